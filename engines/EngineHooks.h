@@ -1,0 +1,20 @@
+#pragma once
+// What the engines need of the rest of the program, without knowing it:
+// the program's one random generator and the settings writer (the engines
+// save the settings whenever a built-in library puzzle is given out).
+#include <functional>
+
+#include "platform/core/Random.h"
+
+namespace engines {
+
+// The random generator the engines draw from. The shell points this at
+// Preferences::RndNum at start-up; until then a generator of its own serves.
+platform::Random& Rnd();
+void SetRnd(platform::Random* rnd);
+
+// Called after a library puzzle has been given out and its usage flag set.
+void WriteSettings();
+void SetSettingsWriter(std::function<void()> writer);
+
+}  // namespace engines

@@ -1,0 +1,89 @@
+#include "platform/core/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+long g_failAfter = -1;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+std::string FolderItem::Name() const { return QFileInfo(Q(path_)).fileName().toStdString(); }
+
+FolderItem FolderItem::Child(const std::string& name) const {
+  if (path_.empty()) return FolderItem();
+  return FolderItem(QDir(Q(path_)).filePath(Q(name)).toStdString());
+}
+
+FolderItem FolderItem::Parent() const {
+  if (path_.empty()) return FolderItem();
+  return FolderItem(QFileInfo(Q(path_)).absolutePath().toStdString());
+}
+
+bool FolderItem::Exists() const { return !path_.empty() && QFileInfo::exists(Q(path_)); }
+
+bool FolderItem::IsFolder() const { return !path_.empty() && QFileInfo(Q(path_)).isDir(); }
+
+bool FolderItem::CreateFolder() const {
+  if (path_.empty()) return false;
+  return QDir().mkpath(Q(path_));
+}
+
+std::optional<Bytes> FolderItem::ReadAll() const {
+  if (path_.empty()) return std::nullopt;
+  QFileInfo info(Q(path_));
+  if (!info.exists() || info.isDir()) return std::nullopt;
+  QFile f(Q(path_));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray all = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return Bytes(all.begin(), all.end());
+}
+
+bool FolderItem::WriteReplacing(const Bytes& data) const {
+  if (path_.empty()) return false;
+  long failAfter = g_failAfter;
+  g_failAfter = -1;
+  if (QFileInfo(Q(path_)).isDir()) return false;
+  QSaveFile f(Q(path_));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  qint64 n = static_cast<qint64>(data.size());
+  if (failAfter >= 0 && failAfter < n) {
+    f.write(reinterpret_cast<const char*>(data.data()), failAfter);
+    f.cancelWriting();
+    f.commit();
+    return false;
+  }
+  if (f.write(reinterpret_cast<const char*>(data.data()), n) != n) {
+    f.cancelWriting();
+    f.commit();
+    return false;
+  }
+  return f.commit();
+}
+
+FolderItem HomeFolder() { return FolderItem(QDir::homePath().toStdString()); }
+
+FolderItem ConfigFolder() {
+  std::string dir;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg && QDir::isAbsolutePath(QString::fromLocal8Bit(xdg)))
+    dir = xdg;
+  else
+    dir = QDir(QDir::homePath()).filePath(".config").toStdString();
+  FolderItem f(dir);
+  f.CreateFolder();
+  return f;
+}
+
+namespace seams {
+void FailNextWriteAfter(long bytes) { g_failAfter = bytes; }
+}  // namespace seams
+
+}  // namespace platform

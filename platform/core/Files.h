@@ -1,0 +1,48 @@
+#pragma once
+// Files and folders.
+#include <optional>
+#include <string>
+
+#include "platform/core/BinaryStream.h"
+
+namespace platform {
+
+class FolderItem {
+ public:
+  FolderItem() = default;
+  explicit FolderItem(std::string path) : path_(std::move(path)) {}
+
+  const std::string& Path() const { return path_; }
+  std::string Name() const;
+  bool IsValid() const { return !path_.empty(); }
+  FolderItem Child(const std::string& name) const;
+  FolderItem Parent() const;
+  bool Exists() const;
+  bool IsFolder() const;
+  // Creates this folder and any missing parents; true when it exists afterwards.
+  bool CreateFolder() const;
+
+  // Reads the whole file. Empty when it is missing, a folder or unreadable.
+  std::optional<Bytes> ReadAll() const;
+  // Writes data to a temporary file in the same folder and renames it over
+  // this file only when complete. On any failure the old file is untouched
+  // and false is returned.
+  bool WriteReplacing(const Bytes& data) const;
+
+ private:
+  std::string path_;
+};
+
+// The user's home folder.
+FolderItem HomeFolder();
+// The user's configuration folder ($XDG_CONFIG_HOME, default ~/.config),
+// created when missing.
+FolderItem ConfigFolder();
+
+namespace seams {
+// Makes the next replacing write fail after the given number of bytes of the
+// temporary file have been written (-1: no failure). For tests.
+void FailNextWriteAfter(long bytes);
+}  // namespace seams
+
+}  // namespace platform

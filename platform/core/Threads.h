@@ -1,0 +1,26 @@
+#pragma once
+// Cooperative worker threads.
+//
+// A worker body runs on the GUI thread. Inside a worker body Yield() lets the
+// event loop process pending events (at most once per ~15 ms), so a dialog
+// stays responsive while an engine loops. Outside a worker body Yield() does
+// nothing, so no event handler is ever re-entered from a loop of the program
+// and engine loops cost next to nothing.
+#include <functional>
+
+namespace platform {
+
+// Runs body as a cooperative worker and returns when it has finished.
+// Workers may nest; Yield() processes events while any worker runs.
+void RunWorker(const std::function<void()>& body);
+
+// True while a worker body runs.
+bool InWorker();
+
+// The yield point every loop of the program passes.
+void Yield();
+
+// How many times Yield() actually processed events (for tests).
+long YieldProcessCount();
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the program optimised and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh
+BUILD=${BUILD_DIR:-build-release}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMOR_TESTS=OFF
+cmake --build "$BUILD" -j"$(nproc)" --target velmor
+exec "$BUILD/velmor" "$@"

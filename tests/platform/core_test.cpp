@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+
+#include "platform/core/BinaryStream.h"
+#include "platform/core/Files.h"
+#include "platform/core/Random.h"
+#include "platform/core/Threads.h"
+#include "support/TestEnv.h"
+
+using namespace platform;
+
+TEST(BinaryStream, BigEndianRoundTripOfEveryKind) {
+  BinaryWriter w;
+  const std::int8_t i8[] = {0, 1, -1, 127, -128};
+  const std::int16_t i16[] = {0, 1, -1, 255, 256, 32767, -32768};
+  for (auto v : i8) w.WriteInt8(v);
+  for (auto v : i16) w.WriteInt16(v);
+  w.WriteBoolean(true);
+  w.WriteBoolean(false);
+  w.Write(std::string("ab\0c", 4));
+  // Int16 is stored high byte first.
+  ASSERT_EQ(w.Data()[5], 0x00);
+  ASSERT_EQ(w.Data()[6], 0x00);
+  ASSERT_EQ(w.Data()[7], 0x00);
+  ASSERT_EQ(w.Data()[8], 0x01);
+  ASSERT_EQ(w.Length(), 5u + 14u + 2u + 4u);
+
+  BinaryReader r(w.Data());
+  for (auto v : i8) EXPECT_EQ(r.ReadInt8(), v);
+  for (auto v : i16) EXPECT_EQ(r.ReadInt16(), v);
+  EXPECT_TRUE(r.ReadBoolean());
+  EXPECT_FALSE(r.ReadBoolean());
+  EXPECT_EQ(r.Read(4), std::string("ab\0c", 4));
+  EXPECT_TRUE(r.EOF_());
+  EXPECT_THROW(r.ReadInt8(), EndOfStream);
+}
+
+TEST(BinaryStream, ReadingPastTheEndThrowsAndKeepsPosition) {
+  BinaryReader r(Bytes{0x12});
+  EXPECT_THROW(r.ReadInt16(), EndOfStream);
+  EXPECT_EQ(r.Position(), 0u);
+  EXPECT_THROW(r.Read(2), EndOfStream);
+  EXPECT_EQ(r.ReadInt8(), 0x12);
+  EXPECT_EQ(BinaryReader(Bytes{0xFF, 0xFE}).ReadUInt16(), 0xFFFE);
+}
+
+TEST(Files, ReplacingWriteThatFailsMidwayKeepsTheOldFile) {
+  FolderItem dir(testenv::MakeTempDir("replace"));
+  FolderItem f = dir.Child("data.bin");
+  Bytes old{1, 2, 3, 4, 5};
+  ASSERT_TRUE(f.WriteReplacing(old));
+  seams::FailNextWriteAfter(3);
+  EXPECT_FALSE(f.WriteReplacing(Bytes(100, 9)));
+  EXPECT_EQ(*f.ReadAll(), old);
+  // No temporary file is left beside it.
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
+  EXPECT_EQ(entries, 1);
+  // The failure applies to one write only.
+  Bytes fresh{7, 7};
+  EXPECT_TRUE(f.WriteReplacing(fresh));
+  EXPECT_EQ(*f.ReadAll(), fresh);
+}
+
+TEST(Files, MissingFoldersAndFilesReadAsAbsent) {
+  FolderItem dir(testenv::MakeTempDir("absent"));
+  EXPECT_FALSE(dir.Child("nope").ReadAll().has_value());
+  EXPECT_FALSE(dir.ReadAll().has_value());  // a folder is not a file
+  EXPECT_FALSE(dir.Child("no/such/folder/file").WriteReplacing(Bytes{1}));
+  EXPECT_FALSE(dir.WriteReplacing(Bytes{1}));  // a folder is never replaced
+  EXPECT_TRUE(dir.IsFolder());
+}
+
+TEST(Files, ConfigFolderFollowsXdgAndIsCreated) {
+  std::string want = testenv::HomeDir() + "/cfg-made-here";
+  setenv("XDG_CONFIG_HOME", want.c_str(), 1);
+  FolderItem c = ConfigFolder();
+  EXPECT_EQ(c.Path(), want);
+  EXPECT_TRUE(c.IsFolder());
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(ConfigFolder().Path(), testenv::HomeDir() + "/.config");
+}
+
+TEST(Threads, YieldOutsideAWorkerDoesNothing) {
+  long before = YieldProcessCount();
+  for (int i = 0; i < 1000; ++i) Yield();
+  EXPECT_EQ(YieldProcessCount(), before);
+  EXPECT_FALSE(InWorker());
+  bool inside = false;
+  RunWorker([&] {
+    inside = InWorker();
+    auto t0 = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(40)) Yield();
+  });
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(InWorker());
+  EXPECT_GE(YieldProcessCount(), before + 1);
+}
+
+TEST(Random, RangeIsInclusiveAtBothEnds) {
+  Random r(12345);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = r.InRange(-2, 3);
+    ASSERT_GE(v, -2);
+    ASSERT_LE(v, 3);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2, 3}));
+  EXPECT_EQ(r.InRange(4, 4), 4);
+  Random a(7), b(7);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.InRange(0, 1000000), b.InRange(0, 1000000));
+}
