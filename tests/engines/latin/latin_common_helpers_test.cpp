@@ -1,0 +1,171 @@
+// What the Sudoku and Futoshiki engines share: candidate arrays, zero-run
+// letters and the library scan with its usage flags.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engines/EngineHooks.h"
+#include "engines/latin/LatinCommon.h"
+
+using namespace LatinCommon;
+
+TEST(LatinCandidates, CheckedIndexesAndCounting) {
+  TPossArray p;
+  EXPECT_THROW(p.Get(10), std::out_of_range);
+  EXPECT_THROW(p.Set(-1, 1), std::out_of_range);
+  EXPECT_THROW(p.Set(10, 1), std::out_of_range);
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(p.Get(i), 0);  // the refused writes wrote nothing
+
+  struct Case {
+    std::string digits;  // candidates set to 1
+    int n;               // digits looked at: 1..n
+    int highest, lowest, count;
+    unsigned mask;
+  };
+  const Case cases[] = {
+      {"", 9, 0, 0, 0, 0},
+      {"5", 9, 5, 5, 1, 1u << 5},
+      {"279", 9, 9, 2, 3, (1u << 2) | (1u << 7) | (1u << 9)},
+      {"279", 5, 2, 2, 1, 1u << 2},  // a 5 x 5 board looks at 1..5 only
+      {"123456789", 7, 7, 1, 7, 0xFEu},
+  };
+  for (const Case& t : cases) {
+    TPossArray q;
+    q.Set(0, 1);  // index 0 is no digit and never counts
+    for (char ch : t.digits) q.Set(ch - '0', 1);
+    EXPECT_EQ(HighestPoss(q, t.n), t.highest) << t.digits;
+    EXPECT_EQ(LowestPoss(q, t.n), t.lowest) << t.digits;
+    EXPECT_EQ(CountPoss(q, t.n), t.count) << t.digits;
+    EXPECT_EQ(PossMask(q, t.n), t.mask) << t.digits;
+  }
+
+  struct Square {
+    TPossArray Poss;
+    int NumPoss = 0;
+  } sq;
+  SetAllPoss(sq.Poss, 1);
+  sq.NumPoss = 9;
+  EXPECT_TRUE(StrikePoss(sq, 4));
+  EXPECT_FALSE(StrikePoss(sq, 4));  // already struck: no second count
+  EXPECT_EQ(sq.NumPoss, 8);
+  EXPECT_EQ(sq.Poss.Get(4), 0);
+  EXPECT_EQ(sq.Poss.Get(0), 0);  // SetAllPoss leaves index 0 alone
+  EXPECT_EQ(BitCount(0x3FEu), 9);
+  EXPECT_EQ(BitCount(0u), 0);
+  EXPECT_EQ(BitCount(0xFFFFFFFFu), 32);
+}
+
+TEST(LatinRuns, LettersExpandAndCompress) {
+  std::string letters;
+  for (int n = 16; n >= 2; --n) {
+    const char c = RunLetter(n);
+    letters.push_back(c);
+    EXPECT_EQ(RunLength(c), n);
+  }
+  EXPECT_EQ(letters, "ABCDEFGHJKLMNPQ");
+  for (char c : {'I', 'O', 'a', '0', '9', 'R', 'Z'}) EXPECT_EQ(RunLength(c), 0) << c;
+  EXPECT_EQ(RunLetter(1), 0);
+  EXPECT_EQ(RunLetter(17), 0);
+
+  struct Case {
+    std::string text;
+    bool anyCase;
+    std::string expanded;
+  };
+  const std::string z16(16, '0'), z18(18, '0');
+  const Case cases[] = {
+      {"5A3", true, "5" + z16 + "3"},
+      {"5a3", true, "5" + z16 + "3"},
+      {"5a3", false, "5a3"},  // small letters are signs when case counts
+      {"QA", true, z18},
+      {"AQ", false, z18},
+      {"2cA3", false, "2c" + z16 + "3"},
+      {"Pb", false, "000b"},
+      {"io", true, "io"},
+      {"", true, ""},
+  };
+  for (const Case& t : cases) EXPECT_EQ(ExpandRuns(t.text, t.anyCase), t.expanded) << t.text;
+
+  EXPECT_EQ(CompressRuns("5" + z16 + "3"), "5A3");
+  EXPECT_EQ(CompressRuns(z18), "AQ");
+  EXPECT_EQ(CompressRuns(std::string(17, '0')), "A0");
+  EXPECT_EQ(CompressRuns("102"), "102");
+  EXPECT_EQ(CompressRuns("000b0"), "Pb0");
+  // Any digit string survives the round trip.
+  std::mt19937 rng(5);
+  for (int n = 0; n < 200; ++n) {
+    std::string s;
+    for (int i = 0; i < 81; ++i) s.push_back(rng() % 3 ? '0' : char('1' + rng() % 9));
+    const std::string packed = CompressRuns(s);
+    EXPECT_LE(packed.size(), s.size());
+    EXPECT_EQ(ExpandRuns(packed, false), s);
+  }
+}
+
+TEST(LatinLibraryScan, FollowsTheCycleRules) {
+  struct Case {
+    const char* name;
+    int start;
+    std::vector<int> used;  // flags set before the scan; {-1} for all
+    int expected;
+    int usedAfter;  // flags set after the pick
+  };
+  const Case cases[] = {
+      {"next after start", 250, {}, 251, 1},
+      {"start 500 tries 1 first", 500, {}, 1, 1},
+      {"start 1 tries 2 first", 1, {}, 2, 1},
+      {"used entries skipped", 498, {499, 500, 1}, 2, 4},
+      {"all used: cleared, start taken", 123, {-1}, 123, 1},
+      {"only start free: cleared, start taken", 77, {-2}, 77, 1},
+  };
+  for (const Case& t : cases) {
+    bool flags[501] = {};
+    if (!t.used.empty() && t.used[0] == -1) {
+      for (bool& f : flags) f = true;
+    } else if (!t.used.empty() && t.used[0] == -2) {
+      for (int i = 1; i <= 500; ++i) flags[i] = i != t.start;
+    } else {
+      for (int i : t.used) flags[i] = true;
+    }
+    int writes = 0;
+    engines::SetSettingsWriter([&] { ++writes; });
+    EXPECT_EQ(PickEntry(flags, t.start), t.expected) << t.name;
+    engines::SetSettingsWriter(nullptr);
+    EXPECT_TRUE(flags[t.expected]) << t.name;
+    EXPECT_EQ(writes, 1) << t.name;
+    int n = 0;
+    for (bool f : flags) n += f ? 1 : 0;
+    EXPECT_EQ(n, t.usedAfter) << t.name;
+    EXPECT_FALSE(flags[0]) << t.name;
+  }
+  // A smaller library (a row of another array) wraps at its own end.
+  bool row[2][8] = {};
+  EXPECT_EQ(NextUnused(row[1], 7, 7), 1);
+  EXPECT_EQ(NextUnused(row[1], 3, 7), 4);
+  EXPECT_FALSE(row[1][4]);  // the scan alone sets nothing
+}
+
+TEST(LatinRandom, DrawStartAndShuffleUseTheProgramGenerator) {
+  platform::Random rnd(11);
+  engines::SetRnd(&rnd);
+  for (int n = 0; n < 200; ++n) {
+    const int s = DrawStart();
+    EXPECT_GE(s, 1);
+    EXPECT_LE(s, 500);
+  }
+  int a[20];
+  for (int i = 0; i < 20; ++i) a[i] = i;
+  Shuffle(a, 20);
+  int sum = 0;
+  bool moved = false;
+  for (int i = 0; i < 20; ++i) {
+    sum += a[i];
+    moved |= a[i] != i;
+  }
+  EXPECT_EQ(sum, 190);
+  EXPECT_TRUE(moved);
+  engines::SetRnd(nullptr);
+}
