@@ -1,6 +1,3 @@
-#include "platform/gui/Application.h"
+#include "shell/Startup.h"
 
-int main(int argc, char** argv) {
-  platform::Application app(argc, argv);
-  return app.Run();
-}
+int main(int argc, char** argv) { return Startup::Main(argc, argv); }

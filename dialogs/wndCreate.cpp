@@ -1,0 +1,246 @@
+// The create dialog's design, layout and buttons. The creation jobs that
+// its Create button runs are in dialogs/CreateJobs.cpp.
+#include "dialogs/wndCreate.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogLayout.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+namespace {
+std::unique_ptr<wndCreate> g_shared;
+// Dialogs replaced while their job still ran; dropped once it has returned.
+std::vector<std::unique_ptr<wndCreate>> g_retired;
+
+void DropRetired() {
+  std::erase_if(g_retired, [](const std::unique_ptr<wndCreate>& d) { return !d->JobRunning(); });
+}
+}  // namespace
+
+wndCreate& wndCreate::Shared() {
+  DropRetired();
+  if (g_shared && !g_shared->IsClosed()) return *g_shared;
+  if (g_shared && g_shared->JobRunning()) g_retired.push_back(std::move(g_shared));
+  g_shared = std::make_unique<wndCreate>();
+  return *g_shared;
+}
+
+void wndCreate::ShowShared() {
+  wndCreate& d = Shared();
+  d.ShowModalWithinMain();
+  if (g_shared.get() == &d && !d.JobRunning()) g_shared.reset();
+  DropRetired();
+}
+
+void wndCreate::DiscardShared() {
+  if (g_shared && !g_shared->JobRunning()) g_shared.reset();
+  DropRetired();
+}
+
+wndCreate::wndCreate() {
+  SetTitle("Untitled");
+  SetWidth(dialogs::kCreateWidth);
+  SetHeight(dialogs::kCreateHeight);
+  SetMinSize(dialogs::kCreateWidth, dialogs::kCreateHeight);
+  SetMaxSize(dialogs::kCreateWidth, dialogs::kCreateHeight);
+  SetBackColor(0xF2F2F2);
+  CreateControls();
+  keys_ = std::make_unique<platform::DlgKeyGuard>(*this, [this] { bnCancel_Action(); });
+}
+
+wndCreate::~wndCreate() = default;
+
+void wndCreate::CreateControls() {
+  using namespace platform;
+  LineVert = Create<Line>("LineVert");
+  LineVert->SetVisible(false);
+  bnCreate = Create<PushButton>("bnCreate", "");
+  bnCreate->SetBounds(154, 259, 92, 20);
+  bnCreate->Action = [this] { bnCreate_Action(); };
+  bnCancel = Create<PushButton>("bnCancel", "Cancel");
+  bnCancel->SetBounds(154, 304, 92, 20);
+  bnCancel->Action = [this] { bnCancel_Action(); };
+  Progress = Create<ProgressBar>("Progress");
+  Progress->SetBounds(154, 259, 92, 20);
+  Progress->SetValue(0);
+  LineHoriz = Create<Line>("LineHoriz");
+  LineHoriz->SetBounds(0, 234, 400, 1);
+  static const char* const kDiff[3] = {"Easy", "Medium", "Hard"};
+  for (int i = 0; i < 3; ++i) {
+    rbDiff[i] = Create<RadioButton>("rbDiff", kDiff[i], i);
+    rbDiff[i]->SetBounds(20, 58 + 49 * i, 100, 20);
+  }
+  for (int i = 0; i < 4; ++i) {
+    rbSize[i] = Create<RadioButton>("rbSize", "", i);
+    rbSize[i]->SetBounds(220, 44 + 42 * i, 100, 20);
+  }
+  Grouprb[0] = Create<DlgRadioGroup>("Grouprb", 0);
+  Grouprb[0]->SetBounds(1, 30, 198, 349);
+  Grouprb[1] = Create<DlgRadioGroup>("Grouprb", 1);
+  Grouprb[1]->SetBounds(201, 24, 198, 349);
+  for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
+  for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
+}
+
+void wndCreate::ShowModalWithinMain() {
+  dialogs::PlaceAsSheet(*this);
+  ShowModalWithin(wndMain::Instance());
+  platform::DlgDetach(*this);
+}
+
+void wndCreate::Event_Open() {
+  wndMain& m = wndMain::Instance();
+  const int kind = m.ThisScreen;
+  const bool sudoku = kind == ScreenSudoku;
+  const int W = Width(), H = Height();
+  using dialogs::Trunc;
+
+  Progress->SetVisible(false);
+  const int Y = Trunc(2.0 * H / 3.0);
+  LineHoriz->SetBounds(0, Y, W, 1);
+  Grouprb[0]->SetHeight(H - 2);
+  Grouprb[1]->SetHeight(H - 2);
+  if (sudoku) {
+    LineVert->SetVisible(false);
+  } else {
+    LineVert->SetBounds(Trunc(W / 2.0), 0, 1, Y);
+    LineVert->SetVisible(true);
+  }
+
+  platform::Graphics& g = m.CanvasSizer->GetGraphics();
+  g.SetTextSize(Preferences::MainFont);
+  auto SW = [&g](const std::string& t) { return g.StringWidth(t); };
+
+  for (int i = 0; i < 3; ++i) {
+    const int w = Trunc(SW("Medium") + 20);
+    rbDiff[i]->SetWidth(w);
+    rbDiff[i]->SetLeft(sudoku ? Trunc((W - w) / 2.0) : Trunc((W / 2.0 - w) / 2.0));
+    platform::Yield();
+  }
+
+  const dialogs::CreateKindText& text = dialogs::CreateText(kind);
+  const int n = text.lastSize;
+  if (sudoku) {
+    Grouprb[0]->SetLeft(1);
+    Grouprb[0]->SetWidth(W - 2);
+    for (auto* b : rbSize) {
+      b->SetVisible(false);
+      platform::Yield();
+    }
+  } else {
+    Grouprb[0]->SetLeft(1);
+    Grouprb[0]->SetWidth(Trunc(W / 2.0 - 2));
+    Grouprb[1]->SetLeft(Trunc(W / 2.0 + 1));
+    Grouprb[1]->SetWidth(Trunc(W / 2.0 - 2));
+    for (int i = 0; i <= n; ++i) {
+      rbSize[i]->SetCaption(text.sizes[i]);
+      rbSize[i]->SetVisible(true);
+      const int w = Trunc(SW("12 x 14") + 20);
+      rbSize[i]->SetWidth(w);
+      rbSize[i]->SetLeft(Trunc(W / 2.0 + (W / 2.0 - w) / 2.0));
+      platform::Yield();
+    }
+    for (int i = n + 1; i <= 3; ++i) {
+      rbSize[i]->SetVisible(false);
+      platform::Yield();
+    }
+  }
+
+  const int gap = Trunc((Y - 3.0 * rbDiff[0]->Height()) / 6.0);
+  rbDiff[0]->SetTop(2 * gap);
+  rbDiff[1]->SetTop(rbDiff[0]->Top() + rbDiff[0]->Height() + gap);
+  rbDiff[2]->SetTop(rbDiff[1]->Top() + rbDiff[1]->Height() + gap);
+
+  if (!sudoku) {
+    const int s = Trunc((Y - (n + 1.0) * rbSize[0]->Height()) / (n + 4.0));
+    rbSize[0]->SetTop(2 * s);
+    for (int i = 1; i <= 3; ++i) rbSize[i]->SetTop(rbSize[i - 1]->Top() + rbSize[i - 1]->Height() + s);
+  }
+
+  const int b = Trunc((H - Y - bnCreate->Height() - bnCancel->Height()) / 3.0);
+  bnCreate->SetCaption(text.create);
+  const int wc = Trunc(SW(text.create) + 20);
+  bnCreate->SetBounds(Trunc((W - wc) / 2.0), Y + b, wc, bnCreate->Height());
+  Progress->SetBounds(bnCreate->Left(), bnCreate->Top(), bnCreate->Width(), Progress->Height());
+  Progress->SetMaximum(20);
+  bnCancel->SetLeft(Trunc((W - bnCancel->Width()) / 2.0));
+  bnCancel->SetTop(bnCreate->Top() + bnCreate->Height() + b);
+
+  // Preselect the current puzzle's difficulty and size.
+  int diff = 2, size = -1;
+  switch (kind) {
+    case ScreenSudoku: diff = SudokuCreate::SudokuInfo.Difficulty; break;
+    case ScreenKakuro:
+      diff = KakuroCreate::KakuroInfo.Difficulty;
+      size = dialogs::KakuroSizeIndex(KakuroCreate::KakuroInfo.LastCol);
+      break;
+    case ScreenFutoshiki:
+      diff = FutoshikiCreate::FutoshikiInfo.Difficulty;
+      size = dialogs::FutoshikiSizeIndex(FutoshikiCreate::FutoshikiInfo.LastCol);
+      break;
+    case ScreenHexagon:
+      diff = HexagonCreate::HexagonInfo.Difficulty;
+      size = HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1;
+      break;
+    default: break;
+  }
+  rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
+  if (size >= 0) rbSize[size]->SetValue(true);
+}
+
+void wndCreate::Event_Close() {
+  closed_ = true;
+  // Escape and the close box cancel as the Cancel button does.
+  if (!jobClosing_ && wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+}
+
+void wndCreate::bnCreate_Action() {
+  if (running_ || closed_) return;
+  wndMain& m = wndMain::Instance();
+  m.CreateCanceled = false;
+  bnCreate->SetVisible(false);
+  Progress->SetVisible(true);
+  void (wndCreate::*job)() = nullptr;
+  switch (m.ThisScreen) {
+    case ScreenSudoku: job = &wndCreate::SudCreateThread_Run; break;
+    case ScreenKakuro: job = &wndCreate::KakCreateThread_Run; break;
+    case ScreenFutoshiki: job = &wndCreate::FutCreateThread_Run; break;
+    case ScreenHexagon: job = &wndCreate::HexCreateThread_Run; break;
+    default: return;
+  }
+  running_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{running_};
+  platform::RunWorker([this, job] { (this->*job)(); });
+}
+
+void wndCreate::bnCancel_Action() {
+  if (wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+  Close();
+}
+
+std::int32_t wndCreate::ChosenDifficulty() const {
+  if (rbDiff[0]->Value()) return 0;
+  if (rbDiff[1]->Value()) return 1;
+  return 2;
+}
+
+std::int32_t wndCreate::ChosenSize() const {
+  for (int i = 0; i < 3; ++i)
+    if (rbSize[i]->Value()) return i;
+  return 3;
+}
+
+bool wndCreate::Cancelled() const {
+  return closed_ || !wndMain::Exists() || wndMain::Instance().CreateCanceled;
+}

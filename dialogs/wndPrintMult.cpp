@@ -1,0 +1,302 @@
+// The print-multiple dialog's design, layout and controls. Its jobs are in
+// dialogs/PrintMultJobs.cpp.
+#include "dialogs/wndPrintMult.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogLayout.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+namespace {
+std::unique_ptr<wndPrintMult> g_shared;
+std::vector<std::unique_ptr<wndPrintMult>> g_retired;
+std::int32_t g_runDifficulty = 2;
+
+void DropRetired() {
+  std::erase_if(g_retired, [](const std::unique_ptr<wndPrintMult>& d) { return !d->JobRunning(); });
+}
+}  // namespace
+
+wndPrintMult& wndPrintMult::Shared() {
+  DropRetired();
+  if (g_shared && !g_shared->IsClosed()) return *g_shared;
+  if (g_shared && g_shared->JobRunning()) g_retired.push_back(std::move(g_shared));
+  g_shared = std::make_unique<wndPrintMult>();
+  return *g_shared;
+}
+
+void wndPrintMult::ShowShared() {
+  wndPrintMult& d = Shared();
+  d.ShowModalWithinMain();
+  if (g_shared.get() == &d && !d.JobRunning()) g_shared.reset();
+  DropRetired();
+}
+
+std::int32_t wndPrintMult::RunDifficulty() { return g_runDifficulty; }
+
+void wndPrintMult::DiscardShared() {
+  if (g_shared && !g_shared->JobRunning()) g_shared.reset();
+  DropRetired();
+}
+
+wndPrintMult::wndPrintMult() {
+  SetTitle("Untitled");
+  SetWidth(dialogs::kPrintMultWidth);
+  SetHeight(dialogs::kPrintMultHeight);
+  SetMinSize(dialogs::kPrintMultWidth, dialogs::kPrintMultHeight);
+  SetMaxSize(dialogs::kPrintMultWidth, dialogs::kPrintMultHeight);
+  SetBackColor(0xF2F2F2);
+  CreateControls();
+  keys_ = std::make_unique<platform::DlgKeyGuard>(*this, [this] { bnCancel_Action(); });
+}
+
+wndPrintMult::~wndPrintMult() = default;
+
+void wndPrintMult::CreateControls() {
+  using namespace platform;
+  LineVert = Create<Line>("LineVert");
+  LineVert->SetBounds(225, 0, 1, 200);
+  bnCreate = Create<PushButton>("bnCreate", "");
+  bnCreate->SetBounds(150, 290, 150, 20);
+  bnCreate->Open = [this] { bnCreate_Open(); };
+  bnCreate->Action = [this] { bnCreate_Action(); };
+  bnCancel = Create<PushButton>("bnCancel", "Cancel");
+  bnCancel->SetBounds(179, 345, 92, 20);
+  bnCancel->Action = [this] { bnCancel_Action(); };
+  Progress = Create<ProgressBar>("Progress");
+  Progress->SetBounds(150, 290, 150, 20);
+  Progress->SetValue(0);
+  LineHoriz = Create<Line>("LineHoriz");
+  LineHoriz->SetBounds(0, 200, 450, 1);
+  static const char* const kDiff[3] = {"Easy", "Medium", "Hard"};
+  for (int i = 0; i < 3; ++i) {
+    rbDiff[i] = Create<RadioButton>("rbDiff", kDiff[i], i);
+    rbDiff[i]->SetBounds(70, 46 + 43 * i, 90, 20);
+  }
+  for (int i = 0; i < 2; ++i) {
+    rbSize[i] = Create<RadioButton>("rbSize", "", i);
+    rbSize[i]->SetBounds(260, 46 + 43 * i, 160, 20);
+  }
+  Grouprb[0] = Create<DlgRadioGroup>("Grouprb", 0);
+  Grouprb[0]->SetBounds(1, 11, 223, 398);
+  Grouprb[1] = Create<DlgRadioGroup>("Grouprb", 1);
+  Grouprb[1]->SetBounds(226, 25, 223, 398);
+  for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
+  for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
+  spnPages = Create<UpDownArrows>("spnPages");
+  spnPages->SetBounds(360, 132, 13, 23);
+  spnPages->Up = [this] { spnPages_Up(); };
+  spnPages->Down = [this] { spnPages_Down(); };
+  lblPages = Create<StaticText>("lblPages", "# pages");
+  lblPages->SetBounds(280, 132, 55, 20);
+  lblPages->SetAlignment(Align::Left);
+  lblPages->SetTextColor(kBlack);
+  edPages = Create<EditField>("edPages");
+  edPages->SetBounds(335, 132, 25, 22);
+  edPages->SetReadOnly(true);
+  edPages->SetLimitText(1);
+  edPages->SetBackColor(kWhite);
+  edPages->SetTextColor(kBlack);
+  edPages->SetBorder(true);
+  cbAnswers = Create<CheckBox>("cbAnswers", "Print solutions to puzzles");
+  cbAnswers->SetBounds(131, 235, 188, 20);
+  cbAnswers->Action = [this] { cbAnswers_Action(); };
+}
+
+void wndPrintMult::ShowModalWithinMain() {
+  dialogs::PlaceAsSheet(*this);
+  ShowModalWithin(wndMain::Instance());
+  platform::DlgDetach(*this);
+}
+
+void wndPrintMult::Event_Open() {
+  wndMain& m = wndMain::Instance();
+  const int kind = m.ThisScreen;
+  const bool sudoku = kind == ScreenSudoku;
+  const int W = Width(), H = Height();
+  using dialogs::Trunc;
+
+  m.CreateCanceled = false;
+  Progress->SetVisible(false);
+  const int Y = Trunc(H / 2.0);
+  LineHoriz->SetBounds(0, Y, W, 1);
+  Grouprb[0]->SetHeight(H - 2);
+  Grouprb[1]->SetHeight(H - 2);
+  const int xV = Trunc(W / 2.0);
+  LineVert->SetBounds(xV, 0, 1, Y);
+
+  platform::Graphics& g = m.CanvasSizer->GetGraphics();
+  g.SetTextSize(Preferences::MainFont);
+  auto SW = [&g](const std::string& t) { return g.StringWidth(t); };
+
+  const int hD = rbDiff[0]->Height();
+  const int gD = Trunc((Y - 3.0 * hD) / 6.0);
+  rbDiff[0]->SetTop(2 * gD);
+  rbDiff[1]->SetTop(rbDiff[0]->Top() + rbDiff[0]->Height() + gD);
+  rbDiff[2]->SetTop(rbDiff[1]->Top() + rbDiff[1]->Height() + gD);
+  const int wD = Trunc(SW("Medium") + 20);
+  for (auto* b : rbDiff) {
+    b->SetWidth(wD);
+    b->SetLeft(Trunc((xV - wD) / 2.0));
+    platform::Yield();
+  }
+
+  Grouprb[0]->SetLeft(1);
+  Grouprb[0]->SetWidth(xV - 2);
+  Grouprb[1]->SetLeft(xV + 1);
+  Grouprb[1]->SetWidth(W - xV - 2);
+
+  const dialogs::PrintMultKindText& text = dialogs::PrintMultText(kind);
+  rbSize[0]->SetCaption(text.size0);
+  if (text.size1) rbSize[1]->SetCaption(text.size1);
+  rbSize[1]->SetVisible(!sudoku);
+  const int wS = Trunc(SW(rbSize[0]->Caption()) + 20);
+  for (auto* b : rbSize) {
+    b->SetWidth(wS);
+    b->SetLeft(Trunc(xV + (W - xV - wS) / 2.0));
+    platform::Yield();
+  }
+
+  const int wL = Trunc(SW(lblPages->Text()));
+  const int wE = Trunc(SW(" 4 "));
+  lblPages->SetWidth(wL);
+  lblPages->SetLeft(Trunc(xV + (W - xV - wL - wE - spnPages->Width()) / 2.0));
+  edPages->SetWidth(wE);
+  edPages->SetLeft(lblPages->Left() + lblPages->Width());
+  spnPages->SetLeft(edPages->Left() + edPages->Width());
+
+  const int hS = rbSize[0]->Height(), hL = lblPages->Height();
+  if (sudoku) {
+    const int gS = Trunc((Y - hS - hL) / 5.0);
+    rbSize[0]->SetTop(2 * gS);
+    lblPages->SetTop(rbSize[0]->Top() + hS + gS);
+  } else {
+    const int gS = Trunc((Y - 2.0 * hS - hL) / 6.0);
+    rbSize[0]->SetTop(2 * gS);
+    rbSize[1]->SetTop(rbSize[0]->Top() + hS + gS);
+    lblPages->SetTop(rbSize[1]->Top() + rbSize[1]->Height() + gS);
+  }
+  edPages->SetTop(lblPages->Top());
+  spnPages->SetTop(lblPages->Top());
+
+  bnCreate->SetCaption(text.create);
+  const int wC = Trunc(SW(text.create) + 20);
+  bnCreate->SetWidth(wC);
+
+  const int gB = Trunc((H - Y - bnCreate->Height() - bnCancel->Height() - cbAnswers->Height()) / 4.0);
+  cbAnswers->SetLeft(Trunc((W - cbAnswers->Width()) / 2.0));
+  cbAnswers->SetTop(Y + gB);
+  bnCreate->SetLeft(Trunc((W - wC) / 2.0));
+  bnCreate->SetTop(cbAnswers->Top() + cbAnswers->Height() + gB);
+  Progress->SetBounds(bnCreate->Left(), bnCreate->Top(), wC, Progress->Height());
+  Progress->SetMaximum(20);
+  bnCancel->SetLeft(Trunc((W - bnCancel->Width()) / 2.0));
+  bnCancel->SetTop(bnCreate->Top() + bnCreate->Height() + gB);
+
+  if (Preferences::nPrintPages < 1 || Preferences::nPrintPages > 4) Preferences::nPrintPages = 1;
+  ShowPages();
+
+  int diff = 2, size = 0;
+  switch (kind) {
+    case ScreenSudoku: diff = SudokuCreate::SudokuInfo.Difficulty; break;
+    case ScreenKakuro:
+      diff = KakuroCreate::KakuroInfo.Difficulty;
+      size = (KakuroCreate::KakuroInfo.LastCol == 7 || KakuroCreate::KakuroInfo.LastCol == 9) ? 0 : 1;
+      break;
+    case ScreenFutoshiki:
+      diff = FutoshikiCreate::FutoshikiInfo.Difficulty;
+      size = FutoshikiCreate::FutoshikiInfo.LastCol == 4 ? 0 : 1;
+      break;
+    case ScreenHexagon:
+      diff = HexagonCreate::HexagonInfo.Difficulty;
+      size = HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1;
+      break;
+    default: break;
+  }
+  rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
+  rbSize[size]->SetValue(true);
+}
+
+void wndPrintMult::Event_Close() {
+  closed_ = true;
+  // Escape and the close box cancel as the Cancel button does.
+  if (!jobClosing_ && wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+}
+
+void wndPrintMult::bnCreate_Open() { cbAnswers->SetValue(Preferences::PrintAnswers); }
+
+void wndPrintMult::ShowPages() { edPages->SetText(std::to_string(Preferences::nPrintPages)); }
+
+void wndPrintMult::spnPages_Up() {
+  if (Preferences::nPrintPages < 4) ++Preferences::nPrintPages;
+  ShowPages();
+}
+
+void wndPrintMult::spnPages_Down() {
+  if (Preferences::nPrintPages > 1) --Preferences::nPrintPages;
+  ShowPages();
+}
+
+void wndPrintMult::cbAnswers_Action() { Preferences::PrintAnswers = cbAnswers->Value(); }
+
+void wndPrintMult::bnCreate_Action() {
+  if (running_ || closed_) return;
+  wndMain& m = wndMain::Instance();
+  bnCreate->SetVisible(false);
+  Progress->SetVisible(true);
+  m.nPerPage = rbSize[0]->Value() ? 6 : 2;
+  // The field shows the page count; a text that is no count of 1 to 4
+  // (which the field never shows) is read as one page.
+  int pages = 1;
+  try {
+    pages = std::stoi(edPages->Text());
+  } catch (...) {
+    pages = 1;
+  }
+  if (pages < 1 || pages > 4) pages = 1;
+  m.nToCreate = m.nPerPage * pages;
+  Preferences::PrintAnswers = cbAnswers->Value();
+  g_runDifficulty = ChosenDifficulty();
+  void (wndPrintMult::*job)() = nullptr;
+  switch (m.ThisScreen) {
+    case ScreenSudoku: job = &wndPrintMult::SudCreateMultThread_Run; break;
+    case ScreenKakuro: job = &wndPrintMult::KakCreateMultThread_Run; break;
+    case ScreenFutoshiki: job = &wndPrintMult::FutCreateMultThread_Run; break;
+    case ScreenHexagon: job = &wndPrintMult::HexCreateMultThread_Run; break;
+    default: return;
+  }
+  running_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{running_};
+  platform::RunWorker([this, job] { (this->*job)(); });
+}
+
+void wndPrintMult::bnCancel_Action() {
+  if (wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+  Close();
+}
+
+std::int32_t wndPrintMult::ChosenDifficulty() const {
+  if (rbDiff[0]->Value()) return 0;
+  if (rbDiff[1]->Value()) return 1;
+  return 2;
+}
+
+bool wndPrintMult::Cancelled() const {
+  return closed_ || !wndMain::Exists() || wndMain::Instance().CreateCanceled;
+}
+
+void wndPrintMult::FinishJob() {
+  if (Cancelled()) return;
+  jobClosing_ = true;
+  Close();
+}

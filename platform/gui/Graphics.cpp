@@ -1,0 +1,218 @@
+#include "platform/gui/Graphics.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPolygonF>
+#include <algorithm>
+
+#include "platform/gui/GraphicsImpl.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/PictureImpl.h"
+
+namespace platform {
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QPainter* Graphics::Impl::P() {
+  if (external) return external;
+  if (!image || image->isNull()) return nullptr;
+  if (!own) {
+    own = std::make_unique<QPainter>(image);
+    own->setRenderHint(QPainter::Antialiasing, false);
+    own->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  return own.get();
+}
+
+void Graphics::Impl::End() {
+  if (own) {
+    own->end();
+    own.reset();
+  }
+}
+
+QFont Graphics::Impl::Font() const {
+  QFont f = QApplication::font();
+  if (!font.empty()) {
+    f.setFamily(ToQ(font));
+    f.setStyleHint(QFont::AnyStyle);
+  }
+  if (textSize > 0) f.setPixelSize(std::max(1, static_cast<int>(textSize + 0.5)));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
+void Graphics::Impl::CopyTextStateFrom(const Impl& o) {
+  fore = o.fore;
+  font = o.font;
+  textSize = o.textSize;
+  bold = o.bold;
+  italic = o.italic;
+  underline = o.underline;
+  penW = o.penW;
+  penH = o.penH;
+}
+
+Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Graphics::~Graphics() = default;
+
+int Graphics::Width() const { return impl_->size ? impl_->size().width() : 0; }
+int Graphics::Height() const { return impl_->size ? impl_->size().height() : 0; }
+Color Graphics::ForeColor() const { return impl_->fore; }
+void Graphics::SetForeColor(Color c) { impl_->fore = c & 0xFFFFFF; }
+const std::string& Graphics::TextFont() const { return impl_->font; }
+void Graphics::SetTextFont(const std::string& name) { impl_->font = name; }
+double Graphics::TextSize() const { return impl_->textSize; }
+void Graphics::SetTextSize(double px) { impl_->textSize = px < 0 ? 0 : px; }
+bool Graphics::Bold() const { return impl_->bold; }
+void Graphics::SetBold(bool b) { impl_->bold = b; }
+bool Graphics::Italic() const { return impl_->italic; }
+void Graphics::SetItalic(bool b) { impl_->italic = b; }
+bool Graphics::Underline() const { return impl_->underline; }
+void Graphics::SetUnderline(bool b) { impl_->underline = b; }
+int Graphics::PenWidth() const { return impl_->penW; }
+void Graphics::SetPenWidth(int w) { impl_->penW = std::max(1, w); }
+int Graphics::PenHeight() const { return impl_->penH; }
+void Graphics::SetPenHeight(int h) { impl_->penH = std::max(1, h); }
+
+double Graphics::StringWidth(const std::string& text) const {
+  return QFontMetricsF(impl_->Font()).horizontalAdvance(ToQ(text));
+}
+double Graphics::TextHeight() const { return QFontMetricsF(impl_->Font()).height(); }
+double Graphics::TextAscent() const { return QFontMetricsF(impl_->Font()).ascent(); }
+double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
+  QFontMetricsF fm(impl_->Font());
+  if (wrapWidth <= 0) {
+    int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return lines * fm.height();
+  }
+  QRectF r = fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, ToQ(text));
+  return r.height();
+}
+
+namespace {
+void SetPen(QPainter* p, Color c, int w) {
+  QPen pen(ToQColor(c));
+  pen.setWidth(w);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p->setPen(pen);
+  p->setBrush(Qt::NoBrush);
+}
+}  // namespace
+
+void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  p->setFont(impl_->Font());
+  p->setPen(ToQColor(impl_->fore));
+  if (wrapWidth > 0) {
+    QFontMetricsF fm(impl_->Font());
+    p->drawText(QRectF(x, y - fm.ascent(), wrapWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                ToQ(text));
+  } else {
+    p->drawText(QPointF(x, y), ToQ(text));
+  }
+}
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  int w = std::max(impl_->penW, impl_->penH);
+  if (w <= 1) {
+    SetPen(p, impl_->fore, 0);
+    p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    return;
+  }
+  // A wide pen covers w pixels to the right of and below the line.
+  SetPen(p, impl_->fore, w);
+  p->setPen(QPen(ToQColor(impl_->fore), w, Qt::SolidLine, Qt::FlatCap));
+  double o = w / 2.0;
+  if (y1 == y2) {
+    p->fillRect(QRectF(std::min(x1, x2), y1, std::abs(x2 - x1) + w, w), ToQColor(impl_->fore));
+  } else if (x1 == x2) {
+    p->fillRect(QRectF(x1, std::min(y1, y2), w, std::abs(y2 - y1) + w), ToQColor(impl_->fore));
+  } else {
+    p->drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+  }
+}
+
+void Graphics::FillRect(double x, double y, double w, double h) {
+  QPainter* p = impl_->P();
+  if (!p || w <= 0 || h <= 0) return;
+  p->fillRect(QRectF(x, y, w, h), ToQColor(impl_->fore));
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h) {
+  QPainter* p = impl_->P();
+  if (!p || w <= 0 || h <= 0) return;
+  QColor c = ToQColor(impl_->fore);
+  double pw = std::min<double>(impl_->penW, w), ph = std::min<double>(impl_->penH, h);
+  p->fillRect(QRectF(x, y, w, ph), c);
+  p->fillRect(QRectF(x, y + h - ph, w, ph), c);
+  p->fillRect(QRectF(x, y, pw, h), c);
+  p->fillRect(QRectF(x + w - pw, y, pw, h), c);
+}
+
+void Graphics::FillOval(double x, double y, double w, double h) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  p->setPen(Qt::NoPen);
+  p->setBrush(ToQColor(impl_->fore));
+  p->drawEllipse(QRectF(x, y, w, h));
+}
+
+void Graphics::DrawOval(double x, double y, double w, double h) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  SetPen(p, impl_->fore, impl_->penW <= 1 ? 0 : impl_->penW);
+  p->drawEllipse(QRectF(x, y, w - 1, h - 1));
+}
+
+void Graphics::FillPolygon(const std::vector<Point>& pts) {
+  QPainter* p = impl_->P();
+  if (!p || pts.size() < 3) return;
+  QPolygonF poly;
+  for (const Point& q : pts) poly << QPointF(q.x, q.y);
+  p->setPen(Qt::NoPen);
+  p->setBrush(ToQColor(impl_->fore));
+  p->drawPolygon(poly);
+}
+
+void Graphics::DrawPolygon(const std::vector<Point>& pts) {
+  QPainter* p = impl_->P();
+  if (!p || pts.size() < 2) return;
+  QPolygonF poly;
+  for (const Point& q : pts) poly << QPointF(q.x, q.y);
+  SetPen(p, impl_->fore, impl_->penW <= 1 ? 0 : impl_->penW);
+  p->drawPolygon(poly);
+}
+
+void Graphics::ClearRect(double x, double y, double w, double h) {
+  QPainter* p = impl_->P();
+  if (!p || w <= 0 || h <= 0) return;
+  p->fillRect(QRectF(x, y, w, h), Qt::white);
+}
+
+void Graphics::DrawPicture(const Picture& pic, double x, double y) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  p->drawImage(QPointF(x, y), pic.impl().Image());
+}
+
+void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx,
+                           double sy, double sw, double sh) {
+  QPainter* p = impl_->P();
+  if (!p) return;
+  p->drawImage(QRectF(x, y, w, h), pic.impl().Image(), QRectF(sx, sy, sw, sh));
+}
+
+void Graphics::NextPage() {
+  if (impl_->nextPage) impl_->nextPage();
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Inside the platform: how a Graphics reaches its Qt painter.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gui/Graphics.h"
+
+namespace platform {
+
+struct Graphics::Impl {
+  // Draws into an image, beginning a painter of its own when needed.
+  QImage* image = nullptr;
+  // Or through a painter that someone else owns (a paint event, a printer).
+  QPainter* external = nullptr;
+  std::unique_ptr<QPainter> own;
+  std::function<QSize()> size;
+  std::function<void()> nextPage;
+
+  Color fore = kBlack;
+  std::string font;
+  double textSize = 0;
+  bool bold = false, italic = false, underline = false;
+  int penW = 1, penH = 1;
+
+  // The painter to draw with; nullptr when there is nothing to draw on.
+  QPainter* P();
+  // Ends the image painter (so the image can be read or drawn).
+  void End();
+  QFont Font() const;
+  void CopyTextStateFrom(const Impl& o);
+};
+
+QString ToQ(const std::string& s);
+std::string FromQ(const QString& s);
+QColor ToQColor(Color c);
+
+}  // namespace platform

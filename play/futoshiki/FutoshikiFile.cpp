@@ -1,0 +1,57 @@
+#include "play/futoshiki/FutoshikiFile.h"
+
+#include "engines/latin/FutoshikiInfo.h"
+#include "platform/core/Threads.h"
+#include "play/futoshiki/Futoshiki.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/shared/PuzzleFileCommon.h"
+
+namespace Futoshiki {
+
+PuzzleFile::FilePuzzle ToFilePuzzle() {
+  const auto& info = FutoshikiCreate::FutoshikiInfo;
+  PuzzleFile::FilePuzzle p;
+  p.Header.Difficulty = info.Difficulty;
+  p.Header.LastRow = info.LastRow;
+  p.Header.LastCol = info.LastCol;
+  p.Header.Elapsed = info.Elapsed;
+  p.Header.State = info.State;
+  for (int r = 0; r <= info.LastRow; ++r)
+    for (int c = 0; c <= info.LastCol; ++c) p.Squares.push_back(PuzzleFile::ToFileSquare(FutoshikiPuzzle[r][c]));
+  return p;
+}
+
+void WriteToFile() {
+  const auto& info = FutoshikiCreate::FutoshikiInfo;
+  try {
+    // Texts and marks agree in the file whatever the mode it is loaded in.
+    for (int r = 0; r <= info.LastRow; ++r) {
+      for (int c = 0; c <= info.LastCol; ++c) {
+        PuzzleFile::AgreeTextAndMarks(FutoshikiPuzzle[r][c], KeyboardMode);
+        platform::Yield();
+      }
+    }
+  } catch (...) {
+    PuzzleFile::ReportWriteFailure();
+    return;
+  }
+  PuzzleFile::SaveWithDialog(PuzzleFile::FutoshikiFileName(info.Difficulty, info.LastCol, FileSaveId), FileSaveId,
+                             [] { return PuzzleFile::EncodeFutoshiki(ToFilePuzzle()); });
+}
+
+bool ReadFromFile() {
+  std::optional<PuzzleFile::FilePuzzle> p = PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki);
+  if (!p) return false;
+  auto& info = FutoshikiCreate::FutoshikiInfo;
+  info.Difficulty = p->Header.Difficulty;
+  info.LastRow = p->Header.LastRow;
+  info.LastCol = p->Header.LastCol;
+  info.Elapsed = p->Header.Elapsed;
+  info.State = p->Header.State;
+  std::size_t i = 0;
+  for (int r = 0; r <= info.LastRow; ++r)
+    for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromFileSquare(FutoshikiPuzzle[r][c], p->Squares[i++]);
+  return true;
+}
+
+}  // namespace Futoshiki

@@ -1,0 +1,185 @@
+#include "play/futoshiki/FutoshikiPaint.h"
+
+#include <string>
+
+#include "engines/latin/FutoshikiInfo.h"
+#include "play/futoshiki/Futoshiki.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiRules.h"
+#include "play/shared/BoardGeometry.h"
+
+namespace Futoshiki {
+
+namespace {
+
+using play::Trunc;
+
+// Draws text centred in the box of side s at (x, y) at the size in force.
+void DrawCentred(platform::Graphics& g, const std::string& text, int x, int y, int s) {
+  g.DrawString(text, Trunc(x + (s - g.StringWidth(text)) / 2.0),
+               Trunc(y + g.TextAscent() + (s - g.TextHeight()) / 2.0));
+}
+
+bool Marked(const TSolveSquare& sq, int d) { return d >= 0 && d <= 9 && sq.Small.Get(d) == records::MarkOn; }
+
+struct Geometry {
+  int p = 0, s = 0, gap = 0;
+  float t = 0, h = 0;
+  int xoff = 0, yoff = 0;
+};
+
+void PaintMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int n, const Geometry& k,
+                      const PaintFonts& fonts) {
+  if (sq.Value >= 0) {
+    if (fonts.showNo >= 1 && sq.Value == fonts.showNo) {
+      g.SetForeColor(kShowBlue);
+      g.FillRect(x, y, k.s, k.s);
+    }
+    g.SetForeColor(sq.Fixed ? kGivenRed : platform::kBlack);
+    g.SetTextSize(fonts.fullFont);
+    DrawCentred(g, std::to_string(sq.Value), x, y, k.s);
+    return;
+  }
+  g.SetForeColor(kMarkYellow);
+  for (int d = 1; d <= n; ++d) {
+    if (!Marked(sq, d)) continue;
+    const int c = (d - 1) % 3, r = (d - 1) / 3;
+    g.FillRect(Trunc(x + c * k.t), Trunc(y + r * k.t), Trunc(k.t), Trunc(k.t));
+  }
+  g.SetForeColor(kPencilGrey);
+  g.SetTextSize(fonts.thirdFont);
+  for (int d = 1; d <= n; ++d) {
+    const int c = (d - 1) % 3, r = (d - 1) / 3;
+    g.DrawString(std::to_string(d), Trunc(x + c * k.t + k.xoff), Trunc(y + r * k.t + k.yoff));
+  }
+  g.SetPenWidth(1);
+  for (int i = 1; i <= 2; ++i) {
+    const int xi = Trunc(x + i * k.t);
+    const int yi = Trunc(y + i * k.t);
+    g.DrawLine(xi, y, xi, y + k.s);
+    g.DrawLine(x, yi, x + k.s, yi);
+  }
+}
+
+void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row, int col, int x, int y,
+                         const Geometry& k, const PaintFonts& fonts) {
+  if (row == SelectedRow && col == SelectedCol) {
+    g.SetForeColor(kKeyFieldBack);
+    g.FillRect(x, y, k.s, k.s);
+    return;
+  }
+  if (fonts.showNo >= 1 && sq.Value == fonts.showNo) {
+    g.SetForeColor(kShowBlue);
+    g.FillRect(x, y, k.s, k.s);
+  }
+  g.SetForeColor(platform::kBlack);
+  std::string text;
+  if (sq.Value >= 0) {
+    g.SetForeColor(sq.Fixed ? kGivenRed : platform::kBlack);
+    g.SetTextSize(fonts.fullFont);
+    text = std::to_string(sq.Value);
+  } else {
+    text = sq.ThisText.Get();
+    if (!text.empty()) g.SetTextSize(NumFont.Get(static_cast<int>(text.size())));
+  }
+  if (!text.empty()) DrawCentred(g, text, x, y, k.s);
+}
+
+void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int s) {
+  platform::Color colour = platform::kBlack;
+  if (sq.Value >= 0) {
+    colour = sq.Value == sq.Solution ? kCheckGreen : kGivenRed;
+  } else {
+    bool any = false;
+    for (int d = 1; d <= 9; ++d) any = any || Marked(sq, d);
+    if (any) colour = Marked(sq, sq.Solution) && sq.Solution >= 1 ? kCheckGreen : kGivenRed;
+  }
+  if (colour == platform::kBlack) return;
+  g.SetForeColor(colour);
+  g.SetPenWidth(4);
+  g.DrawLine(x, y + 2, x + s - 3, y + 2);
+  g.DrawLine(x, y + s - 3, x + s - 3, y + s - 3);
+  g.SetPenWidth(5);
+  g.DrawLine(x + s - 5, y + 2, x + s - 5, y + s - 2);
+  g.DrawLine(x, y + 2, x, y + s - 2);
+}
+
+void PaintSigns(platform::Graphics& g, const TSolveSquare& sq, int row, int col, int n, int x, int y,
+                const Geometry& k) {
+  if (SignOnBoard(n, row, col, true) && sq.AcrossArrow != ArrowNone) {
+    const int l = x + k.s + k.gap, r = x + k.p - k.gap;
+    const int y1 = Trunc(y + k.t), ym = Trunc(y + k.h), y2 = Trunc(y + 2 * k.t);
+    if (sq.AcrossArrow == ArrowGreater) {
+      g.DrawLine(l, y1, r, ym);
+      g.DrawLine(r, ym, l, y2);
+    } else if (sq.AcrossArrow == ArrowLess) {
+      g.DrawLine(r, y1, l, ym);
+      g.DrawLine(l, ym, r, y2);
+    }
+  }
+  if (SignOnBoard(n, row, col, false) && sq.DownArrow != ArrowNone) {
+    const int t = y + k.s + k.gap, b = y + k.p - k.gap;
+    const int x1 = Trunc(x + k.t), xm = Trunc(x + k.h), x2 = Trunc(x + 2 * k.t);
+    if (sq.DownArrow == ArrowGreater) {
+      g.DrawLine(x1, t, xm, b);
+      g.DrawLine(xm, b, x2, t);
+    } else if (sq.DownArrow == ArrowLess) {
+      g.DrawLine(x1, b, xm, t);
+      g.DrawLine(xm, t, x2, b);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
+  g.SetForeColor(kWindowBack);
+  g.FillRect(0, 0, w, h);
+  g.SetTextFont(kBoardFont);
+  g.SetForeColor(platform::kBlack);
+  g.SetTextSize(fonts.mainFont);
+  if (FutPaused) {
+    const std::string paused = "Puzzle Paused";
+    g.DrawString(paused, Trunc((w - g.StringWidth(paused)) / 2.0), Trunc((h - g.TextHeight()) / 2.0));
+    return;
+  }
+  const int n = BoardSize();
+  if (n == 0) return;
+
+  Geometry k;
+  k.p = Trunc(static_cast<double>(w) / n);
+  k.s = Trunc(4.0 * k.p / 5.0);
+  if (k.s < 3) return;
+  k.t = static_cast<float>(k.s) / 3.0f;
+  k.h = static_cast<float>(k.s) / 2.0f;
+  k.gap = Trunc((k.p - k.s) / 6.0);
+  g.SetTextSize(fonts.thirdFont);
+  k.xoff = Trunc((k.t - g.StringWidth("2")) / 2.0);
+  k.yoff = Trunc((k.t - g.TextHeight()) / 2.0 + g.TextAscent());
+
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int x = c * k.p, y = r * k.p;
+      if (KeyboardMode) {
+        PaintKeyboardSquare(g, FutoshikiPuzzle[r][c], r, c, x, y, k, fonts);
+      } else {
+        PaintMouseSquare(g, FutoshikiPuzzle[r][c], x, y, n, k, fonts);
+      }
+    }
+  }
+  if (CheckMode) {
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) PaintCheckOutline(g, FutoshikiPuzzle[r][c], c * k.p, r * k.p, k.s);
+  }
+  g.SetPenWidth(1);
+  g.SetForeColor(platform::kBlack);
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int x = c * k.p, y = r * k.p;
+      g.DrawRect(x, y, k.s, k.s);
+      PaintSigns(g, FutoshikiPuzzle[r][c], r, c, n, x, y, k);
+    }
+  }
+}
+
+}  // namespace Futoshiki

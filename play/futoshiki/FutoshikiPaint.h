@@ -1,0 +1,29 @@
+#pragma once
+// The Futoshiki board as drawn on the board canvas: squares with their digits,
+// pencil marks or typed texts, the check outlines, the box outlines and the
+// inequality signs. The paint reads the module state only and never yields.
+#include "platform/gui/Graphics.h"
+
+namespace Futoshiki {
+
+inline constexpr platform::Color kWindowBack = 0xF2F2F2;
+inline constexpr platform::Color kKeyFieldBack = 0xFEFC6D;
+inline constexpr platform::Color kGivenRed = 0xE51225;
+inline constexpr platform::Color kCheckGreen = 0x23F523;
+inline constexpr platform::Color kShowBlue = 0x4D58E3;
+inline constexpr platform::Color kMarkYellow = 0xF3F315;
+inline constexpr platform::Color kPencilGrey = 0x928C92;
+inline constexpr const char* kBoardFont = "Times New Roman";
+
+// What the paint takes from the main window.
+struct PaintFonts {
+  int fullFont = 0;   // a digit filling a box
+  int thirdFont = 0;  // a pencil-mark digit
+  int mainFont = 14;  // "Puzzle Paused"
+  int showNo = 0;     // the digit whose filled squares are highlighted, 0 none
+};
+
+// Draws the whole board into g, a canvas of w x h.
+void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts);
+
+}  // namespace Futoshiki

@@ -1,0 +1,143 @@
+// The Futoshiki commands of the left column and the File menu: create, print,
+// print several and the instructions.
+#include <string>
+
+#include "dialogs/wndCreate.h"
+#include "dialogs/wndPrint.h"
+#include "dialogs/wndPrintMult.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "platform/gui/Controls.h"
+#include "play/futoshiki/Futoshiki.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiPrint.h"
+#include "play/shared/PrintCommon.h"
+#include "shell/MessageSheet.h"
+#include "shell/Pictures.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+namespace {
+
+constexpr int kFutoshikiSelector = 2;
+
+struct HintRow {
+  int section;
+  int row;
+  const char* text;
+};
+
+// The Futoshiki instructions: row 0 of a section is its heading, an empty
+// text starts a new paragraph; rows not listed hold "=" and are skipped.
+const HintRow kFutoshikiHints[] = {
+    {0, 0, "Futoshiki puzzle overview"},
+    {0, 1, "Futoshiki puzzles are number puzzles, solved in a square grid."},
+    {0, 2, ""},
+    {0, 3, "Each row and column must contain the digits 1 to 5 for a 5x5 grid, 1 to 7 for a 7x7 grid, or 1 to 9 for a 9x9 grid."},
+    {0, 4, ""},
+    {0, 5, "Some numbers are filled in initially,  These numbers are shown in red as they cannot be changed in the puzzle."},
+    {0, 6, ""},
+    {0, 7, "In addition, the puzzle has > and < symbols between some rows and columns, which"},
+    {0, 8, "means that the digit in the square must be greater than or less than the digit in the adjacent square."},
+    {0, 9, ""},
+    {0, 10, "All puzzles produced by the Velmor Number Dodoraz program have unique solutions and can be solved using logical methods without guessing."},
+    {0, 11, ""},
+    {0, 12, "The control buttons are shown on the right of the screen.  Click on any control for instructions on the control, or click the futoshiki grid"},
+    {0, 13, "above for this Futoshiki overview"},
+
+    {1, 0, "Timer"},
+    {1, 1, "The timer box shows the total time that the puzzle has been displayed on the screen, and includes the solving time"},
+    {1, 2, "from all program runs for this puzzle."},
+    {1, 3, "The pause button hides the puzzle and stops the timer."},
+    {1, 4, "You may then resume the puzzle at any time with the 'resume' button displayed on the screen."},
+    {1, 5, ""},
+    {1, 6, "Note that the timer is stopped automatically whenever the puzzle is not displayed e.g. when you are creating a puzzle, viewing these"},
+    {1, 7, "instructions, or when you move to a different puzzle type"},
+
+    {2, 0, "Mouse and Keyboard"},
+    {2, 1, "The 2 square buttons underneath the timer, allow you to toggle between mouse and keyboard mode."},
+    {2, 2, ""},
+    {2, 3, "Mouse mode allows you to solve the puzzle using only mouse clicks.  The digits 1 to 9 are"},
+    {2, 4, "shown for each square.  Yellow means that the digit has been pencilled as a possible answer for that square."},
+    {2, 5, ""},
+    {2, 6, "Left click a small white square to fill the square with the clicked value 1 to 9.  Left click a filled digit to erase the value and show the previous 1 to 9 grid."},
+    {2, 7, "Right click a small square to toggle the value between yellow and white.  Clicking on an arrow reduces the values in the 2 squares next"},
+    {2, 8, "to the arrow so that they are correct with respect to the arrow."},
+    {2, 9, ""},
+    {2, 10, "Keyboard mode allows you to type numbers in the grid.  The selected square is shown in yellow.  You may type the digits 1 to 9 in the square."},
+    {2, 11, "Use the tab and arrow keys to move between squares in the puzzle."},
+
+    {3, 0, "Control buttons"},
+    {3, 1, "Restart : Clears the puzzle.  The timer is reset to allow you to restart the puzzle."},
+    {3, 2, ""},
+    {3, 3, "Solve puzzle : Fills the correct answers in the puzzle."},
+    {3, 4, ""},
+    {3, 5, "Check puzzle : Checks all filled or partially filled squares and outlines the squares in red or green."},
+    {3, 6, ""},
+    {3, 7, "Undo last move : Sets the puzzle back one move."},
+    {3, 8, ""},
+    {3, 9, "Redo move : Sets the puzzle forward one move."},
+    {3, 10, ""},
+    {3, 11, "Pencilmarks -Available in mouse mode only.  Fills pencilmarks, in yellow, for all squares that have not yet been filled or partially filled."},
+    {3, 12, "Then removes the pencilmarks from a square if there are any fixed or filled values within the row or column."},
+
+    {4, 0, "Show filled"},
+    {4, 1, "Clicking these radio buttons highlights all filled squares which correspond to the clicked button value (1 to 9)."},
+    {4, 2, ""},
+    {4, 3, "This gives a visual overview of the filled numbers and helps to narrow down possibilities in the remaining squares."},
+    {4, 4, ""},
+    {4, 5, "The clear button clears the highlights."},
+
+    {5, 0, "File management"},
+    {5, 1, "Save to file : Saves your puzzle so that you can solve it at a later time."},
+    {5, 2, ""},
+    {5, 3, "Load from file : Gets a previously saved puzzle from file."},
+};
+
+}  // namespace
+
+void wndMain::CreateNewFut() {
+  PrintCommon::BeforeLauncherDialog(FutCanvas);
+  wndCreate::ShowShared();
+  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+}
+
+void wndMain::PrintThisFut() {
+  PrintCommon::BeforeLauncherDialog(FutCanvas);
+  const auto& info = FutoshikiCreate::FutoshikiInfo;
+  bool filled = false;
+  for (int r = 0; r <= info.LastRow && !filled; ++r)
+    for (int c = 0; c <= info.LastCol && !filled; ++c) {
+      const Futoshiki::TSolveSquare& sq = Futoshiki::FutoshikiPuzzle[r][c];
+      filled = !sq.Fixed && sq.Value >= 1;
+    }
+  if (!Futoshiki::CheckForPrint() &&
+      !Preferences::OKCancelMessage(PrintCommon::kMsgErrorsInPuzzle, PrintCommon::kExplErrorsInPuzzle, true)) {
+    PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+    return;
+  }
+  PrintCommon::ShowPartialBox(wndPrint::Shared().cbPartial, filled);
+  wndPrint::ShowShared();
+  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+}
+
+void wndMain::PrintMultFut() {
+  PrintCommon::BeforeLauncherDialog(FutCanvas);
+  wndPrintMult::ShowShared();
+  if (!CreateCanceled) {
+    // The header names the difficulty the puzzles were made at.
+    std::string header = std::string(PrintCommon::DifficultyWord(wndPrintMult::RunDifficulty())) +
+                         " Futoshiki Dodoraz : " + PrintCommon::kWebAddress;
+    Futoshiki::PrintPuzzle(nPrintRows, nPrintCols, nToCreate, nPerPage, Preferences::PrintAnswers, false, header);
+  }
+  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+}
+
+void wndMain::HintsFutoshiki() {
+  const platform::Picture& pic = Pictures::imgFut();
+  CanvasInstruct->SetWidth(pic.Width());
+  CanvasInstruct->SetHeight(pic.Height());
+  for (auto& section : Lines)
+    for (auto& row : section) row = "=";
+  LinesIdx = 0;
+  for (const HintRow& h : kFutoshikiHints) Lines[h.section][h.row] = h.text;
+}

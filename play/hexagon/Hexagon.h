@@ -1,0 +1,45 @@
+#pragma once
+// Hexagon play: the operations the main window, the dialogs and the menus
+// call on the current Hexagon puzzle. The board and the play state are in
+// play/hexagon/HexagonBoard.h.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class Graphics;
+}
+
+namespace Hexagon {
+
+// Undo history: restart from the current board / record a step if changed.
+void InitSave();
+void IncSave();
+// Starting selection, and restoring the selection by a simulated click.
+void InitClick();
+void ReClick();
+// Enabled and pressed states of the right-hand controls.
+void SetButtons();
+// 0 mouse mode, 1 keyboard mode.
+void bnModeAction(std::int32_t index);
+// 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
+void bnPuzzAction(std::int32_t index);
+// A press on the board at (x, y) in the canvas's coordinates.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+// Counts the empty squares (stopping at 3) and applies the completion.
+std::int32_t CheckFilled();
+
+// Puzzle file: save dialog and write; open dialog and read (true when a
+// puzzle was read and installed).
+void WriteToFile();
+bool ReadFromFile();
+
+// True when no filled square holds a wrong digit.
+bool CheckForPrint();
+// Prints puzzles 0..count-1 of the print buffer.
+void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+                 std::int32_t perPage, bool answers, bool partial, const std::string& header);
+
+// Draws the possibilities list of the selected run(s) into g.
+void CanvasPossPaint(platform::Graphics& g);
+
+}  // namespace Hexagon

@@ -1,0 +1,154 @@
+#include "play/shared/PrintCommon.h"
+
+#include <algorithm>
+
+#include "platform/core/Threads.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Printer.h"
+#include "shell/wndMain.h"
+
+namespace PrintCommon {
+namespace {
+std::vector<DrawOp>* g_log = nullptr;
+}  // namespace
+
+Page::Page(platform::Graphics& g, int width, int height, std::function<void()> nextPage)
+    : g_(g), w_(width), h_(height), next_(std::move(nextPage)) {
+  g_.SetTextFont("");
+  g_.SetBold(false);
+  g_.SetTextSize(size_);
+  g_.SetForeColor(color_);
+  g_.SetPenWidth(pen_);
+  g_.SetPenHeight(pen_);
+}
+
+void Page::SetTextSize(int size) {
+  size_ = size;
+  g_.SetTextSize(size);
+}
+
+double Page::StringWidth(const std::string& s) const { return g_.StringWidth(s); }
+int Page::TextHeight() const { return Trunc(g_.TextHeight()); }
+int Page::TextAscent() const { return Trunc(g_.TextAscent()); }
+
+void Page::SetColor(platform::Color c) {
+  color_ = c;
+  g_.SetForeColor(c);
+}
+
+void Page::SetPenWidth(int w) {
+  pen_ = w;
+  g_.SetPenWidth(w);
+  g_.SetPenHeight(w);
+}
+
+void Page::Log(DrawOp op) {
+  if (!g_log) return;
+  op.color = color_;
+  op.penWidth = pen_;
+  op.textSize = size_;
+  g_log->push_back(std::move(op));
+}
+
+void Page::DrawString(const std::string& s, int x, int y) {
+  g_.DrawString(s, x, y);
+  DrawOp op;
+  op.kind = DrawOp::Text;
+  op.text = s;
+  op.x1 = x;
+  op.y1 = y;
+  Log(std::move(op));
+}
+
+void Page::DrawLine(int x1, int y1, int x2, int y2) {
+  g_.DrawLine(x1, y1, x2, y2);
+  Log(DrawOp{DrawOp::Line, "", x1, y1, x2, y2});
+}
+
+void Page::DrawRect(int x, int y, int w, int h) {
+  g_.DrawRect(x, y, w, h);
+  Log(DrawOp{DrawOp::Rect, "", x, y, w, h});
+}
+
+void Page::NextPage() {
+  if (next_) next_();
+  DrawOp op;
+  op.kind = DrawOp::NextPage;
+  Log(std::move(op));
+}
+
+int FitHeaderSize(Page& page, const std::string& header, const std::string& suffix) {
+  int size = 16;
+  page.SetTextSize(size);
+  while (size > 1 && !(page.StringWidth(header + suffix) < page.W())) {
+    page.SetTextSize(--size);
+    platform::Yield();
+  }
+  return size;
+}
+
+int FitDigitSize(Page& page, int limit) {
+  int size = 40;
+  page.SetTextSize(size);
+  while (size > 1 && !(page.TextHeight() < limit && page.StringWidth(" 88") < limit)) {
+    page.SetTextSize(--size);
+    platform::Yield();
+  }
+  return size;
+}
+
+int PerPage(int perPage) { return perPage == 1 || perPage == 2 ? perPage : 6; }
+
+int Count(int count) { return std::clamp(count, 0, kMaxPuzzles); }
+
+int Pages(int count, int perPage) {
+  count = Count(count);
+  perPage = PerPage(perPage);
+  return (count + perPage - 1) / perPage;
+}
+
+bool RunPrintJob(const std::function<void(Page&)>& draw) {
+  std::unique_ptr<platform::Printer> printer = platform::OpenPrinterDialog();
+  if (!printer) return false;
+  platform::Printer* p = printer.get();
+  Page page(p->GetGraphics(), p->PageWidth(), p->PageHeight(), [p] { p->NextPage(); });
+  draw(page);
+  p->Finish();
+  return true;
+}
+
+const char* DifficultyWord(int difficulty) {
+  switch (difficulty) {
+    case 0: return "Easy";
+    case 1: return "Medium";
+    default: return "Hard";
+  }
+}
+
+void BeforeLauncherDialog(platform::Canvas* board) {
+  wndMain& w = wndMain::Instance();
+  w.StopTimer();
+  board->SetVisible(false);
+  w.Pages->Refresh();
+}
+
+void AfterLauncherDialog(platform::Canvas* board, int selector) {
+  wndMain& w = wndMain::Instance();
+  board->SetVisible(true);
+  w.SetTheFocus();
+  w.StartTimer();
+  w.ThisBtnIdx = RowSolve;
+  w.SelectBtn[std::size_t(selector)]->Refresh();
+}
+
+void ShowPartialBox(platform::CheckBox* box, bool filled) {
+  if (!box) return;
+  box->SetVisible(filled);
+  if (!filled) box->SetValue(false);
+}
+
+namespace seams {
+void SetDrawLog(std::vector<DrawOp>* log) { g_log = log; }
+}  // namespace seams
+
+}  // namespace PrintCommon

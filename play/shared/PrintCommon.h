@@ -1,0 +1,120 @@
+#pragma once
+// What the printed pages of every kind share: the page a layout draws on (in
+// whole printer points, 72 to the inch, through the platform drawing
+// context), the text-size searches, the grey of answers and entries, and the
+// rules for the count of puzzles and the puzzles per page.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/Graphics.h"
+
+namespace platform {
+class Canvas;
+class CheckBox;
+}
+
+namespace PrintCommon {
+
+// Grey of solution digits and of the user's entries on paper.
+inline constexpr platform::Color kGrey = 0x817B80;
+inline constexpr platform::Color kBlack = 0x000000;
+
+// The print buffers hold at most 24 puzzles.
+inline constexpr int kMaxPuzzles = 24;
+
+// The maker's web address at the end of the printed headers.
+inline constexpr const char* kWebAddress = "www.velmordodoraz.com";
+
+// The warning before printing a board that holds a wrong digit.
+inline constexpr const char* kMsgErrorsInPuzzle = "WARNING : Errors in puzzle.";
+inline constexpr const char* kExplErrorsInPuzzle =
+    "One or more of the numbers which have been filled in this puzzle are incorrect. \r\r"
+    "Press 'O.K.' to continue\rPress 'Cancel' to cancel the print request.";
+
+// "Easy", "Medium", or "Hard" for any other difficulty.
+const char* DifficultyWord(int difficulty);
+
+// One drawing operation as it reached the page, for inspection.
+struct DrawOp {
+  enum Kind { Text, Line, Rect, NextPage } kind = Text;
+  std::string text;              // Text
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: x1, y1 left end and baseline; Rect: x1, y1, x2 = w, y2 = h
+  platform::Color color = 0;
+  int penWidth = 1;
+  int textSize = 0;
+};
+
+// A printed page in whole units. Text metrics come back truncated to whole
+// units, as the layouts expect; every drawing call goes straight to the
+// drawing context and, when a log is attached, is also recorded.
+class Page {
+ public:
+  // nextPage starts a new sheet; it may be empty (a single picture).
+  Page(platform::Graphics& g, int width, int height, std::function<void()> nextPage);
+
+  int W() const { return w_; }
+  int H() const { return h_; }
+
+  int TextSize() const { return size_; }
+  void SetTextSize(int size);
+  double StringWidth(const std::string& s) const;
+  int TextHeight() const;
+  int TextAscent() const;
+
+  void SetColor(platform::Color c);
+  void SetPenWidth(int w);
+  void DrawString(const std::string& s, int x, int y);
+  void DrawLine(int x1, int y1, int x2, int y2);
+  void DrawRect(int x, int y, int w, int h);
+  void NextPage();
+
+ private:
+  void Log(DrawOp op);
+  platform::Graphics& g_;
+  int w_, h_;
+  std::function<void()> next_;
+  int size_ = 12;
+  platform::Color color_ = kBlack;
+  int pen_ = 1;
+};
+
+// Whole units, truncated toward zero.
+inline int Trunc(double v) { return static_cast<int>(v); }
+
+// Text-size searches: from the start size, lower the size by one point and
+// yield while the text does not fit; they stop at size 1 whatever fits.
+// Header: fits when header + suffix is narrower than the page width.
+int FitHeaderSize(Page& page, const std::string& header, const std::string& suffix);
+// Digits: fit when the line height and the width of " 88" are both below limit.
+int FitDigitSize(Page& page, int limit);
+
+// Puzzles per page: 1, 2 or 6 (any other value takes six).
+int PerPage(int perPage);
+// Count of puzzles printed: 0 to 24.
+int Count(int count);
+// Pages of one pass, rounded up so that no puzzle is dropped.
+int Pages(int count, int perPage);
+
+// Opens the print dialog and, unless it was cancelled, hands its page to
+// draw, which draws the whole job. Returns false when cancelled.
+bool RunPrintJob(const std::function<void(Page&)>& draw);
+
+// The frame every dialog launcher of the left column shares. Before the
+// dialog: the clock stops, the board is hidden and the page panel repainted.
+// After it: the board shows again with the focus, the clock restarts and the
+// row "Solve" of the kind's selector is selected again.
+void BeforeLauncherDialog(platform::Canvas* board);
+void AfterLauncherDialog(platform::Canvas* board, int selector);
+// Before the print dialog is shown: its box "Include partially completed
+// answers" shows when the board holds entries, and is hidden and unticked
+// otherwise.
+void ShowPartialBox(platform::CheckBox* cbPartial, bool filled);
+
+namespace seams {
+// While set, every drawing operation of a page is appended to the log.
+void SetDrawLog(std::vector<DrawOp>* log);
+}  // namespace seams
+
+}  // namespace PrintCommon

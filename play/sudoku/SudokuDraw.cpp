@@ -1,0 +1,175 @@
+#include "play/sudoku/SudokuDraw.h"
+
+#include <cmath>
+#include <string>
+
+#include "play/shared/BoardGeometry.h"
+#include "play/sudoku/SudokuBoard.h"
+
+namespace Sudoku {
+
+namespace {
+
+using play::Trunc;
+
+int Whole(double v) { return static_cast<int>(std::lround(v)); }
+
+// Draws text centred in the square at (x, y) of side c.
+void DrawCentred(platform::Graphics& g, const std::string& text, int x, int y, int c) {
+  const double w = g.StringWidth(text);
+  const int th = Whole(g.TextHeight());
+  const int asc = Whole(g.TextAscent());
+  g.DrawString(text, Trunc(x + (c - w) / 2), Trunc((y + asc) + (c - th) / 2.0));
+}
+
+bool Marked(const TSolveSquare& sq, int d) { return d >= 0 && d <= 9 && sq.Small.Get(d) == records::MarkOn; }
+
+bool AnyMark(const TSolveSquare& sq) {
+  for (int d = 1; d <= 9; ++d)
+    if (Marked(sq, d)) return true;
+  return false;
+}
+
+void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int c, float t, int xoff,
+                     int yoff, const BoardLook& look) {
+  if (sq.Value >= 0) {
+    if (look.showNo != 0 && sq.Value == look.showNo) {
+      g.SetForeColor(kColShown);
+      g.FillRect(x, y, c, c);
+    }
+    g.SetForeColor(sq.Fixed ? kColGiven : kColInk);
+    g.SetTextSize(look.fullFont);
+    DrawCentred(g, std::to_string(static_cast<int>(sq.Value)), x, y, c);
+    return;
+  }
+  const double td = t;
+  const int cellX[3] = {x, Trunc(x + td), Trunc(x + 2 * td)};
+  const int cellY[3] = {y, Trunc(y + td), Trunc(y + 2 * td)};
+  const int digitX[3] = {x + xoff, Trunc(x + td + xoff), Trunc(x + 2 * td + xoff - 1)};
+  const int digitY[3] = {y + yoff, Trunc(y + td + yoff), Trunc(y + 2 * td + yoff - 1)};
+  g.SetForeColor(kColMarked);
+  for (int d = 1; d <= 9; ++d)
+    if (Marked(sq, d)) g.FillRect(cellX[(d - 1) % 3], cellY[(d - 1) / 3], Trunc(td), Trunc(td));
+  g.SetForeColor(kColPencil);
+  g.SetTextSize(look.thirdFont);
+  for (int d = 1; d <= 9; ++d)
+    g.DrawString(std::to_string(d), digitX[(d - 1) % 3], digitY[(d - 1) / 3]);
+  g.DrawLine(Trunc(x + td), y, Trunc(x + td), y + c);
+  g.DrawLine(Trunc(x + 2 * td), y, Trunc(x + 2 * td), y + c);
+  g.DrawLine(x, Trunc(y + td), x + c, Trunc(y + td));
+  g.DrawLine(x, Trunc(y + 2 * td), x + c, Trunc(y + 2 * td));
+}
+
+void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, int k, int x, int y, int c,
+                        const BoardLook& look) {
+  if (r == SelectedRow && k == SelectedCol) {
+    g.SetForeColor(look.keyBack);
+    g.FillRect(x, y, c, c);
+    return;
+  }
+  if (look.showNo != 0 && sq.Value == look.showNo) {
+    g.SetForeColor(kColShown);
+    g.FillRect(x, y, c, c);
+  }
+  g.SetForeColor(kColInk);
+  std::string text;
+  if (sq.Value >= 0) {
+    g.SetTextSize(look.fullFont);
+    if (sq.Fixed) g.SetForeColor(kColGiven);
+    text = std::to_string(static_cast<int>(sq.Value));
+  } else if (!sq.ThisText.Empty()) {
+    g.SetTextSize(NumFont[sq.ThisText.Length()]);
+    text = sq.ThisText.Get();
+  }
+  if (!text.empty()) DrawCentred(g, text, x, y, c);
+}
+
+void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, int x, int y, int c) {
+  platform::Color colour;
+  if (sq.Value >= 0) {
+    colour = sq.Value == sq.Solution ? kColRight : kColGiven;
+  } else {
+    if (!AnyMark(sq)) return;
+    // A solution outside 1..9 (a damaged file) has no mark: the square is wrong.
+    colour = Marked(sq, sq.Solution) ? kColRight : kColGiven;
+  }
+  g.SetForeColor(colour);
+  const int a = r % 3 == 0 ? 3 : 2;
+  const int b = r % 3 == 2 ? 3 : 2;
+  const int e = k == 8 ? 6 : 4;
+  const int f = k % 3 == 0 ? 2 : 0;
+  g.SetPenWidth(4);
+  g.DrawLine(x, y + a, x + c - 2, y + a);
+  g.DrawLine(x, y + c - b, x + c - 2, y + c - b);
+  g.SetPenWidth(5);
+  g.DrawLine(x + c - e, y + 1, x + c - e, y + c - 1);
+  g.DrawLine(x + f, y + 1, x + f, y + c - 1);
+}
+
+}  // namespace
+
+void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
+  g.SetForeColor(look.back);
+  g.SetTextFont(kBoardFont);
+  g.FillRect(0, 0, W, H);
+  g.SetForeColor(kColInk);
+  g.DrawRect(0, 0, W, H);
+  g.SetTextSize(look.mainFont);
+  if (SudPaused) {
+    const std::string paused = "Puzzle Paused";
+    g.DrawString(paused, Trunc((W - g.StringWidth(paused)) / 2), Trunc((H - Whole(g.TextHeight())) / 2.0));
+    return;
+  }
+  const int c = Trunc(W / 9.0);
+  if (c < 1) return;  // no room for a board
+  const float t = static_cast<float>(c) / 3.0f;
+  g.SetTextSize(look.thirdFont);
+  const int xoff = Trunc((t - g.StringWidth("2")) / 2);
+  const int yoff = Trunc((t - Whole(g.TextHeight())) / 2 + Whole(g.TextAscent()));
+
+  for (int r = 0; r <= LastIdx; ++r)
+    for (int k = 0; k <= LastIdx; ++k) {
+      const auto& sq = SudokuPuzzle[r][k];
+      const int x = k * c, y = r * c;
+      if (KeyboardMode)
+        DrawKeyboardSquare(g, sq, r, k, x, y, c, look);
+      else
+        DrawMouseSquare(g, sq, x, y, c, t, xoff, yoff, look);
+    }
+
+  if (CheckMode) {
+    for (int r = 0; r <= LastIdx; ++r)
+      for (int k = 0; k <= LastIdx; ++k) DrawOutline(g, SudokuPuzzle[r][k], r, k, k * c, r * c, c);
+  }
+
+  g.SetPenWidth(1);
+  g.SetForeColor(kColInk);
+  for (int i = 0; i <= 9; ++i) {
+    g.SetPenWidth(i % 3 == 0 ? 3 : 1);
+    g.DrawLine(0, i * c, 9 * c, i * c);
+  }
+  for (int i = 0; i <= 9; ++i) {
+    g.SetPenWidth(i % 3 == 0 ? 3 : 1);
+    g.DrawLine(i * c, 0, i * c, 9 * c);
+  }
+  g.SetPenWidth(3);
+  g.DrawLine(0, 0, W, 0);
+  g.DrawLine(W, H - 2, 0, H - 2);
+  g.DrawLine(0, H, 0, 0);
+  g.SetPenWidth(4);
+  g.DrawLine(W - 3, 0, W - 3, H);
+}
+
+PagePlace PlaceBoard(int W, int H, int L, int T) {
+  PagePlace p;
+  const int byWidth = Trunc((W - 20) / 9.0);
+  const int byHeight = Trunc((H - 20) / 9.0);
+  p.cell = byHeight < byWidth ? byHeight : byWidth;
+  if (p.cell < 1) p.cell = 0;
+  p.side = 9 * p.cell;
+  p.left = Trunc(L + (W - p.side) / 2.0);
+  p.top = Trunc(T + (H - p.side) / 2.0);
+  return p;
+}
+
+}  // namespace Sudoku

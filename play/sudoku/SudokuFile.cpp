@@ -1,0 +1,52 @@
+#include "play/sudoku/SudokuFile.h"
+
+#include "engines/latin/SudokuInfo.h"
+#include "platform/core/Threads.h"
+#include "play/shared/PuzzleFileCommon.h"
+#include "play/sudoku/Sudoku.h"
+#include "play/sudoku/SudokuBoard.h"
+
+namespace Sudoku {
+
+PuzzleFile::FilePuzzle ToFilePuzzle() {
+  PuzzleFile::FilePuzzle p;
+  const auto& info = SudokuCreate::SudokuInfo;
+  p.Header.Difficulty = info.Difficulty;
+  p.Header.Elapsed = info.Elapsed;
+  p.Header.State = info.State;
+  for (int r = 0; r <= LastIdx; ++r)
+    for (int c = 0; c <= LastIdx; ++c) p.Squares.push_back(PuzzleFile::ToFileSquare(SudokuPuzzle[r][c]));
+  return p;
+}
+
+void WriteToFile() {
+  try {
+    // Texts and marks agree in the file whatever the mode it is loaded in.
+    for (int r = 0; r <= LastIdx; ++r) {
+      for (int c = 0; c <= LastIdx; ++c) {
+        PuzzleFile::AgreeTextAndMarks(SudokuPuzzle[r][c], KeyboardMode);
+        platform::Yield();
+      }
+    }
+  } catch (...) {
+    PuzzleFile::ReportWriteFailure();
+    return;
+  }
+  PuzzleFile::SaveWithDialog(PuzzleFile::SudokuFileName(SudokuCreate::SudokuInfo.Difficulty, FileSaveId), FileSaveId,
+                             [] { return PuzzleFile::EncodeSudoku(ToFilePuzzle()); });
+}
+
+bool ReadFromFile() {
+  std::optional<PuzzleFile::FilePuzzle> p = PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeSudoku);
+  if (!p) return false;
+  auto& info = SudokuCreate::SudokuInfo;
+  info.Difficulty = p->Header.Difficulty;
+  info.Elapsed = p->Header.Elapsed;
+  info.State = p->Header.State;
+  std::size_t i = 0;
+  for (int r = 0; r <= LastIdx; ++r)
+    for (int c = 0; c <= LastIdx; ++c) PuzzleFile::FromFileSquare(SudokuPuzzle[r][c], p->Squares[i++]);
+  return true;
+}
+
+}  // namespace Sudoku

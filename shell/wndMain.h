@@ -1,0 +1,276 @@
+#pragma once
+// The main window: left selection column, page panel with one page per
+// puzzle kind and the instructions, and the right-hand column of clock,
+// input modes, puzzle actions, show-filled buttons or possibilities list
+// and file buttons. The play modules reach it through wndMain::Instance()
+// and find its controls by the member names below (or Find by name).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gui/Controls.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/Window.h"
+
+// Screen codes held by ThisScreen; the page map iPage turns them into pages.
+inline constexpr std::int32_t ScreenSudoku = 2;
+inline constexpr std::int32_t ScreenKakuro = 3;
+inline constexpr std::int32_t ScreenFutoshiki = 4;
+inline constexpr std::int32_t ScreenHexagon = 5;
+inline constexpr std::int32_t ScreenInstructions = 6;
+// Kind index of the left column (screen code minus 2).
+inline constexpr std::int32_t KindNone = -1;
+inline constexpr std::int32_t KindSudoku = 0;
+inline constexpr std::int32_t KindKakuro = 1;
+inline constexpr std::int32_t KindFutoshiki = 2;
+inline constexpr std::int32_t KindHexagon = 3;
+// Rows of a selector.
+inline constexpr std::int32_t RowNone = -1;
+inline constexpr std::int32_t RowTitle = 0;
+inline constexpr std::int32_t RowSolve = 1;
+inline constexpr std::int32_t RowCreate = 2;
+inline constexpr std::int32_t RowPrint = 3;
+inline constexpr std::int32_t RowPrintMultiple = 4;
+inline constexpr std::int32_t RowInstructions = 5;
+// Pages of Pages.
+inline constexpr std::int32_t PageEmpty = 0;
+inline constexpr std::int32_t PageSudoku = 1;
+inline constexpr std::int32_t PageKakuro = 2;
+inline constexpr std::int32_t PageFutoshiki = 3;
+inline constexpr std::int32_t PageHexagon = 4;
+inline constexpr std::int32_t PageInstructions = 5;
+// Input modes and puzzle actions.
+inline constexpr std::int32_t ModeMouse = 0;
+inline constexpr std::int32_t ModeKeyboard = 1;
+inline constexpr std::int32_t PuzzRestart = 0;
+inline constexpr std::int32_t PuzzSolve = 1;
+inline constexpr std::int32_t PuzzCheck = 2;
+inline constexpr std::int32_t PuzzUndo = 3;
+inline constexpr std::int32_t PuzzRedo = 4;
+inline constexpr std::int32_t PuzzPencilmarks = 5;
+inline constexpr std::int32_t ShowNone = 0;
+
+class wndMain : public platform::Window {
+ public:
+  // The one main window, made (and opened) on the first call.
+  static wndMain& Instance();
+  // Whether the main window has been made.
+  static bool Exists();
+  // Deletes the window without closing it; the next Instance() makes a
+  // fresh one (at the end of the run, and between tests).
+  static void Release();
+
+  wndMain();
+  ~wndMain() override;
+
+  // ---- Own properties, in declaration order --------------------------------
+  std::int32_t ThisScreen = 0;
+  std::array<std::int32_t, 31> iPage{};
+  bool FirstTime = true;
+  std::int32_t ThisBtn = 0;
+  std::int32_t FullFont = 0;
+  std::int32_t HalfFont = 0;
+  std::int32_t ThirdFont = 0;
+  std::int32_t PossFont = 0;
+  std::int32_t ThisBtnIdx = 0;
+  std::int32_t ShowNo = 0;
+  std::int32_t nToCreate = 0;
+  bool CreateCanceled = false;
+  std::int32_t nPerPage = 0;
+  std::int32_t nPrintRows = 0;
+  std::int32_t nPrintCols = 0;
+  std::string Lines[6][21];
+  std::int32_t LinesIdx = 0;
+  bool ButtonsEnabled = false;
+  std::unique_ptr<platform::Picture> KakBack;
+  platform::Graphics* KakBackG = nullptr;
+  std::unique_ptr<platform::Picture> HexBack;
+  platform::Graphics* HexBackG = nullptr;
+
+  // ---- Controls, in creation order -----------------------------------------
+  platform::Canvas* TopCanvas = nullptr;
+  platform::PagePanel* Pages = nullptr;
+  platform::Canvas* KakCanvas = nullptr;
+  platform::EditField* KakEdKey = nullptr;
+  platform::Canvas* KakCanvasSizer = nullptr;
+  platform::PushButton* KakbnResume = nullptr;
+  platform::Canvas* SudCanvas = nullptr;
+  platform::EditField* SudEdKey = nullptr;
+  platform::PushButton* SudbnResume = nullptr;
+  platform::Canvas* SudCanvasSizer = nullptr;
+  platform::Canvas* FutCanvas = nullptr;
+  platform::EditField* FutEdKey = nullptr;
+  platform::Canvas* FutCanvasSizer = nullptr;
+  platform::PushButton* FutbnResume = nullptr;
+  platform::Canvas* HexCanvas = nullptr;
+  platform::EditField* HexEdKey = nullptr;
+  platform::Canvas* HexCanvasSizer = nullptr;
+  platform::PushButton* HexbnResume = nullptr;
+  platform::EditField* edInstruct = nullptr;
+  platform::Canvas* CanvasInstruct = nullptr;
+  platform::StaticText* lblHeader = nullptr;
+  std::array<platform::Canvas*, 4> SelectBtn{};
+  platform::Timer* PuzzleTimer = nullptr;
+  platform::Rectangle* RightRect = nullptr;
+  platform::Rectangle* RectShow = nullptr;
+  platform::StaticText* lblShowFilled = nullptr;
+  std::array<platform::RadioButton*, 10> AllrbShow{};  // 1..9; 0 unused
+  platform::PushButton* AllbnClear = nullptr;
+  platform::EditField* AllEdTimer = nullptr;
+  platform::BevelButton* AllbnPause = nullptr;
+  platform::Rectangle* AllRect = nullptr;
+  std::array<platform::BevelButton*, 2> AllbnMode{};
+  std::array<platform::PushButton*, 6> AllbnPuzz{};
+  platform::Canvas* CanvasSizer = nullptr;
+  platform::Canvas* CanvasPoss = nullptr;
+  platform::PushButton* AllbnSave = nullptr;
+  platform::PushButton* AllbnLoad = nullptr;
+  platform::StaticText* AllCompleted = nullptr;
+
+  // ---- Page panel and window events -----------------------------------------
+  void Pages_Open();
+  void Pages_Change();
+  void Event_Open() override;
+  void Event_Activate() override;
+  void Event_Resized() override;
+  void Event_Close() override;
+  void Event_EnableMenuItems() override;
+  void AddMenuHandlers();
+  void UpdatePages();
+  void ClearTop();
+
+  // ---- Kakuro page (play/kakuro/wndMainKakuro.cpp) --------------------------
+  void KakCanvas_Paint(platform::Graphics& g);
+  bool KakCanvas_MouseDown(std::int32_t x, std::int32_t y);
+  void KakEdKey_TextChange();
+  bool KakEdKey_KeyDown(const std::string& key);
+  void KakbnResume_Action();
+  void UpdateKakuro();
+  void CreateNewKak();
+  void PrintThisKak();
+  void PrintMultKak();
+  void HintsKakuro();
+  void CreateKakBack();
+
+  // ---- Sudoku page (play/sudoku/wndMainSudoku.cpp, wndMainSudokuMenu.cpp) ---
+  void SudCanvas_Paint(platform::Graphics& g);
+  bool SudCanvas_MouseDown(std::int32_t x, std::int32_t y);
+  void SudEdKey_TextChange();
+  bool SudEdKey_KeyDown(const std::string& key);
+  void SudbnResume_Action();
+  void UpdateSudoku();
+  void CreateNewSud();
+  void PrintThisSud();
+  void PrintMultSud();
+  void HintsSudoku();
+
+  // ---- Futoshiki page (play/futoshiki/wndMainFutoshiki*.cpp) ----------------
+  void FutCanvas_Paint(platform::Graphics& g);
+  bool FutCanvas_MouseDown(std::int32_t x, std::int32_t y);
+  void FutEdKey_TextChange();
+  bool FutEdKey_KeyDown(const std::string& key);
+  void FutbnResume_Action();
+  void UpdateFutoshiki();
+  void CreateNewFut();
+  void PrintThisFut();
+  void PrintMultFut();
+  void HintsFutoshiki();
+
+  // ---- Hexagon page (play/hexagon/wndMainHexagon.cpp) -----------------------
+  void HexCanvas_Paint(platform::Graphics& g);
+  bool HexCanvas_MouseDown(std::int32_t x, std::int32_t y);
+  void HexEdKey_TextChange();
+  bool HexEdKey_KeyDown(const std::string& key);
+  void HexbnResume_Action();
+  void UpdateHexagon();
+  void CreateNewHex();
+  void PrintThisHex();
+  void PrintMultHex();
+  void HintsHexagon();
+  void CreateHexBack();
+
+  // ---- Instructions, left column, clock --------------------------------------
+  bool CanvasInstruct_MouseDown(std::int32_t x, std::int32_t y);
+  void CanvasInstruct_Paint(platform::Graphics& g);
+  void SelectBtn_Paint(std::int32_t index, platform::Graphics& g);
+  bool SelectBtn_MouseDown(std::int32_t index, std::int32_t x, std::int32_t y);
+  void PuzzleTimer_Action();
+
+  // ---- Right-hand column -------------------------------------------------------
+  bool RectShow_MouseDown(std::int32_t x, std::int32_t y);
+  bool lblShowFilled_MouseDown(std::int32_t x, std::int32_t y);
+  void AllrbShow_Action(std::int32_t index);
+  void AllbnClear_Action();
+  bool AllEdTimer_MouseDown(std::int32_t x, std::int32_t y);
+  void AllbnPause_Action();
+  bool AllRect_KeyDown(const std::string& key);
+  void AllbnMode_Action(std::int32_t index);
+  void AllbnPuzz_Action(std::int32_t index);
+  void CanvasPoss_Paint(platform::Graphics& g);
+  bool CanvasPoss_MouseDown(std::int32_t x, std::int32_t y);
+  void AllbnSave_Action();
+  void AllbnLoad_Action();
+
+  // ---- Methods ------------------------------------------------------------------
+  void CheckResize();
+  void ResizeTop();
+  void SetTheFocus();
+  void StartTimer();
+  void StopTimer();
+  void ChangeLayout();
+  void DisableAll();
+  void EnableAll();
+  void ShowThisTime(std::int32_t seconds);
+  void UpdateInstruct();
+  void ShowHints();
+  void ClickLeft(std::int32_t kind, std::int32_t y);
+  void ClickAllbnPause();
+  void ClickAllbnMode(std::int32_t index);
+  void ClickAllbnResume();
+  void ClickAllbnPuzz(std::int32_t index);
+  void ClickAllbnSave();
+  void ClickAllbnLoad();
+
+  // ---- Menu commands -------------------------------------------------------------
+  // Each File command acts as a click on its row of the left column; every
+  // handler reports the command handled.
+  bool _mnFileSolveSudoku_Action();
+  bool _mnFileCreateSudoku_Action();
+  bool _mnFilePrintCurrentSudoku_Action();
+  bool _mnFilePrintMultipleSudokus_Action();
+  bool _mnFileSolveKakuro_Action();
+  bool _mnFileCreateKakuro_Action();
+  bool _mnFilePrintCurrentKakuro_Action();
+  bool _mnFilePrintMultipleKakuros_Action();
+  bool _mnFileSolveFutoshiki_Action();
+  bool _mnFileCreateFutoshiki_Action();
+  bool _mnFilePrintCurrentFutoshiki_Action();
+  bool _mnFilePrintMultipleFutoshikis_Action();
+  bool _mnFileSolveHexagon_Action();
+  bool _mnFileCreateHexagon_Action();
+  bool _mnFilePrintCurrentHexagon_Action();
+  bool _mnFilePrintMultipleHexagons_Action();
+  // The puzzle menu's commands by index (0..11; any other index does nothing).
+  bool _mnPuzzleFn_Action(std::int32_t index);
+
+ private:
+  void CreateControls();
+  // Shows help topic t (while the instructions are shown).
+  void ChooseTopic(std::int32_t topic);
+  // A click on row `row` of selector `kind`, as the File menu gives it.
+  bool FileCommand(std::int32_t kind, std::int32_t row);
+  bool inResize_ = false;
+  // The size the window system gave at the last resize, and the size the
+  // placement then asked for: a system that gives its size again instead of
+  // the one asked for is not asked again.
+  std::int32_t reportedWidth_ = -1, reportedHeight_ = -1;
+  std::int32_t placedWidth_ = -1, placedHeight_ = -1;
+};
+
+namespace wndMainSeams {
+// Called with the name of each step of the page panel's opening, in order
+// (tests follow the start-up order with it); empty to stop.
+void SetStartupProbe(std::function<void(const char*)> probe);
+}  // namespace wndMainSeams

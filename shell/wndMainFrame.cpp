@@ -1,0 +1,905 @@
+// The main window's frame: its own events and page switching, placement and
+// top layout, the left selection column, the right-hand column with its
+// dispatch to the current kind, the puzzle clock, the menu commands and the
+// instructions view.
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "engines/EngineHooks.h"
+#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/latin/SudokuLibrary.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Random.h"
+#include "platform/core/Threads.h"
+#include "play/futoshiki/Futoshiki.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/hexagon/Hexagon.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/Kakuro.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/sudoku/Sudoku.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "shell/FrameLayout.h"
+#include "shell/Instructions.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuEnabling.h"
+#include "shell/MenuTable.h"
+#include "shell/Pictures.h"
+#include "shell/Preferences.h"
+#include "shell/PuzzleClock.h"
+#include "shell/wndMain.h"
+
+namespace {
+std::unique_ptr<platform::Random> g_rnd;
+std::function<void(const char*)> g_startupProbe;
+
+void Probe(const char* step) {
+  if (g_startupProbe) g_startupProbe(step);
+}
+
+void Apply(platform::Control* c, const shell::Rect& r) { c->SetBounds(r.left, r.top, r.width, r.height); }
+
+// The current kind's paused flag and input mode (false for no kind).
+bool& PausedFlag(std::int32_t screen) {
+  static bool none = false;
+  switch (screen) {
+    case ScreenSudoku: return Sudoku::SudPaused;
+    case ScreenKakuro: return Kakuro::KakPaused;
+    case ScreenFutoshiki: return Futoshiki::FutPaused;
+    case ScreenHexagon: return Hexagon::HexPaused;
+    default: none = false; return none;
+  }
+}
+
+bool KeyboardModeOf(std::int32_t screen) {
+  switch (screen) {
+    case ScreenSudoku: return Sudoku::KeyboardMode;
+    case ScreenKakuro: return Kakuro::KeyboardMode;
+    case ScreenFutoshiki: return Futoshiki::KeyboardMode;
+    case ScreenHexagon: return Hexagon::KeyboardMode;
+    default: return false;
+  }
+}
+}  // namespace
+
+namespace wndMainSeams {
+void SetStartupProbe(std::function<void(const char*)> probe) { g_startupProbe = std::move(probe); }
+}  // namespace wndMainSeams
+
+// ---- Page panel and window events ----------------------------------------------
+
+void wndMain::Pages_Open() {
+  // Hexagon constants, kept at single precision.
+  Preferences::Sin60 = static_cast<float>(0.86602538824);
+  Preferences::Tan60 = static_cast<float>(1.7320507765);
+  Preferences::ReadPreferences();
+  Probe("ReadPreferences");
+  for (std::int32_t code = ScreenSudoku; code <= ScreenInstructions; ++code) iPage[code] = code - 1;
+  Sudoku::SelectedRow = -1;
+  Sudoku::InitSave();
+  Probe("Sudoku.InitSave");
+  Kakuro::SelectedRow = -1;
+  Kakuro::InitSave();
+  Probe("Kakuro.InitSave");
+  Futoshiki::SelectedRow = -1;
+  Futoshiki::InitSave();
+  Probe("Futoshiki.InitSave");
+  Hexagon::SelectedRow = -1;
+  Hexagon::InitSave();
+  Probe("Hexagon.InitSave");
+  g_rnd = std::make_unique<platform::Random>();
+  Preferences::RndNum = g_rnd.get();
+  engines::SetRnd(Preferences::RndNum);
+  engines::SetSettingsWriter(&Preferences::WritePreferences);
+  Probe("RndNum");
+  ThisBtn = KindSudoku;
+  ThisBtnIdx = RowSolve;
+  SudokuCreate::CreateSudokuMap();
+  Probe("SudokuCreate.CreateSudokuMap");
+  SudokuCreate::InitCanned();
+  Probe("SudokuCreate.InitCanned");
+  Kakuro::InitPossStrs();
+  Probe("Kakuro.InitPossStrs");
+  FutoshikiCreate::InitCannedEasy();
+  Probe("FutoshikiCreate.InitCannedEasy");
+  FutoshikiCreate::InitCannedHard();
+  Probe("FutoshikiCreate.InitCannedHard");
+}
+
+void wndMain::Pages_Change() {
+  if (Pages->Value() == iPage[ScreenInstructions]) return;
+  Pages->SetVisible(false);
+  UpdatePages();
+  Pages->SetVisible(true);
+  SetTheFocus();
+}
+
+void wndMain::Event_Open() {
+  CheckResize();
+  for (int i = 0; i < 4; ++i) SelectBtn[i]->SetVisible(true);
+  ThisScreen = ScreenSudoku;
+  ResizeTop();
+  Pages->SetValue(iPage[ThisScreen]);
+}
+
+void wndMain::Event_Activate() {
+  if (!FirstTime) return;
+  RightRect->SetFillColor(BackColor());
+  RectShow->SetFillColor(BackColor());
+  ThisBtn = KindSudoku;
+  SelectBtn[KindSudoku]->Refresh();
+  TopCanvas->SetVisible(false);
+  ThisScreen = ScreenSudoku;
+  Pages->SetValue(iPage[ThisScreen]);
+  FirstTime = false;
+  // A resize while the window was opening left the panel hidden.
+  Pages->SetVisible(true);
+}
+
+void wndMain::Event_Resized() {
+  // Placing the window from here may make the window system answer with a
+  // size of its own; that answer is handled by the outer call.
+  if (inResize_) return;
+  inResize_ = true;
+  ResizeTop();
+  Preferences::FormHeight = Height();
+  Preferences::FormWidth = Width();
+  Preferences::FormTop = Top();
+  Preferences::FormLeft = Left();
+  const bool refused = Width() == reportedWidth_ && Height() == reportedHeight_ &&
+                       (Width() != placedWidth_ || Height() != placedHeight_);
+  reportedWidth_ = Width();
+  reportedHeight_ = Height();
+  if (!refused) {
+    CheckResize();
+    placedWidth_ = Width();
+    placedHeight_ = Height();
+    ResizeTop();
+  }
+  Pages->SetVisible(false);
+  UpdatePages();
+  if (!FirstTime) Pages->SetVisible(true);
+  SetTheFocus();
+  inResize_ = false;
+}
+
+void wndMain::UpdatePages() {
+  if (ThisScreen == 0) return;
+  if (ThisBtnIdx == RowInstructions) {
+    UpdateInstruct();
+    return;
+  }
+  switch (ThisScreen) {
+    case ScreenSudoku: UpdateSudoku(); break;
+    case ScreenKakuro: UpdateKakuro(); break;
+    case ScreenFutoshiki: UpdateFutoshiki(); break;
+    case ScreenHexagon: UpdateHexagon(); break;
+    default: break;
+  }
+}
+
+void wndMain::ClearTop() { ThisBtn = KindNone; }
+
+// ---- Placement and layout ------------------------------------------------------
+
+namespace {
+class WindowPlacer : public shell::PlacedWindow {
+ public:
+  explicit WindowPlacer(platform::Window& w) : w_(w) {}
+  std::int32_t Left() const override { return w_.Left(); }
+  std::int32_t Top() const override { return w_.Top(); }
+  std::int32_t Width() const override { return w_.Width(); }
+  std::int32_t Height() const override { return w_.Height(); }
+  void SetLeft(std::int32_t v) override { w_.SetLeft(v); }
+  void SetTop(std::int32_t v) override { w_.SetTop(v); }
+  void SetWidth(std::int32_t v) override { w_.SetWidth(v); }
+  void SetHeight(std::int32_t v) override { w_.SetHeight(v); }
+
+ private:
+  platform::Window& w_;
+};
+}  // namespace
+
+void wndMain::CheckResize() {
+  WindowPlacer placer(*this);
+  const shell::Rect wanted{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                           Preferences::FormHeight};
+  shell::CheckResize(
+      wanted,
+      [] {
+        const platform::ScreenArea a = platform::ScreenAvailable();
+        return shell::Rect{a.left, a.top, a.width, a.height};
+      },
+      placer);
+}
+
+void wndMain::ResizeTop() {
+  platform::Graphics& tg = TopCanvas->GetGraphics();
+  tg.SetTextSize(Preferences::MainFont);
+  const shell::TopLayout t = shell::ComputeTopLayout(Width(), Height(), tg.StringWidth(shell::kSelectorCaption));
+  for (int i = 0; i < 4; ++i) {
+    Apply(SelectBtn[i], t.selector[i]);
+    SelectBtn[i]->GetGraphics().SetTextSize(Preferences::MainFont);
+  }
+  RightRect->SetVisible(true);
+  Apply(Pages, t.pages);
+  Apply(RightRect, t.rightRect);
+  ChangeLayout();
+}
+
+void wndMain::ChangeLayout() {
+  platform::Graphics& g = CanvasSizer->GetGraphics();
+  g.SetTextSize(Preferences::MainFont);
+  shell::RightColumnInput in;
+  in.rightRect = shell::Rect{RightRect->Left(), RightRect->Top(), RightRect->Width(), RightRect->Height()};
+  in.pagesHeight = Pages->Height();
+  in.measuredColumnWidth = g.StringWidth(shell::kColumnCaption);
+  in.screen = ThisScreen;
+  in.keyboardMode = KeyboardModeOf(ThisScreen);
+  const shell::RightColumnLayout L = shell::ComputeRightColumn(in);
+
+  Apply(AllEdTimer, L.edTimer);
+  Apply(AllbnPause, L.bnPause);
+  AllCompleted->SetBounds(L.completed.left, L.completed.top, AllCompleted->Width(), AllCompleted->Height());
+  for (int i = 0; i < 2; ++i) Apply(AllbnMode[i], L.mode[i]);
+  Apply(AllRect, L.modeRect);
+  for (int i = 0; i < 6; ++i) {
+    AllbnPuzz[i]->SetTextSize(Preferences::MainFont);
+    Apply(AllbnPuzz[i], L.puzz[i]);
+    platform::Yield();
+  }
+  AllbnSave->SetTextSize(Preferences::MainFont);
+  AllbnLoad->SetTextSize(Preferences::MainFont);
+  Apply(AllbnSave, L.save);
+  Apply(AllbnLoad, L.load);
+  if (L.showGroup) {
+    Apply(lblShowFilled, L.lblShowFilled);
+    for (int d = 1; d <= 9; ++d) Apply(AllrbShow[d], L.rbShow[d]);
+    Apply(AllbnClear, L.clear);
+    Apply(RectShow, L.rectShow);
+    RectShow->SetVisible(true);
+    CanvasPoss->SetBounds(L.canvasPoss.left, CanvasPoss->Top(), L.canvasPoss.width, CanvasPoss->Height());
+  } else {
+    RectShow->SetVisible(false);
+    Apply(CanvasPoss, L.canvasPoss);
+  }
+}
+
+// ---- Left column ---------------------------------------------------------------
+
+void wndMain::SelectBtn_Paint(std::int32_t index, platform::Graphics& g) {
+  if (index < 0 || index > 3) return;
+  const int w = g.Width(), h = g.Height();
+  g.SetTextSize(Preferences::MainFont);
+  g.SetForeColor(0xD7DCE4);
+  g.FillRect(0, 0, w - 1, h);
+  g.SetBold(true);
+  const double widest = g.StringWidth("Print Multiple");
+  g.SetBold(false);
+  const shell::SelectorPaintGeometry geo = shell::ComputeSelectorPaint(w, h, g.TextHeight(), widest);
+  g.SetForeColor(0x817B80);
+  g.DrawString(shell::SelectorTitle(index), 0, geo.titleBaseline);
+  g.SetBold(true);
+  const int u = geo.rowHeight;
+  for (int i = 1; i <= 5; ++i) {
+    if (index == ThisBtn && i == ThisBtnIdx) {
+      g.SetForeColor(0x4D76BD);
+      g.FillRect(0, i * u, w + 1, u);
+      g.SetForeColor(0x000080);
+      g.DrawRect(-1, i * u, w + 1, u);
+      g.SetForeColor(0xFFFFFF);
+    } else {
+      g.SetForeColor(0x000000);
+    }
+    g.DrawString(shell::SelectorItem(i), geo.itemLeft, geo.itemBaseline[i]);
+  }
+  g.SetBold(false);
+  g.SetForeColor(0x000000);
+  g.DrawLine(w - 1, 0, w - 1, h);
+  g.DrawLine(0, h - 1, w - 1, h - 1);
+}
+
+bool wndMain::SelectBtn_MouseDown(std::int32_t index, std::int32_t, std::int32_t y) {
+  if (shell::InSelectorTitle(SelectBtn[index]->Height(), y)) return false;
+  ClickLeft(index, y);
+  return false;
+}
+
+void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
+  if (kind < KindSudoku || kind > KindHexagon) return;
+  RightRect->SetVisible(false);
+  const std::int32_t u = shell::SelectorRowHeight(SelectBtn[0]->Height());
+  const shell::LeftClickPlan plan = shell::PlanLeftClick(ThisBtn, ThisBtnIdx, kind, y, u);
+  if (plan.kindChanged) {
+    AllEdTimer->SetText("");
+    const std::int32_t old = ThisBtn;
+    ThisBtn = KindNone;
+    if (old >= 0 && old <= 3) SelectBtn[old]->Refresh();
+    ThisBtn = kind;
+    ThisBtnIdx = RowNone;
+    ThisScreen = kind + 2;
+    Pages->SetValue(iPage[ThisScreen]);
+  }
+  if (plan.row != ThisBtnIdx) {
+    ThisBtnIdx = plan.row;
+    Refresh();
+    for (auto* s : SelectBtn) s->Refresh();
+    Pages->SetValue(iPage[ThisScreen]);
+    if (platform::MenuItem* m = PuzzleMenu()) m->SetCaption(shell::KindMenuCaption(ThisBtn));
+    switch (plan.row) {
+      case RowSolve:
+        switch (ThisBtn) {
+          case KindSudoku:
+            ShowThisTime(SudokuCreate::SudokuInfo.Elapsed);
+            ShowNo = ShowNone;
+            UpdateSudoku();
+            break;
+          case KindKakuro:
+            ShowThisTime(KakuroCreate::KakuroInfo.Elapsed);
+            UpdateKakuro();
+            break;
+          case KindFutoshiki:
+            ShowThisTime(FutoshikiCreate::FutoshikiInfo.Elapsed);
+            ShowNo = ShowNone;
+            UpdateFutoshiki();
+            break;
+          case KindHexagon:
+            ShowThisTime(HexagonCreate::HexagonInfo.Elapsed);
+            UpdateHexagon();
+            break;
+        }
+        break;
+      case RowCreate:
+        switch (ThisBtn) {
+          case KindSudoku: CreateNewSud(); break;
+          case KindKakuro: CreateNewKak(); break;
+          case KindFutoshiki: CreateNewFut(); break;
+          case KindHexagon: CreateNewHex(); break;
+        }
+        break;
+      case RowPrint:
+        switch (ThisBtn) {
+          case KindSudoku: PrintThisSud(); break;
+          case KindKakuro: PrintThisKak(); break;
+          case KindFutoshiki: PrintThisFut(); break;
+          case KindHexagon: PrintThisHex(); break;
+        }
+        break;
+      case RowPrintMultiple:
+        switch (ThisBtn) {
+          case KindSudoku: PrintMultSud(); break;
+          case KindKakuro: PrintMultKak(); break;
+          case KindFutoshiki: PrintMultFut(); break;
+          case KindHexagon: PrintMultHex(); break;
+        }
+        break;
+      case RowInstructions:
+        switch (ThisBtn) {
+          case KindSudoku: HintsSudoku(); break;
+          case KindKakuro: HintsKakuro(); break;
+          case KindFutoshiki: HintsFutoshiki(); break;
+          case KindHexagon: HintsHexagon(); break;
+        }
+        UpdateInstruct();
+        break;
+      default: break;
+    }
+  }
+  RightRect->SetVisible(true);
+}
+
+// ---- Clock ---------------------------------------------------------------------
+
+namespace {
+// Elapsed seconds and state of the current kind's header record.
+struct ClockRecord {
+  std::int32_t* elapsed = nullptr;
+  std::int8_t state = 0;
+};
+ClockRecord RecordOf(std::int32_t screen) {
+  switch (screen) {
+    case ScreenSudoku: return {&SudokuCreate::SudokuInfo.Elapsed, SudokuCreate::SudokuInfo.State};
+    case ScreenKakuro: return {&KakuroCreate::KakuroInfo.Elapsed, KakuroCreate::KakuroInfo.State};
+    case ScreenFutoshiki: return {&FutoshikiCreate::FutoshikiInfo.Elapsed, FutoshikiCreate::FutoshikiInfo.State};
+    case ScreenHexagon: return {&HexagonCreate::HexagonInfo.Elapsed, HexagonCreate::HexagonInfo.State};
+    default: return {};
+  }
+}
+
+shell::ClockTimer ReadTimer(const platform::Timer& t) {
+  shell::ClockTimer c;
+  c.enabled = t.Enabled();
+  c.mode = t.Mode();
+  c.periodMs = t.Period();
+  return c;
+}
+
+}  // namespace
+
+void wndMain::StartTimer() {
+  if (ThisScreen < ScreenSudoku || ThisScreen > ScreenHexagon) return;
+  if (PausedFlag(ThisScreen)) return;
+  AllbnPause->SetVisible(true);
+  AllCompleted->SetVisible(false);
+  AllEdTimer->SetEnabled(true);
+  shell::ClockTimer c = ReadTimer(*PuzzleTimer);
+  shell::StartClock(c, false);
+  PuzzleTimer->SetEnabled(true);
+  PuzzleTimer->SetMode(c.mode);
+  PuzzleTimer->SetPeriod(c.periodMs);
+}
+
+void wndMain::StopTimer() {
+  shell::ClockTimer c = ReadTimer(*PuzzleTimer);
+  shell::StopClock(c);
+  PuzzleTimer->SetEnabled(false);
+  PuzzleTimer->SetMode(c.mode);
+}
+
+void wndMain::PuzzleTimer_Action() {
+  ClockRecord r = RecordOf(ThisScreen);
+  if (!r.elapsed) return;
+  shell::ClockTimer c = ReadTimer(*PuzzleTimer);
+  if (!shell::ClockTick(c, *r.elapsed, r.state)) return;
+  if (PuzzleTimer->Period() != c.periodMs) PuzzleTimer->SetPeriod(c.periodMs);
+  ShowThisTime(*r.elapsed);
+}
+
+void wndMain::ShowThisTime(std::int32_t seconds) { AllEdTimer->SetText(shell::FormatElapsed(seconds)); }
+
+// ---- Right-hand column ---------------------------------------------------------
+
+void wndMain::ChooseTopic(std::int32_t topic) {
+  LinesIdx = topic;
+  ShowHints();
+}
+
+bool wndMain::RectShow_MouseDown(std::int32_t, std::int32_t) {
+  if (ThisBtnIdx == RowInstructions) ChooseTopic(4);
+  return false;
+}
+
+bool wndMain::lblShowFilled_MouseDown(std::int32_t, std::int32_t) {
+  if (ThisBtnIdx == RowInstructions) ChooseTopic(4);
+  return false;
+}
+
+void wndMain::AllrbShow_Action(std::int32_t index) {
+  for (int d = 1; d <= 9; ++d) {
+    AllrbShow[d]->SetValue(false);
+    platform::Yield();
+  }
+  if (ThisBtnIdx == RowInstructions) {
+    ChooseTopic(4);
+    return;
+  }
+  if (index < 1 || index > 9) return;
+  AllrbShow[index]->SetValue(true);
+  ShowNo = index;
+  if (ThisScreen == ScreenSudoku)
+    SudCanvas->Refresh();
+  else
+    FutCanvas->Refresh();
+}
+
+void wndMain::AllbnClear_Action() {
+  if (ThisBtnIdx == RowInstructions) {
+    ChooseTopic(4);
+    return;
+  }
+  for (int d = 1; d <= 9; ++d) {
+    AllrbShow[d]->SetValue(false);
+    platform::Yield();
+  }
+  ShowNo = ShowNone;
+  if (ThisScreen == ScreenSudoku)
+    SudCanvas->Refresh();
+  else
+    FutCanvas->Refresh();
+}
+
+bool wndMain::AllEdTimer_MouseDown(std::int32_t, std::int32_t) {
+  if (ThisBtnIdx == RowInstructions) ChooseTopic(1);
+  return false;
+}
+
+void wndMain::AllbnPause_Action() {
+  if (ThisBtnIdx == RowInstructions)
+    ChooseTopic(1);
+  else
+    ClickAllbnPause();
+}
+
+bool wndMain::AllRect_KeyDown(const std::string&) {
+  if (ThisBtnIdx == RowInstructions) ChooseTopic(2);
+  return false;
+}
+
+void wndMain::AllbnMode_Action(std::int32_t index) {
+  if (ThisBtnIdx == RowInstructions)
+    ChooseTopic(2);
+  else
+    ClickAllbnMode(index);
+}
+
+void wndMain::AllbnPuzz_Action(std::int32_t index) {
+  if (ThisBtnIdx == RowInstructions)
+    ChooseTopic(3);
+  else
+    ClickAllbnPuzz(index);
+}
+
+void wndMain::CanvasPoss_Paint(platform::Graphics& g) {
+  switch (ThisScreen) {
+    case ScreenKakuro: Kakuro::CanvasPossPaint(g); break;
+    case ScreenHexagon: Hexagon::CanvasPossPaint(g); break;
+    default: break;
+  }
+}
+
+bool wndMain::CanvasPoss_MouseDown(std::int32_t, std::int32_t) {
+  if (ThisBtnIdx == RowInstructions) ChooseTopic(4);
+  return false;
+}
+
+void wndMain::AllbnSave_Action() {
+  if (ThisBtnIdx == RowInstructions)
+    ChooseTopic(5);
+  else
+    ClickAllbnSave();
+}
+
+void wndMain::AllbnLoad_Action() {
+  if (ThisBtnIdx == RowInstructions)
+    ChooseTopic(5);
+  else
+    ClickAllbnLoad();
+}
+
+namespace {
+// The board page controls of a kind.
+struct KindControls {
+  platform::Canvas* canvas = nullptr;
+  platform::EditField* key = nullptr;
+  platform::PushButton* resume = nullptr;
+  bool poss = false;  // the kind shows the possibilities list
+};
+}  // namespace
+
+static KindControls ControlsOf(wndMain& w, std::int32_t screen) {
+  switch (screen) {
+    case ScreenSudoku: return {w.SudCanvas, w.SudEdKey, w.SudbnResume, false};
+    case ScreenKakuro: return {w.KakCanvas, w.KakEdKey, w.KakbnResume, true};
+    case ScreenFutoshiki: return {w.FutCanvas, w.FutEdKey, w.FutbnResume, false};
+    case ScreenHexagon: return {w.HexCanvas, w.HexEdKey, w.HexbnResume, true};
+    default: return {};
+  }
+}
+
+void wndMain::ClickAllbnPause() {
+  const KindControls k = ControlsOf(*this, ThisScreen);
+  if (!k.canvas) return;
+  if (ThisBtnIdx == RowInstructions) {
+    // The help page keeps its clock stopped and its column choosing topics;
+    // the board page applies the pause when it is laid out again.
+    PausedFlag(ThisScreen) = true;
+    k.resume->SetVisible(true);
+    return;
+  }
+  StopTimer();
+  DisableAll();
+  PausedFlag(ThisScreen) = true;
+  k.key->SetVisible(false);
+  if (k.poss) CanvasPoss->SetVisible(false);
+  k.resume->SetVisible(true);
+  k.canvas->Refresh();
+}
+
+void wndMain::ClickAllbnResume() {
+  const KindControls k = ControlsOf(*this, ThisScreen);
+  if (!k.canvas) return;
+  if (ThisBtnIdx == RowInstructions) {
+    k.resume->SetVisible(false);
+    PausedFlag(ThisScreen) = false;
+    return;
+  }
+  if (k.poss) CanvasPoss->SetVisible(true);
+  k.resume->SetVisible(false);
+  PausedFlag(ThisScreen) = false;
+  StartTimer();
+  k.canvas->Refresh();
+  EnableAll();
+  switch (ThisScreen) {
+    case ScreenSudoku: Sudoku::ReClick(); Sudoku::SetButtons(); break;
+    case ScreenKakuro: Kakuro::ReClick(); Kakuro::SetButtons(); break;
+    case ScreenFutoshiki: Futoshiki::ReClick(); Futoshiki::SetButtons(); break;
+    case ScreenHexagon: Hexagon::ReClick(); Hexagon::SetButtons(); break;
+  }
+}
+
+void wndMain::ClickAllbnMode(std::int32_t index) {
+  switch (ThisScreen) {
+    case ScreenSudoku: Sudoku::bnModeAction(index); Sudoku::IncSave(); break;
+    case ScreenKakuro: Kakuro::bnModeAction(index); Kakuro::IncSave(); break;
+    case ScreenFutoshiki: Futoshiki::bnModeAction(index); Futoshiki::IncSave(); break;
+    case ScreenHexagon: Hexagon::bnModeAction(index); Hexagon::IncSave(); break;
+  }
+}
+
+void wndMain::ClickAllbnPuzz(std::int32_t index) {
+  const bool snapshot = index == PuzzSolve || index == PuzzPencilmarks;
+  switch (ThisScreen) {
+    case ScreenSudoku:
+      Sudoku::bnPuzzAction(index);
+      if (snapshot) Sudoku::IncSave();
+      break;
+    case ScreenKakuro:
+      Kakuro::bnPuzzAction(index);
+      if (snapshot) Kakuro::IncSave();
+      break;
+    case ScreenFutoshiki:
+      Futoshiki::bnPuzzAction(index);
+      if (snapshot) Futoshiki::IncSave();
+      break;
+    case ScreenHexagon:
+      Hexagon::bnPuzzAction(index);
+      if (snapshot) Hexagon::IncSave();
+      break;
+  }
+}
+
+void wndMain::ClickAllbnSave() {
+  switch (ThisScreen) {
+    case ScreenSudoku: Sudoku::WriteToFile(); break;
+    case ScreenKakuro: Kakuro::WriteToFile(); break;
+    case ScreenFutoshiki: Futoshiki::WriteToFile(); break;
+    case ScreenHexagon: Hexagon::WriteToFile(); break;
+    default: return;
+  }
+  ResizeTop();
+}
+
+void wndMain::ClickAllbnLoad() {
+  switch (ThisScreen) {
+    case ScreenSudoku:
+      if (Sudoku::ReadFromFile()) {
+        UpdateSudoku();
+        Sudoku::InitClick();
+        Sudoku::InitSave();
+        SudCanvas->Refresh();
+      }
+      break;
+    case ScreenKakuro:
+      if (Kakuro::ReadFromFile()) {
+        UpdateKakuro();
+        Kakuro::InitClick();
+        Kakuro::InitSave();
+        KakCanvas->Refresh();
+      }
+      break;
+    case ScreenFutoshiki:
+      if (Futoshiki::ReadFromFile()) {
+        UpdateFutoshiki();
+        Futoshiki::InitClick();
+        Futoshiki::InitSave();
+        FutCanvas->Refresh();
+      }
+      break;
+    case ScreenHexagon:
+      if (Hexagon::ReadFromFile()) {
+        UpdateHexagon();
+        Hexagon::InitClick();
+        Hexagon::InitSave();
+        HexCanvas->Refresh();
+      }
+      break;
+    default: return;
+  }
+  ResizeTop();
+}
+
+void wndMain::DisableAll() {
+  AllbnPause->SetEnabled(false);
+  AllRect->SetVisible(false);
+  for (auto* b : AllbnMode) {
+    b->SetEnabled(false);
+    platform::Yield();
+  }
+  for (auto* b : AllbnPuzz) {
+    b->SetEnabled(false);
+    platform::Yield();
+  }
+  for (int d = 1; d <= 9; ++d) {
+    AllrbShow[d]->SetEnabled(false);
+    platform::Yield();
+  }
+  AllbnClear->SetEnabled(false);
+  AllbnSave->SetEnabled(false);
+  AllbnLoad->SetEnabled(false);
+  ButtonsEnabled = false;
+}
+
+void wndMain::EnableAll() {
+  AllbnPause->SetEnabled(true);
+  AllRect->SetVisible(true);
+  for (auto* b : AllbnMode) {
+    b->SetEnabled(true);
+    platform::Yield();
+  }
+  for (auto* b : AllbnPuzz) {
+    b->SetEnabled(true);
+    platform::Yield();
+  }
+  for (int d = 1; d <= 9; ++d) {
+    AllrbShow[d]->SetEnabled(true);
+    platform::Yield();
+  }
+  if (ThisScreen == ScreenFutoshiki) {
+    // Digits above the board size cannot be on the board.
+    const int n = FutoshikiCreate::FutoshikiInfo.LastCol + 1;
+    for (int d = n + 1 < 1 ? 1 : n + 1; d <= 9; ++d) AllrbShow[d]->SetEnabled(false);
+  }
+  AllbnClear->SetEnabled(true);
+  AllbnSave->SetEnabled(true);
+  AllbnLoad->SetEnabled(true);
+  ButtonsEnabled = true;
+}
+
+void wndMain::SetTheFocus() {
+  platform::EditField* key = nullptr;
+  switch (ThisScreen) {
+    case ScreenSudoku: if (Sudoku::KeyboardMode) key = SudEdKey; break;
+    case ScreenKakuro: if (Kakuro::KeyboardMode) key = KakEdKey; break;
+    case ScreenFutoshiki: if (Futoshiki::KeyboardMode) key = FutEdKey; break;
+    case ScreenHexagon: if (Hexagon::KeyboardMode) key = HexEdKey; break;
+  }
+  if (!key) return;
+  key->SetFocus();
+  key->SetSelStart(static_cast<int>(key->Text().size()));
+}
+
+// ---- Instructions --------------------------------------------------------------
+
+bool wndMain::CanvasInstruct_MouseDown(std::int32_t, std::int32_t) {
+  ChooseTopic(0);
+  return false;
+}
+
+void wndMain::CanvasInstruct_Paint(platform::Graphics& g) {
+  const platform::Picture* pic = nullptr;
+  switch (ThisScreen) {
+    case ScreenSudoku: pic = &Pictures::imgSud(); break;
+    case ScreenKakuro: pic = &Pictures::imgKak(); break;
+    case ScreenFutoshiki: pic = &Pictures::imgFut(); break;
+    case ScreenHexagon: pic = &Pictures::imgHex(); break;
+  }
+  if (pic) g.DrawPicture(*pic, 0, 0);
+}
+
+void wndMain::UpdateInstruct() {
+  DisableAll();
+  StopTimer();
+  AllEdTimer->SetText("");
+  Pages->SetValue(iPage[ScreenInstructions]);
+  const shell::Rect P{Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height()};
+  CanvasInstruct->SetVisible(true);
+  const shell::InstructionsLayout L = shell::ComputeInstructionsLayout(
+      P, shell::Rect{0, 0, CanvasInstruct->Width(), CanvasInstruct->Height()},
+      shell::Rect{0, 0, lblHeader->Width(), lblHeader->Height()});
+  Apply(CanvasInstruct, L.picture);
+  Apply(lblHeader, L.header);
+  Apply(edInstruct, L.text);
+  edInstruct->SetBackColor(BackColor());
+  EnableAll();
+  ShowHints();
+  edInstruct->Refresh();
+}
+
+void wndMain::ShowHints() {
+  const std::int32_t t = LinesIdx < 0 || LinesIdx > 5 ? 0 : LinesIdx;
+  edInstruct->SetVisible(false);
+  edInstruct->SetText("");
+  const std::vector<std::string> rows(std::begin(Lines[t]), std::end(Lines[t]));
+  edInstruct->SetText(shell::AssembleTopicText(rows));
+  edInstruct->SetVisible(true);
+  edInstruct->SetScrollPosition(0);
+  const std::string heading = shell::TopicHeading(rows);
+  lblHeader->SetText(heading);
+  platform::Graphics& g = CanvasSizer->GetGraphics();
+  g.SetTextSize(Preferences::MainFont);
+  lblHeader->SetWidth(shell::TruncToInt(g.StringWidth(heading)));
+  lblHeader->SetLeft(shell::CentredLeft(shell::Rect{Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height()},
+                                        lblHeader->Width()));
+}
+
+// ---- Menus ---------------------------------------------------------------------
+
+void wndMain::AddMenuHandlers() {
+  platform::MenuBar* bar = GetMenuBar();
+  if (!bar) return;
+  using Handler = bool (wndMain::*)();
+  static const std::pair<const char*, Handler> kFile[] = {
+      {"mnFileSolveSudoku", &wndMain::_mnFileSolveSudoku_Action},
+      {"mnFileCreateSuduko", &wndMain::_mnFileCreateSudoku_Action},
+      {"mnFilePrintCurrentSudoku", &wndMain::_mnFilePrintCurrentSudoku_Action},
+      {"mnFilePrintMultipleSudokus", &wndMain::_mnFilePrintMultipleSudokus_Action},
+      {"mnFileSolveKakuro", &wndMain::_mnFileSolveKakuro_Action},
+      {"mnFileCreateKakuro", &wndMain::_mnFileCreateKakuro_Action},
+      {"mnFilePrintCurrentKakuro", &wndMain::_mnFilePrintCurrentKakuro_Action},
+      {"mnFilePrintMultipleKakuros", &wndMain::_mnFilePrintMultipleKakuros_Action},
+      {"mnFileSolveFutoshiki", &wndMain::_mnFileSolveFutoshiki_Action},
+      {"mnFileCreateFutoshiki", &wndMain::_mnFileCreateFutoshiki_Action},
+      {"mnFilePrintCurrentFutoshiki", &wndMain::_mnFilePrintCurrentFutoshiki_Action},
+      {"mnFilePrintMultipleFutoshikis", &wndMain::_mnFilePrintMultipleFutoshikis_Action},
+      {"mnFileSolveHexagon", &wndMain::_mnFileSolveHexagon_Action},
+      {"mnFileCreateHexagon", &wndMain::_mnFileCreateHexagon_Action},
+      {"mnFilePrintCurrentHexagon", &wndMain::_mnFilePrintCurrentHexagon_Action},
+      {"mnFilePrintMultipleHexagons", &wndMain::_mnFilePrintMultipleHexagons_Action},
+  };
+  for (const auto& [name, handler] : kFile)
+    if (platform::MenuItem* item = bar->Find(name)) item->Action = [this, h = handler] { return (this->*h)(); };
+  for (std::int32_t i = 0; i < shell::kPuzzleFnCount; ++i)
+    if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i))
+      item->Action = [this, i] { return _mnPuzzleFn_Action(i); };
+}
+
+void wndMain::Event_EnableMenuItems() {
+  platform::MenuBar* bar = GetMenuBar();
+  if (!bar) return;
+  for (const auto& e : shell::FileMenuEntries())
+    if (!e.IsSeparator())
+      if (platform::MenuItem* item = bar->Find(e.name)) item->SetEnabled(true);
+  shell::MenuState s;
+  s.thisBtnIdx = ThisBtnIdx;
+  s.buttonsEnabled = ButtonsEnabled;
+  s.paused = ThisScreen >= ScreenSudoku && ThisScreen <= ScreenHexagon && PausedFlag(ThisScreen);
+  s.keyboardMode = KeyboardModeOf(ThisScreen);
+  for (int i = 0; i < 6; ++i) s.puzzEnabled[i] = AllbnPuzz[i]->Enabled();
+  s.saveEnabled = AllbnSave->Enabled();
+  s.loadEnabled = AllbnLoad->Enabled();
+  const auto enabled = shell::PuzzleMenuEnabled(s);
+  for (std::int32_t i = 0; i < shell::kPuzzleFnCount; ++i)
+    if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i)) item->SetEnabled(enabled[i]);
+}
+
+bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
+  ClickLeft(kind, shell::SelectorRowY(SelectBtn[kind]->Height(), row));
+  return true;
+}
+
+bool wndMain::_mnFileSolveSudoku_Action() { return FileCommand(KindSudoku, RowSolve); }
+bool wndMain::_mnFileCreateSudoku_Action() { return FileCommand(KindSudoku, RowCreate); }
+bool wndMain::_mnFilePrintCurrentSudoku_Action() { return FileCommand(KindSudoku, RowPrint); }
+bool wndMain::_mnFilePrintMultipleSudokus_Action() { return FileCommand(KindSudoku, RowPrintMultiple); }
+bool wndMain::_mnFileSolveKakuro_Action() { return FileCommand(KindKakuro, RowSolve); }
+bool wndMain::_mnFileCreateKakuro_Action() { return FileCommand(KindKakuro, RowCreate); }
+bool wndMain::_mnFilePrintCurrentKakuro_Action() { return FileCommand(KindKakuro, RowPrint); }
+bool wndMain::_mnFilePrintMultipleKakuros_Action() { return FileCommand(KindKakuro, RowPrintMultiple); }
+bool wndMain::_mnFileSolveFutoshiki_Action() { return FileCommand(KindFutoshiki, RowSolve); }
+bool wndMain::_mnFileCreateFutoshiki_Action() { return FileCommand(KindFutoshiki, RowCreate); }
+bool wndMain::_mnFilePrintCurrentFutoshiki_Action() { return FileCommand(KindFutoshiki, RowPrint); }
+bool wndMain::_mnFilePrintMultipleFutoshikis_Action() { return FileCommand(KindFutoshiki, RowPrintMultiple); }
+bool wndMain::_mnFileSolveHexagon_Action() { return FileCommand(KindHexagon, RowSolve); }
+bool wndMain::_mnFileCreateHexagon_Action() { return FileCommand(KindHexagon, RowCreate); }
+bool wndMain::_mnFilePrintCurrentHexagon_Action() { return FileCommand(KindHexagon, RowPrint); }
+bool wndMain::_mnFilePrintMultipleHexagons_Action() { return FileCommand(KindHexagon, RowPrintMultiple); }
+
+bool wndMain::_mnPuzzleFn_Action(std::int32_t index) {
+  const shell::PuzzleAction a = shell::PuzzleActionFor(index);
+  switch (a.what) {
+    case shell::PuzzleAction::Pause: ClickAllbnPause(); break;
+    case shell::PuzzleAction::Resume: ClickAllbnResume(); break;
+    case shell::PuzzleAction::Mode: ClickAllbnMode(a.arg); break;
+    case shell::PuzzleAction::Puzz: ClickAllbnPuzz(a.arg); break;
+    case shell::PuzzleAction::Save: ClickAllbnSave(); break;
+    case shell::PuzzleAction::Load: ClickAllbnLoad(); break;
+    case shell::PuzzleAction::None: break;
+  }
+  return true;
+}

@@ -1,0 +1,256 @@
+#pragma once
+// Helpers of the dialog tests: the opened main window, scripted engines that
+// hand out easy candidates or fail, timers that act as the user during a
+// modal loop, independent solution counters, and PDF page counting.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/CreationEngines.h"
+#include "engines/latin/SudokuLibrary.h"
+#include "platform/core/Threads.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Printer.h"
+#include "platform/gui/Window.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+#include "support/TestEnv.h"
+
+namespace dlgtest {
+
+// The main window, opened and activated once per test program.
+inline wndMain& Main() {
+  wndMain& w = wndMain::Instance();
+  static bool once = false;
+  if (!once) {
+    once = true;
+    SudokuCreate::InitCanned();
+    if (w.FirstTime) w.SimulateActivate();
+  }
+  return w;
+}
+
+// A solved Sudoku: rows are shifts of one another.
+inline int SudokuDigit(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }
+// A Latin square of size n.
+inline int LatinDigit(int r, int c, int n) { return (r + c) % n + 1; }
+
+// Writes the solved grid with `blanks` squares (taken along the diagonal
+// band) left open: any level of the solver finishes it by singles.
+inline void EasySudoku(SudokuCreate::TCreateGrid& g, int blanks = 6) {
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      g[r][c].Fixed = true;
+      g[r][c].Value = SudokuDigit(r, c);
+    }
+  for (int i = 0; i < blanks; ++i) {
+    g[i % 9][(i * 4) % 9].Fixed = false;
+    g[i % 9][(i * 4) % 9].Value = 0;
+  }
+}
+
+inline void EasyFutoshiki(FutoshikiCreate::TCreateGrid& g, int n, int blanks = 3) {
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      auto& sq = g[r][c];
+      sq.AcrossArrow = 0;
+      sq.DownArrow = 0;
+      sq.Fixed = r < n && c < n;
+      sq.Value = sq.Fixed ? LatinDigit(r, c, n) : 0;
+    }
+  for (int i = 0; i < blanks; ++i) {
+    g[i][(2 * i + 1) % n].Fixed = false;
+    g[i][(2 * i + 1) % n].Value = 0;
+  }
+}
+
+// A scripted engine: the generator succeeds from attempt `succeedAt` on
+// (never when 0), hands out an easy candidate and the real solver judges it;
+// every call is counted and `onCreate` runs before each generator call with
+// the number of that attempt.
+struct Script {
+  int succeedAt = 1;
+  int createCalls = 0;
+  int cannedCalls = 0;
+  int solveCalls = 0;
+  int attempt = 0;
+  std::function<void(int attempt)> onCreate;
+};
+
+inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
+  CreationEngines::TSudokuEngine e;
+  e.Create = [s](int, SudokuCreate::TCreateGrid& g) {
+    ++s->attempt;
+    ++s->createCalls;
+    if (s->onCreate) s->onCreate(s->attempt);
+    if (s->succeedAt == 0 || s->attempt < s->succeedAt) return false;
+    EasySudoku(g);
+    return true;
+  };
+  e.Canned = [s](int d, SudokuCreate::TCreateGrid& g) {
+    ++s->attempt;
+    ++s->cannedCalls;
+    if (s->onCreate) s->onCreate(s->attempt);
+    return SudokuCreate::GetCannedSudoku(d, g);
+  };
+  e.Solve = [s](int d, SudokuCreate::TCreateGrid& g, Sudoku::Board& p) {
+    ++s->solveCalls;
+    return SudokuCreate::SolveSudoku(d, g, p);
+  };
+  CreationEngines::seams::SetSudokuEngine(e);
+}
+
+inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
+  CreationEngines::TFutoshikiEngine e;
+  e.Create = [s](int n, int, FutoshikiCreate::TCreateGrid& g) {
+    ++s->attempt;
+    ++s->createCalls;
+    if (s->onCreate) s->onCreate(s->attempt);
+    if (s->succeedAt == 0 || s->attempt < s->succeedAt) return false;
+    EasyFutoshiki(g, n);
+    return true;
+  };
+  e.Canned = [s](int n, int d, FutoshikiCreate::TCreateGrid& g) {
+    ++s->attempt;
+    ++s->cannedCalls;
+    if (s->onCreate) s->onCreate(s->attempt);
+    return FutoshikiCreate::GetCannedFutoshiki(n, d, g);
+  };
+  e.Solve = [s](int n, int d, FutoshikiCreate::TCreateGrid& g, Futoshiki::Board& p) {
+    ++s->solveCalls;
+    return FutoshikiCreate::SolveFutoshiki(n, d, g, p);
+  };
+  CreationEngines::seams::SetFutoshikiEngine(e);
+}
+
+// A window holding single-shot timers that act as the user while a modal
+// loop or a job runs.
+class Actor {
+ public:
+  Actor() : w_(std::make_unique<platform::Window>()) {}
+  // Runs action once, about ms milliseconds from now.
+  void After(int ms, std::function<void()> action) {
+    auto* t = w_->Create<platform::Timer>("t" + std::to_string(n_++));
+    t->Action = std::move(action);
+    t->SetPeriod(ms);
+    t->SetMode(platform::Timer::kModeSingle);
+  }
+
+ private:
+  std::unique_ptr<platform::Window> w_;
+  int n_ = 0;
+};
+
+// Solutions of a Sudoku (givens only), counted up to `limit`: plain
+// backtracking on the square with the fewest digits left.
+inline int CountSudoku(int g[9][9], int limit = 2) {
+  int bestR = -1, bestC = -1, bestCount = 10;
+  unsigned bestMask = 0;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      if (g[r][c]) continue;
+      unsigned used = 0;
+      for (int k = 0; k < 9; ++k)
+        used |= 1u << g[r][k] | 1u << g[k][c] | 1u << g[r / 3 * 3 + k / 3][c / 3 * 3 + k % 3];
+      const unsigned free = ~used & 0x3FEu;
+      const int count = __builtin_popcount(free);
+      if (count < bestCount) {
+        bestR = r, bestC = c, bestCount = count, bestMask = free;
+      }
+    }
+  if (bestR < 0) return 1;
+  int found = 0;
+  for (int d = 1; d <= 9 && found < limit; ++d) {
+    if (!(bestMask & (1u << d))) continue;
+    g[bestR][bestC] = d;
+    found += CountSudoku(g, limit - found);
+    g[bestR][bestC] = 0;
+  }
+  return found;
+}
+
+inline int CountSudokuBoard(const Sudoku::Board& b) {
+  int g[9][9];
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) g[r][c] = b[r][c].Fixed ? b[r][c].Solution : 0;
+  return CountSudoku(g);
+}
+
+// Solutions of a Futoshiki of size n (givens and signs), up to `limit`,
+// branching on the square with the fewest digits left.
+inline int CountFutoshiki(const Futoshiki::Board& b, int n, int g[9][9], int limit) {
+  // sign of (r1, c1) towards (r2, c2): 1 greater, 2 smaller.
+  auto allows = [&](int d, int other, int sign, bool dFirst) {
+    if (!other || sign == 0) return true;
+    const bool greater = dFirst ? sign == 1 : sign == 2;
+    return greater ? d > other : d < other;
+  };
+  int bestR = -1, bestC = -1, bestCount = 10;
+  unsigned bestMask = 0;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      if (g[r][c]) continue;
+      unsigned free = 0;
+      for (int d = 1; d <= n; ++d) {
+        bool ok = true;
+        for (int k = 0; k < n && ok; ++k) ok = g[r][k] != d && g[k][c] != d;
+        ok = ok && (c + 1 >= n || allows(d, g[r][c + 1], b[r][c].AcrossArrow, true)) &&
+             (r + 1 >= n || allows(d, g[r + 1][c], b[r][c].DownArrow, true)) &&
+             (c == 0 || allows(d, g[r][c - 1], b[r][c - 1].AcrossArrow, false)) &&
+             (r == 0 || allows(d, g[r - 1][c], b[r - 1][c].DownArrow, false));
+        if (ok) free |= 1u << d;
+      }
+      const int count = __builtin_popcount(free);
+      if (count < bestCount) {
+        bestR = r, bestC = c, bestCount = count, bestMask = free;
+      }
+    }
+  if (bestR < 0) return 1;
+  int found = 0;
+  for (int d = 1; d <= n && found < limit; ++d) {
+    if (!(bestMask & (1u << d))) continue;
+    g[bestR][bestC] = d;
+    found += CountFutoshiki(b, n, g, limit - found);
+    g[bestR][bestC] = 0;
+  }
+  return found;
+}
+
+inline int CountFutoshikiBoard(const Futoshiki::Board& b, int n) {
+  int g[9][9] = {};
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) g[r][c] = b[r][c].Fixed ? b[r][c].Solution : 0;
+  return CountFutoshiki(b, n, g, 2);
+}
+
+// Number of page objects in a PDF file.
+inline int CountPdfPages(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int pages = 0;
+  const std::string key = "/Type /Page";
+  for (std::size_t at = data.find(key); at != std::string::npos; at = data.find(key, at + 1))
+    if (at + key.size() < data.size() && data[at + key.size()] != 's') ++pages;
+  return pages;
+}
+
+// Runs print with the system print dialog answered by a fresh PDF file and
+// gives back its page count (-1 when no file was written).
+inline int PrintToPdf(const std::function<void()>& print) {
+  static int serial = 0;
+  const std::string path = testenv::MakeTempDir("dlgprint") + "/p" + std::to_string(++serial) + ".pdf";
+  platform::seams::SetPrintDialogHandler([&]() -> std::optional<std::string> { return path; });
+  print();
+  platform::seams::SetPrintDialogHandler(nullptr);
+  return std::filesystem::exists(path) ? CountPdfPages(path) : -1;
+}
+
+}  // namespace dlgtest

@@ -1,0 +1,651 @@
+// The create dialog: its layout and preselection for every kind, Cancel,
+// Escape, the close box and Return, and the Sudoku and Futoshiki creation
+// jobs with their thresholds, library fallback, progress and installation.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "dialogs/CreationEngines.h"
+#include "dialogs/GeneratorSettings.h"
+#include "dialogs/wndCreate.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
+#include "platform/gui/DlgSupport.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+using dlgtest::Main;
+using dlgtest::Script;
+
+namespace {
+
+class CreateDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wndMain& m = Main();
+    m.ThisScreen = ScreenSudoku;
+    m.CreateCanceled = false;
+    Preferences::MainFont = 14;
+  }
+  void TearDown() override {
+    CreationEngines::seams::Reset();
+    wndCreate::DiscardShared();
+  }
+
+  // A fresh dialog, opened for the current kind.
+  std::unique_ptr<wndCreate> Open() {
+    auto d = std::make_unique<wndCreate>();
+    d->Open();
+    return d;
+  }
+};
+
+// A Sudoku in progress that a creation must leave alone or replace.
+void MakeOldSudoku() {
+  SudokuCreate::SudokuInfo = {1, 321, records::StatePlaying};
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      sq.Fixed = (r + c) % 3 == 0;
+      sq.Solution = static_cast<std::int8_t>(dlgtest::SudokuDigit(r, c));
+      sq.Value = sq.Fixed ? sq.Solution : records::ValueEmpty;
+    }
+  Sudoku::SudokuPuzzle[0][1].Value = 4;
+  Sudoku::SelectedRow = 2;
+  Sudoku::CheckMode = true;
+  Sudoku::ThisSaveIdx = 7;
+  Sudoku::MaxSaveIdx = 7;
+  Main().ShowNo = 5;
+}
+
+struct SudokuSnapshot {
+  SudokuCreate::TSudokuInfo info = SudokuCreate::SudokuInfo;
+  Sudoku::Board board = Sudoku::SudokuPuzzle;
+  std::int32_t selected = Sudoku::SelectedRow;
+  std::int32_t undo = Sudoku::ThisSaveIdx;
+  std::int32_t showNo = Main().ShowNo;
+  void ExpectUnchanged() const {
+    EXPECT_EQ(SudokuCreate::SudokuInfo, info);
+    EXPECT_TRUE(Sudoku::SudokuPuzzle == board);
+    EXPECT_EQ(Sudoku::SelectedRow, selected);
+    EXPECT_EQ(Sudoku::ThisSaveIdx, undo);
+    EXPECT_EQ(Main().ShowNo, showNo);
+  }
+};
+
+// ---- Layout and preselection -------------------------------------------------
+
+TEST_F(CreateDialog, LayoutOfEveryKind) {
+  struct Row {
+    int kind;
+    int lastSize;
+    std::vector<int> sizeTops;  // all four, hidden ones included
+    std::vector<std::string> captions;
+    const char* create;
+  };
+  const Row rows[] = {
+      {ScreenSudoku, -1, {}, {}, "Create new Sudoku"},
+      {ScreenKakuro, 3, {44, 86, 128, 170}, {"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, "Create new Kakuro"},
+      {ScreenFutoshiki, 2, {58, 107, 156, 205}, {" 5 x 5", " 7 x 7", " 9 x 9"}, "Create new Futoshiki"},
+      {ScreenHexagon, 1, {76, 134, 192, 250}, {"   9 x   9", " 11 x 13"}, "Create new Hexagon"},
+  };
+  platform::Graphics& g = Main().CanvasSizer->GetGraphics();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    Main().ThisScreen = row.kind;
+    auto d = Open();
+    const bool sudoku = row.kind == ScreenSudoku;
+    EXPECT_EQ(d->Title(), "Untitled");
+    EXPECT_EQ(d->Width(), 400);
+    EXPECT_EQ(d->Height(), 351);
+    EXPECT_EQ(d->BackColor(), 0xF2F2F2u);
+    EXPECT_EQ(d->LineHoriz->Left(), 0);
+    EXPECT_EQ(d->LineHoriz->Top(), 234);
+    EXPECT_EQ(d->LineHoriz->Width(), 400);
+    EXPECT_EQ(d->LineVert->Visible(), !sudoku);
+    if (!sudoku) {
+      EXPECT_EQ(d->LineVert->Left(), 200);
+      EXPECT_EQ(d->LineVert->Top(), 0);
+      EXPECT_EQ(d->LineVert->Height(), 234);
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(d->Grouprb[i]->Height(), 349);
+    EXPECT_EQ(d->Grouprb[0]->Left(), 1);
+    EXPECT_EQ(d->Grouprb[0]->Width(), sudoku ? 398 : 198);
+    if (!sudoku) {
+      EXPECT_EQ(d->Grouprb[1]->Left(), 201);
+      EXPECT_EQ(d->Grouprb[1]->Width(), 198);
+    }
+
+    g.SetTextSize(14);
+    const int wDiff = static_cast<int>(g.StringWidth("Medium") + 20);
+    const int tops[3] = {58, 107, 156};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(d->rbDiff[i]->Top(), tops[i]);
+      EXPECT_EQ(d->rbDiff[i]->Width(), wDiff);
+      EXPECT_EQ(d->rbDiff[i]->Left(), sudoku ? (400 - wDiff) / 2 : static_cast<int>((200.0 - wDiff) / 2));
+      EXPECT_TRUE(d->rbDiff[i]->IsShown());
+    }
+    const int wSize = static_cast<int>(g.StringWidth("12 x 14") + 20);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(d->rbSize[i]->Visible(), i <= row.lastSize) << i;
+      if (sudoku) continue;
+      EXPECT_EQ(d->rbSize[i]->Top(), row.sizeTops[i]) << i;
+      if (i > row.lastSize) continue;
+      EXPECT_EQ(d->rbSize[i]->Caption(), row.captions[i]);
+      EXPECT_EQ(d->rbSize[i]->Width(), wSize);
+      EXPECT_EQ(d->rbSize[i]->Left(), static_cast<int>(200 + (200.0 - wSize) / 2));
+    }
+
+    EXPECT_EQ(d->bnCreate->Caption(), row.create);
+    const int wCreate = static_cast<int>(g.StringWidth(row.create) + 20);
+    EXPECT_EQ(d->bnCreate->Width(), wCreate);
+    EXPECT_EQ(d->bnCreate->Left(), (400 - wCreate) / 2);
+    EXPECT_EQ(d->bnCreate->Top(), 259);
+    EXPECT_TRUE(d->bnCreate->IsShown());
+    EXPECT_FALSE(d->bnCreate->Default());
+    EXPECT_FALSE(d->bnCancel->Cancel());
+    EXPECT_FALSE(d->Progress->Visible());
+    EXPECT_EQ(d->Progress->Maximum(), 20);
+    EXPECT_EQ(d->bnCancel->Top(), 304);
+    EXPECT_EQ(d->bnCancel->Left(), 154);
+    EXPECT_EQ(d->bnCancel->Width(), 92);
+    EXPECT_EQ(d->bnCancel->Caption(), "Cancel");
+    d->Close();
+  }
+}
+
+TEST_F(CreateDialog, LargeMainFontIsNotClamped) {
+  Preferences::MainFont = 90;
+  Main().ThisScreen = ScreenFutoshiki;
+  auto d = Open();
+  platform::Graphics& g = Main().CanvasSizer->GetGraphics();
+  const double wide = g.StringWidth("Create new Futoshiki") + 20;
+  ASSERT_GT(wide, 400);
+  EXPECT_EQ(d->bnCreate->Width(), static_cast<int>(wide));
+  // A negative difference is truncated toward zero.
+  EXPECT_EQ(d->bnCreate->Left(), static_cast<int>((400 - static_cast<int>(wide)) / 2.0));
+  d->Close();
+}
+
+TEST_F(CreateDialog, PreselectsTheCurrentDifficultyAndSize) {
+  struct Row {
+    int kind, difficulty, lastCol, diffButton, sizeButton;
+  };
+  const Row rows[] = {
+      {ScreenSudoku, 0, 0, 0, -1},    {ScreenSudoku, 1, 0, 1, -1},    {ScreenSudoku, 2, 0, 2, -1},
+      {ScreenSudoku, 9, 0, 2, -1},    {ScreenSudoku, -1, 0, 2, -1},   {ScreenKakuro, 1, 7, 1, 0},
+      {ScreenKakuro, 0, 9, 0, 1},     {ScreenKakuro, 2, 11, 2, 2},    {ScreenKakuro, 2, 13, 2, 3},
+      {ScreenKakuro, 5, 8, 2, 3},     {ScreenFutoshiki, 0, 4, 0, 0},  {ScreenFutoshiki, 1, 6, 1, 1},
+      {ScreenFutoshiki, 2, 8, 2, 2},  {ScreenFutoshiki, 0, 5, 0, 2},  {ScreenHexagon, 1, 9, 1, 0},
+      {ScreenHexagon, 0, 13, 0, 1},   {ScreenHexagon, 3, 11, 2, 1},
+  };
+  const auto sud = SudokuCreate::SudokuInfo;
+  const auto kak = KakuroCreate::KakuroInfo;
+  const auto fut = FutoshikiCreate::FutoshikiInfo;
+  const auto hex = HexagonCreate::HexagonInfo;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << r.kind << " difficulty " << r.difficulty << " lastCol "
+                                    << r.lastCol);
+    SudokuCreate::SudokuInfo.Difficulty = static_cast<std::int8_t>(r.difficulty);
+    KakuroCreate::KakuroInfo.Difficulty = static_cast<std::int8_t>(r.difficulty);
+    KakuroCreate::KakuroInfo.LastCol = static_cast<std::int8_t>(r.lastCol);
+    FutoshikiCreate::FutoshikiInfo.Difficulty = static_cast<std::int8_t>(r.difficulty);
+    FutoshikiCreate::FutoshikiInfo.LastCol = static_cast<std::int8_t>(r.lastCol);
+    HexagonCreate::HexagonInfo.Difficulty = r.difficulty;
+    HexagonCreate::HexagonInfo.LastCol = r.lastCol;
+    Main().ThisScreen = r.kind;
+    auto d = Open();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d->rbDiff[i]->Value(), i == r.diffButton) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d->rbSize[i]->Value(), i == r.sizeButton) << i;
+    d->Close();
+  }
+  SudokuCreate::SudokuInfo = sud;
+  KakuroCreate::KakuroInfo = kak;
+  FutoshikiCreate::FutoshikiInfo = fut;
+  HexagonCreate::HexagonInfo = hex;
+}
+
+TEST_F(CreateDialog, DifficultyAndSizeAreIndependentChoices) {
+  Main().ThisScreen = ScreenFutoshiki;
+  auto d = Open();
+  d->rbSize[1]->Push();
+  d->rbDiff[0]->Push();
+  d->rbSize[2]->Push();
+  EXPECT_TRUE(d->rbDiff[0]->Value());
+  EXPECT_TRUE(d->rbSize[2]->Value());
+  EXPECT_FALSE(d->rbSize[1]->Value());
+  d->rbDiff[2]->Push();
+  EXPECT_FALSE(d->rbDiff[0]->Value());
+  EXPECT_TRUE(d->rbSize[2]->Value());
+  d->Close();
+}
+
+// ---- Cancel, Escape, close box, Return ---------------------------------------
+
+TEST_F(CreateDialog, CancelBeforeCreateThroughTheSharedDialog) {
+  MakeOldSudoku();
+  const SudokuSnapshot before;
+  dlgtest::Actor user;
+  bool sawDialog = false;
+  user.After(10, [&] {
+    wndCreate& d = wndCreate::Shared();
+    sawDialog = d.IsModal() && !d.IsClosed();
+    d.bnCancel->Push();
+  });
+  wndCreate::ShowShared();
+  EXPECT_TRUE(sawDialog);
+  EXPECT_TRUE(Main().CreateCanceled);
+  before.ExpectUnchanged();
+  // Every showing is a fresh dialog; opening leaves the flag as it was.
+  wndCreate& again = wndCreate::Shared();
+  EXPECT_FALSE(again.IsClosed());
+  again.Open();
+  EXPECT_TRUE(Main().CreateCanceled);
+  EXPECT_TRUE(again.bnCreate->IsShown());
+  again.Close();
+}
+
+TEST_F(CreateDialog, EscapeAndCloseBoxCancelReturnDoesNothing) {
+  MakeOldSudoku();
+  const SudokuSnapshot before;
+  auto spy = std::make_shared<Script>();
+  dlgtest::UseSudokuScript(spy);
+
+  auto d = Open();
+  d->bnCreate->SetFocus();
+  platform::seams::DlgSendKey(*d, platform::EditField::kReturn);
+  EXPECT_FALSE(d->IsClosed());
+  EXPECT_EQ(spy->createCalls, 0);
+  EXPECT_TRUE(d->bnCreate->IsShown());
+  platform::seams::DlgSendKey(*d, platform::EditField::kEscape);
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_TRUE(Main().CreateCanceled);
+
+  Main().CreateCanceled = false;
+  auto e = Open();
+  e->SimulateCloseBox();
+  EXPECT_TRUE(e->IsClosed());
+  EXPECT_TRUE(Main().CreateCanceled);
+  EXPECT_EQ(spy->createCalls, 0);
+  before.ExpectUnchanged();
+}
+
+// ---- Creation jobs: installation ---------------------------------------------
+
+// Shown modally: the job installs the puzzle and closes the dialog, and the
+// showing returns to the launcher.
+TEST_F(CreateDialog, ModalCreateThroughTheSharedDialog) {
+  MakeOldSudoku();
+  auto script = std::make_shared<Script>();
+  dlgtest::UseSudokuScript(script);
+  dlgtest::Actor user;
+  user.After(10, [] {
+    wndCreate& d = wndCreate::Shared();
+    d.rbDiff[2]->Push();
+    d.bnCreate->Push();
+  });
+  wndCreate::ShowShared();
+  EXPECT_FALSE(Main().CreateCanceled);
+  EXPECT_EQ(script->createCalls, 1);
+  EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{2, 0, 2}));
+}
+
+TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
+  for (int diff = 0; diff <= 2; ++diff) {
+    SCOPED_TRACE(diff);
+    MakeOldSudoku();
+    Main().SudCanvas->SetWidth(3);  // undone by the page layout
+    Sudoku::SudPaused = true;
+    auto script = std::make_shared<Script>();
+    dlgtest::UseSudokuScript(script);
+    SudokuCreate::SudokuInfo.Difficulty = static_cast<std::int8_t>(diff);
+    auto d = Open();
+    // A later change of difficulty does not change the puzzle being made.
+    script->onCreate = [&](int attempt) {
+      if (attempt == 1) d->rbDiff[diff == 0 ? 2 : 0]->Push();
+    };
+    d->bnCreate->Push();
+
+    EXPECT_TRUE(d->IsClosed());
+    EXPECT_FALSE(d->JobRunning());
+    EXPECT_FALSE(d->bnCreate->Visible());
+    EXPECT_TRUE(d->Progress->Visible());
+    EXPECT_EQ(d->Progress->Value(), d->Progress->Maximum());
+    // Medium throws away its first ten attempts without judging them.
+    const int firstJudged = diff == 1 ? 11 : 1;
+    EXPECT_EQ(script->createCalls, firstJudged);
+    EXPECT_EQ(script->solveCalls, 1);
+    EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{static_cast<std::int8_t>(diff), 0, 2}));
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) {
+        const auto& sq = Sudoku::SudokuPuzzle[r][c];
+        EXPECT_EQ(sq.Solution, dlgtest::SudokuDigit(r, c));
+        EXPECT_EQ(sq.Value, sq.Fixed ? sq.Solution : records::ValueEmpty);
+      }
+    EXPECT_EQ(Sudoku::SelectedRow, records::SelectNone);
+    EXPECT_FALSE(Sudoku::CheckMode);
+    EXPECT_FALSE(Sudoku::SudPaused);
+    EXPECT_EQ(Main().ShowNo, ShowNone);
+    EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+    EXPECT_EQ(Sudoku::MaxSaveIdx, 1);
+    EXPECT_GT(Main().SudCanvas->Width(), 3);
+    EXPECT_FALSE(Main().CreateCanceled);
+  }
+}
+
+TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
+  Main().ThisScreen = ScreenFutoshiki;
+  const int sizes[3] = {5, 7, 9};
+  for (int si = 0; si < 3; ++si)
+    for (int diff = 0; diff <= 2; ++diff) {
+      const int n = sizes[si];
+      SCOPED_TRACE(testing::Message() << n << "x" << n << " difficulty " << diff);
+      FutoshikiCreate::FutoshikiInfo = {1, 6, 6, 77, records::StatePlaying};
+      Futoshiki::SelectedRow = 1;
+      Futoshiki::CheckMode = true;
+      Futoshiki::FutPaused = true;
+      Futoshiki::ThisSaveIdx = 4;
+      Main().ShowNo = 3;
+      auto script = std::make_shared<Script>();
+      dlgtest::UseFutoshikiScript(script);
+      auto d = Open();
+      d->rbDiff[diff]->Push();
+      d->rbSize[si]->Push();
+      d->bnCreate->Push();
+
+      const int discard = GeneratorSettings::ForFutoshiki(n, diff).Tries.DiscardTries;
+      EXPECT_EQ(script->createCalls, discard < 0 ? 1 : discard + 1);
+      EXPECT_EQ(script->solveCalls, 1);
+      EXPECT_TRUE(d->IsClosed());
+      EXPECT_EQ(FutoshikiCreate::FutoshikiInfo,
+                (FutoshikiCreate::TFutoshikiInfo{static_cast<std::int8_t>(diff), static_cast<std::int8_t>(n - 1),
+                                                 static_cast<std::int8_t>(n - 1), 0, 2}));
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) EXPECT_EQ(Futoshiki::FutoshikiPuzzle[r][c].Solution, dlgtest::LatinDigit(r, c, n));
+      EXPECT_EQ(Futoshiki::SelectedRow, records::SelectNone);
+      EXPECT_FALSE(Futoshiki::CheckMode);
+      EXPECT_FALSE(Futoshiki::FutPaused);
+      EXPECT_EQ(Main().ShowNo, ShowNone);
+      EXPECT_EQ(Futoshiki::ThisSaveIdx, 1);
+      const auto s = GeneratorSettings::ForFutoshiki(n, diff);
+      EXPECT_EQ(FutoshikiCreate::MaxPoss, s.MaxPoss);
+      EXPECT_EQ(FutoshikiCreate::MinToFill, s.MinToFill);
+      EXPECT_EQ(FutoshikiCreate::MaxToFill, s.MaxToFill);
+    }
+}
+
+// The real engines make, at every difficulty and size, a puzzle with one
+// solution that the solver reached.
+TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
+  for (int diff = 0; diff <= 2; ++diff) {
+    SCOPED_TRACE(testing::Message() << "Sudoku difficulty " << diff);
+    Main().ThisScreen = ScreenSudoku;
+    auto d = Open();
+    d->rbDiff[diff]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    EXPECT_EQ(SudokuCreate::SudokuInfo.Difficulty, diff);
+    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::SudokuPuzzle), 1);
+  }
+  const int sizes[3] = {5, 7, 9};
+  for (int si = 0; si < 3; ++si)
+    for (int diff = 0; diff <= 2; ++diff) {
+      const int n = sizes[si];
+      SCOPED_TRACE(testing::Message() << "Futoshiki " << n << " difficulty " << diff);
+      Main().ThisScreen = ScreenFutoshiki;
+      auto f = Open();
+      f->rbDiff[diff]->Push();
+      f->rbSize[si]->Push();
+      f->bnCreate->Push();
+      ASSERT_TRUE(f->IsClosed());
+      EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastRow, n - 1);
+      EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::FutoshikiPuzzle, n), 1);
+    }
+}
+
+// ---- Thresholds, relaxation, library fallback, progress ----------------------
+
+TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
+  struct Row {
+    int diff;
+    int generatorAttempts;  // before the library takes over
+  };
+  for (Row row : {Row{0, 101}, Row{2, 41}}) {
+    SCOPED_TRACE(row.diff);
+    auto script = std::make_shared<Script>();
+    script->succeedAt = 0;  // the generator never succeeds
+    std::vector<int> minToFill, progress;
+    auto d = Open();
+    script->onCreate = [&](int) {
+      minToFill.push_back(SudokuCreate::MinToFill);
+      progress.push_back(d->Progress->Value());
+    };
+    dlgtest::UseSudokuScript(script);
+    d->rbDiff[row.diff]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    EXPECT_EQ(script->createCalls, row.generatorAttempts);
+    EXPECT_GE(script->cannedCalls, 1);
+    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::SudokuPuzzle), 1);
+    EXPECT_EQ(SudokuCreate::SudokuInfo.Difficulty, row.diff);
+    const int full = row.diff == 0 ? 100 : 40;
+    // Before attempt a the bar shows the a - 1 attempts made, held at full.
+    for (std::size_t a = 1; a <= progress.size(); ++a)
+      EXPECT_EQ(progress[a - 1], std::min<int>(static_cast<int>(a) - 1, full)) << a;
+    for (std::size_t a = 1; a <= minToFill.size(); ++a) {
+      const int expected = row.diff == 2 ? (a <= 21 ? 22 : 23) : 32;
+      EXPECT_EQ(minToFill[a - 1], expected) << a;
+    }
+  }
+}
+
+TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
+  Main().ThisScreen = ScreenFutoshiki;
+  struct Row {
+    int sizeButton, n, diff, generatorAttempts, relaxFrom, relaxedMax;
+  };
+  // 9 x 9 Easy: library after 60 attempts, never relaxed; 5 x 5 Hard:
+  // relaxed after 200 attempts, library after 400.
+  for (Row row : {Row{2, 9, 0, 61, 0, 0}, Row{0, 5, 2, 401, 202, 9}}) {
+    SCOPED_TRACE(row.n);
+    auto script = std::make_shared<Script>();
+    script->succeedAt = 0;
+    std::vector<int> maxToFill;
+    script->onCreate = [&](int) { maxToFill.push_back(FutoshikiCreate::MaxToFill); };
+    dlgtest::UseFutoshikiScript(script);
+    auto d = Open();
+    d->rbDiff[row.diff]->Push();
+    d->rbSize[row.sizeButton]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    EXPECT_EQ(script->createCalls, row.generatorAttempts);
+    EXPECT_GE(script->cannedCalls, 1);
+    EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::FutoshikiPuzzle, row.n), 1);
+    const int plain = GeneratorSettings::ForFutoshiki(row.n, row.diff).MaxToFill;
+    for (std::size_t a = 1; a <= maxToFill.size(); ++a) {
+      const bool relaxed = row.relaxFrom > 0 && static_cast<int>(a) >= row.relaxFrom;
+      EXPECT_EQ(maxToFill[a - 1], relaxed ? row.relaxedMax : plain) << a;
+    }
+  }
+}
+
+// Rows without a library never fall back: the job runs on until Cancel,
+// with the bar held full.
+TEST_F(CreateDialog, NoLibraryRunsUntilCancel) {
+  MakeOldSudoku();
+  const SudokuSnapshot before;
+  auto script = std::make_shared<Script>();
+  script->succeedAt = 0;
+  auto d = Open();
+  int barAtCancel = -1;
+  script->onCreate = [&](int attempt) {
+    if (attempt == 150) {
+      barAtCancel = d->Progress->Value();
+      d->bnCancel->Push();
+    }
+  };
+  dlgtest::UseSudokuScript(script);
+  d->rbDiff[1]->Push();
+  d->bnCreate->Push();
+  EXPECT_EQ(script->createCalls, 150);
+  EXPECT_EQ(script->cannedCalls, 0);
+  EXPECT_EQ(barAtCancel, 20);
+  EXPECT_TRUE(d->IsClosed());
+  before.ExpectUnchanged();
+}
+
+// An engine that throws only fails its attempt.
+TEST_F(CreateDialog, FaultyAttemptsCountAsFailures) {
+  auto script = std::make_shared<Script>();
+  script->onCreate = [](int attempt) {
+    if (attempt <= 3) throw std::runtime_error("engine fault");
+  };
+  dlgtest::UseSudokuScript(script);
+  auto d = Open();
+  d->rbDiff[0]->Push();
+  d->bnCreate->Push();
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_EQ(script->createCalls, 4);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, records::StatePlaying);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
+}
+
+// ---- Cancel while a job runs ---------------------------------------------------
+
+TEST_F(CreateDialog, CancelOrEscapeDuringARunKeepsTheOldPuzzle) {
+  enum How { CancelButton, EscapeKey, CloseBox };
+  for (How how : {CancelButton, EscapeKey, CloseBox}) {
+    SCOPED_TRACE(how);
+    MakeOldSudoku();
+    const SudokuSnapshot before;
+    auto script = std::make_shared<Script>();
+    script->succeedAt = 6;
+    auto d = Open();
+    script->onCreate = [&](int attempt) {
+      if (attempt != 5) return;
+      if (how == CancelButton) d->bnCancel->Push();
+      if (how == EscapeKey) platform::seams::DlgSendKey(*d, platform::EditField::kEscape);
+      if (how == CloseBox) d->SimulateCloseBox();
+    };
+    dlgtest::UseSudokuScript(script);
+    d->rbDiff[0]->Push();
+    d->bnCreate->Push();
+    EXPECT_EQ(script->createCalls, 5);
+    EXPECT_EQ(script->solveCalls, 0);
+    EXPECT_TRUE(d->IsClosed());
+    EXPECT_TRUE(Main().CreateCanceled);
+    before.ExpectUnchanged();
+  }
+}
+
+// A cancel that arrives in the yield after the accepted attempt installs
+// nothing.
+TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
+  MakeOldSudoku();
+  const SudokuSnapshot before;
+  dlgtest::Actor user;
+  auto d = Open();
+  CreationEngines::TSudokuEngine e;
+  e.Create = [](int, SudokuCreate::TCreateGrid& g) {
+    dlgtest::EasySudoku(g);
+    return true;
+  };
+  e.Solve = [&](int, SudokuCreate::TCreateGrid&, Sudoku::Board& p) {
+    p = Sudoku::Board{};
+    user.After(1, [&] { d->bnCancel->Push(); });
+    // No yield here: the press is seen in the job's own yield.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    return true;
+  };
+  CreationEngines::seams::SetSudokuEngine(e);
+  d->rbDiff[0]->Push();
+  d->bnCreate->Push();
+  EXPECT_TRUE(d->IsClosed());
+  before.ExpectUnchanged();
+}
+
+// A cancel while the accepted puzzle is being installed leaves it installed
+// and the closed dialog alone.
+TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
+  MakeOldSudoku();
+  auto script = std::make_shared<Script>();
+  dlgtest::UseSudokuScript(script);
+  auto d = Open();
+  auto oldHandler = Main().AllEdTimer->TextChange;
+  int presses = 0;
+  Main().AllEdTimer->TextChange = [&] {
+    if (presses++ == 0) d->bnCancel->Push();
+  };
+  d->rbDiff[2]->Push();
+  d->bnCreate->Push();
+  Main().AllEdTimer->TextChange = oldHandler;
+  EXPECT_GE(presses, 1);
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{2, 0, 2}));
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Solution, dlgtest::SudokuDigit(0, 0));
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+}
+
+// The user's Cancel reaches a running job within a tenth of a second when
+// the engine takes 20 ms per attempt and yields inside it.
+TEST_F(CreateDialog, CancelIsSeenPromptly) {
+  MakeOldSudoku();
+  const SudokuSnapshot before;
+  CreationEngines::TSudokuEngine slow;
+  int attempts = 0;
+  slow.Create = [&](int, SudokuCreate::TCreateGrid&) {
+    ++attempts;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (std::chrono::steady_clock::now() < until) platform::Yield();
+    return false;
+  };
+  CreationEngines::seams::SetSudokuEngine(slow);
+  dlgtest::Actor user;
+  std::chrono::steady_clock::time_point pressed{};
+  user.After(5, [&] { wndCreate::Shared().bnCreate->Push(); });
+  user.After(150, [&] {
+    pressed = std::chrono::steady_clock::now();
+    wndCreate::Shared().bnCancel->Push();
+  });
+  wndCreate::ShowShared();
+  const auto seen = std::chrono::steady_clock::now();
+  ASSERT_NE(pressed, std::chrono::steady_clock::time_point{});
+  EXPECT_GE(attempts, 2);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(seen - pressed).count(), 100);
+  before.ExpectUnchanged();
+}
+
+// Kakuro and Hexagon have no generators yet: Create sets up the bar and the
+// dialog waits for Cancel.
+TEST_F(CreateDialog, KakuroAndHexagonWaitForCancel) {
+  for (int kind : {ScreenKakuro, ScreenHexagon}) {
+    Main().ThisScreen = kind;
+    const auto kak = KakuroCreate::KakuroInfo;
+    const auto hex = HexagonCreate::HexagonInfo;
+    auto d = Open();
+    d->rbDiff[2]->Push();
+    d->rbSize[1]->Push();
+    d->bnCreate->Push();
+    EXPECT_FALSE(d->IsClosed());
+    EXPECT_EQ(d->Progress->Maximum(), kind == ScreenKakuro ? 100 : 15);
+    EXPECT_TRUE(d->Progress->IsShown());
+    d->bnCancel->Push();
+    EXPECT_TRUE(d->IsClosed());
+    EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
+    EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
+  }
+}
+
+}  // namespace

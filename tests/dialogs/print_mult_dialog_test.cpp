@@ -1,0 +1,391 @@
+// The print-multiple dialog and its Sudoku and Futoshiki jobs: layout,
+// captions and presets by kind, the page arrows, what Create hands over,
+// the print buffer after a run, page counts on paper, Cancel and Escape.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/GeneratorSettings.h"
+#include "dialogs/wndPrintMult.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "platform/gui/DlgSupport.h"
+#include "play/futoshiki/Futoshiki.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/sudoku/Sudoku.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+using dlgtest::Main;
+using dlgtest::Script;
+
+namespace {
+
+class PrintMultDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Main().ThisScreen = ScreenSudoku;
+    Main().CreateCanceled = true;
+    Preferences::MainFont = 14;
+    Preferences::nPrintPages = 1;
+    Preferences::PrintAnswers = false;
+  }
+  void TearDown() override {
+    CreationEngines::seams::Reset();
+    wndPrintMult::DiscardShared();
+  }
+  std::unique_ptr<wndPrintMult> Open() {
+    auto d = std::make_unique<wndPrintMult>();
+    d->Open();
+    return d;
+  }
+};
+
+TEST_F(PrintMultDialog, LayoutCaptionsAndPresets) {
+  struct Row {
+    int kind, difficulty, lastCol;
+    const char *size0, *size1, *create;
+    int diffButton, sizeButton;
+  };
+  const Row rows[] = {
+      {ScreenSudoku, 1, 8, " 9 x 9 (6 per page)", nullptr, "Create/print Sudoku puzzles", 1, 0},
+      {ScreenKakuro, 0, 9, "  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles", 0, 0},
+      {ScreenKakuro, 2, 11, "  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles", 2, 1},
+      {ScreenFutoshiki, 0, 4, "5 x 5 (6 per page)", "9 x 9 (2 per page)", "Create/print Futoshiki puzzles", 0, 0},
+      {ScreenFutoshiki, 7, 6, "5 x 5 (6 per page)", "9 x 9 (2 per page)", "Create/print Futoshiki puzzles", 2, 1},
+      {ScreenHexagon, 1, 9, "  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles", 1, 0},
+      {ScreenHexagon, 2, 13, "  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles", 2, 1},
+  };
+  const auto sud = SudokuCreate::SudokuInfo;
+  const auto kak = KakuroCreate::KakuroInfo;
+  const auto fut = FutoshikiCreate::FutoshikiInfo;
+  const auto hex = HexagonCreate::HexagonInfo;
+  platform::Graphics& g = Main().CanvasSizer->GetGraphics();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << r.kind << " lastCol " << r.lastCol);
+    SudokuCreate::SudokuInfo.Difficulty = static_cast<std::int8_t>(r.difficulty);
+    KakuroCreate::KakuroInfo = {static_cast<std::int8_t>(r.difficulty), 9, static_cast<std::int8_t>(r.lastCol)};
+    FutoshikiCreate::FutoshikiInfo = {static_cast<std::int8_t>(r.difficulty), static_cast<std::int8_t>(r.lastCol),
+                                      static_cast<std::int8_t>(r.lastCol)};
+    HexagonCreate::HexagonInfo = {r.difficulty, 9, r.lastCol};
+    Main().ThisScreen = r.kind;
+    Main().CreateCanceled = true;
+    auto d = Open();
+    const bool sudoku = r.kind == ScreenSudoku;
+    EXPECT_FALSE(Main().CreateCanceled);
+    EXPECT_EQ(d->Width(), 450);
+    EXPECT_EQ(d->Height(), 400);
+    EXPECT_EQ(d->Title(), "Untitled");
+    EXPECT_EQ(d->LineHoriz->Top(), 200);
+    EXPECT_EQ(d->LineHoriz->Width(), 450);
+    EXPECT_EQ(d->LineVert->Left(), 225);
+    EXPECT_EQ(d->LineVert->Height(), 200);
+    EXPECT_EQ(d->Grouprb[0]->Left(), 1);
+    EXPECT_EQ(d->Grouprb[0]->Width(), 223);
+    EXPECT_EQ(d->Grouprb[1]->Left(), 226);
+    EXPECT_EQ(d->Grouprb[1]->Width(), 223);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(d->Grouprb[i]->Height(), 398);
+    g.SetTextSize(14);
+    const int wD = static_cast<int>(g.StringWidth("Medium") + 20);
+    const int diffTops[3] = {46, 89, 132};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(d->rbDiff[i]->Top(), diffTops[i]);
+      EXPECT_EQ(d->rbDiff[i]->Width(), wD);
+      EXPECT_EQ(d->rbDiff[i]->Left(), static_cast<int>((225 - wD) / 2.0));
+      EXPECT_EQ(d->rbDiff[i]->Value(), i == r.diffButton);
+    }
+    EXPECT_EQ(d->rbSize[0]->Caption(), r.size0);
+    if (r.size1) {
+      EXPECT_EQ(d->rbSize[1]->Caption(), r.size1);
+    }
+    EXPECT_EQ(d->rbSize[1]->Visible(), !sudoku);
+    const int wS = static_cast<int>(g.StringWidth(r.size0) + 20);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(d->rbSize[i]->Width(), wS);
+      EXPECT_EQ(d->rbSize[i]->Left(), static_cast<int>(225 + (225 - wS) / 2.0));
+      EXPECT_EQ(d->rbSize[i]->Value(), i == r.sizeButton);
+    }
+    EXPECT_EQ(d->rbSize[0]->Top(), sudoku ? 64 : 46);
+    if (!sudoku) {
+      EXPECT_EQ(d->rbSize[1]->Top(), 89);
+    }
+    EXPECT_EQ(d->lblPages->Top(), sudoku ? 116 : 132);
+    EXPECT_EQ(d->edPages->Top(), d->lblPages->Top());
+    EXPECT_EQ(d->spnPages->Top(), d->lblPages->Top());
+    // Label, field and arrows touch and stand centred in the right column.
+    const int wL = static_cast<int>(g.StringWidth("# pages"));
+    const int wE = static_cast<int>(g.StringWidth(" 4 "));
+    EXPECT_EQ(d->lblPages->Width(), wL);
+    EXPECT_EQ(d->edPages->Width(), wE);
+    EXPECT_EQ(d->lblPages->Left(), static_cast<int>(225 + (225 - wL - wE - 13) / 2.0));
+    EXPECT_EQ(d->edPages->Left(), d->lblPages->Left() + wL);
+    EXPECT_EQ(d->spnPages->Left(), d->edPages->Left() + wE);
+    EXPECT_EQ(d->cbAnswers->Top(), 235);
+    EXPECT_EQ(d->cbAnswers->Left(), 131);
+    EXPECT_EQ(d->bnCreate->Caption(), r.create);
+    const int wC = static_cast<int>(g.StringWidth(r.create) + 20);
+    EXPECT_EQ(d->bnCreate->Width(), wC);
+    EXPECT_EQ(d->bnCreate->Left(), static_cast<int>((450 - wC) / 2.0));
+    EXPECT_EQ(d->bnCreate->Top(), 290);
+    EXPECT_FALSE(d->Progress->Visible());
+    EXPECT_EQ(d->Progress->Top(), 290);
+    EXPECT_EQ(d->Progress->Width(), wC);
+    EXPECT_EQ(d->bnCancel->Top(), 345);
+    EXPECT_EQ(d->bnCancel->Left(), 179);
+    EXPECT_FALSE(d->bnCreate->Default());
+    EXPECT_FALSE(d->bnCancel->Cancel());
+    d->bnCancel->Push();
+  }
+  SudokuCreate::SudokuInfo = sud;
+  KakuroCreate::KakuroInfo = kak;
+  FutoshikiCreate::FutoshikiInfo = fut;
+  HexagonCreate::HexagonInfo = hex;
+}
+
+TEST_F(PrintMultDialog, PageArrowsAndAnswersBox) {
+  Preferences::nPrintPages = 0;
+  Preferences::PrintAnswers = true;
+  auto d = Open();
+  EXPECT_EQ(Preferences::nPrintPages, 1);
+  EXPECT_EQ(d->edPages->Text(), "1");
+  EXPECT_TRUE(d->cbAnswers->Value());
+  d->spnPages->PushDown();
+  EXPECT_EQ(d->edPages->Text(), "1");
+  for (int i = 0; i < 5; ++i) d->spnPages->PushUp();
+  EXPECT_EQ(Preferences::nPrintPages, 4);
+  EXPECT_EQ(d->edPages->Text(), "4");
+  d->spnPages->PushDown();
+  EXPECT_EQ(Preferences::nPrintPages, 3);
+  EXPECT_EQ(d->edPages->Text(), "3");
+  EXPECT_TRUE(d->edPages->ReadOnly());
+  d->cbAnswers->Push();
+  EXPECT_FALSE(Preferences::PrintAnswers);
+  // Cancel before Create: the flag is set, the run's figures stay.
+  Main().nPerPage = 99;
+  Main().nToCreate = 98;
+  d->bnCancel->Push();
+  EXPECT_TRUE(Main().CreateCanceled);
+  EXPECT_EQ(Main().nPerPage, 99);
+  EXPECT_EQ(Main().nToCreate, 98);
+  EXPECT_EQ(Preferences::nPrintPages, 3);
+
+  auto e = Open();
+  EXPECT_FALSE(Main().CreateCanceled);
+  platform::seams::DlgSendKey(*e, platform::EditField::kReturn);
+  EXPECT_FALSE(e->IsClosed());
+  platform::seams::DlgSendKey(*e, platform::EditField::kEscape);
+  EXPECT_TRUE(e->IsClosed());
+  EXPECT_TRUE(Main().CreateCanceled);
+}
+
+// Every run fills slots 0..nToCreate-1 with new puzzles, leaves the current
+// puzzle alone and, on paper, gives the right number of pages.
+TEST_F(PrintMultDialog, RunsFillThePrintBufferAndPrint) {
+  struct Row {
+    int kind, sizeButton, pages, perPage, n;
+  };
+  const Row rows[] = {
+      {ScreenSudoku, 0, 1, 6, 9},    {ScreenSudoku, 0, 4, 6, 9},    {ScreenFutoshiki, 0, 2, 6, 5},
+      {ScreenFutoshiki, 1, 1, 2, 9}, {ScreenFutoshiki, 1, 3, 2, 9}, {ScreenFutoshiki, 1, 4, 2, 9},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << row.kind << " pages " << row.pages << " per page " << row.perPage);
+    Main().ThisScreen = row.kind;
+    Main().nPrintRows = Main().nPrintCols = -5;
+    const auto sudInfo = SudokuCreate::SudokuInfo;
+    const auto futInfo = FutoshikiCreate::FutoshikiInfo;
+    const Sudoku::Board sudBoard = Sudoku::SudokuPuzzle;
+    const Futoshiki::Board futBoard = Futoshiki::FutoshikiPuzzle;
+    for (int k = 0; k < 24; ++k) {
+      Sudoku::PrintSudokuPuzzle[k][0][0].Spare = 3;
+      Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare = 3;
+    }
+    auto script = std::make_shared<Script>();
+    dlgtest::UseSudokuScript(script);
+    dlgtest::UseFutoshikiScript(script);
+    Preferences::nPrintPages = row.pages;
+    Preferences::PrintAnswers = false;
+    auto d = Open();
+    d->rbDiff[1]->Push();
+    d->rbSize[row.sizeButton]->Push();
+    d->cbAnswers->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    const int count = row.pages * row.perPage;
+    EXPECT_FALSE(Main().CreateCanceled);
+    EXPECT_EQ(Main().nPerPage, row.perPage);
+    EXPECT_EQ(Main().nToCreate, count);
+    EXPECT_TRUE(Preferences::PrintAnswers);
+    EXPECT_EQ(wndPrintMult::RunDifficulty(), 1);
+    EXPECT_EQ(script->createCalls, count);  // no attempt is thrown away
+    const int full = row.kind == ScreenSudoku ? 20 : GeneratorSettings::ForFutoshiki(row.n, 1).Tries.FullTries;
+    EXPECT_EQ(d->Progress->Maximum(), count * full);
+    EXPECT_EQ(d->Progress->Value(), count * full);
+    for (int k = 0; k < 24; ++k) {
+      const int spare = row.kind == ScreenSudoku ? Sudoku::PrintSudokuPuzzle[k][0][0].Spare
+                                                 : Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare;
+      EXPECT_EQ(spare, k < count ? 0 : 3) << "slot " << k;
+    }
+    EXPECT_EQ(SudokuCreate::SudokuInfo, sudInfo);
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
+    EXPECT_TRUE(Sudoku::SudokuPuzzle == sudBoard);
+    EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == futBoard);
+
+    const std::string word = PrintCommon::DifficultyWord(wndPrintMult::RunDifficulty());
+    int pdfPages;
+    if (row.kind == ScreenSudoku) {
+      EXPECT_EQ(Main().nPrintRows, -5);
+      pdfPages = dlgtest::PrintToPdf([&] {
+        Sudoku::PrintPuzzle(Main().nToCreate, Main().nPerPage, Preferences::PrintAnswers, false,
+                            word + " Sudoku puzzles : " + dialogs::kAddressText);
+      });
+    } else {
+      EXPECT_EQ(Main().nPrintRows, row.n - 1);
+      EXPECT_EQ(Main().nPrintCols, row.n - 1);
+      pdfPages = dlgtest::PrintToPdf([&] {
+        Futoshiki::PrintPuzzle(Main().nPrintRows, Main().nPrintCols, Main().nToCreate, Main().nPerPage,
+                               Preferences::PrintAnswers, false, word + " Futoshiki puzzles : " + dialogs::kAddressText);
+      });
+    }
+    // The puzzles, then the solutions.
+    EXPECT_EQ(pdfPages, 2 * row.pages);
+  }
+}
+
+// With the real engines every printed puzzle has one solution.
+TEST_F(PrintMultDialog, RealEnginesGiveUniquePuzzles) {
+  struct Row {
+    int kind, sizeButton, n;
+  };
+  for (Row row : {Row{ScreenSudoku, 0, 9}, Row{ScreenFutoshiki, 0, 5}}) {
+    SCOPED_TRACE(row.kind);
+    Main().ThisScreen = row.kind;
+    auto d = Open();
+    d->rbDiff[0]->Push();
+    d->rbSize[row.sizeButton]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    ASSERT_EQ(Main().nToCreate, 6);
+    std::set<std::string> distinct;
+    for (int k = 0; k < Main().nToCreate; ++k) {
+      std::string givens;
+      if (row.kind == ScreenSudoku) {
+        EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::PrintSudokuPuzzle[k]), 1) << k;
+        for (const auto& line : Sudoku::PrintSudokuPuzzle[k])
+          for (const auto& sq : line) givens += sq.Fixed ? char('0' + sq.Solution) : '.';
+      } else {
+        EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::PrintFutoshikiPuzzle[k], row.n), 1) << k;
+        for (const auto& line : Futoshiki::PrintFutoshikiPuzzle[k])
+          for (const auto& sq : line) givens += char('0' + (sq.Fixed ? sq.Solution : 0) + 10 * sq.AcrossArrow);
+      }
+      distinct.insert(givens);
+    }
+    EXPECT_GT(distinct.size(), 1u);
+  }
+}
+
+// Shown modally: Create runs the job, which closes the dialog when every
+// puzzle exists, and the showing returns to the launcher.
+TEST_F(PrintMultDialog, ModalRunThroughTheSharedDialog) {
+  auto script = std::make_shared<Script>();
+  dlgtest::UseSudokuScript(script);
+  Preferences::nPrintPages = 2;
+  dlgtest::Actor user;
+  user.After(10, [] {
+    wndPrintMult& d = wndPrintMult::Shared();
+    d.rbDiff[0]->Push();
+    d.bnCreate->Push();
+  });
+  wndPrintMult::ShowShared();
+  EXPECT_FALSE(Main().CreateCanceled);
+  EXPECT_EQ(Main().nToCreate, 12);
+  EXPECT_EQ(script->createCalls, 12);
+  EXPECT_EQ(wndPrintMult::RunDifficulty(), 0);
+}
+
+TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
+  auto script = std::make_shared<Script>();
+  script->succeedAt = 0;
+  std::vector<int> minToFill;
+  script->onCreate = [&](int) { minToFill.push_back(SudokuCreate::MinToFill); };
+  dlgtest::UseSudokuScript(script);
+  auto d = Open();
+  d->rbDiff[2]->Push();
+  d->bnCreate->Push();
+  ASSERT_TRUE(d->IsClosed());
+  // Each of the six puzzles: 41 generator attempts, then the library.
+  EXPECT_EQ(script->createCalls, 6 * 41);
+  EXPECT_EQ(script->cannedCalls, 6);
+  for (int v : minToFill) EXPECT_EQ(v, 22);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::PrintSudokuPuzzle[k]), 1) << k;
+}
+
+// 9 x 9 Hard: the relaxed MaxToFill arrives with the library (after 30
+// attempts) and stays for the next puzzle, which starts with the generator.
+TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
+  Main().ThisScreen = ScreenFutoshiki;
+  auto script = std::make_shared<Script>();
+  script->succeedAt = 0;
+  struct Seen {
+    int maxToFill;
+    bool canned;
+  };
+  std::vector<Seen> seen;
+  script->onCreate = [&](int) { seen.push_back({FutoshikiCreate::MaxToFill, false}); };
+  dlgtest::UseFutoshikiScript(script);
+  auto d = Open();
+  d->rbDiff[2]->Push();
+  d->rbSize[1]->Push();
+  d->bnCreate->Push();
+  ASSERT_TRUE(d->IsClosed());
+  ASSERT_EQ(Main().nToCreate, 2);
+  EXPECT_EQ(script->createCalls, 2 * 31);
+  EXPECT_EQ(script->cannedCalls, 2);
+  ASSERT_GE(seen.size(), 33u);
+  for (int a = 0; a < 31; ++a) EXPECT_EQ(seen[a].maxToFill, 58) << a;
+  EXPECT_EQ(seen[31].maxToFill, 59);  // attempt 32 of puzzle 1: the library
+  EXPECT_EQ(seen[32].maxToFill, 59);  // puzzle 2 keeps the relaxed value
+  EXPECT_EQ(d->Progress->Value(), 60);
+}
+
+TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape);
+    Main().ThisScreen = ScreenFutoshiki;
+    Main().nPrintRows = Main().nPrintCols = 2;
+    for (int k = 0; k < 24; ++k) Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare = 3;
+    const auto futInfo = FutoshikiCreate::FutoshikiInfo;
+    auto script = std::make_shared<Script>();
+    auto d = Open();
+    // Puzzles 1 and 2 take one attempt each; puzzle 3 fails on until the
+    // user cancels during its second attempt.
+    script->onCreate = [&](int attempt) {
+      if (attempt == 3) script->succeedAt = 99;
+      if (attempt != 4) return;
+      if (escape)
+        platform::seams::DlgSendKey(*d, platform::EditField::kEscape);
+      else
+        d->bnCancel->Push();
+    };
+    dlgtest::UseFutoshikiScript(script);
+    d->rbSize[0]->Push();
+    d->bnCreate->Push();
+    EXPECT_TRUE(d->IsClosed());
+    EXPECT_TRUE(Main().CreateCanceled);
+    EXPECT_EQ(script->createCalls, 4);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare, k < 2 ? 0 : 3) << k;
+    EXPECT_EQ(Main().nPrintRows, 2);
+    EXPECT_EQ(Main().nPrintCols, 2);
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// The GUI platform: one drawing context for screen, picture and paper;
+// controls and their events; windows; the dialog, printer and screen seams;
+// the unhandled-exception handling.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Files.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Graphics.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/Printer.h"
+#include "platform/gui/Window.h"
+#include "support/TestEnv.h"
+
+using namespace platform;
+
+namespace {
+
+// Drawing that must come out the same wherever it goes.
+void DrawSample(Graphics& g) {
+  g.SetForeColor(0xFFFFFF);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  g.SetForeColor(0xFF0000);
+  g.FillRect(2, 2, 5, 4);
+  g.SetForeColor(0x0000FF);
+  g.DrawRect(10, 2, 6, 5);
+  g.SetForeColor(0x00FF00);
+  g.DrawLine(0, 10, 9, 10);
+  g.SetForeColor(0x123456);
+  g.FillPolygon({{20, 0}, {30, 0}, {20, 10}});
+  g.SetPenWidth(2);
+  g.SetForeColor(0x808080);
+  g.DrawRect(0, 14, 10, 8);
+  g.SetPenWidth(1);
+  g.SetForeColor(0x000000);
+  g.SetTextSize(12);
+  g.DrawString("7", 12, 24);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(Graphics, ShapesLandOnTheirPixels) {
+  Picture pic(32, 26);
+  DrawSample(pic.GetGraphics());
+  struct Probe {
+    int x, y;
+    Color c;
+  };
+  const Probe probes[] = {
+      {2, 2, 0xFF0000},  {6, 5, 0xFF0000},  {7, 5, 0xFFFFFF},  {6, 6, 0xFFFFFF},  // fill x..x+w-1
+      {10, 2, 0x0000FF}, {15, 6, 0x0000FF}, {16, 2, 0xFFFFFF}, {12, 4, 0xFFFFFF},  // frame inside
+      {0, 10, 0x00FF00}, {9, 10, 0x00FF00}, {10, 10, 0xFFFFFF},                    // both line ends
+      {21, 1, 0x123456}, {29, 9, 0xFFFFFF},                                        // polygon
+      {1, 15, 0x808080}, {2, 16, 0xFFFFFF}, {8, 20, 0x808080}, {9, 21, 0x808080},  // pen width 2
+      {-1, 0, 0x000000}, {32, 0, 0x000000},                                        // outside
+  };
+  for (const Probe& p : probes) EXPECT_EQ(pic.Pixel(p.x, p.y), p.c) << p.x << "," << p.y;
+}
+
+TEST(Graphics, CanvasPaintAndPictureDrawTheSame) {
+  Window w;
+  auto* canvas = w.Create<Canvas>("Board");
+  canvas->SetBounds(0, 0, 32, 26);
+  canvas->Paint = DrawSample;
+  auto painted = canvas->RenderToPicture();
+  Picture direct(32, 26);
+  DrawSample(direct.GetGraphics());
+  ASSERT_EQ(painted->Width(), 32);
+  ASSERT_EQ(painted->Height(), 26);
+  int differing = 0;
+  for (int y = 0; y < 26; ++y)
+    for (int x = 0; x < 32; ++x) differing += painted->Pixel(x, y) != direct.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
+
+  // A paint starts from the text settings of the canvas's lasting context.
+  canvas->SetTextSize(17);
+  canvas->GetGraphics().SetTextFont("Times New Roman");
+  EXPECT_EQ(canvas->GetGraphics().TextSize(), 17);
+  double seenSize = 0;
+  std::string seenFont;
+  canvas->Paint = [&](Graphics& g) {
+    seenSize = g.TextSize();
+    seenFont = g.TextFont();
+  };
+  canvas->RenderToPicture();
+  EXPECT_EQ(seenSize, 17);
+  EXPECT_EQ(seenFont, "Times New Roman");
+}
+
+TEST(Graphics, PicturesDrawIntoPicturesAndTextIsMeasured) {
+  Picture back(10, 10);
+  back.GetGraphics().SetForeColor(0x336699);
+  back.GetGraphics().FillRect(0, 0, 10, 10);
+  Picture front(20, 20);
+  front.GetGraphics().DrawPicture(back, 5, 5);
+  EXPECT_EQ(front.Pixel(5, 5), 0x336699u);
+  EXPECT_EQ(front.Pixel(14, 14), 0x336699u);
+  EXPECT_EQ(front.Pixel(15, 15), 0xFFFFFFu);
+  front.GetGraphics().DrawPicture(back, 0, 0, 2, 2, 0, 0, 10, 10);
+  EXPECT_EQ(front.Pixel(1, 1), 0x336699u);
+  EXPECT_EQ(front.Pixel(2, 2), 0xFFFFFFu);
+
+  Graphics& g = front.GetGraphics();
+  g.SetTextSize(10);
+  double small = g.StringWidth("Print Multiple");
+  g.SetTextSize(20);
+  double big = g.StringWidth("Print Multiple");
+  EXPECT_GT(small, 0);
+  EXPECT_GT(big, 1.5 * small);
+  EXPECT_GT(g.TextHeight(), g.TextAscent());
+  EXPECT_GT(g.TextAscent(), 0);
+  EXPECT_DOUBLE_EQ(g.StringHeight("a\nb", 0), 2 * g.TextHeight());
+  EXPECT_GT(g.StringHeight("many words that wrap around", 30), g.TextHeight());
+  g.SetBold(true);
+  EXPECT_GE(g.StringWidth("Print Multiple"), big);
+}
+
+TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
+  std::string path = testenv::MakeTempDir("print") + "/out.pdf";
+  seams::SetPrintDialogHandler([] { return std::nullopt; });
+  EXPECT_EQ(OpenPrinterDialog(), nullptr);
+
+  seams::SetPrintDialogHandler([path] { return std::optional<std::string>(path); });
+  {
+    auto printer = OpenPrinterDialog();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->PageWidth(), 595);
+    EXPECT_NEAR(printer->PageHeight(), 842, 1);
+    Graphics& g = printer->GetGraphics();
+    EXPECT_EQ(g.Width(), printer->PageWidth());
+    DrawSample(g);
+    g.NextPage();  // the same context goes on to the next page
+    g.DrawString("page two", 72, 72);
+    EXPECT_TRUE(printer->Finish());
+  }
+  // A printer that cannot write its file says so when it finishes.
+  seams::SetPrintDialogHandler([path] { return std::optional<std::string>(path + ".missing/x/out.pdf"); });
+  {
+    auto printer = OpenPrinterDialog();
+    ASSERT_NE(printer, nullptr);
+    printer->GetGraphics().DrawString("lost", 72, 72);
+    EXPECT_FALSE(printer->Finish());
+  }
+  seams::SetPrintDialogHandler(nullptr);
+  std::string pdf = ReadFile(path);
+  ASSERT_GT(pdf.size(), 100u);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  std::regex page("/Type\\s*/Page[^s]");
+  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
+}
+
+TEST(Dialogs, OpenAndSaveSeamsAnswerForTheUser) {
+  std::string proposed;
+  seams::SetSaveDialogHandler([&](const std::string& name) {
+    proposed = name;
+    return FolderItem("/tmp/x/" + name);
+  });
+  EXPECT_EQ(GetSaveFolderItem("Sudoku_Easy_3.dat").Path(), "/tmp/x/Sudoku_Easy_3.dat");
+  EXPECT_EQ(proposed, "Sudoku_Easy_3.dat");
+  seams::SetSaveDialogHandler([](const std::string&) { return FolderItem(); });
+  EXPECT_FALSE(GetSaveFolderItem("a.dat").IsValid());
+  seams::SetOpenDialogHandler([] { return FolderItem("/tmp/in.dat"); });
+  EXPECT_EQ(GetOpenFolderItem().Path(), "/tmp/in.dat");
+  seams::SetOpenDialogHandler([] { return FolderItem(); });
+  EXPECT_FALSE(GetOpenFolderItem().IsValid());
+  seams::SetOpenDialogHandler(nullptr);
+  seams::SetSaveDialogHandler(nullptr);
+}
+
+TEST(Controls, RadioButtonsExcludeEachOtherWithinTheirContainerOnly) {
+  Window w;
+  auto* groupA = w.Create<Rectangle>("A");
+  auto* groupB = w.Create<Rectangle>("B");
+  std::vector<RadioButton*> a, b;
+  std::vector<int> actions;
+  for (int i = 0; i < 3; ++i) {
+    a.push_back(w.Create<RadioButton>("ra", std::to_string(i), i));
+    a.back()->SetContainer(groupA);
+    a.back()->Action = [&actions, i] { actions.push_back(i); };
+    b.push_back(w.Create<RadioButton>("rb", std::to_string(i), i));
+    b.back()->SetContainer(groupB);
+  }
+  b[2]->SetValue(true);
+  a[0]->Push();
+  a[1]->Push();
+  EXPECT_EQ(actions, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(a[0]->Value());
+  EXPECT_TRUE(a[1]->Value());
+  EXPECT_TRUE(b[2]->Value()) << "another container keeps its choice";
+  // Choosing from code raises no event.
+  a[2]->SetValue(true);
+  EXPECT_EQ(actions.size(), 2u);
+  EXPECT_FALSE(a[1]->Value());
+  // A disabled button does not take a click.
+  a[0]->SetEnabled(false);
+  a[0]->Push();
+  EXPECT_FALSE(a[0]->Value());
+  EXPECT_EQ(actions.size(), 2u);
+}
+
+TEST(Controls, ButtonsRaiseTheirActionOnlyWhenEnabled) {
+  Window w;
+  int pushes = 0, bevels = 0, checks = 0;
+  auto* push = w.Create<PushButton>("p", "Go");
+  push->Action = [&] { ++pushes; };
+  auto* bevel = w.Create<BevelButton>("b", "Pause");
+  bevel->Action = [&] { ++bevels; };
+  auto* check = w.Create<CheckBox>("c", "Print solutions to puzzle");
+  check->Action = [&] { ++checks; };
+  push->Push();
+  bevel->Push();
+  check->Push();
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(bevels, 1);
+  EXPECT_TRUE(check->Value());
+  EXPECT_EQ(checks, 1);
+  check->SetValue(true);  // no change, no event
+  EXPECT_EQ(checks, 1);
+  check->SetValue(false);
+  EXPECT_EQ(checks, 2);
+  EXPECT_FALSE(bevel->Value()) << "a click does not press a bevel button";
+  bevel->SetValue(true);
+  EXPECT_TRUE(bevel->Value());
+  for (Control* c : std::vector<Control*>{push, bevel, check}) c->SetEnabled(false);
+  push->Push();
+  bevel->Push();
+  check->Push();
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(bevels, 1);
+  EXPECT_EQ(checks, 2);
+}
+
+TEST(Controls, KeysReachTheKeyHandlerBeforeTheField) {
+  Window w;
+  auto* field = w.Create<EditField>("key");
+  std::vector<std::string> seen;
+  int changes = 0;
+  field->KeyDown = [&](const std::string& k) {
+    seen.push_back(k);
+    return k == "x" || k == EditField::kTab || k == EditField::kLeft;  // these are consumed
+  };
+  field->TextChange = [&] { ++changes; };
+  struct Step {
+    std::string key;
+    std::string text;
+  };
+  const Step steps[] = {
+      {"1", "1"}, {"x", "1"}, {"2", "12"}, {EditField::kTab, "12"}, {EditField::kLeft, "12"},
+      {EditField::kBackspace, "1"}, {EditField::kUp, "1"}, {EditField::kReturn, "1"},
+  };
+  for (const Step& s : steps) {
+    field->SimulateKey(s.key);
+    EXPECT_EQ(field->Text(), s.text) << "after key " << static_cast<int>(s.key[0]);
+  }
+  ASSERT_EQ(seen.size(), std::size(steps));
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], steps[i].key);
+  EXPECT_EQ(changes, 3);
+
+  field->SetLimitText(2);
+  field->SetText("");
+  for (const char* k : {"4", "5", "6"}) field->SimulateKey(k);
+  EXPECT_EQ(field->Text(), "45");
+  field->SetText("789");  // the program may set more than the user may type
+  EXPECT_EQ(field->Text(), "78");
+}
+
+TEST(Controls, PagePanelRaisesChangeOnlyWhenThePageChanges) {
+  Window w;
+  auto* pages = w.Create<PagePanel>("Pages", 3);
+  auto* onTwo = w.Create<Canvas>("c");
+  onTwo->SetPage(pages, 2);
+  int changes = 0;
+  pages->Change = [&] { ++changes; };
+  EXPECT_FALSE(onTwo->IsShown());
+  pages->SetValue(2);
+  pages->SetValue(2);
+  pages->SetValue(7);  // no such page
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(onTwo->IsShown());
+  pages->SetVisible(false);
+  EXPECT_FALSE(onTwo->IsShown());
+}
+
+TEST(Controls, TimerModesAndTicks) {
+  Window w;
+  auto* t = w.Create<Timer>("t");
+  int ticks = 0;
+  t->Action = [&] { ++ticks; };
+  EXPECT_TRUE(t->Running());
+  t->SetMode(Timer::kModeOff);
+  EXPECT_FALSE(t->Running());
+  t->SetMode(Timer::kModeSingle);
+  t->SetPeriod(200);
+  EXPECT_TRUE(t->Running());
+  t->Fire();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(t->Mode(), Timer::kModeOff) << "a single tick turns the timer off";
+  t->SetMode(Timer::kModeMultiple);
+  t->SetEnabled(false);
+  EXPECT_FALSE(t->Running());
+}
+
+TEST(Windows, ControlsOpenBeforeTheWindowAndModalShowReturnsOnClose) {
+  struct Dialog : Window {
+    std::vector<std::string>* log;
+    explicit Dialog(std::vector<std::string>* l) : log(l) {
+      auto* c = Create<Canvas>("first");
+      c->Open = [this] { log->push_back("control"); };
+      auto* closer = Create<Timer>("closer");
+      closer->SetMode(Timer::kModeSingle);
+      closer->SetPeriod(10);
+      closer->Action = [this] { Close(); };
+    }
+    void Event_Open() override { log->push_back("window"); }
+    void Event_Close() override { log->push_back("close"); }
+  };
+  Window parent;
+  std::vector<std::string> log;
+  Dialog d(&log);
+  d.ShowModalWithin(parent);
+  EXPECT_EQ(log, (std::vector<std::string>{"control", "window", "close"}));
+  EXPECT_FALSE(d.IsVisible());
+
+  // A test can drive a modal window through the hook without any loop.
+  std::vector<std::string> log2;
+  Dialog d2(&log2);
+  auto* ok = d2.Create<PushButton>("ok", "O.K.");
+  ok->Action = [&d2] { d2.Close(); };
+  seams::SetModalHook([](Window& shown) { shown.FindAs<PushButton>("ok")->Push(); });
+  d2.ShowModalWithin(parent);
+  seams::SetModalHook(nullptr);
+  EXPECT_EQ(log2, (std::vector<std::string>{"control", "window", "close"}));
+}
+
+TEST(Windows, SizesTheProgramSetsRaiseNoResizeEventAndKeepTheLimits) {
+  struct W : Window {
+    int resized = 0;
+    void Event_Resized() override { ++resized; }
+  } w;
+  w.SetMinSize(700, 560);
+  w.SetMaxSize(2000, 2000);
+  w.SetWidth(715);
+  w.SetHeight(560);
+  w.Open();
+  w.SetWidth(800);
+  w.SetHeight(100);
+  EXPECT_EQ(w.Width(), 800);
+  EXPECT_EQ(w.Height(), 560);
+  w.SetWidth(5000);
+  EXPECT_EQ(w.Width(), 2000);
+  EXPECT_EQ(w.resized, 0);
+  // Positions are the content area's, whatever frame the system adds.
+  w.SetLeft(40);
+  w.SetTop(60);
+  EXPECT_EQ(w.Left(), 40);
+  EXPECT_EQ(w.Top(), 60);
+  w.Hide();
+}
+
+TEST(Screen, AvailableAreaCanBeReplaced) {
+  ScreenArea real = ScreenAvailable();
+  EXPECT_GT(real.width, 0);
+  seams::SetScreenAvailable({64, 22, 1024, 746});
+  ScreenArea a = ScreenAvailable();
+  EXPECT_EQ(a.left, 64);
+  EXPECT_EQ(a.top, 22);
+  EXPECT_EQ(a.width, 1024);
+  EXPECT_EQ(a.height, 746);
+  seams::SetScreenAvailable({});
+  EXPECT_EQ(ScreenAvailable().width, real.width);
+}
+
+// An exception that leaves a handler reaches the unhandled-exception
+// handling, and the event loop goes on.
+TEST(Application, UnhandledExceptionIsReportedAndTheLoopGoesOn) {
+  std::vector<std::string> reported;
+  seams::SetUnhandledExceptionHandler([&](const std::string& what) { reported.push_back(what); });
+  Window w;
+  auto* thrower = w.Create<Timer>("thrower");
+  thrower->SetMode(Timer::kModeSingle);
+  thrower->SetPeriod(5);
+  thrower->Action = [] { throw std::runtime_error("board index out of bounds"); };
+  auto* ender = w.Create<Timer>("ender");
+  ender->SetMode(Timer::kModeSingle);
+  ender->SetPeriod(60);
+  ender->Action = [] { Application::Quit(7); };
+  EXPECT_EQ(Application::Instance()->Run(), 7);
+  seams::SetUnhandledExceptionHandler(nullptr);
+  EXPECT_EQ(reported, (std::vector<std::string>{"board index out of bounds"}));
+}
+
+TEST(Menus, ItemsAreFoundByNameAndEnabledBeforeEachChoice) {
+  MenuBar bar;
+  struct W : Window {
+    bool allowSave = false;
+    int enablings = 0;
+    void Event_EnableMenuItems() override {
+      ++enablings;
+      GetMenuBar()->Find("mnSave")->SetEnabled(allowSave);
+    }
+  } w;
+  MenuItem* file = bar.Append("FileMenu", "File");
+  int saved = 0, solved = 0;
+  file->Append("mnSolve", "Solve", "Cmd+K")->Action = [&] { return ++solved > 0; };
+  file->Append("sep", "-");
+  file->Append("mnSave", "Save", "Cmd+Shift+S")->Action = [&] { return ++saved > 0; };
+  w.SetMenuBar(&bar);
+  EXPECT_EQ(bar.Find("mnSave")->Shortcut(), "Cmd+Shift+S");
+  EXPECT_TRUE(bar.Find("sep")->IsSeparator());
+  EXPECT_EQ(bar.Find("nothing"), nullptr);
+
+  EXPECT_TRUE(w.ChooseMenuItem("mnSolve"));
+  EXPECT_FALSE(w.ChooseMenuItem("mnSave"));
+  EXPECT_EQ(saved, 0);
+  w.allowSave = true;
+  EXPECT_TRUE(w.ChooseMenuItem("mnSave"));
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(solved, 1);
+  EXPECT_EQ(w.enablings, 3);
+  // An item that is not auto-enabled keeps the state the program gave it.
+  bar.Find("mnSolve")->SetAutoEnable(false);
+  bar.Find("mnSolve")->SetEnabled(false);
+  EXPECT_FALSE(w.ChooseMenuItem("mnSolve"));
+  w.SetMenuBar(nullptr);
+}

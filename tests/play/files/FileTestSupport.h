@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the puzzle-file tests: the save, open and message dialogs
+// answered by the test, and small file utilities.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/core/Files.h"
+#include "platform/gui/Dialogs.h"
+#include "support/TestEnv.h"
+
+namespace filetest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Message {
+  std::string message;
+  std::string explanation;
+  std::vector<std::string> buttons;
+};
+
+// Answers the dialogs for one test: the save dialog with saveTo (empty:
+// Cancel), the open dialog with openFrom (empty: Cancel); every message is
+// recorded and closed with "O.K.".
+class Dialogs {
+ public:
+  Dialogs() {
+    platform::seams::SetSaveDialogHandler([this](const std::string& proposed) {
+      proposedNames.push_back(proposed);
+      return saveTo.empty() ? platform::FolderItem() : platform::FolderItem(saveTo);
+    });
+    platform::seams::SetOpenDialogHandler([this] {
+      ++openShown;
+      return openFrom.empty() ? platform::FolderItem() : platform::FolderItem(openFrom);
+    });
+    platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
+      messages.push_back({v.message, v.explanation, v.buttons});
+      return std::string("O.K.");
+    });
+  }
+  ~Dialogs() {
+    platform::seams::SetSaveDialogHandler(nullptr);
+    platform::seams::SetOpenDialogHandler(nullptr);
+    platform::seams::SetMessageDialogHandler(nullptr);
+  }
+  Dialogs(const Dialogs&) = delete;
+  Dialogs& operator=(const Dialogs&) = delete;
+
+  std::string saveTo;
+  std::string openFrom;
+  std::vector<std::string> proposedNames;
+  int openShown = 0;
+  std::vector<Message> messages;
+};
+
+inline std::string TempPath(const std::string& name) {
+  static int serial = 0;
+  return testenv::MakeTempDir("files" + std::to_string(++serial)) + "/" + name;
+}
+
+inline Bytes ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const Bytes& data) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+}
+
+}  // namespace filetest

@@ -1,0 +1,282 @@
+// Saving and loading the current Futoshiki through the file dialogs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/latin/FutoshikiInfo.h"
+#include "platform/core/Files.h"
+#include "play/files/FileTestSupport.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiFile.h"
+#include "play/futoshiki/FutoshikiView.h"
+#include "play/shared/PuzzleFileCommon.h"
+#include "platform/gui/Controls.h"
+#include "shell/wndMain.h"
+
+namespace {
+
+using filetest::Bytes;
+using filetest::Dialogs;
+using FutoshikiCreate::TFutoshikiInfo;
+
+// An N x N puzzle: solution (r + c) mod N + 1, signs that agree with it on
+// the first row and column, givens at the four given positions.
+Futoshiki::Board MakeBoard(int n, std::initializer_list<std::pair<int, int>> givens) {
+  Futoshiki::Board b{};
+  auto sol = [n](int r, int c) { return (r + c) % n + 1; };
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      auto& sq = b[r][c];
+      sq.Solution = std::int8_t(sol(r, c));
+      sq.Value = records::ValueEmpty;
+      if (r == 0 && c < n - 1) sq.AcrossArrow = sol(r, c) > sol(r, c + 1) ? Futoshiki::ArrowGreater : Futoshiki::ArrowLess;
+      if (c == 0 && r < n - 1) sq.DownArrow = sol(r, c) > sol(r + 1, c) ? Futoshiki::ArrowGreater : Futoshiki::ArrowLess;
+    }
+  for (auto [r, c] : givens) {
+    b[r][c].Fixed = true;
+    b[r][c].Value = b[r][c].Solution;
+  }
+  return b;
+}
+
+// The file layout, written from the board field by field.
+Bytes EncodeBoard(const Futoshiki::Board& b, const TFutoshikiInfo& h) {
+  Bytes out = {'Z', 'E', 'P', 'F', 'u', 't'};
+  auto put = [&](int v) { out.push_back(std::uint8_t(v & 0xFF)); };
+  put(h.Difficulty);
+  put(h.LastRow);
+  put(h.LastCol);
+  put(h.Elapsed >> 8);
+  put(h.Elapsed);
+  put(h.State);
+  for (int r = 0; r <= h.LastRow; ++r)
+    for (int c = 0; c <= h.LastCol; ++c) {
+      const auto& sq = b[r][c];
+      put(sq.Fixed);
+      put(sq.Solution);
+      put(sq.AcrossArrow);
+      put(sq.DownArrow);
+      put(sq.Value);
+      std::string t = sq.ThisText.Get();
+      put(int(t.size()));
+      for (char ch : t) put(ch);
+      for (int d = 1; d <= 9; ++d) put(sq.Small.Get(d));
+    }
+  return out;
+}
+
+void Install(int n, const Futoshiki::Board& b, std::int8_t difficulty = records::DiffEasy) {
+  Futoshiki::FutoshikiPuzzle = b;
+  FutoshikiCreate::FutoshikiInfo = {difficulty, std::int8_t(n - 1), std::int8_t(n - 1), 77, records::StatePlaying};
+}
+
+class FutoshikiFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Futoshiki::KeyboardMode = false;
+    Futoshiki::FileSaveId = 0;
+  }
+  void TearDown() override { Futoshiki::KeyboardMode = false; }
+};
+
+TEST_F(FutoshikiFileTest, FourGivensOnAFiveByFiveMake391Bytes) {
+  Install(5, MakeBoard(5, {{0, 0}, {1, 3}, {3, 1}, {4, 4}}), records::DiffHard);
+  Dialogs d;
+  d.saveTo = filetest::TempPath("g5.dat");
+  Futoshiki::WriteToFile();
+  ASSERT_TRUE(d.messages.empty());
+  Bytes bytes = filetest::ReadFile(d.saveTo);
+  EXPECT_EQ(bytes.size(), 391u);
+  // Every given carries its digit as text, every empty square no text.
+  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[1][3].ThisText.Get(), std::to_string(Futoshiki::FutoshikiPuzzle[1][3].Solution));
+  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[2][2].ThisText.Get(), "");
+  EXPECT_EQ(bytes, EncodeBoard(Futoshiki::FutoshikiPuzzle, FutoshikiCreate::FutoshikiInfo));
+}
+
+TEST_F(FutoshikiFileTest, RoundTripInBothModesKeepsSizeSignsMarksAndTime) {
+  for (bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "keyboard mode" : "mouse mode");
+    Futoshiki::Board b = MakeBoard(7, {{0, 0}, {6, 6}});
+    b[2][3].Small.Set(2, records::MarkOn);
+    b[2][3].Small.Set(5, records::MarkOn);
+    b[2][3].ThisText.Set("7");
+    b[4][4].ThisText.Set("52");
+    b[4][4].Small.Set(1, records::MarkOn);
+    b[5][1].Value = 3;  // an entry
+    Install(7, b, records::DiffMedium);
+    FutoshikiCreate::FutoshikiInfo.Elapsed = 40000;
+    Futoshiki::KeyboardMode = keyboard;
+    Futoshiki::FileSaveId = 4;
+
+    Dialogs d;
+    d.saveTo = filetest::TempPath("g7.dat");
+    Futoshiki::WriteToFile();
+    EXPECT_EQ(d.proposedNames, std::vector<std::string>{"Futoshiki_Medium_G7_4.dat"});
+    EXPECT_EQ(Futoshiki::FileSaveId, 5);
+    const auto& live = Futoshiki::FutoshikiPuzzle;
+    if (!keyboard) {
+      EXPECT_EQ(live[2][3].ThisText.Get(), "25");
+      EXPECT_EQ(live[4][4].ThisText.Get(), "1");
+      EXPECT_EQ(live[5][1].ThisText.Get(), "3");
+    } else {
+      for (int dg = 1; dg <= 9; ++dg) {
+        EXPECT_EQ(live[4][4].Small.Get(dg), dg == 2 || dg == 5 ? 1 : 0) << dg;
+        EXPECT_EQ(live[2][3].Small.Get(dg), dg == 7 ? 1 : 0) << dg;
+      }
+      EXPECT_EQ(live[4][4].ThisText.Get(), "52");
+    }
+    const Futoshiki::Board saved = Futoshiki::FutoshikiPuzzle;
+    const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
+    EXPECT_EQ(filetest::ReadFile(d.saveTo), EncodeBoard(saved, header));
+
+    Install(9, MakeBoard(9, {}));
+    d.openFrom = d.saveTo;
+    ASSERT_TRUE(Futoshiki::ReadFromFile());
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header);
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.Elapsed, 40000);
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 7; ++c) EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == saved[r][c]) << r << "," << c;
+  }
+}
+
+TEST_F(FutoshikiFileTest, AgreementHappensAlsoWhenTheSaveIsCancelled) {
+  Futoshiki::Board b = MakeBoard(5, {});
+  b[1][1].Small.Set(2, records::MarkOn);
+  b[1][1].Small.Set(5, records::MarkOn);
+  Install(5, b);
+  Dialogs d;  // Cancel
+  Futoshiki::WriteToFile();
+  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[1][1].ThisText.Get(), "25");
+  EXPECT_EQ(Futoshiki::FileSaveId, 0);
+  Futoshiki::WriteToFile();  // the same name again
+  EXPECT_EQ(d.proposedNames, (std::vector<std::string>{"Futoshiki_Easy_G5_0.dat", "Futoshiki_Easy_G5_0.dat"}));
+  EXPECT_TRUE(d.messages.empty());
+}
+
+TEST_F(FutoshikiFileTest, SuggestedNames) {
+  struct Case {
+    int n;
+    std::int8_t difficulty;
+    std::int32_t id;
+    const char* name;
+  };
+  for (Case c : {Case{7, 0, 12, "Futoshiki_Easy_G7_12.dat"}, Case{7, 2, 4, "Futoshiki_Hard_G7_4.dat"},
+                 Case{9, 0, 0, "Futoshiki_Easy_G9_0.dat"}, Case{5, 3, 0, "_G5_0.dat"}}) {
+    Install(c.n, MakeBoard(c.n, {}), c.difficulty);
+    Futoshiki::FileSaveId = c.id;
+    Dialogs d;
+    Futoshiki::WriteToFile();
+    EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
+  }
+}
+
+TEST_F(FutoshikiFileTest, FiveByFiveOverNineByNineReplacesOnlyItsSquares) {
+  Install(5, MakeBoard(5, {{2, 2}}));
+  const Bytes five = PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
+  const Futoshiki::Board small = Futoshiki::FutoshikiPuzzle;
+
+  Install(9, MakeBoard(9, {{8, 8}}), records::DiffHard);
+  const Futoshiki::Board big = Futoshiki::FutoshikiPuzzle;
+  Dialogs d;
+  d.openFrom = filetest::TempPath("g5.dat");
+  filetest::WriteFile(d.openFrom, five);
+  ASSERT_TRUE(Futoshiki::ReadFromFile());
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastRow, 4);
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastCol, 4);
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.Difficulty, records::DiffEasy);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == (r < 5 && c < 5 ? small[r][c] : big[r][c])) << r << "," << c;
+}
+
+TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
+  Install(5, MakeBoard(5, {{0, 0}}));
+  const Bytes good = PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
+  auto sq = [](int i) { return std::size_t(12 + 15 * i); };  // no square of the fixture has a text
+  auto with = [&](std::size_t at, int v) {
+    Bytes b = good;
+    b[at] = std::uint8_t(v & 0xFF);
+    return b;
+  };
+  Bytes sudMagic = good;
+  std::copy_n("ZEPSud", 6, sudMagic.begin());
+  const char* kReadFailed = "Error occurred while reading puzzle file.";
+  struct Row {
+    const char* what;
+    Bytes bytes;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"size 4 x 4", with(7, 3), kReadFailed},
+      {"size 6 x 6", with(7, 5), kReadFailed},
+      {"size 10 x 10", with(7, 9), kReadFailed},
+      {"unequal sizes", with(8, 6), kReadFailed},
+      {"sign code 3", with(sq(1) + 2, 3), kReadFailed},
+      {"an across sign in the last column", with(sq(4) + 2, 1), kReadFailed},
+      {"a down sign in the last row", with(sq(22) + 3, 2), kReadFailed},
+      {"solution 6 on a 5 x 5", with(sq(1) + 1, 6), kReadFailed},
+      {"entry 6 on a 5 x 5", with(sq(1) + 4, 6), kReadFailed},
+      {"text length 11", with(sq(1) + 5, 11), kReadFailed},
+      {"ends early", Bytes(good.begin(), good.end() - 1), kReadFailed},
+      {"a Sudoku file", sudMagic, "Error reading puzzle file."},
+  };
+  for (const Row& row : rows) {
+    Install(9, MakeBoard(9, {{4, 4}}), records::DiffMedium);
+    const Futoshiki::Board before = Futoshiki::FutoshikiPuzzle;
+    const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
+    Dialogs d;
+    d.openFrom = filetest::TempPath("damaged.dat");
+    filetest::WriteFile(d.openFrom, row.bytes);
+    EXPECT_FALSE(Futoshiki::ReadFromFile()) << row.what;
+    ASSERT_EQ(d.messages.size(), 1u) << row.what;
+    EXPECT_EQ(d.messages[0].message, row.message) << row.what;
+    EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle") << row.what;
+    EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == before) << row.what;
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header) << row.what;
+  }
+}
+
+TEST_F(FutoshikiFileTest, FailedSaveLeavesTheOldFile) {
+  Install(5, MakeBoard(5, {}));
+  Dialogs d;
+  d.saveTo = filetest::TempPath("keep.dat");
+  const Bytes old(300, 0x42);
+  filetest::WriteFile(d.saveTo, old);
+  platform::seams::FailNextWriteAfter(200);
+  Futoshiki::WriteToFile();
+  EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
+  EXPECT_EQ(Futoshiki::FileSaveId, 1);
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
+  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+}
+
+}  // namespace
+
+// The frame's Load on the Futoshiki page: a 5 x 5 file over a 9 x 9 board
+// takes the size and lays the page out again for five columns.
+TEST_F(FutoshikiFileTest, LoadButtonLaysOutTheNewSize) {
+  Futoshiki::View::SetDetached(false);
+  wndMain& w = wndMain::Instance();  // opening it installs the settings' puzzle
+  Install(5, MakeBoard(5, {{1, 1}}));
+  const Bytes five = PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
+  Install(9, MakeBoard(9, {{8, 8}}));
+  w.ThisScreen = ScreenFutoshiki;
+  w.ThisBtnIdx = RowSolve;
+  w.Pages->SetValue(PageFutoshiki);
+  w.Pages->SetBounds(0, 0, 700, 520);
+  w.UpdateFutoshiki();
+  const int width9 = w.FutCanvas->Width();
+  ASSERT_EQ(width9 % 9, 0);
+
+  Dialogs d;
+  d.openFrom = filetest::TempPath("g5.dat");
+  filetest::WriteFile(d.openFrom, five);
+  w.ClickAllbnLoad();
+  EXPECT_TRUE(d.messages.empty());
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastCol, 4);
+  // Five cells of a larger pitch now fill the page.
+  EXPECT_EQ(w.FutCanvas->Width() % 5, 0);
+  EXPECT_GT(w.FutCanvas->Width() / 5, width9 / 9);
+}

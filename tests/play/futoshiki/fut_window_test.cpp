@@ -1,0 +1,192 @@
+// Futoshiki play in the main window, offscreen: the page layout, presses on
+// the canvas, typing into the key field, the buttons and a rendered board.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engines/latin/FutoshikiStarter.h"
+#include "play/futoshiki/FutoshikiLayout.h"
+#include "play/futoshiki/FutoshikiPaint.h"
+#include "play/futoshiki/fut_fixture.h"
+#include "platform/gui/Picture.h"
+#include "shell/wndMain.h"
+
+using namespace Futoshiki;
+
+namespace {
+
+class FutoshikiWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    View::SetDetached(false);
+    w = &wndMain::Instance();
+    w->ThisScreen = ScreenFutoshiki;
+    w->ThisBtnIdx = RowSolve;
+    w->Pages->SetValue(PageFutoshiki);
+  }
+  // Installs an n x n board and lays the page out.
+  void Install(int n) {
+    futtest::InstallBoard(n);
+    w->UpdateFutoshiki();
+    InitSave();
+  }
+  int Pitch() const { return w->FutCanvas->Width() / BoardSize(); }
+  wndMain* w = nullptr;
+};
+
+TEST_F(FutoshikiWindow, PageLayoutPerSize) {
+  for (int n : {5, 7, 9}) {
+    SCOPED_TRACE(n);
+    Install(n);
+    const CanvasPlace place =
+        PlaceCanvas(w->Pages->Width(), w->Pages->Height(), w->Pages->Left(), w->Pages->Top(), n - 1, n - 1);
+    ASSERT_TRUE(place.laidOut);
+    EXPECT_TRUE(w->FutCanvas->Visible());
+    EXPECT_EQ(w->FutCanvas->Width(), place.p * n);
+    EXPECT_EQ(w->FutCanvas->Height(), place.p * n);
+    EXPECT_EQ(w->FutCanvas->Left(), place.left);
+    EXPECT_EQ(w->FutCanvas->Top(), place.top);
+    // Show buttons: all visible, enabled up to N only.
+    for (int i = 1; i <= 9; ++i) {
+      EXPECT_TRUE(w->AllrbShow[i]->Visible()) << i;
+      EXPECT_EQ(w->AllrbShow[i]->Enabled(), i <= n) << i;
+    }
+    EXPECT_FALSE(w->CanvasPoss->Visible());
+    EXPECT_EQ(w->Title(), WindowTitle(0, n - 1));
+    // Text sizes: falling from full to third, the key-field table never
+    // rising, every height within the box less 8.
+    const int s = place.s;
+    EXPECT_GE(w->FullFont, w->HalfFont);
+    EXPECT_GE(w->HalfFont, w->ThirdFont);
+    EXPECT_GE(w->ThirdFont, 3);
+    EXPECT_LE(w->FullFont, 40);
+    EXPECT_EQ(NumFont.Get(0), w->FullFont);
+    EXPECT_EQ(NumFont.Get(1), w->FullFont);
+    EXPECT_LE(NumFont.Get(2), w->HalfFont);
+    EXPECT_EQ(EdHeight.Get(0), EdHeight.Get(1));
+    for (int len = 2; len <= 10; ++len) EXPECT_LE(NumFont.Get(len), NumFont.Get(len - 1)) << len;
+    for (int len = 0; len <= 10; ++len) EXPECT_LE(EdHeight.Get(len), s - 8) << len;
+    EXPECT_EQ(w->FutEdKey->Width(), s - 7);
+  }
+}
+
+TEST_F(FutoshikiWindow, KeyFieldShownOnTheSelectedSquareAndCheckSurvives) {
+  Install(7);
+  KeyboardMode = true;
+  SelectedRow = 2;
+  SelectedCol = 3;
+  FutoshikiPuzzle[2][3].ThisText.Set("46");
+  CheckMode = true;
+  w->UpdateFutoshiki();
+  const int p = Pitch(), s = p * 4 / 5;
+  EXPECT_TRUE(w->FutEdKey->Visible());
+  EXPECT_EQ(w->FutEdKey->Text(), "46");
+  EXPECT_EQ(w->FutEdKey->LimitText(), 9);
+  EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + 3 * p + 4);
+  EXPECT_EQ(w->FutEdKey->Top(), w->FutCanvas->Top() + 2 * p + (s - w->FutEdKey->Height()) / 2);
+  EXPECT_EQ(w->FutEdKey->Height(), EdHeight.Get(2));
+  EXPECT_TRUE(CheckMode);  // a check in progress survives a relayout
+  // Paused: the field hides and the Resume button shows.
+  FutPaused = true;
+  w->UpdateFutoshiki();
+  EXPECT_FALSE(w->FutEdKey->Visible());
+  EXPECT_TRUE(w->FutbnResume->Visible());
+  FutPaused = false;
+  w->UpdateFutoshiki();
+  EXPECT_FALSE(w->FutbnResume->Visible());
+}
+
+TEST_F(FutoshikiWindow, TinyPageOrBadSizeIsNotLaidOut) {
+  Install(5);
+  FutoshikiCreate::FutoshikiInfo.LastRow = 6;  // rows and columns disagree
+  w->UpdateFutoshiki();
+  EXPECT_FALSE(w->FutCanvas->Visible());
+  FutoshikiCreate::FutoshikiInfo.LastRow = 4;
+  w->UpdateFutoshiki();
+  EXPECT_TRUE(w->FutCanvas->Visible());
+}
+
+TEST_F(FutoshikiWindow, MousePressesAndButtons) {
+  Install(5);
+  const int p = Pitch();
+  const int third = (p * 4 / 5) / 3;
+  // A contextual press on the cell of 4 in (0, 1) marks it: one undo step.
+  w->FutCanvas->SimulateMouseDown(p + 2, third + 2, true);
+  EXPECT_EQ(FutoshikiPuzzle[0][1].Small.Get(4), 1);
+  EXPECT_EQ(ThisSaveIdx, 2);
+  EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
+  EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
+  // The cell of 7 on a 5 x 5 board does nothing.
+  w->FutCanvas->SimulateMouseDown(p + 2, 2 * third + 2, false);
+  EXPECT_EQ(FutoshikiPuzzle[0][1].Value, -1);
+  EXPECT_EQ(ThisSaveIdx, 2);
+  // A left press on the cell of 3 fills 3.
+  w->FutCanvas->SimulateMouseDown(p + 2 * third + 2, 2, false);
+  EXPECT_EQ(FutoshikiPuzzle[0][1].Value, 3);
+  // Mode buttons and the red rectangle follow the mode.
+  EXPECT_TRUE(w->AllbnMode[0]->Value());
+  EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
+  EXPECT_TRUE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
+  bnModeAction(ModeKeyboard);
+  IncSave();
+  EXPECT_TRUE(w->AllbnMode[1]->Value());
+  EXPECT_FALSE(w->AllbnMode[0]->Value());
+  EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
+  EXPECT_FALSE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
+}
+
+TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
+  Install(5);
+  bnModeAction(ModeKeyboard);
+  IncSave();
+  ASSERT_TRUE(w->FutEdKey->Visible());
+  ASSERT_EQ(SelectedRow, 0);
+  ASSERT_EQ(SelectedCol, 0);
+  // "0", letters and blanks are swallowed; "7" is taken on a 5 x 5 board.
+  for (const char* k : {"0", "a", " ", "\r"}) w->FutEdKey->SimulateKey(k);
+  EXPECT_EQ(w->FutEdKey->Text(), "");
+  w->FutEdKey->SimulateKey("7");
+  EXPECT_EQ(FutoshikiPuzzle[0][0].Value, 7);
+  EXPECT_EQ(FutoshikiPuzzle[0][0].ThisText.Get(), "7");
+  // Under Check the 7 shows a red outline.
+  bnPuzzAction(PuzzCheck);
+  auto pic = w->FutCanvas->RenderToPicture();
+  const int p = Pitch(), s = p * 4 / 5;
+  EXPECT_EQ(pic->Pixel(s / 2, 2), kGivenRed);
+  // Backspace empties the square again; a paste keeps digits 1-9 only.
+  w->FutEdKey->SimulateKey(platform::EditField::kBackspace);
+  EXPECT_EQ(FutoshikiPuzzle[0][0].Value, -1);
+  w->FutEdKey->SetText("a0\xC3\xA9" "5");
+  EXPECT_EQ(w->FutEdKey->Text(), "5");
+  EXPECT_EQ(FutoshikiPuzzle[0][0].ThisText.Get(), "5");
+  // Tab goes on to the next empty square.
+  w->FutEdKey->SimulateKey(platform::EditField::kTab);
+  EXPECT_EQ(SelectedRow, 0);
+  EXPECT_EQ(SelectedCol, 1);
+  EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + p + 4);
+}
+
+TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
+  std::filesystem::create_directories("/tmp/velmor-shots");
+  futtest::InstallBoard(5);
+  FutoshikiCreate::GetDemo(0);
+  w->UpdateFutoshiki();
+  InitSave();
+  // A few marks to show the pencil cells.
+  FutoshikiPuzzle[0][0].Small.Set(2, 1);
+  FutoshikiPuzzle[1][2].Small.Set(4, 1);
+  auto five = w->FutCanvas->RenderToPicture();
+  EXPECT_TRUE(five->SavePNG("/tmp/velmor-shots/futoshiki_starter_5.png"));
+  int ink = 0;
+  for (int y = 0; y < five->Height(); ++y)
+    for (int x = 0; x < five->Width(); ++x) ink += five->Pixel(x, y) == platform::kBlack;
+  EXPECT_GT(ink, 100);
+  w->Grab()->SavePNG("/tmp/velmor-shots/futoshiki_window_starter_5.png");
+  Install(9);
+  auto nine = w->FutCanvas->RenderToPicture();
+  EXPECT_TRUE(nine->SavePNG("/tmp/velmor-shots/futoshiki_canvas_9.png"));
+  w->Grab()->SavePNG("/tmp/velmor-shots/futoshiki_window_9.png");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The puzzle actions, the input modes and the button states of Sudoku.
+#include <gtest/gtest.h>
+
+#include "SudokuFixture.h"
+
+namespace sudokutest {
+namespace {
+
+using ActionsTest = SudokuPlayTest;
+
+TEST_F(ActionsTest, RestartEmptiesOpenSquaresAndStartsAFreshHistory) {
+  Press(1, 1, 5);
+  Press(2, 2, 3, true);
+  Sq(0, 0).Small.Set(4, 1);
+  Sq(0, 0).ThisText.Set("1");
+  Sq(3, 3).ThisText.Set("29");
+  Sudoku::bnPuzzAction(PuzzCheck);
+  Ui().timerRunning = false;
+  Ui().completedShown = true;
+  Sudoku::bnPuzzAction(PuzzRestart);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      EXPECT_EQ(Sq(r, c).Value, Sq(r, c).Fixed ? Sq(r, c).Solution : -1);
+      EXPECT_EQ(Marks(r, c), "");
+      EXPECT_EQ(Sq(r, c).ThisText.Get(), "");
+    }
+  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
+  EXPECT_TRUE(Ui().timerRunning);
+  EXPECT_FALSE(Ui().completedShown);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
+}
+
+TEST_F(ActionsTest, RestartInKeyboardModeSelectsTheFirstEmptySquare) {
+  Sudoku::KeyboardMode = true;
+  Sudoku::bnPuzzAction(PuzzRestart);
+  EXPECT_EQ(Sudoku::SelectedRow, 0);
+  EXPECT_EQ(Sudoku::SelectedCol, 1);
+  EXPECT_TRUE(Ui().keyVisible);
+  EXPECT_TRUE(Sudoku::SaveInfo[1].KeyboardMode);
+  EXPECT_EQ(Sudoku::SaveInfo[1].SelectedCol, 1);
+}
+
+TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoKeepsTheClockStopped) {
+  Press(1, 1, 2, true);
+  Sudoku::SelectedRow = 1;
+  Sudoku::bnPuzzAction(PuzzSolve);
+  Sudoku::IncSave();
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(Sq(r, c).Value, Sq(r, c).Solution);
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), std::to_string(Sq(1, 1).Solution));
+  EXPECT_EQ(Marks(1, 1), "2");
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sq(2, 2).Value, -1);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
+}
+
+TEST_F(ActionsTest, CheckUndoAtStepOneAndRedoAtTheNewestStepChangeNothing) {
+  Sudoku::bnPuzzAction(PuzzCheck);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::IdxSaveIdx, 1);
+  Press(1, 1, 5);
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 2);
+  EXPECT_EQ(Sq(1, 1).Value, 5);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  EXPECT_FALSE(Sudoku::CheckMode);
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sq(1, 1).Value, 5);
+  Sudoku::bnPuzzAction(7);  // no such action: only the buttons
+  EXPECT_EQ(Sq(1, 1).Value, 5);
+}
+
+TEST_F(ActionsTest, UndoToAStepOfTheOtherModeSwitchesTheMode) {
+  Press(1, 1, 5);
+  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::IncSave();
+  EXPECT_TRUE(Ui().modeKeyboardPressed);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzPencilmarks]);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_FALSE(Sudoku::KeyboardMode);
+  EXPECT_FALSE(Ui().modeKeyboardPressed);
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzPencilmarks]);
+  EXPECT_FALSE(Ui().keyVisible);
+}
+
+// Independent elimination: the digits 1..9 not in the square's row, column or block.
+std::string Expected(int r, int c) {
+  bool seen[10] = {};
+  for (int i = 0; i < 9; ++i) {
+    for (const auto& sq : {Sudoku::SudokuPuzzle[r][i], Sudoku::SudokuPuzzle[i][c],
+                           Sudoku::SudokuPuzzle[r / 3 * 3 + i / 3][c / 3 * 3 + i % 3]})
+      if (sq.Value > 0 && sq.Value <= 9) seen[sq.Value] = true;
+  }
+  std::string s;
+  for (int d = 1; d <= 9; ++d)
+    if (!seen[d]) s.push_back(static_cast<char>('0' + d));
+  return s;
+}
+
+TEST_F(ActionsTest, PencilmarksEqualsRowColumnBlockElimination) {
+  Press(1, 4, Sq(1, 4).Solution);
+  Press(5, 7, 2);  // a wrong digit eliminates as well
+  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (Sq(r, c).Value < 0) {
+        EXPECT_EQ(Marks(r, c), Expected(r, c)) << r << "," << c;
+      }
+  Sudoku::IncSave();
+  const auto step = Sudoku::ThisSaveIdx;
+  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  Sudoku::IncSave();
+  EXPECT_EQ(Sudoku::ThisSaveIdx, step) << "a second press without a change records nothing";
+}
+
+TEST_F(ActionsTest, PencilmarksKeepsExistingMarksAndDoesNothingInKeyboardMode) {
+  Press(1, 1, 1, true);
+  Press(1, 1, 9, true);
+  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  std::string want;
+  for (char d : Expected(1, 1))
+    if (d == '1' || d == '9') want.push_back(d);
+  EXPECT_EQ(Marks(1, 1), want);
+  Sudoku::KeyboardMode = true;
+  Sq(2, 2).Small.Set(4, 0);
+  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  EXPECT_EQ(Marks(4, 4), Expected(4, 4));
+  EXPECT_EQ(Sq(2, 2).Small.Get(4), 0);
+}
+
+TEST_F(ActionsTest, SameModePressedAgainConvertsNothing) {
+  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 1;
+  Press(1, 1, 1);  // keyboard mode: only selects
+  Type("12");
+  Sq(1, 1).Small.Set(5, 1);  // stale marks of mouse mode
+  Sudoku::bnPuzzAction(PuzzCheck);
+  Sudoku::bnModeAction(ModeKeyboard);
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "12");
+  EXPECT_FALSE(Sudoku::CheckMode);
+  Sudoku::bnModeAction(ModeMouse);
+  EXPECT_EQ(Marks(1, 1), "12");
+  Sq(1, 1).ThisText.Set("9");  // stale text of keyboard mode
+  Sudoku::bnModeAction(ModeMouse);
+  EXPECT_EQ(Marks(1, 1), "12");
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+}
+
+TEST_F(ActionsTest, ModeRoundTripKeepsMarksAndFillsSingleMarks) {
+  Press(1, 1, 8, true);
+  Press(2, 2, 3, true);
+  Press(2, 2, 6, true);
+  Sudoku::bnModeAction(ModeKeyboard);
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "8");
+  EXPECT_EQ(Sq(0, 0).ThisText.Get(), std::to_string(Sq(0, 0).Solution));
+  EXPECT_EQ(Sudoku::SelectedRow, 2) << "the selected square is pressed again";
+  Sudoku::bnModeAction(ModeMouse);
+  EXPECT_EQ(Sq(1, 1).Value, 8);
+  EXPECT_EQ(Marks(1, 1), "8");
+  EXPECT_EQ(Sq(2, 2).Value, -1);
+  EXPECT_EQ(Marks(2, 2), "36");
+  EXPECT_FALSE(Ui().keyVisible);
+}
+
+TEST_F(ActionsTest, SetButtonsTable) {
+  struct Case {
+    bool keyboard, check, full;
+    int undoSteps, redoSteps;
+    bool solve, checkBtn, undo, redo, pencil;
+  } cases[] = {
+      {false, false, false, 0, 0, true, true, false, false, true},
+      {true, false, false, 1, 0, true, true, true, false, false},
+      {false, true, false, 2, 1, true, false, true, true, true},
+      {false, false, true, 0, 0, false, true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    InstallBoard(kGivens);
+    Sudoku::KeyboardMode = false;
+    Sudoku::InitSave();
+    for (int k = 0; k < c.undoSteps + c.redoSteps; ++k) {
+      Sq(1, 1).Small.Set(k + 1, 1);
+      Sudoku::IncSave();
+    }
+    for (int k = 0; k < c.redoSteps; ++k) Sudoku::bnPuzzAction(PuzzUndo);
+    Sudoku::KeyboardMode = c.keyboard;
+    if (c.full) FillAllBut({}), Sq(3, 4).Value = 1;  // right or wrong alike
+    Sudoku::CheckMode = c.check;
+    Sudoku::SetButtons();
+    EXPECT_EQ(Ui().puzzEnabled[PuzzSolve], c.solve);
+    EXPECT_EQ(Ui().puzzEnabled[PuzzCheck], c.checkBtn);
+    EXPECT_EQ(Ui().puzzEnabled[PuzzUndo], c.undo);
+    EXPECT_EQ(Ui().puzzEnabled[PuzzRedo], c.redo);
+    EXPECT_EQ(Ui().puzzEnabled[PuzzPencilmarks], c.pencil);
+    EXPECT_EQ(Ui().modeKeyboardPressed, c.keyboard);
+  }
+}
+
+TEST_F(ActionsTest, DamagedValuesNeverCrashTheActions) {
+  Sq(0, 0).Solution = 42;  // a given whose digit is out of range
+  Sq(0, 0).Value = 42;
+  Sq(4, 4).Solution = 0;
+  Sq(5, 5).Value = 100;
+  Sq(5, 5).Solution = -7;
+  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzPencilmarks));
+  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzCheck));
+  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzSolve));
+  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzRestart));
+  Sudoku::KeyboardMode = true;
+  EXPECT_NO_THROW(Sudoku::bnModeAction(ModeMouse));
+}
+
+}  // namespace
+}  // namespace sudokutest

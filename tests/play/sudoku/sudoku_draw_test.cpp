@@ -1,0 +1,168 @@
+// The Sudoku board drawn into an off-screen picture.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "SudokuFixture.h"
+#include "platform/core/Threads.h"
+#include "platform/gui/Picture.h"
+#include "play/sudoku/SudokuDraw.h"
+
+namespace sudokutest {
+namespace {
+
+class DrawTest : public SudokuPlayTest {
+ protected:
+  static constexpr int kSide = 451;  // squares of 50 pixels, thirds of 16.67
+  std::unique_ptr<platform::Picture> Draw(int side = kSide) {
+    auto pic = std::make_unique<platform::Picture>(side, side);
+    Sudoku::DrawBoard(pic->GetGraphics(), side, side, look);
+    return pic;
+  }
+  // How many pixels of the colour lie inside the square (r, c), inset by 4.
+  static int Count(const platform::Picture& p, int r, int c, platform::Color colour) {
+    int n = 0;
+    for (int y = r * 50 + 4; y < r * 50 + 46; ++y)
+      for (int x = c * 50 + 4; x < c * 50 + 46; ++x) n += p.Pixel(x, y) == colour;
+    return n;
+  }
+  Sudoku::BoardLook look{30, 12, 0, 14};
+};
+
+TEST_F(DrawTest, GridLinesLieOnTheSquareEdgesThickEveryThird) {
+  auto pic = Draw();
+  for (int i = 0; i <= 9; ++i) {
+    const int at = i * 50;
+    EXPECT_EQ(pic->Pixel(at, 75), Sudoku::kColInk) << "vertical line " << i;
+    EXPECT_EQ(pic->Pixel(75, at), Sudoku::kColInk) << "horizontal line " << i;
+  }
+  // A wide pen lies to the right of and below its line.
+  for (int i : {3, 6}) {
+    EXPECT_EQ(pic->Pixel(i * 50 + 2, 75), Sudoku::kColInk) << "thick line " << i;
+    EXPECT_EQ(pic->Pixel(75, i * 50 + 2), Sudoku::kColInk) << "thick line " << i;
+  }
+  for (int i : {1, 2, 4}) {
+    EXPECT_NE(pic->Pixel(i * 50 - 2, 75), Sudoku::kColInk) << "thin line " << i;
+    EXPECT_NE(pic->Pixel(i * 50 + 2, 75), Sudoku::kColInk) << "thin line " << i;
+  }
+}
+
+TEST_F(DrawTest, GivensRedEntriesBlackPencilGreyMarksYellow) {
+  Sq(1, 1).Value = 4;
+  Sq(2, 2).Small.Set(1, 1);
+  Sq(2, 2).Small.Set(9, 1);
+  auto pic = Draw();
+  EXPECT_GT(Count(*pic, 0, 0, Sudoku::kColGiven), 10);
+  EXPECT_EQ(Count(*pic, 0, 0, Sudoku::kColInk), 0);
+  EXPECT_GT(Count(*pic, 1, 1, Sudoku::kColInk), 10);
+  EXPECT_EQ(Count(*pic, 1, 1, Sudoku::kColGiven), 0);
+  EXPECT_GT(Count(*pic, 1, 2, Sudoku::kColPencil), 10);
+  EXPECT_EQ(Count(*pic, 1, 2, Sudoku::kColMarked), 0);
+  EXPECT_EQ(pic->Pixel(100 + 2, 100 + 2), Sudoku::kColMarked);   // mark 1: top left
+  EXPECT_EQ(pic->Pixel(100 + 47, 100 + 47), Sudoku::kColMarked); // mark 9: bottom right
+  EXPECT_NE(pic->Pixel(100 + 25, 100 + 2), Sudoku::kColMarked);  // mark 2 is off
+}
+
+TEST_F(DrawTest, CheckOutlinesGreenForRightRedForWrong) {
+  Sq(1, 1).Value = Sq(1, 1).Solution;
+  Sq(1, 2).Value = Sq(1, 2).Solution % 9 + 1;
+  Sq(4, 4).Small.Set(Sq(4, 4).Solution, 1);
+  Sq(4, 5).Small.Set(Sq(4, 5).Solution % 9 + 1, 1);
+  Sudoku::CheckMode = true;
+  auto pic = Draw();
+  // Top stroke 2 pixels below a square's top (row 1 is no block's top row).
+  EXPECT_EQ(pic->Pixel(50 + 25, 50 + 2), Sudoku::kColRight);
+  EXPECT_EQ(pic->Pixel(100 + 25, 50 + 2), Sudoku::kColGiven);
+  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), Sudoku::kColRight);
+  EXPECT_EQ(pic->Pixel(250 + 25, 200 + 2), Sudoku::kColGiven);
+  // A given is right; an empty square without marks has no outline.
+  EXPECT_EQ(pic->Pixel(25, 3 + 1), Sudoku::kColRight);
+  EXPECT_EQ(Count(*pic, 2, 1, Sudoku::kColRight) + Count(*pic, 2, 1, Sudoku::kColGiven), 0);
+  // Right stroke of column 8 lies 6 pixels inside its right side.
+  Sq(1, 8).Value = Sq(1, 8).Solution;
+  pic = Draw();
+  EXPECT_EQ(pic->Pixel(450 - 6, 75), Sudoku::kColRight);
+}
+
+TEST_F(DrawTest, ShowNoHighlightsFilledSquaresOfThatDigitButNotTheKeyboardSelection) {
+  const int digit = Sq(0, 0).Solution;
+  Sq(1, 4).Value = static_cast<std::int8_t>(digit);
+  look.showNo = digit;
+  auto pic = Draw();
+  EXPECT_EQ(pic->Pixel(3, 3), Sudoku::kColShown);
+  EXPECT_EQ(pic->Pixel(200 + 3, 50 + 3), Sudoku::kColShown);
+  EXPECT_NE(pic->Pixel(50 + 3, 50 + 3), Sudoku::kColShown);
+  Sudoku::KeyboardMode = true;
+  Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 4;
+  Sq(2, 2).ThisText.Set("37");
+  pic = Draw();
+  EXPECT_EQ(pic->Pixel(200 + 25, 50 + 25), Sudoku::kColKeyField);
+  EXPECT_EQ(pic->Pixel(3, 3), Sudoku::kColShown);
+  EXPECT_GT(Count(*pic, 2, 2, Sudoku::kColInk), 10);
+  EXPECT_EQ(Count(*pic, 2, 3, Sudoku::kColInk), 0) << "an empty text shows only the background";
+}
+
+TEST_F(DrawTest, PausedShowsNoBoard) {
+  Sudoku::SudPaused = true;
+  Sudoku::CheckMode = true;
+  auto pic = Draw();
+  EXPECT_EQ(pic->Pixel(0, 100), Sudoku::kColInk);  // the thin frame
+  EXPECT_EQ(pic->Pixel(50, 75), Sudoku::kColBack);
+  EXPECT_EQ(pic->Pixel(150, 75), Sudoku::kColBack);
+  EXPECT_EQ(Count(*pic, 0, 0, Sudoku::kColGiven), 0);
+  int ink = 0;  // "Puzzle Paused" stands above the middle
+  for (int y = 150; y < 226; ++y)
+    for (int x = 100; x < 350; ++x) ink += (pic->Pixel(x, y) & 0xC0C0C0) == 0;
+  EXPECT_GT(ink, 20);
+}
+
+TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
+  Sudoku::CheckMode = true;
+  Sq(4, 4).Solution = 42;
+  Sq(4, 4).Small.Set(3, 1);
+  Sq(5, 5).Value = 100;
+  Sq(6, 7).Solution = -3;
+  Sq(6, 7).Small.Set(1, 1);
+  for (int side : {1, 5, 8, 9, 17, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
+  auto pic = Draw();
+  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), Sudoku::kColGiven) << "a mark can't match a damaged solution";
+  Sudoku::KeyboardMode = true;
+  for (int side : {1, 9, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
+}
+
+TEST_F(DrawTest, PaintNeverYields) {
+  // Inside a worker a yield would process events once 15 ms have passed.
+  Sudoku::CheckMode = true;
+  long before = 0, after = 0;
+  platform::RunWorker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    before = platform::YieldProcessCount();
+    Draw();
+    after = platform::YieldProcessCount();
+  });
+  EXPECT_EQ(after, before);
+}
+
+TEST(SudokuPlaceTest, PageLayoutTable) {
+  struct Case {
+    int W, H, L, T, cell, side, left, top;
+  } cases[] = {
+      {700, 520, 0, 0, 55, 495, 102, 12},
+      {520, 480, 0, 0, 51, 459, 30, 10},   // W - 20 = 500, H - 20 = 460
+      {480, 520, 10, 20, 51, 459, 20, 50},  // taller than wide: from the width
+      {200, 200, 5, 5, 20, 180, 15, 15},
+      {28, 28, 0, 0, 0, 0, 14, 14},        // no room: not laid out
+      {10, 10, 0, 0, 0, 0, 5, 5},
+  };
+  for (const auto& c : cases) {
+    const auto p = Sudoku::PlaceBoard(c.W, c.H, c.L, c.T);
+    EXPECT_EQ(p.cell, c.cell) << c.W << "x" << c.H;
+    EXPECT_EQ(p.side, c.side) << c.W << "x" << c.H;
+    EXPECT_EQ(p.left, c.left) << c.W << "x" << c.H;
+    EXPECT_EQ(p.top, c.top) << c.W << "x" << c.H;
+  }
+}
+
+}  // namespace
+}  // namespace sudokutest

@@ -1,0 +1,181 @@
+// Keyboard entry on the Sudoku board: typing, the key table, Tab and arrows.
+#include <gtest/gtest.h>
+
+#include "SudokuFixture.h"
+#include "play/shared/KeyEntry.h"
+
+namespace sudokutest {
+namespace {
+
+class KeyboardTest : public SudokuPlayTest {
+ protected:
+  void SetUp() override {
+    SudokuPlayTest::SetUp();
+    Sudoku::bnModeAction(ModeKeyboard);
+    Sudoku::IncSave();
+  }
+  static void Select(int r, int c) {
+    Sudoku::ClickCanvas(c * 50 + 3, r * 50 + 3);
+    Sudoku::IncSave();
+  }
+  static std::pair<int, int> Sel() { return {Sudoku::SelectedRow, Sudoku::SelectedCol}; }
+};
+
+TEST_F(KeyboardTest, FourThenTwoThenBackspace) {
+  EXPECT_EQ(Sel(), std::make_pair(0, 1)) << "the switch selects the first empty square";
+  Select(1, 1);
+  EXPECT_TRUE(Ui().keyVisible);
+  EXPECT_EQ(Ui().keyLeft, 50 + 4);
+  Type("4");
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "4");
+  EXPECT_EQ(Sq(1, 1).Value, 4);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[1]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[1]);
+  EXPECT_EQ(Ui().keyTop, 50 + (50 - Sudoku::EdHeight[1]) / 2);
+  Type("42");
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[2]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[2]);
+  Type("4");
+  Type("");  // Backspace over the only digit
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "");
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzSolve]);
+  // Keys record nothing until the next press.
+  const auto step = Sudoku::ThisSaveIdx;
+  Type("7");
+  EXPECT_EQ(Sudoku::ThisSaveIdx, step);
+  Select(2, 2);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, step + 1);
+}
+
+TEST_F(KeyboardTest, PressShowsTheSquaresTextAtItsSize) {
+  Sq(3, 4).ThisText.Set("123");
+  Select(3, 4);
+  EXPECT_EQ(Ui().keyText, "123");
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[3]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[3]);
+  EXPECT_EQ(Ui().keyCaret, 3);
+  EXPECT_EQ(Sq(3, 4).ThisText.Get(), "123") << "the program's own text change is ignored";
+  Select(5, 5);
+  EXPECT_EQ(Ui().keyText, "");
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[1]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[0]);
+}
+
+TEST_F(KeyboardTest, PastedOrDroppedTextKeepsOnlyDigitsOneToNine) {
+  Select(1, 1);
+  Type("a0\xC3\xA9");
+  EXPECT_EQ(Ui().keyText, "");
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "");
+  Type("3x5");
+  EXPECT_EQ(Ui().keyText, "35");
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "35");
+}
+
+TEST_F(KeyboardTest, TypingWithNothingSelectedChangesNothing) {
+  Select(1, 1);
+  Sudoku::SelectedRow = -1;
+  Type("5");
+  EXPECT_EQ(Sq(1, 1).ThisText.Get(), "");
+  EXPECT_FALSE(Ui().keyVisible);
+  Ui().keyVisible = true;
+  EXPECT_TRUE(Key('6'));
+  EXPECT_FALSE(Ui().keyVisible);
+  EXPECT_TRUE(Key(play::kKeyTab));
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+}
+
+TEST_F(KeyboardTest, TabWrapsAndSkipsFilledSquaresAndGivens) {
+  Select(8, 7);
+  EXPECT_TRUE(Key(play::kKeyTab));
+  EXPECT_EQ(Sel(), std::make_pair(8, 8));
+  Key(play::kKeyTab);
+  EXPECT_EQ(Sel(), std::make_pair(0, 1)) << "wraps to the first empty square";
+  Sq(0, 2).Value = 5;
+  Key(play::kKeyTab);
+  EXPECT_EQ(Sel(), std::make_pair(0, 4)) << "skips a filled square and a given";
+}
+
+TEST_F(KeyboardTest, WithOneEmptySquareMovesStepOntoFilledSquares) {
+  FillAllBut({{4, 4}});
+  Select(4, 4);
+  Key(play::kKeyTab);
+  EXPECT_EQ(Sel(), std::make_pair(4, 5));
+  Key(play::kKeyLeft);  // caret at 0 on "": moves
+  Key(play::kKeyLeft);
+  EXPECT_EQ(Sel(), std::make_pair(4, 3));
+  Key(play::kKeyUp);
+  EXPECT_EQ(Sel(), std::make_pair(2, 3)) << "skips the given at row 3 only";
+}
+
+TEST_F(KeyboardTest, ArrowsMoveAlongTheLineAndRePressAtTheEdge) {
+  Select(4, 3);
+  Key(play::kKeyDown);
+  EXPECT_EQ(Sel(), std::make_pair(5, 3));
+  Key(play::kKeyUp);
+  Key(play::kKeyUp);
+  EXPECT_EQ(Sel(), std::make_pair(2, 3)) << "skips the given at row 3";
+  Select(0, 1);
+  Key(play::kKeyUp);
+  EXPECT_EQ(Sel(), std::make_pair(0, 1));
+  EXPECT_TRUE(Ui().keyVisible);
+  Select(8, 8);
+  Key(play::kKeyDown);
+  EXPECT_EQ(Sel(), std::make_pair(8, 8));
+  Key(play::kKeyRight);
+  EXPECT_EQ(Sel(), std::make_pair(8, 8));
+  Sq(4, 2).ThisText.Set("123");
+  Select(4, 2);
+  Ui().keyCaret = 1;
+  EXPECT_FALSE(Key(play::kKeyRight)) << "inside the text the arrow moves the caret";
+  EXPECT_FALSE(Key(play::kKeyLeft));
+  Ui().keyCaret = 3;
+  EXPECT_TRUE(Key(play::kKeyRight));
+  EXPECT_EQ(Sel(), std::make_pair(4, 3));
+  EXPECT_EQ(Ui().keyCaret, 0);
+  Key(play::kKeyLeft);
+  EXPECT_EQ(Sel(), std::make_pair(4, 2));
+}
+
+TEST_F(KeyboardTest, KeyMoveEndsTheCheckDisplayWithoutButtonUpdate) {
+  Select(1, 1);
+  Sudoku::bnPuzzAction(PuzzCheck);
+  Key(play::kKeyTab);
+  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
+  Type("3");
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzCheck]);
+}
+
+TEST_F(KeyboardTest, TypingTheLastDigitEndsEntry) {
+  FillAllBut({{6, 7}});
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (Sq(r, c).Value > 0) Sq(r, c).ThisText.Set(std::to_string(Sq(r, c).Value));
+  Select(6, 7);
+  Type(std::to_string(Sq(6, 7).Solution));
+  EXPECT_FALSE(Ui().keyVisible);
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+}
+
+TEST_F(KeyboardTest, ReClickAndInitClick) {
+  Sudoku::SelectedRow = -1;
+  Sudoku::ReClick();
+  EXPECT_EQ(Sel(), std::make_pair(0, 1));
+  Select(5, 5);
+  Sq(5, 5).ThisText.Set("89");
+  Sudoku::ReClick();
+  EXPECT_EQ(Sel(), std::make_pair(5, 5));
+  EXPECT_EQ(Ui().keyText, "89");
+  Sudoku::KeyboardMode = false;
+  Sudoku::InitClick();
+  EXPECT_FALSE(Ui().keyVisible);
+  EXPECT_EQ(Sel(), std::make_pair(5, 5));
+}
+
+}  // namespace
+}  // namespace sudokutest

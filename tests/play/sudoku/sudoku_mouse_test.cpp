@@ -1,0 +1,171 @@
+// Presses on the board in mouse mode, completion and the undo ring of Sudoku.
+#include <gtest/gtest.h>
+
+#include "SudokuFixture.h"
+#include "play/shared/KeyEntry.h"
+
+namespace sudokutest {
+namespace {
+
+using MouseTest = SudokuPlayTest;
+
+TEST_F(MouseTest, LeftClickFillsErasesAndContextualClickTogglesMarks) {
+  Press(1, 1, 5);
+  EXPECT_EQ(Sq(1, 1).Value, 5);
+  EXPECT_EQ(Sudoku::SelectedRow, 1);
+  EXPECT_EQ(Sudoku::SelectedCol, 1);
+  Press(1, 1, 9);  // anywhere on a filled square erases it
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  Press(1, 1, 3, true);
+  Press(1, 1, 7, true);
+  EXPECT_EQ(Marks(1, 1), "37");
+  Press(1, 1, 3, true);
+  EXPECT_EQ(Marks(1, 1), "7");
+  Press(1, 1, 4);
+  Press(1, 1, 2, true);  // a mark toggled under a filled square stays hidden
+  EXPECT_EQ(Sq(1, 1).Value, 4);
+  EXPECT_EQ(Marks(1, 1), "27");
+  Press(1, 1, 1);
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  EXPECT_EQ(Marks(1, 1), "27") << "erasing leaves the marks";
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 9) << "every change is a step";
+}
+
+TEST_F(MouseTest, PressWhilePausedOrOnAGivenChangesAndRecordsNothing) {
+  Press(2, 2, 5);
+  Sudoku::bnPuzzAction(PuzzCheck);
+  const auto step = Sudoku::ThisSaveIdx;
+  Press(0, 0, 5);  // a given
+  EXPECT_EQ(Sq(0, 0).Value, Sq(0, 0).Solution);
+  EXPECT_EQ(Sudoku::SelectedRow, 2);
+  EXPECT_TRUE(Sudoku::CheckMode) << "a press on a given keeps the check display";
+  Sudoku::SudPaused = true;
+  Press(4, 4, 5);
+  EXPECT_EQ(Sq(4, 4).Value, -1);
+  EXPECT_EQ(Sudoku::SelectedRow, 2);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, step);
+}
+
+TEST_F(MouseTest, CheckFilledCountsUpToThreeAndConvertsTextsOnlyInKeyboardMode) {
+  EXPECT_EQ(Sudoku::CheckFilled(), 3);
+  FillAllBut({{1, 1}, {2, 2}});
+  EXPECT_EQ(Sudoku::CheckFilled(), 2);
+  Sq(1, 1).ThisText.Set("7");
+  Sq(2, 2).ThisText.Set("12");
+  EXPECT_EQ(Sudoku::CheckFilled(), 2) << "mouse mode never converts texts";
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  Sudoku::KeyboardMode = true;
+  EXPECT_EQ(Sudoku::CheckFilled(), 1);
+  EXPECT_EQ(Sq(1, 1).Value, 7);
+  EXPECT_EQ(Sq(2, 2).Value, -1);
+}
+
+TEST_F(MouseTest, CompletionRightStopsTheClockAndShowsSolved) {
+  FillAllBut({{4, 5}});
+  Sudoku::SelectedRow = 2;
+  const int right = Sq(4, 5).Solution;
+  Press(4, 5, right);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_FALSE(Ui().keyVisible);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
+  // Erasing afterwards leaves the completed display as it is.
+  Press(4, 5, 1);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_FALSE(Sudoku::CheckMode);
+}
+
+TEST_F(MouseTest, CompletionWrongStartsTheCheckDisplayButTheClockRuns) {
+  FillAllBut({{4, 5}});
+  const int wrong = Sq(4, 5).Solution % 9 + 1;
+  Press(4, 5, wrong);
+  EXPECT_FALSE(Ui().completedShown);
+  EXPECT_TRUE(Ui().timerRunning);
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::CheckMode);
+}
+
+TEST_F(MouseTest, InitSaveStartsAtOneOneOneWithUndoAndRedoDisabled) {
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::MinSaveIdx, 1);
+  EXPECT_EQ(Sudoku::MaxSaveIdx, 1);
+  EXPECT_EQ(Sudoku::IdxSaveIdx, 1);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
+  Press(1, 1, 5);
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
+}
+
+// Each step leaves a distinct board: square (1, 1) holds the marks of the
+// step number's low nine bits, square (1, 2) of the next nine.
+void EncodeStep(int step) {
+  for (int d = 1; d <= 9; ++d) {
+    Sudoku::SudokuPuzzle[1][1].Small.Set(d, (step >> (d - 1)) & 1);
+    Sudoku::SudokuPuzzle[1][2].Small.Set(d, (step >> (d + 8)) & 1);
+  }
+}
+int DecodeStep() {
+  int step = 0;
+  for (int d = 1; d <= 9; ++d) {
+    step |= Sudoku::SudokuPuzzle[1][1].Small.Get(d) << (d - 1);
+    step |= Sudoku::SudokuPuzzle[1][2].Small.Get(d) << (d + 8);
+  }
+  return step;
+}
+
+TEST_F(MouseTest, RingWrapsAfterNineHundredNinetyNineChanges) {
+  for (int k = 2; k <= 1000; ++k) {
+    EncodeStep(k);
+    Sudoku::IncSave();
+  }
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1000);
+  EXPECT_EQ(Sudoku::IdxSaveIdx, 1000);
+  EXPECT_EQ(Sudoku::MinSaveIdx, 1);
+  EncodeStep(1001);
+  Sudoku::IncSave();
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 1001);
+  EXPECT_EQ(Sudoku::IdxSaveIdx, 1);
+  EXPECT_EQ(Sudoku::MinSaveIdx, 2);
+  for (int k = 0; k < 999; ++k) Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 2);
+  EXPECT_EQ(DecodeStep(), 2);
+  Sudoku::bnPuzzAction(PuzzUndo);  // step 1 is gone: nothing happens
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 2);
+  EXPECT_EQ(DecodeStep(), 2);
+}
+
+TEST_F(MouseTest, UndoNeverRestoresAnAbandonedBoard) {
+  EncodeStep(1);
+  Sudoku::InitSave();
+  for (int k = 2; k <= 1500; ++k) {
+    EncodeStep(k);
+    Sudoku::IncSave();
+  }
+  ASSERT_EQ(Sudoku::ThisSaveIdx, 1500);
+  for (int k = 0; k < 900; ++k) Sudoku::bnPuzzAction(PuzzUndo);
+  ASSERT_EQ(DecodeStep(), 600);
+  EncodeStep(5000);  // a change: step 601
+  Sudoku::IncSave();
+  ASSERT_EQ(Sudoku::ThisSaveIdx, 601);
+  int expected = 600;
+  while (Ui().puzzEnabled[PuzzUndo]) {
+    Sudoku::bnPuzzAction(PuzzUndo);
+    ASSERT_EQ(DecodeStep(), expected) << "Undo restored a board from another step";
+    --expected;
+  }
+  EXPECT_EQ(expected, 500);
+  // Pressed beyond the floor whatever the button shows: nothing happens.
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(DecodeStep(), 501);
+}
+
+}  // namespace
+}  // namespace sudokutest

@@ -1,0 +1,234 @@
+// Sudoku play in the main window, offscreen: the page layout, presses on the
+// board canvas, typing into the key field, the buttons and the rendered board.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "SudokuFixture.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/PlayKeyField.h"
+#include "platform/gui/Window.h"
+#include "play/sudoku/SudokuDraw.h"
+#include "shell/wndMain.h"
+
+namespace sudokutest {
+namespace {
+
+class SudokuWindowTest : public SudokuPlayTest {
+ protected:
+  void SetUp() override {
+    // The window first: opening it reads the settings and installs their
+    // puzzle, and its first activation shows the Sudoku page.
+    w = &wndMain::Instance();
+    if (w->FirstTime) w->SimulateActivate();
+    SudokuPlayTest::SetUp();
+    Sudoku::View::SetDetached(false);
+    w->ThisScreen = ScreenSudoku;
+    w->ThisBtnIdx = RowSolve;
+    w->ShowNo = 0;
+    w->Pages->SetValue(PageSudoku);
+    saved = {w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()};
+    LayOut(0, 0, 700, 520);
+    Sudoku::InitSave();
+  }
+  void TearDown() override {
+    // The page panel goes back where the frame put it, for whoever comes next.
+    Sudoku::SudPaused = false;
+    w->Pages->SetBounds(saved[0], saved[1], saved[2], saved[3]);
+    w->UpdateSudoku();
+    SudokuPlayTest::TearDown();
+  }
+  void LayOut(int l, int t, int width, int height) {
+    w->Pages->SetBounds(l, t, width, height);
+    w->UpdateSudoku();
+  }
+  int Cell() const { return w->SudCanvas->Width() / 9; }
+  void Click(int r, int c, int d, bool contextual = false) {
+    const int third = Cell() / 3;
+    w->SudCanvas->SimulateMouseDown(c * Cell() + ((d - 1) % 3) * third + 2, r * Cell() + ((d - 1) / 3) * third + 2,
+                                    contextual);
+  }
+  wndMain* w = nullptr;
+  std::array<int, 4> saved{};
+};
+
+TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
+  EXPECT_EQ(w->SudCanvas->Left(), 102);
+  EXPECT_EQ(w->SudCanvas->Top(), 12);
+  EXPECT_EQ(w->SudCanvas->Width(), 495);
+  EXPECT_EQ(w->SudCanvas->Height(), 495);
+  EXPECT_TRUE(w->SudCanvas->Visible());
+  EXPECT_EQ(w->SudbnResume->Left(), (700 - w->SudbnResume->Width()) / 2);
+  EXPECT_EQ(w->SudbnResume->Top(), 260 + w->SudbnResume->Height());
+  EXPECT_FALSE(w->SudbnResume->Visible());
+  EXPECT_EQ(w->Title(), "Velmor Number Dodoraz : Easy Sudoku  ");
+  const int c = 55;
+  EXPECT_GE(w->FullFont, w->HalfFont);
+  EXPECT_GE(w->HalfFont, w->ThirdFont);
+  EXPECT_GE(w->ThirdFont, 3);
+  EXPECT_EQ(Sudoku::NumFont[0], w->FullFont);
+  EXPECT_EQ(Sudoku::NumFont[1], w->FullFont);
+  EXPECT_EQ(Sudoku::EdHeight[0], Sudoku::EdHeight[1]);
+  EXPECT_LE(Sudoku::NumFont[2], w->HalfFont);
+  for (int n = 0; n <= 10; ++n) {
+    EXPECT_LE(Sudoku::EdHeight[n], c - 6) << n;
+    if (n >= 2) {
+      EXPECT_LE(Sudoku::NumFont[n], Sudoku::NumFont[n - 1]) << n;
+    }
+  }
+  EXPECT_EQ(w->SudEdKey->Width(), c - 7);
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(w->AllrbShow[i]->Visible());
+  EXPECT_FALSE(w->CanvasPoss->Visible());
+
+  SudokuCreate::SudokuInfo.Difficulty = 7;
+  LayOut(0, 0, 520, 480);
+  EXPECT_EQ(w->SudCanvas->Width(), 459);
+  EXPECT_EQ(w->Title(), "Velmor Number Dodoraz : Hard Sudoku  ");
+  LayOut(0, 0, 20, 20);  // no room for a board: nothing divides by zero
+  EXPECT_EQ(w->SudCanvas->Width(), 459);
+  w->ThisBtnIdx = RowCreate;
+  LayOut(0, 0, 700, 520);
+  EXPECT_FALSE(w->SudCanvas->Visible());
+}
+
+TEST_F(SudokuWindowTest, RelayoutKeepsTheCheckDisplayAndHidesTheFieldWhilePausedOrFull) {
+  Sudoku::bnModeAction(ModeKeyboard);
+  Click(4, 4, 1);
+  Sudoku::CheckMode = true;
+  LayOut(0, 0, 700, 520);
+  EXPECT_TRUE(Sudoku::CheckMode) << "a check in progress survives a relayout";
+  EXPECT_TRUE(w->SudEdKey->Visible());
+  EXPECT_EQ(w->SudEdKey->Top(),
+            w->SudCanvas->Top() + 4 * Cell() + (Cell() - w->SudEdKey->Height()) / 2);
+
+  Sudoku::SudPaused = true;
+  LayOut(0, 0, 700, 520);
+  EXPECT_TRUE(w->SudbnResume->Visible());
+  EXPECT_FALSE(w->SudEdKey->Visible());
+  EXPECT_EQ(Sudoku::SelectedRow, 4);
+  Sudoku::SudPaused = false;
+
+  FillAllBut({});
+  Sudoku::CheckMode = false;
+  LayOut(0, 0, 700, 520);
+  EXPECT_FALSE(w->SudEdKey->Visible());
+  EXPECT_FALSE(Sudoku::CheckMode) << "the check mode ends as it was";
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+}
+
+TEST_F(SudokuWindowTest, ClicksFillEraseAndMarkThroughTheCanvas) {
+  Click(1, 1, 5);
+  EXPECT_EQ(Sq(1, 1).Value, 5);
+  Click(1, 1, 2);
+  EXPECT_EQ(Sq(1, 1).Value, -1);
+  Click(1, 1, 7, true);
+  EXPECT_EQ(Marks(1, 1), "7");
+  EXPECT_EQ(Sudoku::ThisSaveIdx, 4);
+  EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
+  EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
+  EXPECT_TRUE(w->AllbnMode[0]->Value());
+  EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
+  w->AllbnPuzz[PuzzUndo]->SetEnabled(true);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Marks(1, 1), "");
+  EXPECT_TRUE(w->AllbnPuzz[PuzzRedo]->Enabled());
+}
+
+TEST_F(SudokuWindowTest, ModeSwitchMovesTheHighlightAndTheKeyFieldTakesDigits) {
+  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::IncSave();
+  EXPECT_TRUE(w->AllbnMode[1]->Value());
+  EXPECT_FALSE(w->AllbnMode[0]->Value());
+  EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
+  EXPECT_FALSE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
+  Click(4, 4, 1);
+  ASSERT_TRUE(w->SudEdKey->Visible());
+  EXPECT_EQ(w->SudEdKey->Left(), w->SudCanvas->Left() + 4 * Cell() + 4);
+  w->SudEdKey->SimulateKey("4");
+  EXPECT_EQ(Sq(4, 4).Value, 4);
+  w->SudEdKey->SimulateKey("2");
+  EXPECT_EQ(Sq(4, 4).ThisText.Get(), "42");
+  EXPECT_EQ(Sq(4, 4).Value, -1);
+  w->SudEdKey->SimulateKey("a");
+  w->SudEdKey->SimulateKey("0");
+  EXPECT_EQ(w->SudEdKey->Text(), "42");
+  w->SudEdKey->SimulateKey(platform::EditField::kBackspace);
+  EXPECT_EQ(Sq(4, 4).ThisText.Get(), "4");
+  EXPECT_EQ(Sq(4, 4).Value, 4);
+  w->SudEdKey->SimulateKey(platform::EditField::kTab);
+  EXPECT_EQ(Sudoku::SelectedCol, 5);
+  EXPECT_EQ(w->SudEdKey->Left(), w->SudCanvas->Left() + 5 * Cell() + 4);
+  w->SudEdKey->SetText("9b\xC3\xA9");  // as a paste or a drop would
+  EXPECT_EQ(w->SudEdKey->Text(), "9");
+  EXPECT_EQ(Sq(4, 5).Value, 9);
+  // The menu shortcuts pass the field.
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->SudEdKey, 'k'));
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->SudEdKey, 'z'));
+}
+
+TEST_F(SudokuWindowTest, TheLastRightDigitShowsSolved) {
+  FillAllBut({{2, 2}});
+  w->AllbnPause->SetVisible(true);
+  w->AllCompleted->SetVisible(false);
+  Click(2, 2, Sq(2, 2).Solution);
+  EXPECT_TRUE(w->AllCompleted->Visible());
+  EXPECT_EQ(w->AllCompleted->Text().rfind(" Solved", 0), 0u);
+  EXPECT_FALSE(w->AllbnPause->Visible());
+  EXPECT_FALSE(w->AllEdTimer->Enabled());
+  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::CheckMode);
+  w->AllEdTimer->SetEnabled(true);
+}
+
+TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
+  Sq(1, 1).Value = 3;
+  Sq(1, 2).Small.Set(2, 1);
+  Sq(5, 5).Small.Set(5, 1);
+  Sq(5, 5).Small.Set(9, 1);
+  Sudoku::CheckMode = true;
+  w->ShowNo = Sq(0, 0).Solution;
+  auto pic = w->SudCanvas->RenderToPicture();
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->Width(), 495);
+  EXPECT_EQ(pic->Pixel(55, 100), Sudoku::kColInk);
+  std::filesystem::create_directories("/tmp/velmor-shots");
+  pic->SavePNG("/tmp/velmor-shots/sudoku-board.png");
+  for (int side : {3, 9, 1800}) {
+    w->SudCanvas->SetBounds(0, 0, side, side);
+    EXPECT_NO_THROW(w->SudCanvas->RenderToPicture()) << side;
+  }
+  w->ShowNo = 0;
+}
+
+TEST(PlayKeyFieldTest, ShortcutsPassOnlyOnceLetThrough) {
+  platform::Window win;
+  auto* field = win.Create<platform::EditField>("probe");
+  EXPECT_TRUE(platform::PlayFieldTakesCtrlKey(*field, 'z')) << "a plain field keeps its own undo";
+  platform::PlayLetShortcutsThrough(*field);
+  platform::PlayLetShortcutsThrough(*field);
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*field, 'z'));
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*field, 'k'));
+}
+
+TEST_F(SudokuWindowTest, KeyboardModeWindowPicture) {
+  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::IncSave();
+  Click(2, 4, 1);
+  w->SudEdKey->SimulateKey("3");
+  w->SudEdKey->SimulateKey("7");
+  Click(5, 5, 1);
+  w->SudEdKey->SimulateKey("6");
+  w->SudEdKey->SimulateKey(platform::EditField::kDown);
+  EXPECT_EQ(Sudoku::SelectedRow, 6);
+  auto pic = w->Grab();
+  ASSERT_TRUE(pic);
+  // The selected square under the field takes the field's colour.
+  const int c = Cell();
+  EXPECT_EQ(pic->Pixel(w->SudCanvas->Left() + 5 * c + 2, w->SudCanvas->Top() + 6 * c + 3), Sudoku::kColKeyField);
+  if (const char* dir = std::getenv("VELMOR_SHOT_DIR")) pic->SavePNG(std::string(dir) + "/sudoku-keyboard.png");
+}
+
+}  // namespace
+}  // namespace sudokutest

@@ -1,0 +1,233 @@
+// Damaged settings files: each falls back silently, never crashes, and never
+// reads or writes outside a board.
+#include <chrono>
+#include <functional>
+
+#include "platform/core/Random.h"
+#include "play/kakuro/KakuroClues.h"
+#include "preferences_fixture.h"
+
+namespace prefs_test {
+namespace {
+
+// Offsets in a file of the default sizes with every text empty.
+constexpr int kSud = 14, kSudSq = kSud + 7, kSudLen = 14;      // Sudoku head, first square, square size
+constexpr int kKak = 1155, kKakSq = kKak + 10, kKakLen = 19;   // Kakuro
+constexpr int kFut = 2381, kFutSq = kFut + 9, kFutLen = 16;    // Futoshiki
+constexpr int kHex = 2790, kHexSq = kHex + 9, kHexLen = 15;    // Hexagon
+constexpr int kFlags = 4299;
+
+// A valid file that differs from the defaults: geometry, text size, entries.
+platform::Bytes BaseFile() {
+  Preferences::Initialize();
+  Preferences::FormHeight = 600;
+  Preferences::FormWidth = 800;
+  Preferences::FormTop = 10;
+  Preferences::FormLeft = 20;
+  Preferences::MainFont = 12;
+  Sudoku::SudokuPuzzle[0][0].Value = 9;
+  Kakuro::KakuroPuzzle[2][1].Value = 2;
+  Futoshiki::FutoshikiPuzzle[0][0].Value = 3;
+  Hexagon::HexagonPuzzle[1][2].Value = 5;
+  SudokuCreate::SudokuInfo.Elapsed = 50;
+  return Preferences::EncodePreferences();
+}
+
+enum Outcome { kDefaults, kAccepted };
+
+struct Damage {
+  const char* name;
+  std::function<void(platform::Bytes&)> apply;
+  Outcome outcome;
+};
+
+auto Truncate(std::size_t n) {
+  return [n](platform::Bytes& b) { b.resize(n); };
+}
+auto Put(int offset, int value) {
+  return [offset, value](platform::Bytes& b) { b[offset] = static_cast<std::uint8_t>(value); };
+}
+auto Put16(int offset, int value) {
+  return [offset, value](platform::Bytes& b) {
+    b[offset] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    b[offset + 1] = static_cast<std::uint8_t>(value & 0xFF);
+  };
+}
+
+bool IsDefaultState() {
+  return Preferences::FormHeight == 678 && Preferences::FormWidth == 1000 && Preferences::FormTop == 72 &&
+         Preferences::FormLeft == 140 && Preferences::MainFont == 14 &&
+         Sudoku::SudokuPuzzle[0][0].Value == -1 && SudokuCreate::SudokuInfo.Elapsed == 0;
+}
+
+TEST_F(PreferencesTest, DamagedFilesFallBackToTheDefaults) {
+  const platform::Bytes base = BaseFile();
+  ASSERT_EQ(base.size(), 7799u);
+  const Damage rows[] = {
+      {"empty file", Truncate(0), kDefaults},
+      {"cut in the common settings", Truncate(9), kDefaults},
+      {"cut in the Sudoku head", Truncate(kSud + 3), kDefaults},
+      {"cut in a Sudoku square", Truncate(kSudSq + 5 * kSudLen + 6), kDefaults},
+      {"cut in the Kakuro head", Truncate(kKak + 4), kDefaults},
+      {"cut in a Kakuro square", Truncate(kKakSq + 10 * kKakLen + 17), kDefaults},
+      {"cut in a Futoshiki square", Truncate(kFutSq + 3 * kFutLen + 1), kDefaults},
+      {"cut in a Hexagon square", Truncate(kHexSq + 50 * kHexLen + 8), kDefaults},
+      {"cut one byte short", Truncate(7798), kDefaults},
+      {"window 559 high", Put16(0, 559), kDefaults},
+      {"window 560 high", Put16(0, 560), kAccepted},
+      {"window 2001 high", Put16(0, 2001), kDefaults},
+      {"window 699 wide", Put16(2, 699), kDefaults},
+      {"window 660 wide", Put16(2, 660), kDefaults},
+      {"window 2000 wide", Put16(2, 2000), kAccepted},
+      {"window top 2001", Put16(4, 2001), kDefaults},
+      {"window left 2001", Put16(6, 2001), kDefaults},
+      {"window top -40 is raised to 0", Put16(4, -40), kAccepted},
+      {"window top -40, then a Sudoku solution 0",
+       [](platform::Bytes& b) {
+         Put16(4, -40)(b);
+         Put(kSudSq + 1, 0)(b);
+       },
+       kDefaults},
+      {"Sudoku difficulty 3", Put(kSud + 3, 3), kDefaults},
+      {"Sudoku difficulty -1", Put(kSud + 3, -1), kDefaults},
+      {"Sudoku solution 0", Put(kSudSq + 40 * kSudLen + 1, 0), kDefaults},
+      {"Sudoku value 10", Put(kSudSq + 80 * kSudLen + 2, 10), kDefaults},
+      {"Sudoku value 0", Put(kSudSq + 2, 0), kAccepted},
+      {"Sudoku mark 10", Put(kSudSq + 3 + 8, 10), kDefaults},
+      {"Sudoku mark -1", Put(kSudSq + 3, -1), kAccepted},
+      {"Kakuro difficulty 3", Put(kKak + 3, 3), kDefaults},
+      {"Kakuro 12 rows", Put(kKak + 4, 12), kDefaults},
+      {"Kakuro 128 rows", Put(kKak + 4, 0x80), kDefaults},
+      {"Kakuro 14 columns", Put(kKak + 5, 14), kDefaults},
+      {"Kakuro colour 0", Put(kKakSq + 9 * kKakLen, 0), kDefaults},
+      {"Kakuro total 46", Put(kKakSq + 1, 46), kDefaults},
+      {"Kakuro down total -2", Put(kKakSq + 2, -2), kDefaults},
+      {"Kakuro run length 10", Put(kKakSq + 3, 10), kDefaults},
+      {"Kakuro down run length 10", Put(kKakSq + 4, 10), kDefaults},
+      {"Kakuro value 10", Put(kKakSq + 5, 10), kDefaults},
+      {"Kakuro mark 10", Put(kKakSq + 63 * kKakLen + 14, 10), kDefaults},
+      {"Kakuro run head far off the board", Put(kKakSq + 9 * kKakLen + 18, 100), kAccepted},
+      {"Futoshiki difficulty 3", Put(kFut + 3, 3), kDefaults},
+      {"Futoshiki last row 9", Put(kFut + 4, 9), kDefaults},
+      {"Futoshiki last column -1", Put(kFut + 5, -1), kDefaults},
+      {"Futoshiki solution -2", Put(kFutSq + 1, -2), kDefaults},
+      {"Futoshiki solution -1", Put(kFutSq + 1, -1), kAccepted},
+      {"Futoshiki sign 3", Put(kFutSq + 2, 3), kDefaults},
+      {"Futoshiki down sign 3", Put(kFutSq + 24 * kFutLen + 3, 3), kDefaults},
+      {"Futoshiki mark -2", Put(kFutSq + 5, -2), kDefaults},
+      {"Hexagon difficulty 3", Put(kHex + 3, 3), kDefaults},
+      {"Hexagon last row 12", Put(kHex + 4, 12), kDefaults},
+      {"Hexagon last column 14", Put(kHex + 5, 14), kDefaults},
+      {"Hexagon colour 4", Put(kHexSq, 4), kDefaults},
+      {"Hexagon total 46", Put(kHexSq + 1, 46), kDefaults},
+      {"Hexagon ring of 7", Put(kHexSq + 99 * kHexLen + 2, 7), kDefaults},
+      {"Hexagon value -2", Put(kHexSq + 3, -2), kDefaults},
+      {"Hexagon mark 10", Put(kHexSq + 12, 10), kDefaults},
+      {"text length 100 with nothing after it", Put(kSudSq + 12, 100), kDefaults},
+      {"text length 127 in the last Hexagon cell", Put(kHexSq + 99 * kHexLen + 13, 127), kDefaults},
+      {"text length -5", Put(kSudSq + 12, -5), kAccepted},
+      {"bytes after the end", [](platform::Bytes& b) { b.insert(b.end(), 50, 0xFF); }, kAccepted},
+      {"random bytes",
+       [](platform::Bytes& b) {
+         platform::Random rnd(7);
+         for (auto& x : b) x = static_cast<std::uint8_t>(rnd.InRange(0, 255));
+       },
+       kDefaults},
+  };
+  for (const Damage& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::Bytes bytes = base;
+    row.apply(bytes);
+    Preferences::Initialize();
+    Sudoku::SudokuPuzzle[0][0].Value = 4;  // neither the file's entry nor the starter's
+    Preferences::ReadPreferencesFrom(bytes);
+    if (row.outcome == kDefaults) {
+      EXPECT_TRUE(IsDefaultState());
+    } else {
+      EXPECT_EQ(Preferences::MainFont, 12);
+      EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Value == 9 || Sudoku::SudokuPuzzle[0][0].Value == 0, true);
+      EXPECT_GE(Preferences::FormTop, 0);
+    }
+    // Whatever was read, the result is something play can use.
+    EXPECT_TRUE(Preferences::CheckPreferences());
+  }
+}
+
+TEST_F(PreferencesTest, LongAndNegativeTextLengthsStayInStepAndInTheField) {
+  platform::Bytes bytes = BaseFile();
+  // The first Sudoku square claims 100 text bytes and has them.
+  bytes[kSudSq + 12] = 100;
+  platform::Bytes text(100, '7');
+  text[0] = '1';
+  bytes.insert(bytes.begin() + kSudSq + 13, text.begin(), text.end());
+  // The second claims -5 bytes and has none.
+  bytes[kSudSq + 100 + kSudLen + 12] = 0xFB;
+  Preferences::ReadPreferencesFrom(bytes);
+  EXPECT_EQ(Preferences::MainFont, 12) << "the file was accepted";
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].ThisText.Get(), "177777777");
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "");
+  EXPECT_EQ(Sudoku::SudokuPuzzle[8][8].Solution, 1) << "later squares read in step";
+  EXPECT_EQ(Preferences::FutEasyUsed[1][500], false);
+}
+
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
+  BaseFile();
+  ASSERT_TRUE(platform::FolderItem(Path()).CreateFolder());
+  Preferences::ReadPreferences();
+  EXPECT_TRUE(IsDefaultState());
+  Preferences::WritePreferences();  // cannot replace a folder; nothing happens
+  EXPECT_TRUE(platform::FolderItem(Path()).IsFolder());
+}
+
+TEST_F(PreferencesTest, StoredKakuroRunHeadsAreWorkedOutFromTheLayout) {
+  platform::Bytes bytes = BaseFile();
+  // White square (2, 1) claims its across run starts at column 5, and its
+  // down run at row 9, off the 8 x 8 board.
+  bytes[kKakSq + (2 * 8 + 1) * kKakLen + 18] = 5;
+  bytes[kKakSq + (2 * 8 + 1) * kKakLen + 17] = 9;
+  Preferences::ReadPreferencesFrom(bytes);
+  EXPECT_EQ(Preferences::MainFont, 12);
+  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].AcrossClueCol, 0);
+  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].DownClueRow, 1);
+}
+
+// Seeded random damage: flipped bytes, cuts and insertions anywhere in a
+// valid file. Every read must end in settings that play can use.
+TEST_F(PreferencesTest, RandomlyDamagedFilesNeverBreakTheReader) {
+  const platform::Bytes base = BaseFile();
+  platform::Random rnd(424242);
+  int accepted = 0, defaults = 0;
+  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (int round = 0; round < 4000 && std::chrono::steady_clock::now() < stop; ++round) {
+    platform::Bytes bytes = base;
+    int edits = rnd.InRange(1, 6);
+    for (int e = 0; e < edits && !bytes.empty(); ++e) {
+      int at = rnd.InRange(0, static_cast<int>(bytes.size()) - 1);
+      switch (rnd.InRange(0, 5)) {
+        case 0: bytes.resize(at); break;
+        case 1: bytes.insert(bytes.begin() + at, static_cast<std::uint8_t>(rnd.InRange(0, 255))); break;
+        case 2: bytes.erase(bytes.begin() + at); break;
+        default:
+          // Mostly in the heads and squares, where the sizes and lengths are.
+          at = rnd.InRange(0, std::min<int>(kFlags, static_cast<int>(bytes.size()) - 1));
+          bytes[at] = static_cast<std::uint8_t>(rnd.InRange(0, 255));
+      }
+    }
+    Preferences::ReadPreferencesFrom(bytes);
+    ASSERT_TRUE(Preferences::CheckPreferences()) << "round " << round;
+    (IsDefaultState() ? defaults : accepted)++;
+    const auto& k = KakuroCreate::KakuroInfo;
+    for (int r = 0; r <= k.LastRow; ++r)
+      for (int c = 0; c <= k.LastCol; ++c) {
+        const auto& sq = Kakuro::KakuroPuzzle[r][c];
+        if (sq.Colour != Kakuro::ColourWhite) continue;
+        ASSERT_TRUE(sq.AcrossClueCol >= 0 && sq.AcrossClueCol <= c && sq.DownClueRow >= 0 && sq.DownClueRow <= r)
+            << "round " << round;
+      }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(defaults, 0);
+}
+
+}  // namespace
+}  // namespace prefs_test

@@ -1,0 +1,222 @@
+// The settings file: its bytes, a full round trip, and failed writes.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/core/Random.h"
+#include "play/kakuro/KakuroClues.h"
+#include "preferences_fixture.h"
+#include "support/TestEnv.h"
+
+namespace prefs_test {
+namespace {
+
+TEST_F(PreferencesTest, DefaultSettingsWriteA7799ByteFileWithTheTextSizeAt8) {
+  Preferences::ReadPreferences();  // no file: defaults
+  Preferences::WritePreferences();
+  std::optional<platform::Bytes> bytes = FileBytes();
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(bytes->size(), 7799u);
+  EXPECT_EQ((*bytes)[8], 0x00);
+  EXPECT_EQ((*bytes)[9], 0x0E);
+  // Window 678 high and 1000 wide at the start of the file.
+  EXPECT_EQ((std::vector<int>{(*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]}),
+            (std::vector<int>{0x02, 0xA6, 0x03, 0xE8}));
+  // Section heads: Kakuro at 1155 (size 7 x 7), Futoshiki at 2381 (4 x 4), Hexagon at 2790 (9 x 9).
+  EXPECT_EQ((*bytes)[1159], 7);
+  EXPECT_EQ((*bytes)[1160], 7);
+  EXPECT_EQ((*bytes)[2385], 4);
+  EXPECT_EQ((*bytes)[2386], 4);
+  EXPECT_EQ((*bytes)[2794], 9);
+  EXPECT_EQ((*bytes)[2795], 9);
+}
+
+TEST_F(PreferencesTest, TextsAreALengthByteAndTheirBytes) {
+  Preferences::Initialize();
+  Sudoku::SudokuPuzzle[0][0].ThisText.Set("123456789");
+  platform::Bytes bytes = Preferences::EncodePreferences();
+  ASSERT_EQ(bytes.size(), 7799u + 9);
+  // First Sudoku square at 21: Fixed, Solution, Value, nine marks, then the text.
+  EXPECT_EQ(bytes[21 + 12], 9);
+  EXPECT_EQ(std::string(bytes.begin() + 34, bytes.begin() + 43), "123456789");
+  EXPECT_EQ(bytes[43], 0);       // Spare
+  EXPECT_EQ(bytes[44 + 12], 0);  // the next square's empty text: length 0, no bytes
+}
+
+// Puts a distinct value into every field that the file stores, within the
+// ranges that the validation accepts, on the largest boards.
+void FillEverything(platform::Random& rnd) {
+  using namespace Preferences;
+  FormHeight = 600;
+  FormWidth = 2000;
+  FormTop = 2000;
+  FormLeft = 0;
+  MainFont = 0;  // not examined
+  nPrintPages = -3;
+  PrintAnswers = true;
+  PrintPartial = true;
+  SudokuCreate::SudokuInfo = {2, 40000, 1};
+  KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, 9};
+  FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, -4};
+  HexagonCreate::HexagonInfo = {1, 11, 13, 1, 2};
+  Sudoku::FileSaveId = 32767;
+  Kakuro::FileSaveId = -32768;
+  Futoshiki::FileSaveId = 0;
+  Hexagon::FileSaveId = 77;
+  Sudoku::KeyboardMode = true;
+  Kakuro::KeyboardMode = false;
+  Futoshiki::KeyboardMode = true;
+  Hexagon::KeyboardMode = true;
+  auto text = [&](int i) { return std::string("987654321").substr(0, i % 10); };
+  auto mark = [&] { return rnd.InRange(-1, 9); };
+  int i = 0;
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0; c <= 8; ++c, ++i) {
+      auto& s = Sudoku::SudokuPuzzle[r][c];
+      s.Fixed = i % 3 == 0;
+      s.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
+      s.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      for (int k = 1; k <= 9; ++k) s.Small.Set(k, static_cast<std::int8_t>(mark()));
+      s.ThisText.Set(text(i));
+      s.Spare = static_cast<std::int8_t>(rnd.InRange(-128, 127));
+      auto& f = Futoshiki::FutoshikiPuzzle[r][c];
+      f.Fixed = i % 2 == 0;
+      f.Solution = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      f.AcrossArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
+      f.DownArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
+      f.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      for (int k = 1; k <= 9; ++k) f.Small.Set(k, static_cast<std::int8_t>(mark()));
+      f.ThisText.Set(text(i + 3));
+      f.Spare = static_cast<std::int8_t>(i);
+    }
+  for (int r = 0; r <= 11; ++r)
+    for (int c = 0; c <= 13; ++c, ++i) {
+      auto& k = Kakuro::KakuroPuzzle[r][c];
+      k.Colour = (r == 0 || c == 0 || rnd.InRange(0, 2) == 0) ? Kakuro::ColourBlack : Kakuro::ColourWhite;
+      k.Number = static_cast<std::int8_t>(rnd.InRange(-1, 45));
+      k.DownTotal = static_cast<std::int8_t>(rnd.InRange(-1, 45));
+      k.AcrossSeqNr = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      k.DownSeqNr = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      k.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      for (int d = 1; d <= 9; ++d) k.Small.Set(d, static_cast<std::int8_t>(mark()));
+      k.ThisText.Set(text(i));
+      k.Spare = static_cast<std::int8_t>(-i);
+      k.DownClueRow = static_cast<std::int8_t>(rnd.InRange(0, 11));  // clue squares keep theirs
+      k.AcrossClueCol = static_cast<std::int8_t>(rnd.InRange(0, 13));
+      auto& h = Hexagon::HexagonPuzzle[r][c];
+      h.Colour = rnd.InRange(0, 3);
+      h.Number = rnd.InRange(-1, 45);
+      h.SeqNr = rnd.InRange(-1, 6);
+      h.Value = rnd.InRange(-1, 9);
+      for (int d = 1; d <= 9; ++d) h.Small.Set(d, mark());
+      h.ThisText.Set(text(i + 5));
+      h.Spare = rnd.InRange(-128, 127);
+    }
+  // The white squares' run heads as the layout gives them.
+  Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, 11, 13);
+  for (int i = 1; i <= 500; ++i) {
+    SudEasyUsed[i] = rnd.InRange(0, 1);
+    SudHardUsed[i] = rnd.InRange(0, 1);
+    for (int row = 0; row < 2; ++row) FutEasyUsed[row][i] = rnd.InRange(0, 1);
+    for (int row = 0; row < 3; ++row) FutHardUsed[row][i] = rnd.InRange(0, 1);
+  }
+  // The first and last library entries of every library.
+  for (int i : {1, 500}) {
+    SudEasyUsed[i] = SudHardUsed[i] = true;
+    FutEasyUsed[0][i] = FutEasyUsed[1][i] = FutHardUsed[0][i] = FutHardUsed[1][i] = FutHardUsed[2][i] = true;
+  }
+}
+
+TEST_F(PreferencesTest, EveryStoredFieldSurvivesARoundTrip) {
+  platform::Random rnd(20261212);
+  FillEverything(rnd);
+  Preferences::SudEasyUsed[0] = true;  // index 0 belongs to no puzzle and is not stored
+  Snapshot written = Snapshot::Take();
+  Preferences::WritePreferences();
+
+  Preferences::Initialize();
+  SetRetainedFields(3);
+  Preferences::SudEasyUsed[0] = false;
+  Preferences::ReadPreferences();
+  Snapshot read = Snapshot::Take();
+
+  EXPECT_FALSE(Preferences::SudEasyUsed[0]);
+  read.sudEasy[0] = true;
+  EXPECT_TRUE(read == written);
+  // Spot checks that say what differs should the comparison above fail.
+  EXPECT_EQ(read.sudInfo.Elapsed, 40000) << "elapsed time reads back unsigned";
+  EXPECT_EQ(read.kakInfo.Elapsed, 65535);
+  EXPECT_EQ(read.kakId, -32768);
+  EXPECT_EQ(read.FormTop, 2000);
+  EXPECT_EQ(read.sud[0][1].ThisText.Get(), "9");
+  EXPECT_EQ(read.sud[1][0].ThisText.Get(), "987654321");
+  EXPECT_EQ(read.sud[0][0].ThisText.Get(), "");
+  EXPECT_TRUE(read.futHard[2][500] && read.sudEasy[1]);
+  for (int r = 0; r <= 11; ++r)
+    for (int c = 0; c <= 13; ++c)
+      EXPECT_EQ(read.hex[r][c], written.hex[r][c]) << "hexagon cell " << r << "," << c;
+}
+
+TEST_F(PreferencesTest, NumbersWiderThanTheirFieldKeepTheirLowBits) {
+  Preferences::Initialize();
+  Sudoku::FileSaveId = 32768;     // Int16 in the file
+  Hexagon::FileSaveId = 70000;
+  SudokuCreate::SudokuInfo.Elapsed = 70000;  // low 16 bits: 4464
+  Preferences::WritePreferences();
+  Preferences::ReadPreferences();
+  EXPECT_EQ(Sudoku::FileSaveId, -32768);
+  EXPECT_EQ(Hexagon::FileSaveId, 4464);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 4464);
+}
+
+TEST_F(PreferencesTest, TheWindowsOwnGeometryIsWritten) {
+  Preferences::Initialize();
+  Preferences::SetWindowGeometrySource([] {
+    Preferences::FormHeight = 700;
+    Preferences::FormWidth = 900;
+    Preferences::FormTop = 30;
+    Preferences::FormLeft = 40;
+  });
+  Preferences::WritePreferences();
+  Preferences::SetWindowGeometrySource(nullptr);
+  Preferences::Initialize();
+  Preferences::ReadPreferences();
+  EXPECT_EQ((std::vector<int>{Preferences::FormHeight, Preferences::FormWidth, Preferences::FormTop,
+                              Preferences::FormLeft}),
+            (std::vector<int>{700, 900, 30, 40}));
+}
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
+  Preferences::Initialize();
+  Preferences::WritePreferences();
+  std::optional<platform::Bytes> old = FileBytes();
+  ASSERT_TRUE(old);
+
+  SudokuCreate::SudokuInfo.Elapsed = 321;
+  Sudoku::SudokuPuzzle[0][0].ThisText.Set("5");
+  for (long cut : {0L, 1L, 100L, 7798L}) {
+    platform::seams::FailNextWriteAfter(cut);
+    Preferences::WritePreferences();  // returns normally, no message
+    EXPECT_EQ(FileBytes(), old) << "write cut after " << cut << " bytes";
+  }
+  // A header that no board can hold (never made by the program) writes nothing.
+  KakuroCreate::KakuroInfo.LastRow = 40;
+  EXPECT_NO_THROW(Preferences::WritePreferences());
+  EXPECT_EQ(FileBytes(), old);
+  KakuroCreate::KakuroInfo.LastRow = 7;
+  // A settings folder that cannot exist: its parent is a regular file.
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  std::string savedValue = saved ? saved : "";
+  std::string blocker = testenv::HomeDir() + "/not-a-folder";
+  std::ofstream(blocker) << "x";
+  setenv("XDG_CONFIG_HOME", (blocker + "/config").c_str(), 1);
+  Preferences::WritePreferences();
+  Preferences::ReadPreferences();  // and reading there gives the defaults
+  setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
+  EXPECT_EQ(FileBytes(), old);
+}
+
+}  // namespace
+}  // namespace prefs_test

@@ -1,0 +1,92 @@
+#pragma once
+// Shared fixture of the settings-file tests: a fixed main screen, no
+// settings file at the start of each test, and a snapshot of every value
+// that the settings file carries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/SudokuInfo.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "shell/Preferences.h"
+
+namespace prefs_test {
+
+// Everything the settings file stores, and the per-kind state the defaults set.
+struct Snapshot {
+  std::int32_t FormHeight, FormWidth, FormTop, FormLeft, MainFont, nPrintPages;
+  bool PrintAnswers, PrintPartial;
+  SudokuCreate::TSudokuInfo sudInfo;
+  KakuroCreate::TKakuroInfo kakInfo;
+  FutoshikiCreate::TFutoshikiInfo futInfo;
+  HexagonCreate::THexagonInfo hexInfo;
+  std::int32_t sudId, kakId, futId, hexId;
+  bool sudKey, kakKey, futKey, hexKey;
+  Sudoku::Board sud;
+  Kakuro::Board kak;
+  Futoshiki::Board fut;
+  Hexagon::Board hex;
+  decltype(Preferences::SudEasyUsed) sudEasy, sudHard;
+  decltype(Preferences::FutEasyUsed) futEasy;
+  decltype(Preferences::FutHardUsed) futHard;
+
+  static Snapshot Take() {
+    namespace P = Preferences;
+    return Snapshot{P::FormHeight, P::FormWidth, P::FormTop, P::FormLeft, P::MainFont, P::nPrintPages,
+                    P::PrintAnswers, P::PrintPartial,
+                    SudokuCreate::SudokuInfo, KakuroCreate::KakuroInfo, FutoshikiCreate::FutoshikiInfo,
+                    HexagonCreate::HexagonInfo, Sudoku::FileSaveId, Kakuro::FileSaveId, Futoshiki::FileSaveId,
+                    Hexagon::FileSaveId, Sudoku::KeyboardMode, Kakuro::KeyboardMode, Futoshiki::KeyboardMode,
+                    Hexagon::KeyboardMode, Sudoku::SudokuPuzzle, Kakuro::KakuroPuzzle, Futoshiki::FutoshikiPuzzle,
+                    Hexagon::HexagonPuzzle, P::SudEasyUsed, P::SudHardUsed, P::FutEasyUsed, P::FutHardUsed};
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+// The main screen of every settings test: 1280 x 778 free at top 22, left 0,
+// which gives a 1000 x 678 window at top 72, left 140.
+inline constexpr Preferences::ScreenArea kScreen{0, 22, 1280, 778};
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Preferences::SetScreenAreaSource([] { return kScreen; });
+    Preferences::SetWindowGeometrySource(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(Path(), ec);
+  }
+  void TearDown() override { Preferences::SetScreenAreaSource(nullptr); }
+
+  static std::string Path() { return Preferences::SettingsFile().Path(); }
+  static void WriteFile(const platform::Bytes& bytes) { ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(bytes)); }
+  static std::optional<platform::Bytes> FileBytes() { return Preferences::SettingsFile().ReadAll(); }
+
+  // Values that only a file or a test sets, so that a fallback that keeps
+  // them (or fails to) shows.
+  static void SetRetainedFields(int seed) {
+    Preferences::nPrintPages = 2 + seed;
+    Preferences::PrintAnswers = true;
+    Preferences::PrintPartial = seed % 2 == 0;
+    Sudoku::FileSaveId = 11 + seed;
+    Kakuro::FileSaveId = 12 + seed;
+    Futoshiki::FileSaveId = 13 + seed;
+    Hexagon::FileSaveId = 14 + seed;
+    Sudoku::KeyboardMode = Kakuro::KeyboardMode = true;
+    Futoshiki::KeyboardMode = Hexagon::KeyboardMode = seed % 2 == 1;
+    KakuroCreate::KakuroInfo.Symmetric = true;
+    for (int i = 1; i <= 500; i += 7 + seed) Preferences::SudEasyUsed[i] = true;
+    Preferences::SudHardUsed[500] = true;
+    Preferences::FutEasyUsed[1][1] = true;
+    Preferences::FutHardUsed[2][500] = true;
+  }
+};
+
+}  // namespace prefs_test
