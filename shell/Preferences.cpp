@@ -41,7 +41,10 @@ std::function<void()> g_captureGeometry;
 // A stored text keeps at most this many bytes; the key fields take 9.
 constexpr int kMaxStoredText = 9;
 
-// ---- reading -------------------------------------------------------------
+// ---- the file's layout -----------------------------------------------------
+//
+// The sections below describe the file once, field by field; a reader fills
+// each field from the stream and a writer puts each field on it.
 
 // A settings file whose grid size would leave the board: reading stops.
 struct SizeOutOfBoard {};
@@ -50,176 +53,55 @@ class SettingsReader {
  public:
   explicit SettingsReader(platform::Bytes data) : in_(std::move(data)) {}
 
-  std::int8_t I8() { return in_.ReadInt8(); }
-  std::int16_t I16() { return in_.ReadInt16(); }
-  bool Bool() { return in_.ReadBoolean(); }
+  template <typename T>
+  void I8(T& field) { field = in_.ReadInt8(); }
+  template <typename T>
+  void I16(T& field) { field = in_.ReadInt16(); }
+  void Bool(bool& field) { field = in_.ReadBoolean(); }
   // Elapsed seconds are kept in 16 bits and read back as 0..65535.
-  std::int32_t Elapsed() { return in_.ReadUInt16(); }
+  template <typename T>
+  void Elapsed(T& field) { field = in_.ReadUInt16(); }
 
   // A length byte and that many bytes. A length outside 0..9 never reaches
   // past the text field: a negative one reads nothing, a longer one is read
   // whole (so the next field stays in step) and its first 9 bytes kept.
-  std::string Text() {
-    int n = I8();
-    if (n <= 0) return std::string();
+  void Text(records::TText& text) {
+    int n = in_.ReadInt8();
+    if (n <= 0) {
+      text.Set(std::string());
+      return;
+    }
     std::string s = in_.Read(static_cast<std::size_t>(n));
     if (s.size() > static_cast<std::size_t>(kMaxStoredText)) s.resize(kMaxStoredText);
-    return s;
+    text.Set(s);
   }
 
   template <typename Square>
   void Marks(Square& sq) {
-    for (int k = 1; k <= 9; ++k) sq.Small.Set(k, I8());
+    for (int k = 1; k <= 9; ++k) sq.Small.Set(k, in_.ReadInt8());
     platform::Yield();
+  }
+
+  // The square loops would leave the board: stop before them.
+  void BoardSize(bool outside) {
+    if (outside) throw SizeOutOfBoard();
   }
 
  private:
   platform::BinaryReader in_;
 };
 
-void ReadCommon(SettingsReader& r) {
-  FormHeight = r.I16();
-  FormWidth = r.I16();
-  FormTop = r.I16();
-  FormLeft = r.I16();
-  MainFont = r.I16();
-  nPrintPages = r.I16();
-  PrintAnswers = r.Bool();
-  PrintPartial = r.Bool();
-}
-
-void ReadSudoku(SettingsReader& r) {
-  using namespace Sudoku;
-  auto& info = SudokuCreate::SudokuInfo;
-  FileSaveId = r.I16();
-  KeyboardMode = r.Bool();
-  info.Difficulty = r.I8();
-  info.Elapsed = r.Elapsed();
-  info.State = r.I8();
-  for (int row = 0; row <= LastIdx; ++row) {
-    for (int col = 0; col <= LastIdx; ++col) {
-      TSolveSquare& sq = SudokuPuzzle[row][col];
-      sq.Fixed = r.Bool();
-      sq.Solution = r.I8();
-      sq.Value = r.I8();
-      r.Marks(sq);
-      sq.ThisText.Set(r.Text());
-      sq.Spare = r.I8();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-}
-
-void ReadKakuro(SettingsReader& r) {
-  using namespace Kakuro;
-  auto& info = KakuroCreate::KakuroInfo;
-  FileSaveId = r.I16();
-  KeyboardMode = r.Bool();
-  info.Difficulty = r.I8();
-  info.LastRow = r.I8();
-  info.LastCol = r.I8();
-  info.Symmetric = r.Bool();
-  info.Elapsed = r.Elapsed();
-  info.State = r.I8();
-  if (info.LastRow > MaxLastRow || info.LastCol > MaxLastCol) throw SizeOutOfBoard();
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      TSolveSquare& sq = KakuroPuzzle[row][col];
-      sq.Colour = r.I8();
-      sq.Number = r.I8();
-      sq.DownTotal = r.I8();
-      sq.AcrossSeqNr = r.I8();
-      sq.DownSeqNr = r.I8();
-      sq.Value = r.I8();
-      r.Marks(sq);
-      sq.ThisText.Set(r.Text());
-      sq.Spare = r.I8();
-      sq.DownClueRow = r.I8();
-      sq.AcrossClueCol = r.I8();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-}
-
-void ReadFutoshiki(SettingsReader& r) {
-  using namespace Futoshiki;
-  auto& info = FutoshikiCreate::FutoshikiInfo;
-  FileSaveId = r.I16();
-  KeyboardMode = r.Bool();
-  info.Difficulty = r.I8();
-  info.LastRow = r.I8();
-  info.LastCol = r.I8();
-  info.Elapsed = r.Elapsed();
-  info.State = r.I8();
-  if (info.LastRow > LastIdx || info.LastCol > LastIdx) throw SizeOutOfBoard();
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      TSolveSquare& sq = FutoshikiPuzzle[row][col];
-      sq.Fixed = r.Bool();
-      sq.Solution = r.I8();
-      sq.AcrossArrow = r.I8();
-      sq.DownArrow = r.I8();
-      sq.Value = r.I8();
-      r.Marks(sq);
-      sq.ThisText.Set(r.Text());
-      sq.Spare = r.I8();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-}
-
-void ReadHexagon(SettingsReader& r) {
-  using namespace Hexagon;
-  auto& info = HexagonCreate::HexagonInfo;
-  FileSaveId = r.I16();
-  KeyboardMode = r.Bool();
-  info.Difficulty = r.I8();
-  info.LastRow = r.I8();
-  info.LastCol = r.I8();
-  info.Elapsed = r.Elapsed();
-  info.State = r.I8();
-  if (info.LastRow > MaxLastRow || info.LastCol > MaxLastCol) throw SizeOutOfBoard();
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      TSolveSquare& sq = HexagonPuzzle[row][col];
-      sq.Colour = r.I8();
-      sq.Number = r.I8();
-      sq.SeqNr = r.I8();
-      sq.Value = r.I8();
-      r.Marks(sq);
-      sq.ThisText.Set(r.Text());
-      sq.Spare = r.I8();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-}
-
-void ReadFlags(SettingsReader& r) {
-  for (int i = 1; i < LibraryFlagCount; ++i) {
-    SudEasyUsed[i] = r.Bool();
-    SudHardUsed[i] = r.Bool();
-    FutEasyUsed[0][i] = r.Bool();
-    FutEasyUsed[1][i] = r.Bool();
-    FutHardUsed[0][i] = r.Bool();
-    FutHardUsed[1][i] = r.Bool();
-    FutHardUsed[2][i] = r.Bool();
-    platform::Yield();
-  }
-}
-
-// ---- writing -------------------------------------------------------------
-
 class SettingsWriter {
  public:
-  void I8(std::int32_t v) { out_.WriteInt8(static_cast<std::int8_t>(v)); }  // low byte
-  void I16(std::int32_t v) { out_.WriteInt16(static_cast<std::int16_t>(v)); }  // low 16 bits
-  void Bool(bool v) { out_.WriteBoolean(v); }
-  void Text(const records::TText& t) {
-    std::string s = t.Get();
+  template <typename T>
+  void I8(const T& field) { out_.WriteInt8(static_cast<std::int8_t>(field)); }  // low byte
+  template <typename T>
+  void I16(const T& field) { out_.WriteInt16(static_cast<std::int16_t>(field)); }  // low 16 bits
+  void Bool(const bool& field) { out_.WriteBoolean(field); }
+  template <typename T>
+  void Elapsed(const T& field) { I16(field); }
+  void Text(const records::TText& text) {
+    std::string s = text.Get();
     I8(static_cast<std::int32_t>(s.size()));
     out_.Write(s);
   }
@@ -228,141 +110,156 @@ class SettingsWriter {
     for (int k = 1; k <= 9; ++k) I8(sq.Small.Get(k));
     platform::Yield();
   }
+  // The board itself refuses a square outside it.
+  void BoardSize(bool) {}
+
   platform::Bytes Take() { return out_.Data(); }
 
  private:
   platform::BinaryWriter out_;
 };
 
-void WriteCommon(SettingsWriter& w) {
-  w.I16(FormHeight);
-  w.I16(FormWidth);
-  w.I16(FormTop);
-  w.I16(FormLeft);
-  w.I16(MainFont);
-  w.I16(nPrintPages);
-  w.Bool(PrintAnswers);
-  w.Bool(PrintPartial);
+template <typename IO>
+void CommonSection(IO& io) {
+  io.I16(FormHeight);
+  io.I16(FormWidth);
+  io.I16(FormTop);
+  io.I16(FormLeft);
+  io.I16(MainFont);
+  io.I16(nPrintPages);
+  io.Bool(PrintAnswers);
+  io.Bool(PrintPartial);
 }
 
-void WriteSudoku(SettingsWriter& w) {
+// Each square of rows 0..lastRow and columns 0..lastCol, row by row.
+template <typename Board, typename Fn>
+void EachSquare(Board& board, int lastRow, int lastCol, Fn fn) {
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      fn(board[row][col]);
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+}
+
+template <typename IO>
+void SudokuSection(IO& io) {
   using namespace Sudoku;
-  const auto& info = SudokuCreate::SudokuInfo;
-  w.I16(FileSaveId);
-  w.Bool(KeyboardMode);
-  w.I8(info.Difficulty);
-  w.I16(info.Elapsed);
-  w.I8(info.State);
-  for (int row = 0; row <= LastIdx; ++row) {
-    for (int col = 0; col <= LastIdx; ++col) {
-      const TSolveSquare& sq = SudokuPuzzle[row][col];
-      w.Bool(sq.Fixed);
-      w.I8(sq.Solution);
-      w.I8(sq.Value);
-      w.Marks(sq);
-      w.Text(sq.ThisText);
-      w.I8(sq.Spare);
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  auto& info = SudokuCreate::SudokuInfo;
+  io.I16(FileSaveId);
+  io.Bool(KeyboardMode);
+  io.I8(info.Difficulty);
+  io.Elapsed(info.Elapsed);
+  io.I8(info.State);
+  EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) {
+    io.Bool(sq.Fixed);
+    io.I8(sq.Solution);
+    io.I8(sq.Value);
+    io.Marks(sq);
+    io.Text(sq.ThisText);
+    io.I8(sq.Spare);
+  });
 }
 
-void WriteKakuro(SettingsWriter& w) {
+template <typename IO>
+void KakuroSection(IO& io) {
   using namespace Kakuro;
-  const auto& info = KakuroCreate::KakuroInfo;
-  w.I16(FileSaveId);
-  w.Bool(KeyboardMode);
-  w.I8(info.Difficulty);
-  w.I8(info.LastRow);
-  w.I8(info.LastCol);
-  w.Bool(info.Symmetric);
-  w.I16(info.Elapsed);
-  w.I8(info.State);
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      const TSolveSquare& sq = KakuroPuzzle[row][col];
-      w.I8(sq.Colour);
-      w.I8(sq.Number);
-      w.I8(sq.DownTotal);
-      w.I8(sq.AcrossSeqNr);
-      w.I8(sq.DownSeqNr);
-      w.I8(sq.Value);
-      w.Marks(sq);
-      w.Text(sq.ThisText);
-      w.I8(sq.Spare);
-      w.I8(sq.DownClueRow);
-      w.I8(sq.AcrossClueCol);
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  auto& info = KakuroCreate::KakuroInfo;
+  io.I16(FileSaveId);
+  io.Bool(KeyboardMode);
+  io.I8(info.Difficulty);
+  io.I8(info.LastRow);
+  io.I8(info.LastCol);
+  io.Bool(info.Symmetric);
+  io.Elapsed(info.Elapsed);
+  io.I8(info.State);
+  io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
+  EachSquare(KakuroPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
+    io.I8(sq.Colour);
+    io.I8(sq.Number);
+    io.I8(sq.DownTotal);
+    io.I8(sq.AcrossSeqNr);
+    io.I8(sq.DownSeqNr);
+    io.I8(sq.Value);
+    io.Marks(sq);
+    io.Text(sq.ThisText);
+    io.I8(sq.Spare);
+    io.I8(sq.DownClueRow);
+    io.I8(sq.AcrossClueCol);
+  });
 }
 
-void WriteFutoshiki(SettingsWriter& w) {
+template <typename IO>
+void FutoshikiSection(IO& io) {
   using namespace Futoshiki;
-  const auto& info = FutoshikiCreate::FutoshikiInfo;
-  w.I16(FileSaveId);
-  w.Bool(KeyboardMode);
-  w.I8(info.Difficulty);
-  w.I8(info.LastRow);
-  w.I8(info.LastCol);
-  w.I16(info.Elapsed);
-  w.I8(info.State);
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      const TSolveSquare& sq = FutoshikiPuzzle[row][col];
-      w.Bool(sq.Fixed);
-      w.I8(sq.Solution);
-      w.I8(sq.AcrossArrow);
-      w.I8(sq.DownArrow);
-      w.I8(sq.Value);
-      w.Marks(sq);
-      w.Text(sq.ThisText);
-      w.I8(sq.Spare);
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  auto& info = FutoshikiCreate::FutoshikiInfo;
+  io.I16(FileSaveId);
+  io.Bool(KeyboardMode);
+  io.I8(info.Difficulty);
+  io.I8(info.LastRow);
+  io.I8(info.LastCol);
+  io.Elapsed(info.Elapsed);
+  io.I8(info.State);
+  io.BoardSize(info.LastRow > LastIdx || info.LastCol > LastIdx);
+  EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
+    io.Bool(sq.Fixed);
+    io.I8(sq.Solution);
+    io.I8(sq.AcrossArrow);
+    io.I8(sq.DownArrow);
+    io.I8(sq.Value);
+    io.Marks(sq);
+    io.Text(sq.ThisText);
+    io.I8(sq.Spare);
+  });
 }
 
-void WriteHexagon(SettingsWriter& w) {
+template <typename IO>
+void HexagonSection(IO& io) {
   using namespace Hexagon;
-  const auto& info = HexagonCreate::HexagonInfo;
-  w.I16(FileSaveId);
-  w.Bool(KeyboardMode);
-  w.I8(info.Difficulty);
-  w.I8(info.LastRow);
-  w.I8(info.LastCol);
-  w.I16(info.Elapsed);
-  w.I8(info.State);
-  for (int row = 0; row <= info.LastRow; ++row) {
-    for (int col = 0; col <= info.LastCol; ++col) {
-      const TSolveSquare& sq = HexagonPuzzle[row][col];
-      w.I8(sq.Colour);
-      w.I8(sq.Number);
-      w.I8(sq.SeqNr);
-      w.I8(sq.Value);
-      w.Marks(sq);
-      w.Text(sq.ThisText);
-      w.I8(sq.Spare);
-      platform::Yield();
-    }
+  auto& info = HexagonCreate::HexagonInfo;
+  io.I16(FileSaveId);
+  io.Bool(KeyboardMode);
+  io.I8(info.Difficulty);
+  io.I8(info.LastRow);
+  io.I8(info.LastCol);
+  io.Elapsed(info.Elapsed);
+  io.I8(info.State);
+  io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
+  EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
+    io.I8(sq.Colour);
+    io.I8(sq.Number);
+    io.I8(sq.SeqNr);
+    io.I8(sq.Value);
+    io.Marks(sq);
+    io.Text(sq.ThisText);
+    io.I8(sq.Spare);
+  });
+}
+
+template <typename IO>
+void FlagsSection(IO& io) {
+  for (int i = 1; i < LibraryFlagCount; ++i) {
+    io.Bool(SudEasyUsed[i]);
+    io.Bool(SudHardUsed[i]);
+    io.Bool(FutEasyUsed[0][i]);
+    io.Bool(FutEasyUsed[1][i]);
+    io.Bool(FutHardUsed[0][i]);
+    io.Bool(FutHardUsed[1][i]);
+    io.Bool(FutHardUsed[2][i]);
     platform::Yield();
   }
 }
 
-void WriteFlags(SettingsWriter& w) {
-  for (int i = 1; i < LibraryFlagCount; ++i) {
-    w.Bool(SudEasyUsed[i]);
-    w.Bool(SudHardUsed[i]);
-    w.Bool(FutEasyUsed[0][i]);
-    w.Bool(FutEasyUsed[1][i]);
-    w.Bool(FutHardUsed[0][i]);
-    w.Bool(FutHardUsed[1][i]);
-    w.Bool(FutHardUsed[2][i]);
-    platform::Yield();
-  }
+// The whole file, section by section in its order.
+template <typename IO>
+void AllSections(IO& io) {
+  CommonSection(io);
+  SudokuSection(io);
+  KakuroSection(io);
+  FutoshikiSection(io);
+  HexagonSection(io);
+  FlagsSection(io);
 }
 
 // ---- validation helpers --------------------------------------------------
@@ -552,12 +449,7 @@ platform::FolderItem SettingsFile() {
 
 platform::Bytes EncodePreferences() {
   SettingsWriter w;
-  WriteCommon(w);
-  WriteSudoku(w);
-  WriteKakuro(w);
-  WriteFutoshiki(w);
-  WriteHexagon(w);
-  WriteFlags(w);
+  AllSections(w);
   return w.Take();
 }
 
@@ -568,12 +460,7 @@ void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
   }
   try {
     SettingsReader r(*data);
-    ReadCommon(r);
-    ReadSudoku(r);
-    ReadKakuro(r);
-    ReadFutoshiki(r);
-    ReadHexagon(r);
-    ReadFlags(r);
+    AllSections(r);
   } catch (const platform::EndOfStream&) {
     // A file that ends early is a damaged file.
     Initialize();

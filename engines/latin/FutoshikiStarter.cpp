@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/StarterGrid.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "platform/core/Threads.h"
 #include "play/futoshiki/FutoshikiBoard.h"
@@ -26,21 +27,10 @@ void GetDemo(std::int32_t index) {
   // Only the board's own squares are ever touched, whatever the header says.
   const int lastRow = std::clamp<int>(FutoshikiInfo.LastRow, 0, LastIdx);
   const int lastCol = std::clamp<int>(FutoshikiInfo.LastCol, 0, LastIdx);
-  for (int r = 0; r <= lastRow; ++r) {
-    for (int c = 0; c <= lastCol; ++c) {
-      TSolveSquare& sq = FutoshikiPuzzle[r][c];
-      sq.Fixed = false;
-      sq.Value = records::ValueEmpty;
-      for (int k = 1; k <= 9; ++k) {
-        sq.Small.Set(k, records::MarkOff);
-        platform::Yield();
-      }
-      sq.Spare = 0;
-      sq.ThisText.Clear();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  engines::ClearSquares(FutoshikiPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+    sq.Fixed = false;
+    sq.Value = records::ValueEmpty;
+  });
   std::string_view text = DemoText(index);
   auto next = [&](char& ch) {
     if (text.empty()) return false;
@@ -48,14 +38,10 @@ void GetDemo(std::int32_t index) {
     text.remove_prefix(1);
     return true;
   };
-  int row = 0, col = -1;
+  engines::RowMajorWalk walk(lastRow, lastCol);
   while (!text.empty()) {
-    if (++col > lastCol) {
-      col = 0;
-      ++row;
-    }
-    if (row > lastRow) break;  // never for the 5 x 5 header the defaults set
-    TSolveSquare& sq = FutoshikiPuzzle[row][col];
+    if (!walk.Next()) break;  // never for the 5 x 5 header the defaults set
+    TSolveSquare& sq = FutoshikiPuzzle[walk.Row()][walk.Col()];
     char ch = 0;
     if (text.front() == 'F') {
       sq.Fixed = true;

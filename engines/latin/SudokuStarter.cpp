@@ -1,5 +1,6 @@
 #include "engines/latin/SudokuStarter.h"
 
+#include "engines/StarterGrid.h"
 #include "platform/core/Threads.h"
 #include "play/sudoku/SudokuBoard.h"
 
@@ -14,27 +15,16 @@ std::string_view DemoText(std::int32_t) { return kDemo0; }
 
 void GetDemo(std::int32_t index) {
   using namespace Sudoku;
-  for (int r = 0; r <= LastIdx; ++r) {
-    for (int c = 0; c <= LastIdx; ++c) {
-      TSolveSquare& sq = SudokuPuzzle[r][c];
-      sq.Fixed = false;
-      sq.Value = records::ValueEmpty;
-      for (int k = 1; k <= 9; ++k) sq.Small.Set(k, records::MarkOff);
-      sq.Spare = 0;
-      sq.ThisText.Clear();
-      platform::Yield();
-    }
-  }
+  engines::ClearSquares(SudokuPuzzle, LastIdx, LastIdx, [](TSolveSquare& sq) {
+    sq.Fixed = false;
+    sq.Value = records::ValueEmpty;
+  });
   std::string_view text = DemoText(index);
-  int row = 0, col = -1;
+  engines::RowMajorWalk walk(LastIdx, LastIdx);
   std::size_t i = 0;
   while (i < text.size()) {
-    if (++col > LastIdx) {
-      col = 0;
-      ++row;
-    }
-    if (row > LastIdx) break;  // never for the shipped text: it holds 81 entries
-    TSolveSquare& sq = SudokuPuzzle[row][col];
+    if (!walk.Next()) break;  // never for the shipped text: it holds 81 entries
+    TSolveSquare& sq = SudokuPuzzle[walk.Row()][walk.Col()];
     if (text[i] == 'F') {
       sq.Fixed = true;
       ++i;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engines/StarterGrid.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
@@ -67,36 +68,21 @@ void GetDemo(std::int32_t index) {
   using namespace Kakuro;
   const int lastRow = std::clamp<int>(KakuroInfo.LastRow, 0, MaxLastRow);
   const int lastCol = std::clamp<int>(KakuroInfo.LastCol, 0, MaxLastCol);
-  for (int r = 0; r <= lastRow; ++r) {
-    for (int c = 0; c <= lastCol; ++c) {
-      TSolveSquare& sq = KakuroPuzzle[r][c];
-      sq.Number = 0;
-      sq.DownTotal = 0;
-      sq.AcrossSeqNr = 0;
-      sq.DownSeqNr = 0;
-      sq.Value = records::ValueEmpty;
-      for (int k = 1; k <= 9; ++k) {
-        sq.Small.Set(k, records::MarkOff);
-        platform::Yield();
-      }
-      sq.Spare = 0;
-      sq.ThisText.Clear();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  engines::ClearSquares(KakuroPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+    sq.Number = 0;
+    sq.DownTotal = 0;
+    sq.AcrossSeqNr = 0;
+    sq.DownSeqNr = 0;
+    sq.Value = records::ValueEmpty;
+  });
 
   std::string_view text = DemoText(index);
   text.remove_prefix(1);  // the leading "/"
-  int row = 0, col = -1;
+  engines::RowMajorWalk walk(lastRow, lastCol);
   while (!text.empty()) {
     std::string_view entry = Cut(text, '/');
-    if (++col > lastCol) {
-      col = 0;
-      ++row;
-    }
-    if (row > lastRow) break;  // never for the 8 x 8 header the defaults set
-    TSolveSquare& sq = KakuroPuzzle[row][col];
+    if (!walk.Next()) break;  // never for the 8 x 8 header the defaults set
+    TSolveSquare& sq = KakuroPuzzle[walk.Row()][walk.Col()];
     if (Has(entry, 'W')) {
       sq.Colour = ColourWhite;
       sq.Number = static_cast<std::int8_t>(Val(entry.substr(std::min<std::size_t>(1, entry.size()), 1)));
@@ -123,34 +109,19 @@ void GetDemo(std::int32_t index) {
   using namespace Hexagon;
   const int lastRow = std::clamp<int>(HexagonInfo.LastRow, 0, MaxLastRow);
   const int lastCol = std::clamp<int>(HexagonInfo.LastCol, 0, MaxLastCol);
-  for (int r = 0; r <= lastRow; ++r) {
-    for (int c = 0; c <= lastCol; ++c) {
-      TSolveSquare& sq = HexagonPuzzle[r][c];
-      sq.Number = 0;
-      sq.SeqNr = 0;
-      sq.Value = -1;
-      for (int k = 1; k <= 9; ++k) {
-        sq.Small.Set(k, 0);
-        platform::Yield();
-      }
-      sq.Spare = 0;
-      sq.ThisText.Clear();
-      platform::Yield();
-    }
-    platform::Yield();
-  }
+  engines::ClearSquares(HexagonPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+    sq.Number = 0;
+    sq.SeqNr = 0;
+    sq.Value = -1;
+  });
 
   std::string_view text = DemoText(index);
   text.remove_prefix(1);
-  int row = 0, col = -1;
+  engines::RowMajorWalk walk(lastRow, lastCol);
   while (!text.empty()) {
     std::string_view entry = Cut(text, '/');
-    if (++col > lastCol) {
-      col = 0;
-      ++row;
-    }
-    if (row > lastRow) break;  // never for the 9 x 9 header the defaults set
-    TSolveSquare& sq = HexagonPuzzle[row][col];
+    if (!walk.Next()) break;  // never for the 9 x 9 header the defaults set
+    TSolveSquare& sq = HexagonPuzzle[walk.Row()][walk.Col()];
     std::string_view rest = entry.substr(std::min<std::size_t>(1, entry.size()));
     if (Has(entry, 'W')) {
       sq.Colour = ColourWhite;

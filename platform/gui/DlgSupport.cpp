@@ -72,9 +72,6 @@ bool DlgSendKey(Window& window, const std::string& key) {
 }
 }  // namespace seams
 
-}  // namespace platform
-
-namespace platform {
 void DlgDetach(Window& dialog) {
   QWidget* frame = dialog.Widget();
   if (frame->parentWidget()) {

@@ -311,6 +311,31 @@ TEST_F(PrintMultDialog, ModalRunThroughTheSharedDialog) {
   EXPECT_EQ(wndPrintMult::RunDifficulty(), 0);
 }
 
+// During a run the box, the arrows and the radio buttons stay live: the box
+// decides the solutions, the arrows change only the setting, the radio
+// buttons change nothing of the run.
+TEST_F(PrintMultDialog, ControlsStayLiveDuringARun) {
+  auto script = std::make_shared<Script>();
+  auto d = Open();
+  script->onCreate = [&](int attempt) {
+    if (attempt != 2) return;
+    d->cbAnswers->Push();
+    d->spnPages->PushUp();
+    d->rbDiff[2]->Push();
+  };
+  dlgtest::UseSudokuScript(script);
+  d->rbDiff[0]->Push();
+  d->bnCreate->Push();
+  ASSERT_TRUE(d->IsClosed());
+  EXPECT_TRUE(Preferences::PrintAnswers);
+  EXPECT_EQ(Preferences::nPrintPages, 2);
+  EXPECT_EQ(d->edPages->Text(), "2");
+  EXPECT_EQ(Main().nToCreate, 6);
+  EXPECT_EQ(script->createCalls, 6);
+  EXPECT_EQ(wndPrintMult::RunDifficulty(), 0);
+  EXPECT_EQ(SudokuCreate::MinToFill, 32);
+}
+
 TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;

@@ -16,6 +16,7 @@
 #include "platform/gui/InputSeams.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/Picture.h"
+#include "platform/gui/PlayKeyField.h"
 #include "platform/gui/Window.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -58,11 +59,15 @@ TEST(FrameStartup, OpeningStepsInOrderThenSudokuSolve) {
   platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
   std::vector<std::string> steps;
   bool selectionClearedAtInitSave = true;
+  Sudoku::SelectedRow = Kakuro::SelectedRow = Futoshiki::SelectedRow = Hexagon::SelectedRow = 3;
   bool rndBeforeTables = false;
   wndMainSeams::SetStartupProbe([&](const char* step) {
     const std::string s = step;
     steps.push_back(s);
-    if (s == "Sudoku.InitSave" && Sudoku::SelectedRow != -1 && !Sudoku::KeyboardMode)
+    // Each kind's undo history starts from its board with nothing selected.
+    if ((s == "Sudoku.InitSave" && Sudoku::SelectedRow != -1) || (s == "Kakuro.InitSave" && Kakuro::SelectedRow != -1) ||
+        (s == "Futoshiki.InitSave" && Futoshiki::SelectedRow != -1) ||
+        (s == "Hexagon.InitSave" && Hexagon::SelectedRow != -1))
       selectionClearedAtInitSave = false;
     if (s == "SudokuCreate.CreateSudokuMap") rndBeforeTables = Preferences::RndNum != nullptr;
   });
@@ -441,6 +446,11 @@ TEST_F(FrameWindow, ShortcutsReachTheMenusFromTheKeyField) {
   ASSERT_TRUE(platform::seams::PressKeys(*w, "Ctrl+Z"));
   EXPECT_EQ(Sudoku::ThisSaveIdx, idx - 1) << "Ctrl+Z undid the last step";
   EXPECT_FALSE(Sudoku::KeyboardMode);
+}
+
+TEST_F(FrameWindow, NoKeyFieldKeepsTheMenuShortcutsForItself) {
+  for (platform::EditField* key : {w->SudEdKey, w->KakEdKey, w->FutEdKey, w->HexEdKey})
+    for (char c : {'k', 'z', 'c', 's', 'p'}) EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*key, c)) << key->Name() << c;
 }
 
 TEST_F(FrameWindow, MenuStatesFollowOnceTheEventLoopIsIdleAndGuardTheShortcuts) {

@@ -53,6 +53,9 @@ class CommandsTest : public testing::Test {
  protected:
   void SetUp() override {
     w = &wndMain::Instance();
+    // The first activation makes Sudoku current; let it happen before a test
+    // picks its kind.
+    if (w->FirstTime) w->SimulateActivate();
     platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
       messages.push_back(v);
       return std::string("Cancel");
