@@ -21,6 +21,37 @@
 #include "shell/UndoRecords.h"
 #include "shell/wndMain.h"
 
+bool wndCreate::MakeAttempts(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
+                             const std::function<bool(bool)>& generate, const std::function<bool()>& solve) {
+  Progress->SetMaximum(t.FullTries);
+  Progress->SetValue(0);
+  std::int32_t tries = 0;
+  for (;;) {
+    relax(tries);
+    bool ok = generate(t.CannedAllowed && tries > t.FullTries);
+    if (tries < t.DiscardTries) ok = false;
+    if (ok) ok = solve();
+    ++tries;
+    if (Cancelled()) return false;
+    Progress->SetValue(GeneratorSettings::SingleProgress(tries, t.HalfTries, t.FullTries));
+    platform::Yield();
+    // A cancel during the yield after an accepted attempt installs nothing.
+    if (ok) return !Cancelled();
+  }
+}
+
+void wndCreate::Install(const std::function<void()>& store, const std::function<void()>& update,
+                        const std::function<void()>& initSave) {
+  wndMain& m = wndMain::Instance();
+  Progress->SetValue(Progress->Maximum());
+  store();
+  m.ShowNo = ShowNone;
+  m.AllEdTimer->SetText("");
+  update();
+  initSave();
+  CloseAfterJob();
+}
+
 void wndCreate::SudCreateThread_Run() {
   if (Cancelled()) return;
   const std::int32_t diff = ChosenDifficulty();
@@ -31,47 +62,27 @@ void wndCreate::SudCreateThread_Run() {
   const CreationEngines::TSudokuEngine engine = CreationEngines::SudokuEngine();
   auto work = std::make_unique<SudokuCreate::TCreateGrid>();
   auto play = std::make_unique<Sudoku::Board>();
-  Progress->SetMaximum(s.Tries.FullTries);
-  Progress->SetValue(0);
 
-  std::int32_t tries = 0;
-  for (;;) {
-    if (diff == records::DiffHard && tries > s.Tries.HalfTries) GeneratorSettings::ApplySudoku(s, true);
-    bool ok;
-    if (s.Tries.CannedAllowed && tries > s.Tries.FullTries)
-      ok = CreationEngines::Call(engine.Canned, diff, *work);
-    else
-      ok = CreationEngines::Call(engine.Create, diff, *work);
-    if (tries < s.Tries.DiscardTries) ok = false;
-    if (ok) ok = CreationEngines::Call(engine.Solve, diff, *work, *play);
-    ++tries;
-    if (Cancelled()) return;
-    Progress->SetValue(GeneratorSettings::SingleProgress(tries, s.Tries.HalfTries, s.Tries.FullTries));
-    platform::Yield();
-    if (ok) {
-      if (Cancelled()) return;
-      break;
-    }
-  }
+  const bool accepted = MakeAttempts(
+      s.Tries,
+      [&](std::int32_t tries) {
+        if (diff == records::DiffHard && tries > s.Tries.HalfTries) GeneratorSettings::ApplySudoku(s, true);
+      },
+      [&](bool fromLibrary) { return CreationEngines::Call(fromLibrary ? engine.Canned : engine.Create, diff, *work); },
+      [&] { return CreationEngines::Call(engine.Solve, diff, *work, *play); });
+  if (!accepted) return;
 
-  // Install the new puzzle.
-  wndMain& m = wndMain::Instance();
-  Progress->SetValue(Progress->Maximum());
-  info.Elapsed = 0;
-  info.State = records::StatePlaying;
-  SudokuCreate::SudokuInfo = info;
-  Sudoku::SudPaused = false;
-  Sudoku::SudokuPuzzle = *play;
-  Sudoku::SelectedRow = records::SelectNone;
-  Sudoku::CheckMode = false;
-  m.ShowNo = ShowNone;
-  m.AllEdTimer->SetText("");
-  m.UpdateSudoku();
-  Sudoku::InitSave();
-  if (!closed_) {
-    jobClosing_ = true;
-    Close();
-  }
+  Install(
+      [&] {
+        info.Elapsed = 0;
+        info.State = records::StatePlaying;
+        SudokuCreate::SudokuInfo = info;
+        Sudoku::SudPaused = false;
+        Sudoku::SudokuPuzzle = *play;
+        Sudoku::SelectedRow = records::SelectNone;
+        Sudoku::CheckMode = false;
+      },
+      [] { wndMain::Instance().UpdateSudoku(); }, &Sudoku::InitSave);
 }
 
 void wndCreate::FutCreateThread_Run() {
@@ -88,46 +99,29 @@ void wndCreate::FutCreateThread_Run() {
   const CreationEngines::TFutoshikiEngine engine = CreationEngines::FutoshikiEngine();
   auto work = std::make_unique<FutoshikiCreate::TCreateGrid>();
   auto play = std::make_unique<Futoshiki::Board>();
-  Progress->SetMaximum(s.Tries.FullTries);
-  Progress->SetValue(0);
 
-  std::int32_t tries = 0;
-  for (;;) {
-    if (diff == records::DiffHard && tries > s.Tries.HalfTries) GeneratorSettings::ApplyFutoshiki(s, true);
-    bool ok;
-    if (s.Tries.CannedAllowed && tries > s.Tries.FullTries)
-      ok = CreationEngines::Call(engine.Canned, n, diff, *work);
-    else
-      ok = CreationEngines::Call(engine.Create, n, diff, *work);
-    if (tries < s.Tries.DiscardTries) ok = false;
-    if (ok) ok = CreationEngines::Call(engine.Solve, n, diff, *work, *play);
-    ++tries;
-    if (Cancelled()) return;
-    Progress->SetValue(GeneratorSettings::SingleProgress(tries, s.Tries.HalfTries, s.Tries.FullTries));
-    platform::Yield();
-    if (ok) {
-      if (Cancelled()) return;
-      break;
-    }
-  }
+  const bool accepted = MakeAttempts(
+      s.Tries,
+      [&](std::int32_t tries) {
+        if (diff == records::DiffHard && tries > s.Tries.HalfTries) GeneratorSettings::ApplyFutoshiki(s, true);
+      },
+      [&](bool fromLibrary) {
+        return CreationEngines::Call(fromLibrary ? engine.Canned : engine.Create, n, diff, *work);
+      },
+      [&] { return CreationEngines::Call(engine.Solve, n, diff, *work, *play); });
+  if (!accepted) return;
 
-  wndMain& m = wndMain::Instance();
-  Progress->SetValue(Progress->Maximum());
-  info.Elapsed = 0;
-  info.State = records::StatePlaying;
-  FutoshikiCreate::FutoshikiInfo = info;
-  Futoshiki::FutPaused = false;
-  Futoshiki::FutoshikiPuzzle = *play;
-  Futoshiki::SelectedRow = records::SelectNone;
-  Futoshiki::CheckMode = false;
-  m.ShowNo = ShowNone;
-  m.AllEdTimer->SetText("");
-  m.UpdateFutoshiki();
-  Futoshiki::InitSave();
-  if (!closed_) {
-    jobClosing_ = true;
-    Close();
-  }
+  Install(
+      [&] {
+        info.Elapsed = 0;
+        info.State = records::StatePlaying;
+        FutoshikiCreate::FutoshikiInfo = info;
+        Futoshiki::FutPaused = false;
+        Futoshiki::FutoshikiPuzzle = *play;
+        Futoshiki::SelectedRow = records::SelectNone;
+        Futoshiki::CheckMode = false;
+      },
+      [] { wndMain::Instance().UpdateFutoshiki(); }, &Futoshiki::InitSave);
 }
 
 // The Kakuro and Hexagon jobs set up their bar from the chosen board; their

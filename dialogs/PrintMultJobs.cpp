@@ -34,40 +34,48 @@ void CopyToSlot(const Board& play, Board& slot, int lastRow, int lastCol) {
 }
 }  // namespace
 
-void wndPrintMult::SudCreateMultThread_Run() {
-  if (Cancelled()) return;
-  wndMain& m = wndMain::Instance();
-  const std::int32_t diff = ChosenDifficulty();
-  const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(diff);
-  GeneratorSettings::ApplySudoku(s);
-  const std::int32_t full = s.Tries.FullTries;
-  const CreationEngines::TSudokuEngine engine = CreationEngines::SudokuEngine();
-  auto work = std::make_unique<SudokuCreate::TCreateGrid>();
-  auto play = std::make_unique<Sudoku::Board>();
-  Progress->SetMaximum(PuzzleCount(m) * full);
+bool wndPrintMult::MakePuzzles(std::int32_t fullTries, bool cannedAllowed,
+                               const std::function<void(std::int32_t)>& relax,
+                               const std::function<bool(bool)>& generate, const std::function<bool()>& solve,
+                               const std::function<void(int)>& copyToSlot) {
+  const int count = PuzzleCount(wndMain::Instance());
+  Progress->SetMaximum(count * fullTries);
   Progress->SetValue(0);
-
-  for (int k = 1; k <= PuzzleCount(m); ++k) {
+  for (int k = 1; k <= count; ++k) {
     std::int32_t tries = 0;
     for (;;) {
-      bool ok;
-      if (tries > full && s.Tries.CannedAllowed)
-        ok = CreationEngines::Call(engine.Canned, diff, *work);
-      else
-        ok = CreationEngines::Call(engine.Create, diff, *work);
-      if (ok) ok = CreationEngines::Call(engine.Solve, diff, *work, *play);
+      relax(tries);
+      bool ok = generate(cannedAllowed && tries > fullTries);
+      if (ok) ok = solve();
       ++tries;
-      if (Cancelled()) return;
-      Progress->SetValue(GeneratorSettings::MultiProgress(k, tries, full, Progress->Maximum()));
+      if (Cancelled()) return false;
+      Progress->SetValue(GeneratorSettings::MultiProgress(k, tries, fullTries, Progress->Maximum()));
       platform::Yield();
       if (ok) break;
     }
-    if (Cancelled()) return;
-    Progress->SetValue(std::min(k * full, Progress->Maximum()));
-    CopyToSlot(*play, Sudoku::PrintSudokuPuzzle[k - 1], 8, 8);
+    if (Cancelled()) return false;
+    Progress->SetValue(std::min(k * fullTries, Progress->Maximum()));
+    copyToSlot(k - 1);
     platform::Yield();
   }
-  FinishJob();
+  return true;
+}
+
+void wndPrintMult::SudCreateMultThread_Run() {
+  if (Cancelled()) return;
+  const std::int32_t diff = ChosenDifficulty();
+  const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(diff);
+  GeneratorSettings::ApplySudoku(s);
+  const CreationEngines::TSudokuEngine engine = CreationEngines::SudokuEngine();
+  auto work = std::make_unique<SudokuCreate::TCreateGrid>();
+  auto play = std::make_unique<Sudoku::Board>();
+
+  const bool made = MakePuzzles(
+      s.Tries.FullTries, s.Tries.CannedAllowed, [](std::int32_t) {},
+      [&](bool fromLibrary) { return CreationEngines::Call(fromLibrary ? engine.Canned : engine.Create, diff, *work); },
+      [&] { return CreationEngines::Call(engine.Solve, diff, *work, *play); },
+      [&](int slot) { CopyToSlot(*play, Sudoku::PrintSudokuPuzzle[slot], 8, 8); });
+  if (made) CloseAfterJob();
 }
 
 void wndPrintMult::FutCreateMultThread_Run() {
@@ -77,38 +85,25 @@ void wndPrintMult::FutCreateMultThread_Run() {
   const int n = rbSize[0]->Value() ? 5 : 9;
   const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
   GeneratorSettings::ApplyFutoshiki(s);
-  const std::int32_t full = s.Tries.FullTries;
   const CreationEngines::TFutoshikiEngine engine = CreationEngines::FutoshikiEngine();
   auto work = std::make_unique<FutoshikiCreate::TCreateGrid>();
   auto play = std::make_unique<Futoshiki::Board>();
-  Progress->SetMaximum(PuzzleCount(m) * full);
-  Progress->SetValue(0);
 
-  for (int k = 1; k <= PuzzleCount(m); ++k) {
-    std::int32_t tries = 0;
-    for (;;) {
-      // The relaxed setting, once written, stays for the rest of the run.
-      if (tries > full && diff == records::DiffHard) GeneratorSettings::ApplyFutoshiki(s, true);
-      bool ok;
-      if (s.Tries.CannedAllowed && tries > full)
-        ok = CreationEngines::Call(engine.Canned, n, diff, *work);
-      else
-        ok = CreationEngines::Call(engine.Create, n, diff, *work);
-      if (ok) ok = CreationEngines::Call(engine.Solve, n, diff, *work, *play);
-      ++tries;
-      if (Cancelled()) return;
-      Progress->SetValue(GeneratorSettings::MultiProgress(k, tries, full, Progress->Maximum()));
-      platform::Yield();
-      if (ok) break;
-    }
-    if (Cancelled()) return;
-    Progress->SetValue(std::min(k * full, Progress->Maximum()));
-    CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[k - 1], n - 1, n - 1);
-    platform::Yield();
-  }
+  const bool made = MakePuzzles(
+      s.Tries.FullTries, s.Tries.CannedAllowed,
+      [&](std::int32_t tries) {
+        // The relaxed setting, once written, stays for the rest of the run.
+        if (tries > s.Tries.FullTries && diff == records::DiffHard) GeneratorSettings::ApplyFutoshiki(s, true);
+      },
+      [&](bool fromLibrary) {
+        return CreationEngines::Call(fromLibrary ? engine.Canned : engine.Create, n, diff, *work);
+      },
+      [&] { return CreationEngines::Call(engine.Solve, n, diff, *work, *play); },
+      [&](int slot) { CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[slot], n - 1, n - 1); });
+  if (!made) return;
   m.nPrintRows = n - 1;
   m.nPrintCols = n - 1;
-  FinishJob();
+  CloseAfterJob();
 }
 
 // The Kakuro and Hexagon jobs set up their bar from the chosen board; their

@@ -2,9 +2,7 @@
 // its Create button runs are in dialogs/CreateJobs.cpp.
 #include "dialogs/wndCreate.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "dialogs/DialogLayout.h"
 #include "engines/latin/FutoshikiInfo.h"
@@ -15,46 +13,11 @@
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-namespace {
-std::unique_ptr<wndCreate> g_shared;
-// Dialogs replaced while their job still ran; dropped once it has returned.
-std::vector<std::unique_ptr<wndCreate>> g_retired;
+wndCreate& wndCreate::Shared() { return dialogs::SharedJobDialog<wndCreate>::Get(); }
+void wndCreate::ShowShared() { dialogs::SharedJobDialog<wndCreate>::Show(); }
+void wndCreate::DiscardShared() { dialogs::SharedJobDialog<wndCreate>::Discard(); }
 
-void DropRetired() {
-  std::erase_if(g_retired, [](const std::unique_ptr<wndCreate>& d) { return !d->JobRunning(); });
-}
-}  // namespace
-
-wndCreate& wndCreate::Shared() {
-  DropRetired();
-  if (g_shared && !g_shared->IsClosed()) return *g_shared;
-  if (g_shared && g_shared->JobRunning()) g_retired.push_back(std::move(g_shared));
-  g_shared = std::make_unique<wndCreate>();
-  return *g_shared;
-}
-
-void wndCreate::ShowShared() {
-  wndCreate& d = Shared();
-  d.ShowModalWithinMain();
-  if (g_shared.get() == &d && !d.JobRunning()) g_shared.reset();
-  DropRetired();
-}
-
-void wndCreate::DiscardShared() {
-  if (g_shared && !g_shared->JobRunning()) g_shared.reset();
-  DropRetired();
-}
-
-wndCreate::wndCreate() {
-  SetTitle("Untitled");
-  SetWidth(dialogs::kCreateWidth);
-  SetHeight(dialogs::kCreateHeight);
-  SetMinSize(dialogs::kCreateWidth, dialogs::kCreateHeight);
-  SetMaxSize(dialogs::kCreateWidth, dialogs::kCreateHeight);
-  SetBackColor(0xF2F2F2);
-  CreateControls();
-  keys_ = std::make_unique<platform::DlgKeyGuard>(*this, [this] { bnCancel_Action(); });
-}
+wndCreate::wndCreate() : JobDialog(dialogs::kCreateWidth, dialogs::kCreateHeight) { CreateControls(); }
 
 wndCreate::~wndCreate() = default;
 
@@ -88,12 +51,6 @@ void wndCreate::CreateControls() {
   Grouprb[1]->SetBounds(201, 24, 198, 349);
   for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
   for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
-}
-
-void wndCreate::ShowModalWithinMain() {
-  dialogs::PlaceAsSheet(*this);
-  ShowModalWithin(wndMain::Instance());
-  platform::DlgDetach(*this);
 }
 
 void wndCreate::Event_Open() {
@@ -196,14 +153,8 @@ void wndCreate::Event_Open() {
   if (size >= 0) rbSize[size]->SetValue(true);
 }
 
-void wndCreate::Event_Close() {
-  closed_ = true;
-  // Escape and the close box cancel as the Cancel button does.
-  if (!jobClosing_ && wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
-}
-
 void wndCreate::bnCreate_Action() {
-  if (running_ || closed_) return;
+  if (!CanStartJob()) return;
   wndMain& m = wndMain::Instance();
   m.CreateCanceled = false;
   bnCreate->SetVisible(false);
@@ -216,31 +167,11 @@ void wndCreate::bnCreate_Action() {
     case ScreenHexagon: job = &wndCreate::HexCreateThread_Run; break;
     default: return;
   }
-  running_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{running_};
-  platform::RunWorker([this, job] { (this->*job)(); });
-}
-
-void wndCreate::bnCancel_Action() {
-  if (wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
-  Close();
-}
-
-std::int32_t wndCreate::ChosenDifficulty() const {
-  if (rbDiff[0]->Value()) return 0;
-  if (rbDiff[1]->Value()) return 1;
-  return 2;
+  RunJob([this, job] { (this->*job)(); });
 }
 
 std::int32_t wndCreate::ChosenSize() const {
   for (int i = 0; i < 3; ++i)
     if (rbSize[i]->Value()) return i;
   return 3;
-}
-
-bool wndCreate::Cancelled() const {
-  return closed_ || !wndMain::Exists() || wndMain::Instance().CreateCanceled;
 }

@@ -6,13 +6,18 @@
 // the flag after its current attempt and ends without installing anything.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "dialogs/JobDialog.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
-#include "platform/gui/Window.h"
 
-class wndCreate : public platform::Window {
+namespace GeneratorSettings {
+struct TThresholds;
+}
+
+class wndCreate : public dialogs::JobDialog {
  public:
   // The one create dialog: made when asked for and none is open. A closed
   // dialog is replaced by a fresh one at the next request, so every showing
@@ -28,23 +33,13 @@ class wndCreate : public platform::Window {
   wndCreate();
   ~wndCreate() override;
 
-  // Shows this dialog modally within the main window.
-  void ShowModalWithinMain();
-
   void Event_Open() override;
-  void Event_Close() override;
   void bnCreate_Action();
-  void bnCancel_Action();
   // The creation jobs, one per kind.
   void SudCreateThread_Run();
   void KakCreateThread_Run();
   void FutCreateThread_Run();
   void HexCreateThread_Run();
-
-  // The dialog has been closed (by Cancel, Escape, the close box or its job).
-  bool IsClosed() const { return closed_; }
-  // A creation job is running.
-  bool JobRunning() const { return running_; }
 
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;
@@ -52,20 +47,24 @@ class wndCreate : public platform::Window {
   platform::PushButton* bnCancel = nullptr;
   platform::ProgressBar* Progress = nullptr;
   platform::Line* LineHoriz = nullptr;
-  std::array<platform::RadioButton*, 3> rbDiff{};
+  // rbDiff 0..2 (JobDialog)
   std::array<platform::RadioButton*, 4> rbSize{};
   std::array<platform::DlgRadioGroup*, 2> Grouprb{};
 
  private:
   void CreateControls();
-  // The choice as a job reads it when it starts.
-  std::int32_t ChosenDifficulty() const;
-  std::int32_t ChosenSize() const;  // index of the size button that is on
-  // True when the job must end now (cancelled, or the dialog is gone).
-  bool Cancelled() const;
-
-  std::unique_ptr<platform::DlgKeyGuard> keys_;
-  bool closed_ = false;
-  bool running_ = false;
-  bool jobClosing_ = false;
+  // The board size as a job reads it when it starts: the index of the size
+  // button that is on.
+  std::int32_t ChosenSize() const;
+  // The attempts of a Sudoku or Futoshiki job, with the bar set up from the
+  // thresholds: relax(tries) before each attempt, generate(fromLibrary),
+  // then solve() for a result that is kept. True once an attempt is accepted
+  // and no cancel came; false when the job must end without installing.
+  bool MakeAttempts(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
+                    const std::function<bool(bool)>& generate, const std::function<bool()>& solve);
+  // The installation steps both kinds share, around the kind's own stores:
+  // a full bar first; then no digit highlighted, an empty clock field, the
+  // page laid out, the undo history restarted and the dialog closed.
+  void Install(const std::function<void()>& store, const std::function<void()>& update,
+               const std::function<void()>& initSave);
 };

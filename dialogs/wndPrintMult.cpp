@@ -15,47 +15,16 @@
 #include "shell/wndMain.h"
 
 namespace {
-std::unique_ptr<wndPrintMult> g_shared;
-std::vector<std::unique_ptr<wndPrintMult>> g_retired;
 std::int32_t g_runDifficulty = 2;
-
-void DropRetired() {
-  std::erase_if(g_retired, [](const std::unique_ptr<wndPrintMult>& d) { return !d->JobRunning(); });
-}
 }  // namespace
 
-wndPrintMult& wndPrintMult::Shared() {
-  DropRetired();
-  if (g_shared && !g_shared->IsClosed()) return *g_shared;
-  if (g_shared && g_shared->JobRunning()) g_retired.push_back(std::move(g_shared));
-  g_shared = std::make_unique<wndPrintMult>();
-  return *g_shared;
-}
-
-void wndPrintMult::ShowShared() {
-  wndPrintMult& d = Shared();
-  d.ShowModalWithinMain();
-  if (g_shared.get() == &d && !d.JobRunning()) g_shared.reset();
-  DropRetired();
-}
+wndPrintMult& wndPrintMult::Shared() { return dialogs::SharedJobDialog<wndPrintMult>::Get(); }
+void wndPrintMult::ShowShared() { dialogs::SharedJobDialog<wndPrintMult>::Show(); }
+void wndPrintMult::DiscardShared() { dialogs::SharedJobDialog<wndPrintMult>::Discard(); }
 
 std::int32_t wndPrintMult::RunDifficulty() { return g_runDifficulty; }
 
-void wndPrintMult::DiscardShared() {
-  if (g_shared && !g_shared->JobRunning()) g_shared.reset();
-  DropRetired();
-}
-
-wndPrintMult::wndPrintMult() {
-  SetTitle("Untitled");
-  SetWidth(dialogs::kPrintMultWidth);
-  SetHeight(dialogs::kPrintMultHeight);
-  SetMinSize(dialogs::kPrintMultWidth, dialogs::kPrintMultHeight);
-  SetMaxSize(dialogs::kPrintMultWidth, dialogs::kPrintMultHeight);
-  SetBackColor(0xF2F2F2);
-  CreateControls();
-  keys_ = std::make_unique<platform::DlgKeyGuard>(*this, [this] { bnCancel_Action(); });
-}
+wndPrintMult::wndPrintMult() : JobDialog(dialogs::kPrintMultWidth, dialogs::kPrintMultHeight) { CreateControls(); }
 
 wndPrintMult::~wndPrintMult() = default;
 
@@ -108,12 +77,6 @@ void wndPrintMult::CreateControls() {
   cbAnswers = Create<CheckBox>("cbAnswers", "Print solutions to puzzles");
   cbAnswers->SetBounds(131, 235, 188, 20);
   cbAnswers->Action = [this] { cbAnswers_Action(); };
-}
-
-void wndPrintMult::ShowModalWithinMain() {
-  dialogs::PlaceAsSheet(*this);
-  ShowModalWithin(wndMain::Instance());
-  platform::DlgDetach(*this);
 }
 
 void wndPrintMult::Event_Open() {
@@ -224,12 +187,6 @@ void wndPrintMult::Event_Open() {
   rbSize[size]->SetValue(true);
 }
 
-void wndPrintMult::Event_Close() {
-  closed_ = true;
-  // Escape and the close box cancel as the Cancel button does.
-  if (!jobClosing_ && wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
-}
-
 void wndPrintMult::bnCreate_Open() { cbAnswers->SetValue(Preferences::PrintAnswers); }
 
 void wndPrintMult::ShowPages() { edPages->SetText(std::to_string(Preferences::nPrintPages)); }
@@ -247,7 +204,7 @@ void wndPrintMult::spnPages_Down() {
 void wndPrintMult::cbAnswers_Action() { Preferences::PrintAnswers = cbAnswers->Value(); }
 
 void wndPrintMult::bnCreate_Action() {
-  if (running_ || closed_) return;
+  if (!CanStartJob()) return;
   wndMain& m = wndMain::Instance();
   bnCreate->SetVisible(false);
   Progress->SetVisible(true);
@@ -272,31 +229,5 @@ void wndPrintMult::bnCreate_Action() {
     case ScreenHexagon: job = &wndPrintMult::HexCreateMultThread_Run; break;
     default: return;
   }
-  running_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{running_};
-  platform::RunWorker([this, job] { (this->*job)(); });
-}
-
-void wndPrintMult::bnCancel_Action() {
-  if (wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
-  Close();
-}
-
-std::int32_t wndPrintMult::ChosenDifficulty() const {
-  if (rbDiff[0]->Value()) return 0;
-  if (rbDiff[1]->Value()) return 1;
-  return 2;
-}
-
-bool wndPrintMult::Cancelled() const {
-  return closed_ || !wndMain::Exists() || wndMain::Instance().CreateCanceled;
-}
-
-void wndPrintMult::FinishJob() {
-  if (Cancelled()) return;
-  jobClosing_ = true;
-  Close();
+  RunJob([this, job] { (this->*job)(); });
 }

@@ -6,13 +6,14 @@
 // launcher prints afterwards unless wndMain.CreateCanceled is set.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "dialogs/JobDialog.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
-#include "platform/gui/Window.h"
 
-class wndPrintMult : public platform::Window {
+class wndPrintMult : public dialogs::JobDialog {
  public:
   // The one print-multiple dialog: made when asked for and none is open; a
   // closed dialog is replaced by a fresh one at the next request.
@@ -30,14 +31,9 @@ class wndPrintMult : public platform::Window {
   wndPrintMult();
   ~wndPrintMult() override;
 
-  // Shows this dialog modally within the main window.
-  void ShowModalWithinMain();
-
   void Event_Open() override;
-  void Event_Close() override;
   void bnCreate_Open();
   void bnCreate_Action();
-  void bnCancel_Action();
   void spnPages_Up();
   void spnPages_Down();
   void cbAnswers_Action();
@@ -47,16 +43,13 @@ class wndPrintMult : public platform::Window {
   void FutCreateMultThread_Run();
   void HexCreateMultThread_Run();
 
-  bool IsClosed() const { return closed_; }
-  bool JobRunning() const { return running_; }
-
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;
   platform::PushButton* bnCreate = nullptr;
   platform::PushButton* bnCancel = nullptr;
   platform::ProgressBar* Progress = nullptr;
   platform::Line* LineHoriz = nullptr;
-  std::array<platform::RadioButton*, 3> rbDiff{};
+  // rbDiff 0..2 (JobDialog)
   std::array<platform::RadioButton*, 2> rbSize{};
   std::array<platform::DlgRadioGroup*, 2> Grouprb{};
   platform::UpDownArrows* spnPages = nullptr;
@@ -67,13 +60,11 @@ class wndPrintMult : public platform::Window {
  private:
   void CreateControls();
   void ShowPages();
-  std::int32_t ChosenDifficulty() const;
-  bool Cancelled() const;
-  // Closes the dialog at the end of a completed job (unless it is closed).
-  void FinishJob();
-
-  std::unique_ptr<platform::DlgKeyGuard> keys_;
-  bool closed_ = false;
-  bool running_ = false;
-  bool jobClosing_ = false;
+  // Makes wndMain.nToCreate puzzles one after the other, fullTries of the
+  // bar each: for every attempt relax(tries), generate(fromLibrary) and, for
+  // a result, solve(); each accepted board goes to copyToSlot(k). False when
+  // the job must end without printing.
+  bool MakePuzzles(std::int32_t fullTries, bool cannedAllowed, const std::function<void(std::int32_t)>& relax,
+                   const std::function<bool(bool)>& generate, const std::function<bool()>& solve,
+                   const std::function<void(int)>& copyToSlot);
 };

@@ -162,18 +162,26 @@ void SudokuSection(IO& io) {
   });
 }
 
+// The head of a kind whose board size varies: file number, input mode,
+// difficulty, size, Kakuro's symmetry flag (the others have none), elapsed
+// time and state.
+template <typename IO, typename Info>
+void SizedHead(IO& io, std::int32_t& fileSaveId, bool& keyboardMode, Info& info, bool* symmetric = nullptr) {
+  io.I16(fileSaveId);
+  io.Bool(keyboardMode);
+  io.I8(info.Difficulty);
+  io.I8(info.LastRow);
+  io.I8(info.LastCol);
+  if (symmetric) io.Bool(*symmetric);
+  io.Elapsed(info.Elapsed);
+  io.I8(info.State);
+}
+
 template <typename IO>
 void KakuroSection(IO& io) {
   using namespace Kakuro;
   auto& info = KakuroCreate::KakuroInfo;
-  io.I16(FileSaveId);
-  io.Bool(KeyboardMode);
-  io.I8(info.Difficulty);
-  io.I8(info.LastRow);
-  io.I8(info.LastCol);
-  io.Bool(info.Symmetric);
-  io.Elapsed(info.Elapsed);
-  io.I8(info.State);
+  SizedHead(io, FileSaveId, KeyboardMode, info, &info.Symmetric);
   io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
   EachSquare(KakuroPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.I8(sq.Colour);
@@ -194,13 +202,7 @@ template <typename IO>
 void FutoshikiSection(IO& io) {
   using namespace Futoshiki;
   auto& info = FutoshikiCreate::FutoshikiInfo;
-  io.I16(FileSaveId);
-  io.Bool(KeyboardMode);
-  io.I8(info.Difficulty);
-  io.I8(info.LastRow);
-  io.I8(info.LastCol);
-  io.Elapsed(info.Elapsed);
-  io.I8(info.State);
+  SizedHead(io, FileSaveId, KeyboardMode, info);
   io.BoardSize(info.LastRow > LastIdx || info.LastCol > LastIdx);
   EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.Bool(sq.Fixed);
@@ -218,13 +220,7 @@ template <typename IO>
 void HexagonSection(IO& io) {
   using namespace Hexagon;
   auto& info = HexagonCreate::HexagonInfo;
-  io.I16(FileSaveId);
-  io.Bool(KeyboardMode);
-  io.I8(info.Difficulty);
-  io.I8(info.LastRow);
-  io.I8(info.LastCol);
-  io.Elapsed(info.Elapsed);
-  io.I8(info.State);
+  SizedHead(io, FileSaveId, KeyboardMode, info);
   io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
   EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.I8(sq.Colour);

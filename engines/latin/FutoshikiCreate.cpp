@@ -565,15 +565,14 @@ void InitForSolve(int n, TCreateGrid& grid) {
     for (int c = 0; c < n; ++c) {
       platform::Yield();
       TCreateSquare& sq = grid[r][c];
-      if (sq.Fixed) {
-        sq.NumPoss = 1;
-        for (int d = 1; d <= 9; ++d) sq.Poss.Set(d, 0);
-        sq.Poss.Set(sq.Value, 1);
-      } else {
-        sq.Value = -1;
-        sq.NumPoss = n;
-        for (int d = 1; d <= 9; ++d) sq.Poss.Set(d, 1);
+      const bool given = sq.Fixed;
+      if (!given) sq.Value = -1;
+      sq.NumPoss = given ? 1 : n;
+      for (int d = 1; d <= 9; ++d) {
+        sq.Poss.Set(d, given ? 0 : 1);
+        platform::Yield();
       }
+      if (given) sq.Poss.Set(sq.Value, 1);
       for (int f = 0; f < 8; ++f) sq.SolveFlags.Set(f, 0);
     }
   }
@@ -592,6 +591,7 @@ void FillActual(int r, int c, int n, TCreateGrid& grid) {
       v = d;
       break;
     }
+    platform::Yield();
   }
   grid[r][c].Value = v;
   auto strike = [&](int r2, int c2) {
@@ -646,20 +646,29 @@ bool FutoshikiGridValid(int n, TCreateGrid& grid) {
       for (int j = 0; j < n; ++j) {
         platform::Yield();
         const TCreateSquare& sq = pass == 0 ? grid[i][j] : grid[j][i];
-        for (int d = 1; d <= n; ++d) seen[d] |= sq.Poss.Get(d);
+        for (int d = 1; d <= n; ++d) {
+          seen[d] |= sq.Poss.Get(d);
+          platform::Yield();
+        }
       }
-      for (int d = 1; d <= n; ++d)
+      for (int d = 1; d <= n; ++d) {
         if (seen[d] == 0) return false;
+        platform::Yield();
+      }
     }
   }
   auto highest = [&](const TCreateSquare& sq, int none) {
-    for (int d = n; d >= 1; --d)
+    for (int d = n; d >= 1; --d) {
       if (sq.Poss.Get(d) == 1) return d;
+      platform::Yield();
+    }
     return none;
   };
   auto lowest = [&](const TCreateSquare& sq, int none) {
-    for (int d = 1; d <= n; ++d)
+    for (int d = 1; d <= n; ++d) {
       if (sq.Poss.Get(d) == 1) return d;
+      platform::Yield();
+    }
     return none;
   };
   auto signHolds = [&](const TCreateSquare& sq, std::int32_t code, const TCreateSquare* next) {
@@ -715,7 +724,10 @@ bool SolveFutoshiki(int n, int /*difficulty*/, TCreateGrid& grid, TPlayGrid& pla
       if (!sq.Fixed) {
         out.Value = records::ValueEmpty;
         out.ThisText.Clear();
-        for (int d = 1; d <= n; ++d) out.Small.Set(d, records::MarkOff);
+        for (int d = 1; d <= n; ++d) {
+          out.Small.Set(d, records::MarkOff);
+          platform::Yield();
+        }
       } else {
         out.Value = static_cast<std::int8_t>(sq.Value);
       }

@@ -647,6 +647,7 @@ void CreateSudokuMap() {
     for (int k = 1; k <= 9; ++k) {
       RowMap[b][k] = 3 * ((b - 1) / 3) + (k - 1) / 3;
       ColMap[b][k] = 3 * ((b - 1) % 3) + (k - 1) % 3;
+      platform::Yield();
     }
   }
 }
@@ -665,6 +666,7 @@ void InitForSolve(TCreateGrid& grid) {
       }
       if (given) sq.Poss.Set(sq.Value, 1);
       for (int f = 0; f < 12; ++f) sq.SolveFlags.Set(f, 0);
+      platform::Yield();
     }
   }
   for (int r = 0; r < 9; ++r) {
@@ -672,6 +674,7 @@ void InitForSolve(TCreateGrid& grid) {
     for (int d = 1; d <= 9; ++d) {
       RowReduced[r][d] = 0;
       ColReduced[r][d] = 0;
+      platform::Yield();
     }
   }
   for (int b = 1; b <= 9; ++b) {
@@ -679,12 +682,14 @@ void InitForSolve(TCreateGrid& grid) {
     for (int d = 1; d <= 9; ++d) {
       BlRReduced[b][d] = 0;
       BlCReduced[b][d] = 0;
+      platform::Yield();
     }
   }
   for (int r = 0; r < 9; ++r) {
     platform::Yield();
     for (int c = 0; c < 9; ++c) {
       if (grid[r][c].Fixed) FillActual(r, c, grid[r][c].Value, grid);
+      platform::Yield();
     }
   }
 }
@@ -803,9 +808,11 @@ bool SudokuGridValid(const TCreateGrid& grid) {
         seen[d] |= sq.Poss.Get(d);
         platform::Yield();
       }
+      platform::Yield();
     }
     for (int d = 1; d <= 9; ++d) {
       if (seen[d] == 0) return false;
+      platform::Yield();
     }
   }
   return true;
@@ -816,6 +823,7 @@ bool SudokuGridComplete(const TCreateGrid& grid) {
     platform::Yield();
     for (int c = 0; c < 9; ++c) {
       if (grid[r][c].Value < 0) return false;
+      platform::Yield();
     }
   }
   return true;
@@ -849,6 +857,7 @@ bool SolveSudoku(int difficulty, TCreateGrid& grid, Sudoku::Board& play) {
           platform::Yield();
         }
       }
+      platform::Yield();
     }
   }
   return true;

@@ -37,8 +37,10 @@ bool FolderItem::CreateFolder() const {
 
 std::optional<Bytes> FolderItem::ReadAll() const {
   if (path_.empty()) return std::nullopt;
+  // Only a regular file is read: a folder, a pipe or a device in its place
+  // counts as no file (a pipe would wait for a writer for ever).
   QFileInfo info(Q(path_));
-  if (!info.exists() || info.isDir()) return std::nullopt;
+  if (!info.exists() || !info.isFile()) return std::nullopt;
   QFile f(Q(path_));
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray all = f.readAll();

@@ -22,7 +22,8 @@ class FolderItem {
   // Creates this folder and any missing parents; true when it exists afterwards.
   bool CreateFolder() const;
 
-  // Reads the whole file. Empty when it is missing, a folder or unreadable.
+  // Reads the whole file. Empty when it is missing, not a regular file (a
+  // folder, a pipe, a device) or unreadable.
   std::optional<Bytes> ReadAll() const;
   // Writes data to a temporary file in the same folder and renames it over
   // this file only when complete. On any failure the old file is untouched

@@ -1,9 +1,9 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
+#include "platform/gui/Dialogs.h"
 #include "platform/gui/GraphicsImpl.h"
 
 namespace platform {
@@ -57,12 +57,11 @@ void Application::HandleUnhandledException(const std::string& what) {
     g_exceptionHandler(what);
     return;
   }
-  QMessageBox box;
-  box.setIcon(QMessageBox::Critical);
-  box.setTextFormat(Qt::PlainText);
-  box.setText("An unexpected error occurred.");
-  box.setInformativeText(ToQ(what));
-  box.exec();
+  MessageDialog box;
+  box.IconCode = MessageDialog::kStop;
+  box.Message = "An unexpected error occurred.";
+  box.Explanation = what;
+  box.ShowModalWithin(nullptr);
 }
 
 namespace seams {

@@ -1,6 +1,5 @@
 #include "play/futoshiki/Futoshiki.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engines/latin/FutoshikiInfo.h"
@@ -8,10 +7,7 @@
 #include "play/futoshiki/FutoshikiRules.h"
 #include "play/futoshiki/FutoshikiView.h"
 #include "play/shared/BoardGeometry.h"
-#include "play/shared/Candidates.h"
-#include "play/shared/KeyEntry.h"
-#include "play/shared/Snapshots.h"
-#include "platform/core/Threads.h"
+#include "play/shared/BoardPlay.h"
 #include "shell/wndMain.h"
 
 namespace Futoshiki {
@@ -20,53 +16,57 @@ namespace {
 
 using FutoshikiCreate::FutoshikiInfo;
 
-play::UndoIndexes Indexes() { return play::UndoIndexes{ThisSaveIdx, IdxSaveIdx, MinSaveIdx, MaxSaveIdx}; }
+// What the shared board play needs of Futoshiki: N x N squares (N = 5, 7 or
+// 9) without blocks, each a box of 4/5 of the pitch that the key field is
+// centred on, and a Restart that leaves the givens and the undo history
+// alone.
+struct Kind {
+  using View = Futoshiki::View;
+  static inline auto& Puzzle = FutoshikiPuzzle;
+  static inline auto& SelectedRow = Futoshiki::SelectedRow;
+  static inline auto& SelectedCol = Futoshiki::SelectedCol;
+  static inline auto& KeyboardMode = Futoshiki::KeyboardMode;
+  static inline auto& CheckMode = Futoshiki::CheckMode;
+  static inline auto& ThisInitClick = Futoshiki::ThisInitClick;
+  static inline auto& NumFont = Futoshiki::NumFont;
+  static inline auto& EdHeight = Futoshiki::EdHeight;
+  static inline auto& ThisSaveIdx = Futoshiki::ThisSaveIdx;
+  static inline auto& IdxSaveIdx = Futoshiki::IdxSaveIdx;
+  static inline auto& MinSaveIdx = Futoshiki::MinSaveIdx;
+  static inline auto& MaxSaveIdx = Futoshiki::MaxSaveIdx;
+  static inline auto& SaveBoards = SaveFutoshikiPuzzle;
+  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& Info = FutoshikiInfo;
+  static constexpr int Block = 0;
+  static constexpr bool RestartKeepsHistory = true;
+  static constexpr bool RestartClearsGivens = false;
 
-auto Ring(int n) { return play::MakeUndoRing(Indexes(), SaveFutoshikiPuzzle, SaveInfo, n - 1, n - 1); }
+  static int Size() { return BoardSize(); }
+  static int Pitch(int n) { return play::Trunc(static_cast<double>(View::CanvasWidth()) / n); }
+  // While typing the field is centred on the untruncated 4p / 5.
+  static double TypingBox(int p) { return 4.0 * p / 5.0; }
+  static void ClickCanvas(int x, int y) { Futoshiki::ClickCanvas(x, y); }
+};
 
-int Pitch(int n) { return play::Trunc(static_cast<double>(View::CanvasWidth()) / n); }
-
-bool SelectionOnBoard(int n) { return SelectedRow >= 0 && SelectedRow < n && SelectedCol >= 0 && SelectedCol < n; }
-
-// Puts the key field over the box of (row, col) with the square's text, the
-// text size and height for its length, the focus and the caret at the end.
-void PlaceKeyField(int row, int col, int p, int s) {
-  ThisInitClick = true;
-  const std::string text = FutoshikiPuzzle[row][col].ThisText.Get();
-  const int len = static_cast<int>(text.size());
-  if (text.empty()) {
-    View::KeySetText(" ");
-    View::KeySetTextSize(NumFont.Get(1));
-    View::KeySetText("");
-  } else {
-    View::KeySetText(text);
-    View::KeySetTextSize(NumFont.Get(len));
-  }
-  View::KeyShow(true);
-  View::KeySetHeight(EdHeight.Get(len));
-  View::KeySetLeft(View::CanvasLeft() + col * p + 4);
-  View::KeySetTop(play::Trunc(View::CanvasTop() + row * p + (s - View::KeyHeight()) / 2.0));
-  View::KeyFocusEnd();
-  View::RefreshCanvas();
-  ThisInitClick = false;
-}
-
-void UndoOrRedo(int n, bool back) {
-  Preferences::TSaveInfo restored;
-  if (!Ring(n).Step(back, FutoshikiPuzzle, restored)) return;
-  CheckMode = false;
-  KeyboardMode = restored.KeyboardMode;
-  SelectedRow = restored.SelectedRow;
-  SelectedCol = restored.SelectedCol;
-  CheckFilled();
-  View::RefreshCanvas();
-  if (!(ThisSaveIdx > MinSaveIdx && SelectedRow < 0)) ReClick();
-  // A field left showing with nothing selected would pass typing on to no
-  // square: it goes away with the selection.
-  if (SelectedRow < 0 || !KeyboardMode) View::KeyShow(false);
-}
+using Play = play::BoardPlay<Kind>;
 
 }  // namespace
+
+void IncSave() { Play::IncSave(); }
+void InitSave() { Play::InitSave(); }
+int CheckFilled() { return Play::CheckFilled(); }
+void InitClick() { Play::InitClick(); }
+void ReClick() { Play::ReClick(); }
+void KeyTextChanged() { Play::KeyTextChanged(); }
+bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
+void SetButtons() { Play::SetButtons(); }
+void bnModeAction(int mode) { Play::bnModeAction(mode); }
+void RestoreKeyField(bool laidOut) {
+  const int n = Kind::Size();
+  const int p = n > 0 ? Kind::Pitch(n) : 0;
+  Play::RestoreKeyField(laidOut, FutPaused, p, play::Trunc(4.0 * p / 5.0));
+}
+void bnPuzzAction(int index) { Play::bnPuzzAction(index); }
 
 int BoardSize() {
   const int lastRow = FutoshikiInfo.LastRow;
@@ -93,7 +93,7 @@ void ClickCanvas(int x, int y) {
   const bool contextual = View::IsContextualClick();
 
   if (KeyboardMode) {
-    PlaceKeyField(row, col, g.p, g.s);
+    Play::PlaceKeyField(row, col, g.p, g.s);
     return;
   }
 
@@ -133,206 +133,6 @@ void ClickCanvas(int x, int y) {
     View::RefreshCanvasRect(col * g.p, row * g.p, g.p, g.p);
     if (entryChanged) View::RefreshCanvasRect(col * g.p, row * g.p - 5, g.p + 10, g.p + 10);
   }
-}
-
-int CheckFilled() {
-  const int n = BoardSize();
-  if (n == 0) return 3;
-  const FillCount fc = CountEmpty(FutoshikiPuzzle, n, KeyboardMode);
-  if (fc.empty == 0) {
-    SelectedRow = records::SelectNone;
-    View::KeyShow(false);
-    CheckMode = true;
-    if (fc.allRight) {
-      View::StopTimer();
-      View::ShowCompleted();
-    }
-  }
-  return fc.empty;
-}
-
-void IncSave() {
-  const int n = BoardSize();
-  if (n > 0) Ring(n).Record(FutoshikiPuzzle, KeyboardMode, SelectedRow, SelectedCol);
-  SetButtons();
-}
-
-void InitSave() {
-  const int n = BoardSize();
-  if (n > 0) {
-    Ring(n).Clear();
-  } else {
-    play::ResetIndexes(Indexes());
-  }
-  IncSave();
-}
-
-void bnModeAction(int mode) {
-  CheckMode = false;
-  if (mode != 0 && mode != 1) return;
-  const int n = BoardSize();
-  const bool toKeyboard = mode == 1;
-  // The representation of the mode in force is the only current one; a press
-  // of that mode again has nothing to convert from.
-  if (n > 0 && toKeyboard != KeyboardMode) {
-    if (toKeyboard) {
-      play::ConvertMarksToTexts(FutoshikiPuzzle, n - 1, n - 1);
-    } else {
-      play::ConvertTextsToMarks(FutoshikiPuzzle, n - 1, n - 1);
-    }
-  }
-  KeyboardMode = toKeyboard;
-  ReClick();
-  View::RefreshCanvas();
-}
-
-void bnPuzzAction(int index) {
-  const int n = BoardSize();
-  if (n == 0) {
-    SetButtons();
-    return;
-  }
-  switch (index) {
-    case PuzzRestart:
-      CheckMode = false;
-      RestartBoard(FutoshikiPuzzle, n);
-      InitClick();
-      View::RefreshCanvas();
-      FutoshikiInfo.State = records::StatePlaying;
-      View::ClearClockText();
-      FutoshikiInfo.Elapsed = 0;
-      View::StartTimer();
-      break;
-    case PuzzSolve:
-      SolveBoard(FutoshikiPuzzle, n);
-      SelectedRow = records::SelectNone;
-      View::KeyShow(false);
-      CheckFilled();
-      View::StopTimer();
-      FutoshikiInfo.State = records::StateRevealed;
-      View::RefreshCanvas();
-      break;
-    case PuzzCheck:
-      CheckMode = true;
-      View::RefreshCanvas();
-      break;
-    case PuzzUndo:
-    case PuzzRedo:
-      UndoOrRedo(n, index == PuzzUndo);
-      break;
-    case PuzzPencilmarks:
-      if (KeyboardMode) return;
-      PencilmarkBoard(FutoshikiPuzzle, n);
-      View::RefreshCanvas();
-      break;
-    default:
-      break;
-  }
-  SetButtons();
-}
-
-void InitClick() {
-  const int n = BoardSize();
-  if (!KeyboardMode || n == 0) {
-    View::KeyShow(false);
-    return;
-  }
-  const int p = Pitch(n);
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      if (FutoshikiPuzzle[r][c].Value < 0) {
-        ClickCanvas(play::Trunc(p * (c + 0.5)), p * r + 3);
-        return;
-      }
-    }
-  }
-}
-
-void ReClick() {
-  const int n = BoardSize();
-  if (!KeyboardMode || SelectedRow < 0 || n == 0 || !SelectionOnBoard(n)) {
-    InitClick();
-    return;
-  }
-  const int p = Pitch(n);
-  ClickCanvas(p * SelectedCol + 3, p * SelectedRow + 3);
-}
-
-void SetButtons() {
-  const int n = BoardSize();
-  const bool allFilled = n == 0 || AllOpenFilled(FutoshikiPuzzle, n);
-  View::SetModeButtons(KeyboardMode);
-  View::SetPuzzEnabled(PuzzSolve, !allFilled);
-  View::SetPuzzEnabled(PuzzCheck, !CheckMode);
-  View::SetPuzzEnabled(PuzzUndo, MinSaveIdx < ThisSaveIdx);
-  View::SetPuzzEnabled(PuzzRedo, ThisSaveIdx < MaxSaveIdx);
-  View::SetPuzzEnabled(PuzzPencilmarks, !KeyboardMode);
-}
-
-void KeyTextChanged() {
-  if (ThisInitClick) return;
-  const int n = BoardSize();
-  // With nothing selected the text belongs to no square.
-  if (n == 0 || !SelectionOnBoard(n)) {
-    View::KeyShow(false);
-    return;
-  }
-  const std::string raw = View::KeyText();
-  const std::string text = play::EntryDigitsOf(raw, play::kKeyFieldLimit);
-  if (text != raw) {
-    // Only the digits 1-9 may enter a square (a paste or a drop can bring
-    // anything); putting the cleaned text back raises this event again.
-    View::KeySetText(text);
-    View::KeyFocusEnd();
-    return;
-  }
-  const int p = Pitch(n);
-  if (CheckMode) {
-    CheckMode = false;
-    View::RefreshCanvas();
-  }
-  TSolveSquare& sq = FutoshikiPuzzle[SelectedRow][SelectedCol];
-  sq.ThisText.Set(text);
-  if (text.size() == 1) {
-    sq.Value = play::NumericValueOf(text);
-    if (CheckFilled() == 0) {
-      SelectedRow = records::SelectNone;
-      CheckMode = true;
-      View::KeySetTop(0);
-      View::KeySetHeight(0);
-      View::RefreshCanvas();
-      View::KeyShow(false);
-      SetButtons();
-      return;
-    }
-  } else {
-    sq.Value = records::ValueEmpty;
-  }
-  const int len = std::min<int>(static_cast<int>(text.size()), 10);
-  View::KeySetTextSize(NumFont.Get(len));
-  View::KeySetHeight(EdHeight.Get(len));
-  View::KeySetTop(play::Trunc(View::CanvasTop() + SelectedRow * p + (4.0 * p / 5.0 - View::KeyHeight()) / 2.0));
-  SetButtons();
-}
-
-bool KeyDown(const std::string& key) {
-  const int n = BoardSize();
-  if (n == 0 || !SelectionOnBoard(n)) {
-    View::KeyShow(false);
-    return true;
-  }
-  const std::string text = View::KeyText();
-  const play::KeyDecision decision = play::ClassifyKey(key, View::KeyCaret(), static_cast<int>(text.size()));
-  if (decision.move == play::Move::None) return decision.consume;
-
-  const int row = SelectedRow, col = SelectedCol;
-  const int empty = CheckFilled();
-  SelectedRow = row;
-  SelectedCol = col;
-  MoveSelection(FutoshikiPuzzle, n, empty, decision.move, SelectedRow, SelectedCol);
-  const int p = Pitch(n);
-  ClickCanvas(p * SelectedCol, p * SelectedRow + 3);
-  return true;
 }
 
 }  // namespace Futoshiki

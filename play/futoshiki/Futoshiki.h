@@ -19,6 +19,9 @@ void SetButtons();
 void bnModeAction(std::int32_t index);
 // 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
 void bnPuzzAction(std::int32_t index);
+// After a relayout: the key field back on the selected square in keyboard
+// mode, or hidden (also when the board has no place on the page).
+void RestoreKeyField(bool laidOut);
 // A press on the board at (x, y) in the canvas's coordinates.
 void ClickCanvas(std::int32_t x, std::int32_t y);
 // Counts the empty squares (stopping at 3) and applies the completion.

@@ -32,21 +32,21 @@ void PaintMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int 
                       const PaintFonts& fonts) {
   if (sq.Value >= 0) {
     if (fonts.showNo >= 1 && sq.Value == fonts.showNo) {
-      g.SetForeColor(kShowBlue);
+      g.SetForeColor(play::kColShown);
       g.FillRect(x, y, k.s, k.s);
     }
-    g.SetForeColor(sq.Fixed ? kGivenRed : platform::kBlack);
+    g.SetForeColor(sq.Fixed ? play::kColGiven : platform::kBlack);
     g.SetTextSize(fonts.fullFont);
     DrawCentred(g, std::to_string(sq.Value), x, y, k.s);
     return;
   }
-  g.SetForeColor(kMarkYellow);
+  g.SetForeColor(play::kColMarked);
   for (int d = 1; d <= n; ++d) {
     if (!Marked(sq, d)) continue;
     const int c = (d - 1) % 3, r = (d - 1) / 3;
     g.FillRect(Trunc(x + c * k.t), Trunc(y + r * k.t), Trunc(k.t), Trunc(k.t));
   }
-  g.SetForeColor(kPencilGrey);
+  g.SetForeColor(play::kColPencil);
   g.SetTextSize(fonts.thirdFont);
   for (int d = 1; d <= n; ++d) {
     const int c = (d - 1) % 3, r = (d - 1) / 3;
@@ -64,18 +64,18 @@ void PaintMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int 
 void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row, int col, int x, int y,
                          const Geometry& k, const PaintFonts& fonts) {
   if (row == SelectedRow && col == SelectedCol) {
-    g.SetForeColor(kKeyFieldBack);
+    g.SetForeColor(play::kColKeyField);
     g.FillRect(x, y, k.s, k.s);
     return;
   }
   if (fonts.showNo >= 1 && sq.Value == fonts.showNo) {
-    g.SetForeColor(kShowBlue);
+    g.SetForeColor(play::kColShown);
     g.FillRect(x, y, k.s, k.s);
   }
   g.SetForeColor(platform::kBlack);
   std::string text;
   if (sq.Value >= 0) {
-    g.SetForeColor(sq.Fixed ? kGivenRed : platform::kBlack);
+    g.SetForeColor(sq.Fixed ? play::kColGiven : platform::kBlack);
     g.SetTextSize(fonts.fullFont);
     text = std::to_string(sq.Value);
   } else {
@@ -88,11 +88,11 @@ void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row,
 void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int s) {
   platform::Color colour = platform::kBlack;
   if (sq.Value >= 0) {
-    colour = sq.Value == sq.Solution ? kCheckGreen : kGivenRed;
+    colour = sq.Value == sq.Solution ? play::kColRight : play::kColGiven;
   } else {
     bool any = false;
     for (int d = 1; d <= 9; ++d) any = any || Marked(sq, d);
-    if (any) colour = Marked(sq, sq.Solution) && sq.Solution >= 1 ? kCheckGreen : kGivenRed;
+    if (any) colour = Marked(sq, sq.Solution) && sq.Solution >= 1 ? play::kColRight : play::kColGiven;
   }
   if (colour == platform::kBlack) return;
   g.SetForeColor(colour);
@@ -133,9 +133,9 @@ void PaintSigns(platform::Graphics& g, const TSolveSquare& sq, int row, int col,
 }  // namespace
 
 void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
-  g.SetForeColor(kWindowBack);
+  g.SetForeColor(play::kColBack);
   g.FillRect(0, 0, w, h);
-  g.SetTextFont(kBoardFont);
+  g.SetTextFont(play::kBoardFont);
   g.SetForeColor(platform::kBlack);
   g.SetTextSize(fonts.mainFont);
   if (FutPaused) {

@@ -3,17 +3,10 @@
 // pencil marks or typed texts, the check outlines, the box outlines and the
 // inequality signs. The paint reads the module state only and never yields.
 #include "platform/gui/Graphics.h"
+#include "play/shared/BoardColours.h"
 
 namespace Futoshiki {
 
-inline constexpr platform::Color kWindowBack = 0xF2F2F2;
-inline constexpr platform::Color kKeyFieldBack = 0xFEFC6D;
-inline constexpr platform::Color kGivenRed = 0xE51225;
-inline constexpr platform::Color kCheckGreen = 0x23F523;
-inline constexpr platform::Color kShowBlue = 0x4D58E3;
-inline constexpr platform::Color kMarkYellow = 0xF3F315;
-inline constexpr platform::Color kPencilGrey = 0x928C92;
-inline constexpr const char* kBoardFont = "Times New Roman";
 
 // What the paint takes from the main window.
 struct PaintFonts {

@@ -1,6 +1,7 @@
 #include "play/futoshiki/FutoshikiRules.h"
 
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/BoardRules.h"
 #include "play/shared/Candidates.h"
 #include "play/shared/KeyEntry.h"
 #include "play/shared/Navigation.h"
@@ -12,10 +13,6 @@ namespace {
 
 int Mark(const TSolveSquare& sq, int d) { return sq.Small.Get(d); }
 void SetMark(TSolveSquare& sq, int d, int v) { sq.Small.Set(d, static_cast<std::int8_t>(v)); }
-std::string Text(const TSolveSquare& sq) { return sq.ThisText.Get(); }
-void SetText(TSolveSquare& sq, const std::string& t) { sq.ThisText.Set(t); }
-
-bool IsDigit(int v) { return v >= 1 && v <= 9; }
 
 // The bounds of a square for the pruning: the digit it holds, or the highest
 // (lowest) of its marks 1..n, or 0 when it holds nothing.
@@ -121,102 +118,18 @@ bool PruneSign(Board& b, int n, int row, int col, int code) {
 
 void RebuildTexts(Board& b, int n) { play::ConvertMarksToTexts(b, n - 1, n - 1); }
 
-FillCount CountEmpty(Board& b, int n, bool keyboardMode) {
-  FillCount fc;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      TSolveSquare& sq = b[r][c];
-      if (sq.Value < 0) {
-        const std::string t = keyboardMode ? Text(sq) : std::string();
-        if (keyboardMode && t.size() == 1) {
-          sq.Value = static_cast<std::int8_t>(play::NumericValueOf(t));
-        } else {
-          ++fc.empty;
-          if (fc.empty >= 3) return fc;
-        }
-      }
-      if (sq.Value >= 0 && sq.Value != sq.Solution) fc.allRight = false;
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-  return fc;
-}
+FillCount CountEmpty(Board& b, int n, bool keyboardMode) { return play::CountEmpty(b, n, keyboardMode); }
 
-bool AllOpenFilled(const Board& b, int n) {
-  bool all = true;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      if (!b[r][c].Fixed && b[r][c].Value < 1) all = false;
-    }
-  }
-  return all;
-}
+bool AllOpenFilled(const Board& b, int n) { return play::AllOpenFilled(b, n); }
 
-void RestartBoard(Board& b, int n) {
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      TSolveSquare& sq = b[r][c];
-      if (sq.Fixed) continue;
-      sq.Value = records::ValueEmpty;
-      SetText(sq, "");
-      for (int d = 1; d <= 9; ++d) SetMark(sq, d, records::MarkOff);
-      platform::Yield();
-    }
-  }
-}
+void RestartBoard(Board& b, int n) { play::RestartBoard(b, n, false); }
 
-void SolveBoard(Board& b, int n) {
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      TSolveSquare& sq = b[r][c];
-      if (sq.Fixed) continue;
-      sq.Value = sq.Solution;
-      SetText(sq, std::to_string(sq.Solution));
-      platform::Yield();
-    }
-  }
-}
+void SolveBoard(Board& b, int n) { play::SolveBoard(b, n); }
 
-void PencilmarkBoard(Board& b, int n) {
-  auto empty = [](const TSolveSquare& sq) { return !sq.Fixed && sq.Value < 1; };
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      TSolveSquare& sq = b[r][c];
-      if (!empty(sq)) continue;
-      bool any = false;
-      for (int d = 1; d <= n; ++d) any = any || Mark(sq, d) == records::MarkOn;
-      if (!any) {
-        for (int d = 1; d <= n; ++d) SetMark(sq, d, records::MarkOn);
-      }
-      platform::Yield();
-    }
-  }
-  // The digits standing on the board are read from a copy taken after the
-  // fill, so striking marks never changes what is read.
-  const Board copy = b;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      const TSolveSquare& src = copy[r][c];
-      const int v = src.Fixed ? src.Solution : (src.Value > 0 ? src.Value : 0);
-      if (!IsDigit(v)) continue;
-      for (int rr = 0; rr < n; ++rr) {
-        if (empty(b[rr][c])) SetMark(b[rr][c], v, records::MarkOff);
-      }
-      for (int cc = 0; cc < n; ++cc) {
-        if (empty(b[r][cc])) SetMark(b[r][cc], v, records::MarkOff);
-      }
-      platform::Yield();
-    }
-  }
-}
+void PencilmarkBoard(Board& b, int n) { play::PencilmarkBoard(b, n, 0); }
 
 void MoveSelection(const Board& b, int n, int emptyCount, play::Move move, int& row, int& col) {
-  play::MoveSelection(move, row, col, n - 1, n - 1, [&](int r, int c) {
-    const TSolveSquare& sq = b[r][c];
-    if (sq.Fixed) return false;
-    return emptyCount >= 2 ? sq.Value < 0 : true;
-  });
+  play::MoveSelectionOn(b, n, emptyCount, move, row, col);
 }
 
 }  // namespace Futoshiki

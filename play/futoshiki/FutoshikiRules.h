@@ -8,6 +8,7 @@
 // never reads a square outside them; n must be 5, 7 or 9 (BoardSizeOk).
 #include <string>
 
+#include "play/shared/BoardRules.h"
 #include "play/shared/KeyEntry.h"
 
 #include "play/futoshiki/FutoshikiBoard.h"
@@ -67,10 +68,7 @@ void RebuildTexts(Board& b, int n);
 // with a one-character text first takes that digit as its value. Counts the
 // empty squares up to 3 (stopping there) and whether every filled square holds
 // its solution.
-struct FillCount {
-  int empty = 0;
-  bool allRight = true;
-};
+using FillCount = play::FillCount;
 FillCount CountEmpty(Board& b, int n, bool keyboardMode);
 
 // True when every square that is not a given holds a value of 1 or more.

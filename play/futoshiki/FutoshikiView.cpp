@@ -3,12 +3,6 @@
 #include "play/futoshiki/Futoshiki.h"
 #include "play/shared/BoardViewImpl.h"
 
-namespace Futoshiki {
-
-platform::Canvas* ViewControls::Canvas(wndMain& w) { return w.FutCanvas; }
-platform::EditField* ViewControls::Key(wndMain& w) { return w.FutEdKey; }
-void ViewControls::TextChanged() { KeyTextChanged(); }
-
-}  // namespace Futoshiki
+struct Futoshiki::ViewControls : play::ControlsOf<&wndMain::FutCanvas, &wndMain::FutEdKey, &Futoshiki::KeyTextChanged> {};
 
 template struct play::BoardView<Futoshiki::ViewControls>;

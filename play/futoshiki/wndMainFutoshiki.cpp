@@ -7,6 +7,7 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiLayout.h"
 #include "play/futoshiki/FutoshikiPaint.h"
+#include "play/shared/BoardFonts.h"
 #include "play/shared/BoardGeometry.h"
 #include "platform/core/Threads.h"
 #include "shell/Preferences.h"
@@ -83,72 +84,18 @@ void wndMain::UpdateFutoshiki() {
   if (place.laidOut) {
     const int p = play::Trunc(static_cast<double>(FutCanvas->Width()) / n);
     const int s = play::Trunc(4.0 * p / 5.0);
-
     platform::Graphics& g = FutCanvas->GetGraphics();
-    auto sizeAt = [&g](int size) { g.SetTextSize(size); };
-    g.SetTextFont(kBoardFont);
-    g.SetTextSize(40);
-    FullFont = play::ShrinkTextSize(40, s, [&](int size) {
-      sizeAt(size);
-      return g.StringWidth("33");
-    });
-    HalfFont = play::ShrinkTextSize(FullFont, s / 2.0, [&](int size) {
-      sizeAt(size);
-      return g.StringWidth("33");
-    });
-    ThirdFont = play::ShrinkTextSize(HalfFont, s / 4.0, [&](int size) {
-      sizeAt(size);
-      return g.TextHeight();
-    });
-
-    platform::Graphics& m = FutCanvasSizer->GetGraphics();
-    m.SetTextSize(FullFont);
-    m.SetTextFont(kBoardFont);
-    const auto height = static_cast<std::int8_t>(std::clamp(static_cast<int>(m.TextHeight()), 0, 127));
-    EdHeight.Set(0, height);
-    NumFont.Set(0, static_cast<std::int8_t>(FullFont));
-    EdHeight.Set(1, height);
-    NumFont.Set(1, static_cast<std::int8_t>(FullFont));
-    m.SetTextSize(HalfFont);
+    g.SetTextFont(play::kBoardFont);
+    const play::BoardFontSizes sizes = play::MeasureBoardFonts(g, s);
+    FullFont = sizes.full;
+    HalfFont = sizes.half;
+    ThirdFont = sizes.third;
     FutEdKey->SetWidth(std::max(0, s - 7));
-    int size = HalfFont;
-    for (int len = 2; len <= 10; ++len) {
-      const std::string sample = " " + std::string(len, '9') + " ";
-      size = play::ShrinkTextSize(size, FutEdKey->Width(), [&](int sz) {
-        m.SetTextSize(sz);
-        return m.StringWidth(sample);
-      });
-      m.SetTextSize(size);
-      EdHeight.Set(len, static_cast<std::int8_t>(std::clamp(static_cast<int>(m.TextHeight()), 0, 127)));
-      NumFont.Set(len, static_cast<std::int8_t>(size));
-      platform::Yield();
-    }
-    for (int len = 0; len <= 10; ++len) {
-      if (EdHeight.Get(len) > s - 8) EdHeight.Set(len, static_cast<std::int8_t>(std::max(0, s - 8)));
-      platform::Yield();
-    }
+    play::MeasureKeyTables(FutCanvasSizer->GetGraphics(), sizes, FutEdKey->Width(), s - 8, NumFont, EdHeight);
   }
 
   const bool savedCheck = CheckMode;
-  const bool showField = place.laidOut && !FutPaused && KeyboardMode && SelectedRow >= 0 && SelectedRow < n &&
-                         SelectedCol >= 0 && SelectedCol < n && CheckFilled() > 0;
-  if (showField) {
-    const int p = play::Trunc(static_cast<double>(FutCanvas->Width()) / n);
-    const int s = play::Trunc(4.0 * p / 5.0);
-    const std::string text = FutoshikiPuzzle[SelectedRow][SelectedCol].ThisText.Get();
-    FutEdKey->SetVisible(true);
-    FutEdKey->SetLimitText(9);
-    ThisInitClick = true;
-    FutEdKey->SetText(text);
-    ThisInitClick = false;
-    FutEdKey->SetHeight(EdHeight.Get(static_cast<int>(std::min<std::size_t>(text.size(), 10))));
-    FutEdKey->SetLeft(FutCanvas->Left() + SelectedCol * p + 4);
-    FutEdKey->SetTop(play::Trunc(FutCanvas->Top() + SelectedRow * p + (s - FutEdKey->Height()) / 2.0));
-    FutEdKey->SetFocus();
-    FutEdKey->SetSelStart(static_cast<int>(FutEdKey->Text().size()));
-  } else {
-    FutEdKey->SetVisible(false);
-  }
+  RestoreKeyField(place.laidOut);
 
   SetTitle(WindowTitle(info.Difficulty, info.LastRow));
 

@@ -1,17 +1,13 @@
 // The Futoshiki commands of the left column and the File menu: create, print,
 // print several and the instructions.
+#include <iterator>
 #include <string>
 
-#include "dialogs/wndCreate.h"
-#include "dialogs/wndPrint.h"
-#include "dialogs/wndPrintMult.h"
 #include "engines/latin/FutoshikiInfo.h"
-#include "platform/gui/Controls.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiPrint.h"
 #include "play/shared/PrintCommon.h"
-#include "shell/MessageSheet.h"
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
@@ -20,11 +16,7 @@ namespace {
 
 constexpr int kFutoshikiSelector = 2;
 
-struct HintRow {
-  int section;
-  int row;
-  const char* text;
-};
+using PrintCommon::HintRow;
 
 // The Futoshiki instructions: row 0 of a section is its heading, an empty
 // text starts a new paragraph; rows not listed hold "=" and are skipped.
@@ -95,14 +87,9 @@ const HintRow kFutoshikiHints[] = {
 
 }  // namespace
 
-void wndMain::CreateNewFut() {
-  PrintCommon::BeforeLauncherDialog(FutCanvas);
-  wndCreate::ShowShared();
-  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
-}
+void wndMain::CreateNewFut() { PrintCommon::LaunchCreate(FutCanvas, kFutoshikiSelector); }
 
 void wndMain::PrintThisFut() {
-  PrintCommon::BeforeLauncherDialog(FutCanvas);
   const auto& info = FutoshikiCreate::FutoshikiInfo;
   bool filled = false;
   for (int r = 0; r <= info.LastRow && !filled; ++r)
@@ -110,34 +97,17 @@ void wndMain::PrintThisFut() {
       const Futoshiki::TSolveSquare& sq = Futoshiki::FutoshikiPuzzle[r][c];
       filled = !sq.Fixed && sq.Value >= 1;
     }
-  if (!Futoshiki::CheckForPrint() &&
-      !Preferences::OKCancelMessage(PrintCommon::kMsgErrorsInPuzzle, PrintCommon::kExplErrorsInPuzzle, true)) {
-    PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
-    return;
-  }
-  PrintCommon::ShowPartialBox(wndPrint::Shared().cbPartial, filled);
-  wndPrint::ShowShared();
-  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+  PrintCommon::LaunchPrint(FutCanvas, kFutoshikiSelector, filled, &Futoshiki::CheckForPrint);
 }
 
 void wndMain::PrintMultFut() {
-  PrintCommon::BeforeLauncherDialog(FutCanvas);
-  wndPrintMult::ShowShared();
-  if (!CreateCanceled) {
-    // The header names the difficulty the puzzles were made at.
-    std::string header = std::string(PrintCommon::DifficultyWord(wndPrintMult::RunDifficulty())) +
-                         " Futoshiki Dodoraz : " + PrintCommon::kWebAddress;
-    Futoshiki::PrintPuzzle(nPrintRows, nPrintCols, nToCreate, nPerPage, Preferences::PrintAnswers, false, header);
-  }
-  PrintCommon::AfterLauncherDialog(FutCanvas, kFutoshikiSelector);
+  PrintCommon::LaunchPrintMult(FutCanvas, kFutoshikiSelector, " Futoshiki Dodoraz : ",
+                               [this](const std::string& header) {
+                                 Futoshiki::PrintPuzzle(nPrintRows, nPrintCols, nToCreate, nPerPage,
+                                                        Preferences::PrintAnswers, false, header);
+                               });
 }
 
 void wndMain::HintsFutoshiki() {
-  const platform::Picture& pic = Pictures::imgFut();
-  CanvasInstruct->SetWidth(pic.Width());
-  CanvasInstruct->SetHeight(pic.Height());
-  for (auto& section : Lines)
-    for (auto& row : section) row = "=";
-  LinesIdx = 0;
-  for (const HintRow& h : kFutoshikiHints) Lines[h.section][h.row] = h.text;
+  PrintCommon::ShowHintTable(Pictures::imgFut(), kFutoshikiHints, std::size(kFutoshikiHints));
 }

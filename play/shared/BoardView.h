@@ -7,12 +7,9 @@
 // the key field are stood in for by a detached model that keeps what was
 // written, so the play logic runs and can be inspected the same way.
 //
-// Controls names the kind's own controls (all static):
-//   platform::Canvas* Canvas(wndMain&);    the board canvas
-//   platform::EditField* Key(wndMain&);    its key field
-//   void TextChanged();                    the key field's text-change handler
-// The member definitions are in play/shared/BoardViewImpl.h; each kind
-// instantiates the template once in its own view file.
+// Controls names the kind's own controls (play::ControlsOf in
+// play/shared/BoardViewImpl.h, with the member definitions); each kind
+// defines it and instantiates the template once in its own view file.
 #include <string>
 
 namespace play {
@@ -23,7 +20,7 @@ struct DetachedBoard {
   bool contextual = false;
   bool keyVisible = false;
   std::string keyText;
-  int keyTextSize = 0, keyHeight = 0, keyLeft = 0, keyTop = 0, keyCaret = 0;
+  int keyTextSize = 0, keyHeight = 0, keyLeft = 0, keyTop = 0, keyCaret = 0, keyLimit = 0;
   bool timerRunning = false, completedShown = false;
   bool modeKeyboardPressed = false;
   bool puzzEnabled[6] = {true, true, true, true, true, true};
@@ -57,6 +54,8 @@ struct BoardView {
   static int KeyTop();
   static void KeySetTop(int y);
   static int KeyCaret();
+  // The most characters the field accepts.
+  static void KeySetLimit(int n);
   // Focus to the field, caret after its last character.
   static void KeyFocusEnd();
 

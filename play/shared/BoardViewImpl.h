@@ -7,6 +7,15 @@
 
 namespace play {
 
+// The controls of one kind: its canvas and key field in the main window, and
+// the handler the detached key field raises on a change of text.
+template <platform::Canvas* wndMain::*CanvasOf, platform::EditField* wndMain::*KeyOf, void (*OnTextChange)()>
+struct ControlsOf {
+  static platform::Canvas* Canvas(wndMain& w) { return w.*CanvasOf; }
+  static platform::EditField* Key(wndMain& w) { return w.*KeyOf; }
+  static void TextChanged() { OnTextChange(); }
+};
+
 // The state of one kind's view: the detached model and whether it is forced.
 template <class Controls>
 struct BoardViewState {
@@ -141,6 +150,13 @@ template <class Controls>
 int BoardView<Controls>::KeyCaret() {
   auto* k = BoardViewState<Controls>::Key();
   return k ? k->SelStart() : BoardViewState<Controls>::model.keyCaret;
+}
+template <class Controls>
+void BoardView<Controls>::KeySetLimit(int n) {
+  if (auto* k = BoardViewState<Controls>::Key())
+    k->SetLimitText(n);
+  else
+    BoardViewState<Controls>::model.keyLimit = n;
 }
 template <class Controls>
 void BoardView<Controls>::KeyFocusEnd() {

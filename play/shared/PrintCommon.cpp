@@ -5,6 +5,12 @@
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
+#include "dialogs/wndCreate.h"
+#include "dialogs/wndPrint.h"
+#include "dialogs/wndPrintMult.h"
+#include "platform/gui/Picture.h"
+#include "shell/MessageSheet.h"
+#include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
 namespace PrintCommon {
@@ -145,6 +151,43 @@ void ShowPartialBox(platform::CheckBox* box, bool filled) {
   if (!box) return;
   box->SetVisible(filled);
   if (!filled) box->SetValue(false);
+}
+
+void LaunchCreate(platform::Canvas* board, int selector) {
+  BeforeLauncherDialog(board);
+  wndCreate::ShowShared();
+  AfterLauncherDialog(board, selector);
+}
+
+void LaunchPrint(platform::Canvas* board, int selector, bool filled, const std::function<bool()>& boardIsRight) {
+  BeforeLauncherDialog(board);
+  if (!boardIsRight() && !Preferences::OKCancelMessage(kMsgErrorsInPuzzle, kExplErrorsInPuzzle, true)) {
+    AfterLauncherDialog(board, selector);
+    return;
+  }
+  ShowPartialBox(wndPrint::Shared().cbPartial, filled);
+  wndPrint::ShowShared();
+  AfterLauncherDialog(board, selector);
+}
+
+void LaunchPrintMult(platform::Canvas* board, int selector, const std::string& kindText,
+                     const std::function<void(const std::string& header)>& print) {
+  BeforeLauncherDialog(board);
+  wndPrintMult::ShowShared();
+  // The header names the difficulty the puzzles were made at.
+  if (!wndMain::Instance().CreateCanceled)
+    print(std::string(DifficultyWord(wndPrintMult::RunDifficulty())) + kindText + kWebAddress);
+  AfterLauncherDialog(board, selector);
+}
+
+void ShowHintTable(const platform::Picture& picture, const HintRow* rows, std::size_t count) {
+  wndMain& w = wndMain::Instance();
+  w.CanvasInstruct->SetWidth(picture.Width());
+  w.CanvasInstruct->SetHeight(picture.Height());
+  for (auto& section : w.Lines)
+    for (auto& row : section) row = "=";
+  w.LinesIdx = 0;
+  for (std::size_t i = 0; i < count; ++i) w.Lines[rows[i].section][rows[i].row] = rows[i].text;
 }
 
 namespace seams {

@@ -13,6 +13,7 @@
 namespace platform {
 class Canvas;
 class CheckBox;
+class Picture;
 }
 
 namespace PrintCommon {
@@ -111,6 +112,29 @@ void AfterLauncherDialog(platform::Canvas* board, int selector);
 // answers" shows when the board holds entries, and is hidden and unticked
 // otherwise.
 void ShowPartialBox(platform::CheckBox* cbPartial, bool filled);
+
+// The dialog items of a kind's column, each within the launcher frame above.
+// Create: the create dialog.
+void LaunchCreate(platform::Canvas* board, int selector);
+// Print: when boardIsRight() is false the warning "WARNING : Errors in
+// puzzle." asks first, and its Cancel ends the request; then the print
+// dialog, with its partial box shown when filled.
+void LaunchPrint(platform::Canvas* board, int selector, bool filled, const std::function<bool()>& boardIsRight);
+// Print Multiple: the print-multiple dialog; unless it was cancelled, print
+// gets the header: the difficulty word of the run, kindText and the address.
+void LaunchPrintMult(platform::Canvas* board, int selector, const std::string& kindText,
+                     const std::function<void(const std::string& header)>& print);
+
+// One line of a kind's instructions: row 0 of a section is its heading, an
+// empty text starts a new paragraph; rows not listed hold "=" and are skipped.
+struct HintRow {
+  int section;
+  int row;
+  const char* text;
+};
+// Sizes the instructions canvas to the kind's picture and fills the
+// instruction lines from the table, starting at the first topic.
+void ShowHintTable(const platform::Picture& picture, const HintRow* rows, std::size_t count);
 
 namespace seams {
 // While set, every drawing operation of a page is appended to the log.

@@ -34,10 +34,10 @@ void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y
                      int yoff, const BoardLook& look) {
   if (sq.Value >= 0) {
     if (look.showNo != 0 && sq.Value == look.showNo) {
-      g.SetForeColor(kColShown);
+      g.SetForeColor(play::kColShown);
       g.FillRect(x, y, c, c);
     }
-    g.SetForeColor(sq.Fixed ? kColGiven : kColInk);
+    g.SetForeColor(sq.Fixed ? play::kColGiven : play::kColInk);
     g.SetTextSize(look.fullFont);
     DrawCentred(g, std::to_string(static_cast<int>(sq.Value)), x, y, c);
     return;
@@ -47,10 +47,10 @@ void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y
   const int cellY[3] = {y, Trunc(y + td), Trunc(y + 2 * td)};
   const int digitX[3] = {x + xoff, Trunc(x + td + xoff), Trunc(x + 2 * td + xoff - 1)};
   const int digitY[3] = {y + yoff, Trunc(y + td + yoff), Trunc(y + 2 * td + yoff - 1)};
-  g.SetForeColor(kColMarked);
+  g.SetForeColor(play::kColMarked);
   for (int d = 1; d <= 9; ++d)
     if (Marked(sq, d)) g.FillRect(cellX[(d - 1) % 3], cellY[(d - 1) / 3], Trunc(td), Trunc(td));
-  g.SetForeColor(kColPencil);
+  g.SetForeColor(play::kColPencil);
   g.SetTextSize(look.thirdFont);
   for (int d = 1; d <= 9; ++d)
     g.DrawString(std::to_string(d), digitX[(d - 1) % 3], digitY[(d - 1) / 3]);
@@ -68,14 +68,14 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, in
     return;
   }
   if (look.showNo != 0 && sq.Value == look.showNo) {
-    g.SetForeColor(kColShown);
+    g.SetForeColor(play::kColShown);
     g.FillRect(x, y, c, c);
   }
-  g.SetForeColor(kColInk);
+  g.SetForeColor(play::kColInk);
   std::string text;
   if (sq.Value >= 0) {
     g.SetTextSize(look.fullFont);
-    if (sq.Fixed) g.SetForeColor(kColGiven);
+    if (sq.Fixed) g.SetForeColor(play::kColGiven);
     text = std::to_string(static_cast<int>(sq.Value));
   } else if (!sq.ThisText.Empty()) {
     g.SetTextSize(NumFont[sq.ThisText.Length()]);
@@ -87,11 +87,11 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, in
 void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, int x, int y, int c) {
   platform::Color colour;
   if (sq.Value >= 0) {
-    colour = sq.Value == sq.Solution ? kColRight : kColGiven;
+    colour = sq.Value == sq.Solution ? play::kColRight : play::kColGiven;
   } else {
     if (!AnyMark(sq)) return;
     // A solution outside 1..9 (a damaged file) has no mark: the square is wrong.
-    colour = Marked(sq, sq.Solution) ? kColRight : kColGiven;
+    colour = Marked(sq, sq.Solution) ? play::kColRight : play::kColGiven;
   }
   g.SetForeColor(colour);
   const int a = r % 3 == 0 ? 3 : 2;
@@ -110,9 +110,9 @@ void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, in
 
 void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
   g.SetForeColor(look.back);
-  g.SetTextFont(kBoardFont);
+  g.SetTextFont(play::kBoardFont);
   g.FillRect(0, 0, W, H);
-  g.SetForeColor(kColInk);
+  g.SetForeColor(play::kColInk);
   g.DrawRect(0, 0, W, H);
   g.SetTextSize(look.mainFont);
   if (SudPaused) {
@@ -143,7 +143,7 @@ void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
   }
 
   g.SetPenWidth(1);
-  g.SetForeColor(kColInk);
+  g.SetForeColor(play::kColInk);
   for (int i = 0; i <= 9; ++i) {
     g.SetPenWidth(i % 3 == 0 ? 3 : 1);
     g.DrawLine(0, i * c, 9 * c, i * c);

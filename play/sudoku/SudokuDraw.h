@@ -4,19 +4,9 @@
 #include <cstdint>
 
 #include "platform/gui/Graphics.h"
+#include "play/shared/BoardColours.h"
 
 namespace Sudoku {
-
-// Board colours.
-inline constexpr platform::Color kColGiven = 0xE51225;      // givens, red outlines
-inline constexpr platform::Color kColRight = 0x23F523;      // green outlines
-inline constexpr platform::Color kColShown = 0x4D58E3;      // the highlighted digit
-inline constexpr platform::Color kColMarked = 0xF3F315;     // a pencil-marked cell
-inline constexpr platform::Color kColPencil = 0x928C92;     // pencil digits and lines
-inline constexpr platform::Color kColInk = 0x000000;        // entries, texts, lines
-inline constexpr platform::Color kColBack = 0xF2F2F2;       // the window's background
-inline constexpr platform::Color kColKeyField = 0xFEFC6D;   // the key field's background
-inline constexpr const char* kBoardFont = "Times New Roman";
 
 // What the paint reads besides the module state.
 struct BoardLook {
@@ -24,8 +14,8 @@ struct BoardLook {
   int thirdFont = 6;    // pencil digits
   int showNo = 0;       // the highlighted digit, 0 none
   int mainFont = 14;    // "Puzzle Paused"
-  platform::Color back = kColBack;
-  platform::Color keyBack = kColKeyField;
+  platform::Color back = play::kColBack;
+  platform::Color keyBack = play::kColKeyField;
 };
 
 // Draws the whole board from the module state into g, W x H pixels. Keeps no

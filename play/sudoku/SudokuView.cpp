@@ -1,14 +1,8 @@
 #include "play/sudoku/SudokuView.h"
 
-#include "play/shared/BoardViewImpl.h"
 #include "play/sudoku/Sudoku.h"
+#include "play/shared/BoardViewImpl.h"
 
-namespace Sudoku {
-
-platform::Canvas* ViewControls::Canvas(wndMain& w) { return w.SudCanvas; }
-platform::EditField* ViewControls::Key(wndMain& w) { return w.SudEdKey; }
-void ViewControls::TextChanged() { KeyTextChanged(); }
-
-}  // namespace Sudoku
+struct Sudoku::ViewControls : play::ControlsOf<&wndMain::SudCanvas, &wndMain::SudEdKey, &Sudoku::KeyTextChanged> {};
 
 template struct play::BoardView<Sudoku::ViewControls>;

@@ -4,20 +4,9 @@
 // play/shared/BoardView.h).
 #include "play/shared/BoardView.h"
 
-class wndMain;
-namespace platform {
-class Canvas;
-class EditField;
-}  // namespace platform
-
 namespace Sudoku {
 
-struct ViewControls {
-  static platform::Canvas* Canvas(wndMain& w);
-  static platform::EditField* Key(wndMain& w);
-  static void TextChanged();
-};
-
+struct ViewControls;
 using View = play::BoardView<ViewControls>;
 
 }  // namespace Sudoku

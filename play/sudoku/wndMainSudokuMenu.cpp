@@ -1,16 +1,12 @@
 // The Sudoku commands of the left column and the File menu: create, print,
 // print several and the instructions.
+#include <iterator>
 #include <string>
 
-#include "dialogs/wndCreate.h"
-#include "dialogs/wndPrint.h"
-#include "dialogs/wndPrintMult.h"
-#include "platform/gui/Controls.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuPrint.h"
-#include "shell/MessageSheet.h"
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
@@ -19,11 +15,7 @@ namespace {
 
 constexpr int kSudokuSelector = 0;
 
-struct HintRow {
-  int section;
-  int row;
-  const char* text;
-};
+using PrintCommon::HintRow;
 
 // The Sudoku instructions: row 0 of a section is its heading, an empty text
 // starts a new paragraph; rows not listed hold "=" and are skipped.
@@ -90,48 +82,22 @@ const HintRow kSudokuHints[] = {
 
 }  // namespace
 
-void wndMain::CreateNewSud() {
-  PrintCommon::BeforeLauncherDialog(SudCanvas);
-  wndCreate::ShowShared();
-  PrintCommon::AfterLauncherDialog(SudCanvas, kSudokuSelector);
-}
+void wndMain::CreateNewSud() { PrintCommon::LaunchCreate(SudCanvas, kSudokuSelector); }
 
 void wndMain::PrintThisSud() {
-  PrintCommon::BeforeLauncherDialog(SudCanvas);
   bool filled = false;
   for (int r = 0; r <= Sudoku::LastIdx && !filled; ++r)
     for (int c = 0; c <= Sudoku::LastIdx && !filled; ++c) {
       const Sudoku::TSolveSquare& sq = Sudoku::SudokuPuzzle[r][c];
       filled = !sq.Fixed && sq.Value >= 1;
     }
-  if (!Sudoku::CheckForPrint() &&
-      !Preferences::OKCancelMessage(PrintCommon::kMsgErrorsInPuzzle, PrintCommon::kExplErrorsInPuzzle, true)) {
-    PrintCommon::AfterLauncherDialog(SudCanvas, kSudokuSelector);
-    return;
-  }
-  PrintCommon::ShowPartialBox(wndPrint::Shared().cbPartial, filled);
-  wndPrint::ShowShared();
-  PrintCommon::AfterLauncherDialog(SudCanvas, kSudokuSelector);
+  PrintCommon::LaunchPrint(SudCanvas, kSudokuSelector, filled, &Sudoku::CheckForPrint);
 }
 
 void wndMain::PrintMultSud() {
-  PrintCommon::BeforeLauncherDialog(SudCanvas);
-  wndPrintMult::ShowShared();
-  if (!CreateCanceled) {
-    // The header names the difficulty the puzzles were made at.
-    std::string header = std::string(PrintCommon::DifficultyWord(wndPrintMult::RunDifficulty())) +
-                         " Sudoku puzzles : " + PrintCommon::kWebAddress;
+  PrintCommon::LaunchPrintMult(SudCanvas, kSudokuSelector, " Sudoku puzzles : ", [this](const std::string& header) {
     Sudoku::PrintPuzzle(nToCreate, nPerPage, Preferences::PrintAnswers, false, header);
-  }
-  PrintCommon::AfterLauncherDialog(SudCanvas, kSudokuSelector);
+  });
 }
 
-void wndMain::HintsSudoku() {
-  const platform::Picture& pic = Pictures::imgSud();
-  CanvasInstruct->SetWidth(pic.Width());
-  CanvasInstruct->SetHeight(pic.Height());
-  for (auto& section : Lines)
-    for (auto& row : section) row = "=";
-  LinesIdx = 0;
-  for (const HintRow& h : kSudokuHints) Lines[h.section][h.row] = h.text;
-}
+void wndMain::HintsSudoku() { PrintCommon::ShowHintTable(Pictures::imgSud(), kSudokuHints, std::size(kSudokuHints)); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -69,6 +70,10 @@ TEST(Files, MissingFoldersAndFilesReadAsAbsent) {
   FolderItem dir(testenv::MakeTempDir("absent"));
   EXPECT_FALSE(dir.Child("nope").ReadAll().has_value());
   EXPECT_FALSE(dir.ReadAll().has_value());  // a folder is not a file
+  // Nor is a pipe, which would otherwise wait for a writer for ever.
+  const std::string fifo = dir.Child("pipe").Path();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(FolderItem(fifo).ReadAll().has_value());
   EXPECT_FALSE(dir.Child("no/such/folder/file").WriteReplacing(Bytes{1}));
   EXPECT_FALSE(dir.WriteReplacing(Bytes{1}));  // a folder is never replaced
   EXPECT_TRUE(dir.IsFolder());

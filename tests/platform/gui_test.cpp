@@ -403,6 +403,34 @@ TEST(Application, UnhandledExceptionIsReportedAndTheLoopGoesOn) {
   EXPECT_EQ(reported, (std::vector<std::string>{"board index out of bounds"}));
 }
 
+// Without a replacement, the handling shows a message with the error and the
+// program runs on to its own end.
+TEST(Application, UnhandledExceptionShowsAMessageByDefault) {
+  std::vector<MessageDialogView> shown;
+  seams::SetMessageDialogHandler([&](const MessageDialogView& v) {
+    shown.push_back(v);
+    return v.buttons.front();
+  });
+  Window w;
+  auto* thrower = w.Create<Timer>("thrower");
+  thrower->SetMode(Timer::kModeMultiple);
+  thrower->SetPeriod(5);
+  int throws = 0;
+  thrower->Action = [&] {
+    if (++throws <= 2) throw std::out_of_range("index 10 outside 0..9");
+  };
+  auto* ender = w.Create<Timer>("ender");
+  ender->SetMode(Timer::kModeSingle);
+  ender->SetPeriod(80);
+  ender->Action = [] { Application::Quit(0); };
+  EXPECT_EQ(Application::Instance()->Run(), 0);
+  seams::SetMessageDialogHandler(nullptr);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].message, "An unexpected error occurred.");
+  EXPECT_EQ(shown[0].explanation, "index 10 outside 0..9");
+  EXPECT_GT(throws, 2) << "the timer went on ticking after the errors";
+}
+
 TEST(Menus, ItemsAreFoundByNameAndEnabledBeforeEachChoice) {
   MenuBar bar;
   struct W : Window {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Random.h"
+#include "platform/gui/Dialogs.h"
 #include "play/kakuro/KakuroClues.h"
 #include "preferences_fixture.h"
 #include "support/TestEnv.h"
@@ -193,6 +194,11 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
   std::optional<platform::Bytes> old = FileBytes();
   ASSERT_TRUE(old);
 
+  int messages = 0;
+  platform::seams::SetMessageDialogHandler([&](const platform::MessageDialogView&) {
+    ++messages;
+    return std::string();
+  });
   SudokuCreate::SudokuInfo.Elapsed = 321;
   Sudoku::SudokuPuzzle[0][0].ThisText.Set("5");
   for (long cut : {0L, 1L, 100L, 7798L}) {
@@ -214,8 +220,10 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
   Preferences::WritePreferences();
   Preferences::ReadPreferences();  // and reading there gives the defaults
   setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+  platform::seams::SetMessageDialogHandler(nullptr);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
   EXPECT_EQ(FileBytes(), old);
+  EXPECT_EQ(messages, 0) << "a failed write is never reported";
 }
 
 }  // namespace

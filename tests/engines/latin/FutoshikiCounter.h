@@ -1,8 +1,9 @@
 #pragma once
 // An independent solution counter for Futoshiki boards: plain backtracking
 // over the Latin rule and the signs, always filling the square with the
-// fewest digits left, cutting a branch as soon as a square or a digit of a
-// row or column has no place left. Each square is also kept within the
+// fewest digits left (or a digit with one place left in a row or column),
+// cutting a branch as soon as a square or a digit of a row or column has no
+// place left. Each square is also kept within the
 // bounds its longest chains of signs allow. It shares nothing with the
 // engine's logical solver.
 #include <bit>
@@ -114,15 +115,33 @@ class Counter {
       ++found_;
       return;
     }
-    // Every digit still missing from a row or column needs a place there.
-    for (int i = 0; i < b_.n; ++i) {
-      unsigned rowRoom = 0, colRoom = 0;
-      for (int j = 0; j < b_.n; ++j) {
-        if (!v_[i][j]) rowRoom |= Options(i, j);
-        if (!v_[j][i]) colRoom |= Options(j, i);
+    // Every digit still missing from a row or column needs a place there; a
+    // digit with one place left is the only branch worth taking.
+    const unsigned all = (1u << (b_.n + 1)) - 2;
+    for (int i = 0; i < b_.n && best > 1; ++i) {
+      for (int line = 0; line < 2; ++line) {
+        unsigned once = 0, twice = 0;
+        for (int j = 0; j < b_.n; ++j) {
+          const int r = line == 0 ? i : j, c = line == 0 ? j : i;
+          if (v_[r][c]) continue;
+          const unsigned m = Options(r, c);
+          twice |= once & m;
+          once |= m;
+        }
+        const unsigned placed = line == 0 ? row_[i] : col_[i];
+        if ((once | placed) != all) return;
+        const unsigned single = once & ~twice & ~placed;
+        if (!single) continue;
+        const unsigned d = single & (0u - single);
+        for (int j = 0; j < b_.n; ++j) {
+          const int r = line == 0 ? i : j, c = line == 0 ? j : i;
+          if (!v_[r][c] && (Options(r, c) & d)) {
+            br = r, bc = c, bm = d, best = 1;
+            break;
+          }
+        }
+        break;
       }
-      const unsigned all = (1u << (b_.n + 1)) - 2;
-      if ((rowRoom | row_[i]) != all || (colRoom | col_[i]) != all) return;
     }
     for (int d = 1; d <= b_.n; ++d) {
       if (!((bm >> d) & 1)) continue;

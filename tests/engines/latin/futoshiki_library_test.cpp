@@ -289,56 +289,63 @@ TEST_F(FutoshikiLibraryPick, MediumPicksNothingButStillDrawsAndDecodes) {
 }
 
 // Every shipped entry decodes to a board without signs off the edge that the
-// solver accepts at its size and difficulty; the entries differ; a sample is
+// solver accepts at its size and difficulty; the entries differ; each is
 // proven unique by the independent counter; a Hard entry is out of reach of
 // the Easy grade of its size.
-TEST(FutoshikiLibraryEntries, AreAcceptedUniqueAndHardWhereHard) {
+struct Lib {
+  const char* name;
+  const records::Array<std::string, 501>* texts;
+  int n, diff;
+};
+void PrintTo(const Lib& lib, std::ostream* os) { *os << lib.name; }
+const Lib kLibs[] = {{"FutE7", &FutE7, 7, 0},
+                     {"FutE9", &FutE9, 9, 0},
+                     {"FutH5", &FutH5, 5, 2},
+                     {"FutH7", &FutH7, 7, 2},
+                     {"FutH9", &FutH9, 9, 2}};
+
+class FutoshikiLibraryEntries : public testing::TestWithParam<Lib> {};
+
+TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndHardWhereHard) {
   InitCannedEasy();
   InitCannedHard();
-  struct Lib {
-    const char* name;
-    const records::Array<std::string, 501>* texts;
-    int n, diff;
-  } libs[] = {{"FutE7", &FutE7, 7, 0},
-              {"FutE9", &FutE9, 9, 0},
-              {"FutH5", &FutH5, 5, 2},
-              {"FutH7", &FutH7, 7, 2},
-              {"FutH9", &FutH9, 9, 2}};
-  for (const Lib& lib : libs) {
-    std::set<std::string> distinct;
-    const int easyGrade = GeneratorSettings(lib.n, 0).MaxPoss;
-    for (int i = 1; i <= 500; ++i) {
-      const std::string& text = (*lib.texts)[i];
-      distinct.insert(text);
-      TCreateGrid g{};
-      DecodeLibraryText(text, lib.n, g);
-      for (int k = 0; k < lib.n; ++k) {
-        ASSERT_EQ(g[k][lib.n - 1].AcrossArrow, ArrowNone) << lib.name << " " << i;
-        ASSERT_EQ(g[lib.n - 1][k].DownArrow, ArrowNone) << lib.name << " " << i;
-      }
-      const TCreateGrid candidate = g;
-      Futoshiki::Board play{};
-      SetGeneratorParameters(lib.n, lib.diff);
-      ASSERT_TRUE(SolveFutoshiki(lib.n, lib.diff, g, play)) << lib.name << " " << i << " " << text;
-      if (lib.diff == 2) {
-        TCreateGrid work = candidate;
-        MaxPoss = easyGrade;
-        EXPECT_FALSE(SolveFutoshiki(lib.n, 0, work, play)) << lib.name << " " << i;
-      }
-      if (i % (lib.n == 9 ? 20 : 5) == 0) {
-        futtest::Board b;
-        b.n = lib.n;
-        for (int r = 0; r < lib.n; ++r)
-          for (int c = 0; c < lib.n; ++c) {
-            b.given[r][c] = candidate[r][c].Fixed ? candidate[r][c].Value : 0;
-            b.across[r][c] = candidate[r][c].AcrossArrow;
-            b.down[r][c] = candidate[r][c].DownArrow;
-          }
-        ASSERT_EQ(futtest::Counter::Count(b, 2), 1) << lib.name << " " << i;
-      }
+  const Lib& lib = GetParam();
+  std::set<std::string> distinct;
+  const int easyGrade = GeneratorSettings(lib.n, 0).MaxPoss;
+  for (int i = 1; i <= 500; ++i) {
+    const std::string& text = (*lib.texts)[i];
+    distinct.insert(text);
+    TCreateGrid g{};
+    DecodeLibraryText(text, lib.n, g);
+    for (int k = 0; k < lib.n; ++k) {
+      ASSERT_EQ(g[k][lib.n - 1].AcrossArrow, ArrowNone) << lib.name << " " << i;
+      ASSERT_EQ(g[lib.n - 1][k].DownArrow, ArrowNone) << lib.name << " " << i;
     }
-    EXPECT_EQ(distinct.size(), 500u) << lib.name;
+    const TCreateGrid candidate = g;
+    Futoshiki::Board play{};
+    SetGeneratorParameters(lib.n, lib.diff);
+    ASSERT_TRUE(SolveFutoshiki(lib.n, lib.diff, g, play)) << lib.name << " " << i << " " << text;
+    if (lib.diff == 2) {
+      TCreateGrid work = candidate;
+      MaxPoss = easyGrade;
+      EXPECT_FALSE(SolveFutoshiki(lib.n, 0, work, play)) << lib.name << " " << i;
+    }
+    {
+      futtest::Board b;
+      b.n = lib.n;
+      for (int r = 0; r < lib.n; ++r)
+        for (int c = 0; c < lib.n; ++c) {
+          b.given[r][c] = candidate[r][c].Fixed ? candidate[r][c].Value : 0;
+          b.across[r][c] = candidate[r][c].AcrossArrow;
+          b.down[r][c] = candidate[r][c].DownArrow;
+        }
+      ASSERT_EQ(futtest::Counter::Count(b, 2), 1) << lib.name << " " << i;
+    }
   }
+  EXPECT_EQ(distinct.size(), 500u) << lib.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FutoshikiLibraryEntries, testing::ValuesIn(kLibs),
+                         [](const testing::TestParamInfo<Lib>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "tests/engines/sums/SumCounter.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/Starters.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -28,40 +29,7 @@ std::vector<int> RingOf(int r, int c) {
   return ring;
 }
 
-struct Sum {
-  int total;
-  std::vector<int> cells;
-};
-
-int CountHexagon(const std::vector<Sum>& sums, const std::vector<int>& whites, std::vector<int>& digit, size_t next,
-                 int limit) {
-  if (next == whites.size()) return 1;
-  int total = 0, cell = whites[next];
-  for (int d = 1; d <= 9 && total < limit; ++d) {
-    digit[cell] = d;
-    bool ok = true;
-    for (const Sum& s : sums) {
-      bool mine = false, complete = true;
-      int sum = 0;
-      unsigned used = 0;
-      for (int x : s.cells) {
-        mine |= x == cell;
-        if (!digit[x]) {
-          complete = false;
-          continue;
-        }
-        if (used & (1u << digit[x])) ok = false;
-        used |= 1u << digit[x];
-        sum += digit[x];
-      }
-      if (mine && (sum > s.total || (complete && sum != s.total))) ok = false;
-      if (!ok) break;
-    }
-    if (ok) total += CountHexagon(sums, whites, digit, next + 1, limit - total);
-    digit[cell] = 0;
-  }
-  return total;
-}
+using Sum = sumtest::SumGroup;
 
 class HexagonStarter : public ::testing::Test {
  protected:
@@ -145,7 +113,7 @@ TEST_F(HexagonStarter, SolutionObeysEverySumAndIsTheOnlyOne) {
         whites.push_back(r * 16 + c);
       }
   std::vector<int> digit(16 * 16, 0);
-  EXPECT_EQ(CountHexagon(sums, whites, digit, 0, 2), 1);
+  EXPECT_EQ(sumtest::CountFillings(sums, whites, digit, 0, 2), 1);
 }
 
 }  // namespace

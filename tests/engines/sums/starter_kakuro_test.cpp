@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/engines/sums/SumCounter.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
 #include "play/kakuro/KakuroBoard.h"
@@ -14,11 +15,9 @@ using Kakuro::ColourWhite;
 using Kakuro::KakuroPuzzle;
 constexpr int Last = 7;
 
-// One run (lane) of white squares with the clue that heads it.
-struct Lane {
-  int total;
-  std::vector<int> cells;  // row * 16 + col
-};
+// One run (lane) of white squares (row * 16 + col) with the total of the
+// clue that heads it.
+using Lane = sumtest::SumGroup;
 
 // Reads the runs off the board the way a player sees them, checking the
 // run-length fields of the clues against the layout.
@@ -44,39 +43,6 @@ std::vector<Lane> RunsOf(bool across) {
       runs.push_back(run);
     }
   return runs;
-}
-
-// Counts the fillings of the white squares that meet every run, up to `limit`.
-int CountKakuro(const std::vector<Lane>& runs, const std::vector<int>& whites, std::vector<int>& digit, size_t next,
-                int limit) {
-  if (next == whites.size()) return 1;
-  int total = 0;
-  int cell = whites[next];
-  for (int d = 1; d <= 9 && total < limit; ++d) {
-    digit[cell] = d;
-    bool ok = true;
-    for (const Lane& run : runs) {
-      bool mine = false, complete = true;
-      int sum = 0;
-      unsigned used = 0;
-      for (int x : run.cells) {
-        mine |= x == cell;
-        if (!digit[x]) {
-          complete = false;
-          continue;
-        }
-        if (used & (1u << digit[x])) ok = false;
-        used |= 1u << digit[x];
-        sum += digit[x];
-      }
-      if (!mine) continue;
-      if (sum > run.total || (complete && sum != run.total)) ok = false;
-      if (!ok) break;
-    }
-    if (ok) total += CountKakuro(runs, whites, digit, next + 1, limit - total);
-    digit[cell] = 0;
-  }
-  return total;
 }
 
 class KakuroStarter : public ::testing::Test {
@@ -177,7 +143,7 @@ TEST_F(KakuroStarter, SolutionObeysEveryRunAndIsTheOnlyOne) {
         whites.push_back(r * 16 + c);
       }
   std::vector<int> digit(16 * 16, 0);
-  EXPECT_EQ(CountKakuro(runs, whites, digit, 0, 2), 1);
+  EXPECT_EQ(sumtest::CountFillings(runs, whites, digit, 0, 2), 1);
 }
 
 }  // namespace

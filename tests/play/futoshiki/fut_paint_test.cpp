@@ -2,12 +2,15 @@
 // outlines, pencil marks and their cells at the pixels the geometry gives.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "play/futoshiki/FutoshikiPaint.h"
 #include "play/futoshiki/fut_fixture.h"
+#include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
 #include "shell/wndMain.h"
 
@@ -35,7 +38,7 @@ int Ink(const platform::Picture& pic, int x0, int y0, int x1, int y1) {
   int n = 0;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
-      if (pic.Pixel(x, y) != kWindowBack) ++n;
+      if (pic.Pixel(x, y) != play::kColBack) ++n;
   return n;
 }
 
@@ -76,17 +79,17 @@ TEST_F(FutoshikiPaintTest, SignsMarksAndOutlinesAtPitch50) {
   const platform::Picture& p = *pic;
 
   // Mark 5 fills the middle cell (13, 13) .. (25, 25) yellow.
-  EXPECT_EQ(p.Pixel(14, 14), kMarkYellow);
-  EXPECT_EQ(p.Pixel(14, 24), kMarkYellow);
-  EXPECT_EQ(p.Pixel(25, 25), kMarkYellow);
-  EXPECT_NE(p.Pixel(30, 16), kMarkYellow);
+  EXPECT_EQ(p.Pixel(14, 14), play::kColMarked);
+  EXPECT_EQ(p.Pixel(14, 24), play::kColMarked);
+  EXPECT_EQ(p.Pixel(25, 25), play::kColMarked);
+  EXPECT_NE(p.Pixel(30, 16), play::kColMarked);
   // The grey lines between the cells at x + 13, x + 26, y + 13, y + 26.
   for (auto [x, y] : {std::pair{13, 8}, {26, 8}, {8, 13}, {8, 26}, {26, 33}})
-    EXPECT_EQ(p.Pixel(x, y), kPencilGrey) << x << "," << y;
+    EXPECT_EQ(p.Pixel(x, y), play::kColPencil) << x << "," << y;
   // ">" across: (41, 13) to (49, 20) and back to (41, 26).
   for (auto [x, y] : {std::pair{41, 13}, {49, 20}, {41, 26}})
     EXPECT_EQ(p.Pixel(x, y), platform::kBlack) << x << "," << y;
-  EXPECT_EQ(p.Pixel(42, 20), kWindowBack);
+  EXPECT_EQ(p.Pixel(42, 20), play::kColBack);
   // "V" below: (13, 41) to (20, 49) and back to (26, 41).
   for (auto [x, y] : {std::pair{13, 41}, {20, 49}, {26, 41}})
     EXPECT_EQ(p.Pixel(x, y), platform::kBlack) << x << "," << y;
@@ -110,14 +113,14 @@ TEST_F(FutoshikiPaintTest, SignsMarksAndOutlinesAtPitch50) {
     int dx, dy;
   } strokes[] = {{18, 2}, {18, 37}, {35, 20}, {1, 20}};
   for (const Stroke& s : strokes) {
-    EXPECT_EQ(p.Pixel(150 + s.dx, 100 + s.dy), kGivenRed) << s.dx << "," << s.dy;
-    EXPECT_EQ(p.Pixel(100 + s.dx, 150 + s.dy), kCheckGreen) << s.dx << "," << s.dy;
+    EXPECT_EQ(p.Pixel(150 + s.dx, 100 + s.dy), play::kColGiven) << s.dx << "," << s.dy;
+    EXPECT_EQ(p.Pixel(100 + s.dx, 150 + s.dy), play::kColRight) << s.dx << "," << s.dy;
   }
   // The given (2, 2) is right; an open square without marks gets no outline.
-  EXPECT_EQ(p.Pixel(118, 102), kCheckGreen);
-  EXPECT_EQ(Count(p, kGivenRed, 200, 50, 239, 89) + Count(p, kCheckGreen, 200, 50, 239, 89), 0);
+  EXPECT_EQ(p.Pixel(118, 102), play::kColRight);
+  EXPECT_EQ(Count(p, play::kColGiven, 200, 50, 239, 89) + Count(p, play::kColRight, 200, 50, 239, 89), 0);
   // The open square with mark 5 (solution 1) is outlined red.
-  EXPECT_EQ(p.Pixel(18, 2), kGivenRed);
+  EXPECT_EQ(p.Pixel(18, 2), play::kColGiven);
 }
 
 TEST_F(FutoshikiPaintTest, FiveByFiveDrawsNoDigitsAboveFive) {
@@ -129,8 +132,8 @@ TEST_F(FutoshikiPaintTest, FiveByFiveDrawsNoDigitsAboveFive) {
     const int cx = ((d - 1) % 3) * 13, cy = ((d - 1) / 3) * 13;
     const int x0 = cx + 2, y0 = cy + 2, x1 = cx + 11, y1 = cy + 11;
     if (d <= 5) {
-      EXPECT_GT(Count(*pic, kMarkYellow, x0, y0, x1, y1), 10) << d;
-      EXPECT_GT(Ink(*pic, x0, y0, x1, y1) - Count(*pic, kMarkYellow, x0, y0, x1, y1), 3) << d;
+      EXPECT_GT(Count(*pic, play::kColMarked, x0, y0, x1, y1), 10) << d;
+      EXPECT_GT(Ink(*pic, x0, y0, x1, y1) - Count(*pic, play::kColMarked, x0, y0, x1, y1), 3) << d;
     } else {
       EXPECT_EQ(Ink(*pic, x0, y0, x1, y1), 0) << d;
     }
@@ -157,14 +160,14 @@ TEST_F(FutoshikiPaintTest, KeyboardModeCheckAndHighlight) {
   PaintFonts fonts = Fonts();
   fonts.showNo = 7;
   auto pic = Render(250, 250, fonts);
-  EXPECT_EQ(pic->Pixel(50 + 18, 2), kGivenRed);
+  EXPECT_EQ(pic->Pixel(50 + 18, 2), play::kColGiven);
   // ShowNo 7 fills the box of the 7 blue; the selected square is the key
   // field's yellow; a typed text is drawn in black.
-  EXPECT_GT(Count(*pic, kShowBlue, 51, 5, 88, 35), 200);
-  EXPECT_EQ(pic->Pixel(20, 70), kKeyFieldBack);
+  EXPECT_GT(Count(*pic, play::kColShown, 51, 5, 88, 35), 200);
+  EXPECT_EQ(pic->Pixel(20, 70), play::kColKeyField);
   EXPECT_GT(Count(*pic, platform::kBlack, 151, 5, 188, 35), 5);
   // Keyboard mode draws no pencil-mark lines.
-  EXPECT_EQ(Count(*pic, kPencilGrey, 201, 1, 238, 38), 0);
+  EXPECT_EQ(Count(*pic, play::kColPencil, 201, 1, 238, 38), 0);
 }
 
 TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
@@ -173,8 +176,8 @@ TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
   CheckMode = true;
   FutPaused = true;
   auto paused = Render(250, 250);
-  EXPECT_EQ(paused->Pixel(0, 0), kWindowBack);
-  EXPECT_EQ(paused->Pixel(45, 13), kWindowBack);
+  EXPECT_EQ(paused->Pixel(0, 0), play::kColBack);
+  EXPECT_EQ(paused->Pixel(45, 13), play::kColBack);
   EXPECT_GT(Ink(*paused, 0, 100, 249, 150), 10);  // "Puzzle Paused"
   EXPECT_EQ(Ink(*paused, 0, 0, 249, 60), 0);
   FutPaused = false;
@@ -183,6 +186,25 @@ TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
   EXPECT_EQ(Ink(*odd, 0, 0, 249, 249), 0);
   FutoshikiCreate::FutoshikiInfo.LastRow = 4;
   for (int w : {0, 1, 3, 12}) Render(w > 0 ? w : 1, w > 0 ? w : 1);  // tiny canvases paint safely
+}
+
+TEST_F(FutoshikiPaintTest, PaintNeverYields) {
+  // Inside a worker a yield would process events once 15 ms have passed.
+  futtest::InstallBoard(9);
+  FutoshikiPuzzle[2][3].Small.Set(4, 1);
+  CheckMode = true;
+  for (bool keyboard : {false, true}) {
+    KeyboardMode = keyboard;
+    long before = 0, after = 0;
+    platform::RunWorker([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      before = platform::YieldProcessCount();
+      Render(450, 450);
+      after = platform::YieldProcessCount();
+    });
+    EXPECT_EQ(after, before) << "keyboard " << keyboard;
+  }
+  KeyboardMode = false;
 }
 
 TEST_F(FutoshikiPaintTest, ScreenshotsOfFiveAndNine) {

@@ -153,7 +153,7 @@ TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
   bnPuzzAction(PuzzCheck);
   auto pic = w->FutCanvas->RenderToPicture();
   const int p = Pitch(), s = p * 4 / 5;
-  EXPECT_EQ(pic->Pixel(s / 2, 2), kGivenRed);
+  EXPECT_EQ(pic->Pixel(s / 2, 2), play::kColGiven);
   // Backspace empties the square again; a paste keeps digits 1-9 only.
   w->FutEdKey->SimulateKey(platform::EditField::kBackspace);
   EXPECT_EQ(FutoshikiPuzzle[0][0].Value, -1);

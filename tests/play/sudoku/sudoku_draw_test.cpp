@@ -34,17 +34,17 @@ TEST_F(DrawTest, GridLinesLieOnTheSquareEdgesThickEveryThird) {
   auto pic = Draw();
   for (int i = 0; i <= 9; ++i) {
     const int at = i * 50;
-    EXPECT_EQ(pic->Pixel(at, 75), Sudoku::kColInk) << "vertical line " << i;
-    EXPECT_EQ(pic->Pixel(75, at), Sudoku::kColInk) << "horizontal line " << i;
+    EXPECT_EQ(pic->Pixel(at, 75), play::kColInk) << "vertical line " << i;
+    EXPECT_EQ(pic->Pixel(75, at), play::kColInk) << "horizontal line " << i;
   }
   // A wide pen lies to the right of and below its line.
   for (int i : {3, 6}) {
-    EXPECT_EQ(pic->Pixel(i * 50 + 2, 75), Sudoku::kColInk) << "thick line " << i;
-    EXPECT_EQ(pic->Pixel(75, i * 50 + 2), Sudoku::kColInk) << "thick line " << i;
+    EXPECT_EQ(pic->Pixel(i * 50 + 2, 75), play::kColInk) << "thick line " << i;
+    EXPECT_EQ(pic->Pixel(75, i * 50 + 2), play::kColInk) << "thick line " << i;
   }
   for (int i : {1, 2, 4}) {
-    EXPECT_NE(pic->Pixel(i * 50 - 2, 75), Sudoku::kColInk) << "thin line " << i;
-    EXPECT_NE(pic->Pixel(i * 50 + 2, 75), Sudoku::kColInk) << "thin line " << i;
+    EXPECT_NE(pic->Pixel(i * 50 - 2, 75), play::kColInk) << "thin line " << i;
+    EXPECT_NE(pic->Pixel(i * 50 + 2, 75), play::kColInk) << "thin line " << i;
   }
 }
 
@@ -53,15 +53,15 @@ TEST_F(DrawTest, GivensRedEntriesBlackPencilGreyMarksYellow) {
   Sq(2, 2).Small.Set(1, 1);
   Sq(2, 2).Small.Set(9, 1);
   auto pic = Draw();
-  EXPECT_GT(Count(*pic, 0, 0, Sudoku::kColGiven), 10);
-  EXPECT_EQ(Count(*pic, 0, 0, Sudoku::kColInk), 0);
-  EXPECT_GT(Count(*pic, 1, 1, Sudoku::kColInk), 10);
-  EXPECT_EQ(Count(*pic, 1, 1, Sudoku::kColGiven), 0);
-  EXPECT_GT(Count(*pic, 1, 2, Sudoku::kColPencil), 10);
-  EXPECT_EQ(Count(*pic, 1, 2, Sudoku::kColMarked), 0);
-  EXPECT_EQ(pic->Pixel(100 + 2, 100 + 2), Sudoku::kColMarked);   // mark 1: top left
-  EXPECT_EQ(pic->Pixel(100 + 47, 100 + 47), Sudoku::kColMarked); // mark 9: bottom right
-  EXPECT_NE(pic->Pixel(100 + 25, 100 + 2), Sudoku::kColMarked);  // mark 2 is off
+  EXPECT_GT(Count(*pic, 0, 0, play::kColGiven), 10);
+  EXPECT_EQ(Count(*pic, 0, 0, play::kColInk), 0);
+  EXPECT_GT(Count(*pic, 1, 1, play::kColInk), 10);
+  EXPECT_EQ(Count(*pic, 1, 1, play::kColGiven), 0);
+  EXPECT_GT(Count(*pic, 1, 2, play::kColPencil), 10);
+  EXPECT_EQ(Count(*pic, 1, 2, play::kColMarked), 0);
+  EXPECT_EQ(pic->Pixel(100 + 2, 100 + 2), play::kColMarked);   // mark 1: top left
+  EXPECT_EQ(pic->Pixel(100 + 47, 100 + 47), play::kColMarked); // mark 9: bottom right
+  EXPECT_NE(pic->Pixel(100 + 25, 100 + 2), play::kColMarked);  // mark 2 is off
 }
 
 TEST_F(DrawTest, CheckOutlinesGreenForRightRedForWrong) {
@@ -72,17 +72,17 @@ TEST_F(DrawTest, CheckOutlinesGreenForRightRedForWrong) {
   Sudoku::CheckMode = true;
   auto pic = Draw();
   // Top stroke 2 pixels below a square's top (row 1 is no block's top row).
-  EXPECT_EQ(pic->Pixel(50 + 25, 50 + 2), Sudoku::kColRight);
-  EXPECT_EQ(pic->Pixel(100 + 25, 50 + 2), Sudoku::kColGiven);
-  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), Sudoku::kColRight);
-  EXPECT_EQ(pic->Pixel(250 + 25, 200 + 2), Sudoku::kColGiven);
+  EXPECT_EQ(pic->Pixel(50 + 25, 50 + 2), play::kColRight);
+  EXPECT_EQ(pic->Pixel(100 + 25, 50 + 2), play::kColGiven);
+  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), play::kColRight);
+  EXPECT_EQ(pic->Pixel(250 + 25, 200 + 2), play::kColGiven);
   // A given is right; an empty square without marks has no outline.
-  EXPECT_EQ(pic->Pixel(25, 3 + 1), Sudoku::kColRight);
-  EXPECT_EQ(Count(*pic, 2, 1, Sudoku::kColRight) + Count(*pic, 2, 1, Sudoku::kColGiven), 0);
+  EXPECT_EQ(pic->Pixel(25, 3 + 1), play::kColRight);
+  EXPECT_EQ(Count(*pic, 2, 1, play::kColRight) + Count(*pic, 2, 1, play::kColGiven), 0);
   // Right stroke of column 8 lies 6 pixels inside its right side.
   Sq(1, 8).Value = Sq(1, 8).Solution;
   pic = Draw();
-  EXPECT_EQ(pic->Pixel(450 - 6, 75), Sudoku::kColRight);
+  EXPECT_EQ(pic->Pixel(450 - 6, 75), play::kColRight);
 }
 
 TEST_F(DrawTest, ShowNoHighlightsFilledSquaresOfThatDigitButNotTheKeyboardSelection) {
@@ -90,27 +90,27 @@ TEST_F(DrawTest, ShowNoHighlightsFilledSquaresOfThatDigitButNotTheKeyboardSelect
   Sq(1, 4).Value = static_cast<std::int8_t>(digit);
   look.showNo = digit;
   auto pic = Draw();
-  EXPECT_EQ(pic->Pixel(3, 3), Sudoku::kColShown);
-  EXPECT_EQ(pic->Pixel(200 + 3, 50 + 3), Sudoku::kColShown);
-  EXPECT_NE(pic->Pixel(50 + 3, 50 + 3), Sudoku::kColShown);
+  EXPECT_EQ(pic->Pixel(3, 3), play::kColShown);
+  EXPECT_EQ(pic->Pixel(200 + 3, 50 + 3), play::kColShown);
+  EXPECT_NE(pic->Pixel(50 + 3, 50 + 3), play::kColShown);
   Sudoku::KeyboardMode = true;
   Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 4;
   Sq(2, 2).ThisText.Set("37");
   pic = Draw();
-  EXPECT_EQ(pic->Pixel(200 + 25, 50 + 25), Sudoku::kColKeyField);
-  EXPECT_EQ(pic->Pixel(3, 3), Sudoku::kColShown);
-  EXPECT_GT(Count(*pic, 2, 2, Sudoku::kColInk), 10);
-  EXPECT_EQ(Count(*pic, 2, 3, Sudoku::kColInk), 0) << "an empty text shows only the background";
+  EXPECT_EQ(pic->Pixel(200 + 25, 50 + 25), play::kColKeyField);
+  EXPECT_EQ(pic->Pixel(3, 3), play::kColShown);
+  EXPECT_GT(Count(*pic, 2, 2, play::kColInk), 10);
+  EXPECT_EQ(Count(*pic, 2, 3, play::kColInk), 0) << "an empty text shows only the background";
 }
 
 TEST_F(DrawTest, PausedShowsNoBoard) {
   Sudoku::SudPaused = true;
   Sudoku::CheckMode = true;
   auto pic = Draw();
-  EXPECT_EQ(pic->Pixel(0, 100), Sudoku::kColInk);  // the thin frame
-  EXPECT_EQ(pic->Pixel(50, 75), Sudoku::kColBack);
-  EXPECT_EQ(pic->Pixel(150, 75), Sudoku::kColBack);
-  EXPECT_EQ(Count(*pic, 0, 0, Sudoku::kColGiven), 0);
+  EXPECT_EQ(pic->Pixel(0, 100), play::kColInk);  // the thin frame
+  EXPECT_EQ(pic->Pixel(50, 75), play::kColBack);
+  EXPECT_EQ(pic->Pixel(150, 75), play::kColBack);
+  EXPECT_EQ(Count(*pic, 0, 0, play::kColGiven), 0);
   int ink = 0;  // "Puzzle Paused" stands above the middle
   for (int y = 150; y < 226; ++y)
     for (int x = 100; x < 350; ++x) ink += (pic->Pixel(x, y) & 0xC0C0C0) == 0;
@@ -126,7 +126,7 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
   Sq(6, 7).Small.Set(1, 1);
   for (int side : {1, 5, 8, 9, 17, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
   auto pic = Draw();
-  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), Sudoku::kColGiven) << "a mark can't match a damaged solution";
+  EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), play::kColGiven) << "a mark can't match a damaged solution";
   Sudoku::KeyboardMode = true;
   for (int side : {1, 9, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
 }

@@ -192,7 +192,7 @@ TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
   auto pic = w->SudCanvas->RenderToPicture();
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->Width(), 495);
-  EXPECT_EQ(pic->Pixel(55, 100), Sudoku::kColInk);
+  EXPECT_EQ(pic->Pixel(55, 100), play::kColInk);
   std::filesystem::create_directories("/tmp/velmor-shots");
   pic->SavePNG("/tmp/velmor-shots/sudoku-board.png");
   for (int side : {3, 9, 1800}) {
@@ -226,7 +226,7 @@ TEST_F(SudokuWindowTest, KeyboardModeWindowPicture) {
   ASSERT_TRUE(pic);
   // The selected square under the field takes the field's colour.
   const int c = Cell();
-  EXPECT_EQ(pic->Pixel(w->SudCanvas->Left() + 5 * c + 2, w->SudCanvas->Top() + 6 * c + 3), Sudoku::kColKeyField);
+  EXPECT_EQ(pic->Pixel(w->SudCanvas->Left() + 5 * c + 2, w->SudCanvas->Top() + 6 * c + 3), play::kColKeyField);
   if (const char* dir = std::getenv("VELMOR_SHOT_DIR")) pic->SavePNG(std::string(dir) + "/sudoku-keyboard.png");
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+// What the create and print-multiple dialogs share: a column of difficulty
+// buttons, a Create button that runs a cooperative job on the dialog, and a
+// Cancel button that sets wndMain.CreateCanceled and closes the dialog.
+// Escape and the close box cancel as the Cancel button does; Return presses
+// nothing. A job tests Cancelled() wherever it would touch the dialog after a
+// yield, and the dialog object lives on until its job has returned.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/gui/Controls.h"
+#include "platform/gui/DlgSupport.h"
+#include "platform/gui/Window.h"
+
+namespace dialogs {
+
+class JobDialog : public platform::Window {
+ public:
+  ~JobDialog() override;
+
+  // Shows this dialog modally within the main window.
+  void ShowModalWithinMain();
+
+  void Event_Close() override;
+  void bnCancel_Action();
+
+  // The dialog has been closed (by Cancel, Escape, the close box or its job).
+  bool IsClosed() const { return closed_; }
+  // A job is running.
+  bool JobRunning() const { return running_; }
+
+  std::array<platform::RadioButton*, 3> rbDiff{};
+
+ protected:
+  // A fixed-size dialog of the given design size.
+  JobDialog(int width, int height);
+
+  // The difficulty chosen: Easy, else Medium, else Hard.
+  std::int32_t ChosenDifficulty() const;
+  // True when the job must end now (cancelled, or the dialog is gone).
+  bool Cancelled() const;
+  // Create may start a job: none is running and the dialog is open.
+  bool CanStartJob() const { return !running_ && !closed_; }
+  // Runs the job to its end unless one is running or the dialog is closed.
+  void RunJob(const std::function<void()>& job);
+  // Closes the dialog at the end of a completed job, unless it is closed.
+  void CloseAfterJob();
+
+ private:
+  std::unique_ptr<platform::DlgKeyGuard> keys_;
+  bool closed_ = false;
+  bool running_ = false;
+  bool jobClosing_ = false;
+};
+
+// The one shown instance of a job dialog class: made when asked for and none
+// is open. A closed dialog is replaced by a fresh one at the next request, so
+// every showing starts from the design; a replaced dialog whose job still
+// runs is kept until the job has returned.
+template <class Dialog>
+class SharedJobDialog {
+ public:
+  static Dialog& Get() {
+    DropRetired();
+    if (shared_ && !shared_->IsClosed()) return *shared_;
+    if (shared_ && shared_->JobRunning()) retired_.push_back(std::move(shared_));
+    shared_ = std::make_unique<Dialog>();
+    return *shared_;
+  }
+
+  // Shows the shared dialog modally within the main window; returns when it
+  // has closed and its job (if any) has returned.
+  static void Show() {
+    Dialog& d = Get();
+    d.ShowModalWithinMain();
+    if (shared_.get() == &d && !d.JobRunning()) shared_.reset();
+    DropRetired();
+  }
+
+  // Discards the shared dialog unless its job is still running.
+  static void Discard() {
+    if (shared_ && !shared_->JobRunning()) shared_.reset();
+    DropRetired();
+  }
+
+ private:
+  static void DropRetired() {
+    std::erase_if(retired_, [](const std::unique_ptr<Dialog>& d) { return !d->JobRunning(); });
+  }
+
+  static inline std::unique_ptr<Dialog> shared_;
+  static inline std::vector<std::unique_ptr<Dialog>> retired_;
+};
+
+}  // namespace dialogs
