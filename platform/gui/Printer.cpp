@@ -13,7 +13,14 @@ namespace platform {
 
 namespace {
 std::function<std::optional<std::string>()> g_printHandler;
+
+// Pages are laid out inside half-inch margins, which every printer can reach;
+// the user may still change them in the print dialog.
+void SetPageMargins(QPrinter& printer) {
+  printer.setFullPage(false);
+  printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
 }
+}  // namespace
 
 struct Printer::Impl {
   std::unique_ptr<QPrinter> printer;
@@ -23,8 +30,10 @@ struct Printer::Impl {
   bool finished = false;
   bool ok = true;
 
+  // The printable area inside the margins, in points; drawing starts at its
+  // top-left corner.
   QSizeF PagePoints() const {
-    QRectF r = printer->pageLayout().fullRectPoints();
+    QRectF r = printer->pageLayout().paintRectPoints();
     return r.size();
   }
   void Begin() {
@@ -77,7 +86,7 @@ std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) {
   impl->printer->setOutputFileName(ToQ(path));
   impl->printer->setPageSize(QPageSize(QPageSize::A4));
   impl->printer->setPageOrientation(QPageLayout::Portrait);
-  impl->printer->setFullPage(true);
+  SetPageMargins(*impl->printer);
   return std::make_unique<Printer>(std::move(impl));
 }
 
@@ -89,7 +98,7 @@ std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
   }
   auto impl = std::make_unique<Printer::Impl>();
   impl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  impl->printer->setFullPage(true);
+  SetPageMargins(*impl->printer);
   QPrintDialog dialog(impl->printer.get(), parent ? parent->Widget() : nullptr);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return std::make_unique<Printer>(std::move(impl));

@@ -1,5 +1,6 @@
 #include "play/futoshiki/FutoshikiPrint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engines/latin/FutoshikiInfo.h"
@@ -50,118 +51,91 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int N = last + 1;
   const int W = page.W();
   const int H = page.H();
-  // One to a page is meant for a single puzzle, drawn with its solution on
-  // the same sheet; several are then given a sheet each.
-  const int sheets = perPage == 1 ? count : 1;
-  const int pages = perPage == 1 ? 1 : PrintCommon::Pages(count, perPage);
 
   page.SetColor(PrintCommon::kBlack);
   const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
   page.SetTextSize(hs);
   const int hH = Trunc(1.5 * page.TextHeight());
-  const int passes = answers ? 2 : 1;
   int m = Trunc(W / 40.0);
+  int aW = 0, p = 0, s = 0, ds = 0;
+  int top = 0;
+  int top1 = 0, p1 = 0;  // the puzzle board of one to a page
 
-  for (int sheet = 0; sheet < sheets; ++sheet) {
-    if (sheet > 0) page.NextPage();
-    int top1 = 0, p1 = 0;  // the puzzle board of one to a page
-    for (int pass = 1; pass <= passes; ++pass) {
-      int aW, aH;
-      if (perPage == 1) {
-        aW = W - 2 * m;
-        aH = pass == 1 ? Trunc(3 * (H - hH - 3 * m) / 5.0) : Trunc(2 * (H - hH - 3 * m) / 5.0);
-      } else if (perPage == 2) {
-        aW = W - 2 * m;
-        aH = Trunc((H - hH - 3 * m) / 2.0);
+  const auto startPass = [&](int pass) {
+    int aH;
+    if (perPage == 1) {
+      aW = W - 2 * m;
+      aH = pass == 1 ? Trunc(3 * (H - hH - 3 * m) / 5.0) : Trunc(2 * (H - hH - 3 * m) / 5.0);
+    } else if (perPage == 2) {
+      aW = W - 2 * m;
+      aH = Trunc((H - hH - 3 * m) / 2.0);
+    } else {
+      aW = Trunc(W / 2.0);
+      aH = Trunc((H - hH - 4 * m) / 3.0);
+    }
+    p = Trunc(aW / double(N));
+    if (aH < N * p) p = Trunc(aH / double(N));
+    s = Trunc(4 * p / 5.0);
+    ds = PrintCommon::FitDigitSize(page, s);
+  };
+
+  const auto drawPuzzle = [&](int pass, int q, int slot) {
+    int left;
+    if (perPage == 1) {
+      if (pass == 1) {
+        top = hH + m;
+        top1 = top;
+        p1 = p;
       } else {
-        aW = Trunc(W / 2.0);
-        aH = Trunc((H - hH - 4 * m) / 3.0);
+        top = Trunc(top1 + N * p1 + (H - top1 - N * p1 - N * p) / 2.0);
       }
-      int p = Trunc(aW / double(N));
-      if (aH < N * p) p = Trunc(aH / double(N));
-      const int s = Trunc(4 * p / 5.0);
-      const int ds = PrintCommon::FitDigitSize(page, s);
+      left = Trunc((aW - N * p) / 2.0);
+    } else if (perPage == 2) {
+      if (q == 1) {
+        m = Trunc((H - hH - 2 * N * p) / 3.0);
+        top = hH + m;
+      } else {
+        top = top + N * p + m;
+      }
+      left = Trunc((aW - N * p) / 2.0);
+    } else {
+      if (q == 1) m = Trunc((H - hH - 3 * N * p) / 4.0);
+      top = q <= 2 ? hH + m : q <= 4 ? hH + 2 * m + N * p : hH + 3 * m + 2 * N * p;
+      left = q % 2 == 1 ? Trunc((aW - N * p) / 2.0) : Trunc(W / 2.0 + (aW - N * p) / 2.0);
+    }
 
-      int slot = perPage == 1 ? sheet : 0;  // each pass starts again at the first board
-      for (int pg = 1; pg <= pages; ++pg) {
-        page.SetTextSize(hs);
-        page.SetColor(PrintCommon::kBlack);
-        page.DrawString(header, Trunc((W - page.StringWidth(header)) / 2.0), page.TextHeight());
-        page.SetTextSize(ds);
-
-        int top = 0;
-        for (int q = 1; q <= perPage && slot < count; ++q, ++slot) {
-          int left;
-          if (perPage == 1) {
-            if (pass == 1) {
-              top = hH + m;
-              top1 = top;
-              p1 = p;
-            } else {
-              top = Trunc(top1 + N * p1 + (H - top1 - N * p1 - N * p) / 2.0);
-            }
-            left = Trunc((aW - N * p) / 2.0);
-          } else if (perPage == 2) {
-            if (q == 1) {
-              m = Trunc((H - hH - 2 * N * p) / 3.0);
-              top = hH + m;
-            } else {
-              top = top + N * p + m;
-            }
-            left = Trunc((aW - N * p) / 2.0);
-          } else {
-            if (q == 1) m = Trunc((H - hH - 3 * N * p) / 4.0);
-            top = q <= 2 ? hH + m : q <= 4 ? hH + 2 * m + N * p : hH + 3 * m + 2 * N * p;
-            left = q % 2 == 1 ? Trunc((aW - N * p) / 2.0) : Trunc(W / 2.0 + (aW - N * p) / 2.0);
-          }
-
-          const Board& b = PrintFutoshikiPuzzle[slot];
-          for (int r = 0; r < N; ++r) {
-            for (int c = 0; c < N; ++c) {
-              const TSolveSquare& sq = b[r][c];
-              std::string text;
-              if (sq.Fixed) {
-                text = std::to_string(sq.Solution);
-                page.SetColor(PrintCommon::kBlack);
-              } else if (pass == 2) {
-                text = std::to_string(sq.Solution);
-                page.SetColor(PrintCommon::kGrey);
-              } else if (partial && sq.Value >= 0) {
-                text = std::to_string(sq.Value);
-                page.SetColor(PrintCommon::kGrey);
-              }
-              if (!text.empty()) {
-                const int x = left + c * p;
-                const int y = top + r * p;
-                page.DrawString(text, Trunc(x + (s - page.StringWidth(text)) / 2.0),
-                                Trunc(y + page.TextAscent() + (s - page.TextHeight()) / 2.0));
-              }
-              platform::Yield();
-            }
-            platform::Yield();
-          }
-
-          page.SetPenWidth(1);
-          page.SetColor(PrintCommon::kBlack);
-          for (int r = 0; r < N; ++r) {
-            for (int c = 0; c < N; ++c) {
-              const int x = left + c * p;
-              const int y = top + r * p;
-              page.DrawRect(x, y, s, s);
-              DrawSigns(page, b[r][c], x, y, p, s);
-              platform::Yield();
-            }
-            platform::Yield();
-          }
-          platform::Yield();
+    const Board& b = PrintFutoshikiPuzzle[slot];
+    page.SetTextSize(ds);
+    for (int r = 0; r < N; ++r) {
+      for (int c = 0; c < N; ++c) {
+        const TSolveSquare& sq = b[r][c];
+        const std::string text = PrintCommon::SquareDigit(page, sq.Fixed, sq.Solution, sq.Value, pass, partial);
+        if (!text.empty()) {
+          const int x = left + c * p;
+          const int y = top + r * p;
+          page.DrawString(text, Trunc(x + (s - page.StringWidth(text)) / 2.0),
+                          Trunc(y + page.TextAscent() + (s - page.TextHeight()) / 2.0));
         }
-
-        if (perPage != 1 && (pg < pages || (answers && pass == 1))) page.NextPage();
         platform::Yield();
       }
       platform::Yield();
     }
-  }
+
+    page.SetPenWidth(1);
+    page.SetColor(PrintCommon::kBlack);
+    for (int r = 0; r < N; ++r) {
+      for (int c = 0; c < N; ++c) {
+        const int x = left + c * p;
+        const int y = top + r * p;
+        page.DrawRect(x, y, s, s);
+        DrawSigns(page, b[r][c], x, y, p, s);
+        platform::Yield();
+      }
+      platform::Yield();
+    }
+  };
+
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, hs, startPass, drawPuzzle);
 }
 
 void PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
@@ -173,21 +147,7 @@ void PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers,
 
 bool CheckForPrint() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
-  for (int r = 0; r <= info.LastRow; ++r) {
-    for (int c = 0; c <= info.LastCol; ++c) {
-      const TSolveSquare& sq = FutoshikiPuzzle[r][c];
-      int v = records::ValueEmpty;
-      if (sq.Value < 0) {
-        if (KeyboardMode && sq.ThisText.Length() == 1) v = sq.ThisText.Get()[0] - '0';
-      } else {
-        v = sq.Value;
-      }
-      if (v != records::ValueEmpty && v != sq.Solution) return false;
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-  return true;
+  return PrintCommon::DigitsRight(FutoshikiPuzzle, info.LastRow, info.LastCol, KeyboardMode);
 }
 
 }  // namespace Futoshiki

@@ -2,7 +2,9 @@
 // The play of a Latin-square board on the main window that is the same for
 // every such kind: the undo steps, the completion test, the button states,
 // the input-mode switch, the puzzle actions, the key field and the
-// re-selection. Each kind keeps its own board, press handling and drawing.
+// re-selection. Each kind keeps its own board, press handling and drawing;
+// a press places the field through PlaceKeyField, a relayout through
+// RestoreKeyField, each given the pitch and the box to centre on.
 //
 // Kind (all static):
 //   using View = play::BoardView<...>;          the kind's controls
@@ -11,8 +13,7 @@
 //   SaveBoards, SaveInfos, Info                  references to the module state
 //   int Size();                                  N, or 0 for a board not played
 //   int Pitch(int n);                            distance between squares
-//   int PressBox(int p);                         the box the field is centred on by a press
-//   double TypingBox(int p);                     ... and while typing
+//   double TypingBox(int p);                     the height the field is centred on while typing
 //   int Block;                                   block side of the elimination, 0 for none
 //   bool RestartKeepsHistory, RestartClearsGivens;
 //   void ClickCanvas(int x, int y);              the kind's board press

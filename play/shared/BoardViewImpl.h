@@ -31,68 +31,82 @@ struct BoardViewState {
     wndMain* w = Win();
     return w ? Controls::Key(*w) : nullptr;
   }
+  // A property of the key field, or of its stand-in without a window.
+  template <class T, class Get>
+  static T KeyGet(Get get, T DetachedBoard::*field) {
+    platform::EditField* k = Key();
+    return k ? static_cast<T>(get(*k)) : model.*field;
+  }
+  template <class T, class Set>
+  static void KeyPut(Set set, T DetachedBoard::*field, T v) {
+    if (platform::EditField* k = Key())
+      set(*k, v);
+    else
+      model.*field = v;
+  }
+  template <class T, class Get>
+  static T CanvasGet(Get get, T DetachedBoard::*field) {
+    platform::Canvas* c = Canvas();
+    return c ? static_cast<T>(get(*c)) : model.*field;
+  }
 };
 
 template <class Controls>
-DetachedBoard& BoardView<Controls>::DetachedModel() { return BoardViewState<Controls>::model; }
+using ViewState = BoardViewState<Controls>;
+using KeyEdit = platform::EditField;
+
 template <class Controls>
-void BoardView<Controls>::SetDetached(bool detached) { BoardViewState<Controls>::forced = detached; }
+DetachedBoard& BoardView<Controls>::DetachedModel() { return ViewState<Controls>::model; }
 template <class Controls>
-bool BoardView<Controls>::IsDetached() { return BoardViewState<Controls>::Canvas() == nullptr; }
+void BoardView<Controls>::SetDetached(bool detached) { ViewState<Controls>::forced = detached; }
+template <class Controls>
+bool BoardView<Controls>::IsDetached() { return ViewState<Controls>::Canvas() == nullptr; }
 
 template <class Controls>
 int BoardView<Controls>::CanvasWidth() {
-  auto* c = BoardViewState<Controls>::Canvas();
-  return c ? c->Width() : BoardViewState<Controls>::model.canvasWidth;
+  return ViewState<Controls>::CanvasGet([](platform::Canvas& c) { return c.Width(); }, &DetachedBoard::canvasWidth);
 }
 template <class Controls>
 int BoardView<Controls>::CanvasLeft() {
-  auto* c = BoardViewState<Controls>::Canvas();
-  return c ? c->Left() : BoardViewState<Controls>::model.canvasLeft;
+  return ViewState<Controls>::CanvasGet([](platform::Canvas& c) { return c.Left(); }, &DetachedBoard::canvasLeft);
 }
 template <class Controls>
 int BoardView<Controls>::CanvasTop() {
-  auto* c = BoardViewState<Controls>::Canvas();
-  return c ? c->Top() : BoardViewState<Controls>::model.canvasTop;
+  return ViewState<Controls>::CanvasGet([](platform::Canvas& c) { return c.Top(); }, &DetachedBoard::canvasTop);
 }
 template <class Controls>
 void BoardView<Controls>::RefreshCanvas() {
-  if (auto* c = BoardViewState<Controls>::Canvas())
+  if (platform::Canvas* c = ViewState<Controls>::Canvas())
     c->Refresh();
   else
-    ++BoardViewState<Controls>::model.refreshes;
+    ++ViewState<Controls>::model.refreshes;
 }
 template <class Controls>
 void BoardView<Controls>::RefreshCanvasRect(int, int, int, int) { RefreshCanvas(); }
 template <class Controls>
 bool BoardView<Controls>::IsContextualClick() {
-  return BoardViewState<Controls>::Canvas() ? platform::IsContextualClick() : BoardViewState<Controls>::model.contextual;
+  return ViewState<Controls>::Canvas() ? platform::IsContextualClick() : ViewState<Controls>::model.contextual;
 }
 
 template <class Controls>
 bool BoardView<Controls>::KeyVisible() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->Visible() : BoardViewState<Controls>::model.keyVisible;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Visible(); }, &DetachedBoard::keyVisible);
 }
 template <class Controls>
 void BoardView<Controls>::KeyShow(bool visible) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetVisible(visible);
-  else
-    BoardViewState<Controls>::model.keyVisible = visible;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, bool v) { k.SetVisible(v); }, &DetachedBoard::keyVisible, visible);
 }
 template <class Controls>
 std::string BoardView<Controls>::KeyText() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->Text() : BoardViewState<Controls>::model.keyText;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Text(); }, &DetachedBoard::keyText);
 }
 template <class Controls>
 void BoardView<Controls>::KeySetText(const std::string& text) {
-  if (auto* k = BoardViewState<Controls>::Key()) {
+  if (KeyEdit* k = ViewState<Controls>::Key()) {
     k->SetText(text);
     return;
   }
-  DetachedBoard& d = BoardViewState<Controls>::model;
+  DetachedBoard& d = ViewState<Controls>::model;
   const bool changed = d.keyText != text;
   d.keyText = text;
   d.keyCaret = static_cast<int>(text.size());
@@ -100,96 +114,76 @@ void BoardView<Controls>::KeySetText(const std::string& text) {
 }
 template <class Controls>
 void BoardView<Controls>::KeySetTextSize(int size) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetTextSize(size);
-  else
-    BoardViewState<Controls>::model.keyTextSize = size;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetTextSize(v); }, &DetachedBoard::keyTextSize, size);
 }
 template <class Controls>
 int BoardView<Controls>::KeyTextSize() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? static_cast<int>(k->TextSize()) : BoardViewState<Controls>::model.keyTextSize;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.TextSize(); }, &DetachedBoard::keyTextSize);
 }
 template <class Controls>
 int BoardView<Controls>::KeyHeight() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->Height() : BoardViewState<Controls>::model.keyHeight;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Height(); }, &DetachedBoard::keyHeight);
 }
 template <class Controls>
 void BoardView<Controls>::KeySetHeight(int h) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetHeight(h);
-  else
-    BoardViewState<Controls>::model.keyHeight = h;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetHeight(v); }, &DetachedBoard::keyHeight, h);
 }
 template <class Controls>
 int BoardView<Controls>::KeyLeft() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->Left() : BoardViewState<Controls>::model.keyLeft;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Left(); }, &DetachedBoard::keyLeft);
 }
 template <class Controls>
 void BoardView<Controls>::KeySetLeft(int x) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetLeft(x);
-  else
-    BoardViewState<Controls>::model.keyLeft = x;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetLeft(v); }, &DetachedBoard::keyLeft, x);
 }
 template <class Controls>
 int BoardView<Controls>::KeyTop() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->Top() : BoardViewState<Controls>::model.keyTop;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Top(); }, &DetachedBoard::keyTop);
 }
 template <class Controls>
 void BoardView<Controls>::KeySetTop(int y) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetTop(y);
-  else
-    BoardViewState<Controls>::model.keyTop = y;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetTop(v); }, &DetachedBoard::keyTop, y);
 }
 template <class Controls>
 int BoardView<Controls>::KeyCaret() {
-  auto* k = BoardViewState<Controls>::Key();
-  return k ? k->SelStart() : BoardViewState<Controls>::model.keyCaret;
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.SelStart(); }, &DetachedBoard::keyCaret);
 }
 template <class Controls>
 void BoardView<Controls>::KeySetLimit(int n) {
-  if (auto* k = BoardViewState<Controls>::Key())
-    k->SetLimitText(n);
-  else
-    BoardViewState<Controls>::model.keyLimit = n;
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetLimitText(v); }, &DetachedBoard::keyLimit, n);
 }
 template <class Controls>
 void BoardView<Controls>::KeyFocusEnd() {
-  if (auto* k = BoardViewState<Controls>::Key()) {
+  if (auto* k = ViewState<Controls>::Key()) {
     k->SetFocus();
     k->SetSelStart(static_cast<int>(k->Text().size()));
     return;
   }
-  BoardViewState<Controls>::model.keyCaret = static_cast<int>(BoardViewState<Controls>::model.keyText.size());
+  ViewState<Controls>::model.keyCaret = static_cast<int>(ViewState<Controls>::model.keyText.size());
 }
 
 template <class Controls>
 void BoardView<Controls>::StartTimer() {
-  if (wndMain* w = BoardViewState<Controls>::Win()) {
+  if (wndMain* w = ViewState<Controls>::Win()) {
     w->StartTimer();
     return;
   }
-  BoardViewState<Controls>::model.timerRunning = true;
-  BoardViewState<Controls>::model.completedShown = false;
+  ViewState<Controls>::model.timerRunning = true;
+  ViewState<Controls>::model.completedShown = false;
 }
 template <class Controls>
 void BoardView<Controls>::StopTimer() {
-  if (wndMain* w = BoardViewState<Controls>::Win()) {
+  if (wndMain* w = ViewState<Controls>::Win()) {
     w->StopTimer();
     return;
   }
-  BoardViewState<Controls>::model.timerRunning = false;
+  ViewState<Controls>::model.timerRunning = false;
 }
 template <class Controls>
 void BoardView<Controls>::ShowCompleted() {
-  wndMain* w = BoardViewState<Controls>::Win();
+  wndMain* w = ViewState<Controls>::Win();
   if (!w || !w->AllbnPause) {
-    BoardViewState<Controls>::model.completedShown = true;
+    ViewState<Controls>::model.completedShown = true;
     return;
   }
   w->AllbnPause->SetVisible(false);
@@ -198,15 +192,15 @@ void BoardView<Controls>::ShowCompleted() {
 }
 template <class Controls>
 void BoardView<Controls>::ClearClockText() {
-  wndMain* w = BoardViewState<Controls>::Win();
+  wndMain* w = ViewState<Controls>::Win();
   if (w && w->AllEdTimer) w->AllEdTimer->SetText("");
 }
 
 template <class Controls>
 void BoardView<Controls>::SetModeButtons(bool keyboardMode) {
-  wndMain* w = BoardViewState<Controls>::Win();
+  wndMain* w = ViewState<Controls>::Win();
   if (!w || !w->AllbnMode[0] || !w->AllbnMode[1]) {
-    BoardViewState<Controls>::model.modeKeyboardPressed = keyboardMode;
+    ViewState<Controls>::model.modeKeyboardPressed = keyboardMode;
     return;
   }
   w->AllbnMode[0]->SetValue(!keyboardMode);
@@ -216,9 +210,9 @@ void BoardView<Controls>::SetModeButtons(bool keyboardMode) {
 template <class Controls>
 void BoardView<Controls>::SetPuzzEnabled(int index, bool enabled) {
   if (index < 0 || index > 5) return;
-  wndMain* w = BoardViewState<Controls>::Win();
+  wndMain* w = ViewState<Controls>::Win();
   if (!w || !w->AllbnPuzz[index]) {
-    BoardViewState<Controls>::model.puzzEnabled[index] = enabled;
+    ViewState<Controls>::model.puzzEnabled[index] = enabled;
     return;
   }
   w->AllbnPuzz[index]->SetEnabled(enabled);

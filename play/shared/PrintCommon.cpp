@@ -153,6 +153,50 @@ void ShowPartialBox(platform::CheckBox* box, bool filled) {
   if (!filled) box->SetValue(false);
 }
 
+void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,
+                const std::function<void(int pass)>& startPass,
+                const std::function<void(int pass, int k, int index)>& drawPuzzle) {
+  const int W = page.W();
+  const int sheets = perPage == 1 ? count : 1;
+  const int pages = perPage == 1 ? 1 : Pages(count, perPage);
+  const int passes = answers ? 2 : 1;
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    if (sheet > 0) page.NextPage();
+    for (int pass = 1; pass <= passes; ++pass) {
+      startPass(pass);
+      int index = perPage == 1 ? sheet : 0;  // each pass starts again at the first puzzle
+      for (int pg = 1; pg <= pages; ++pg) {
+        page.SetTextSize(headerSize);
+        page.SetColor(kBlack);
+        page.DrawString(header, Trunc((W - page.StringWidth(header)) / 2.0), page.TextHeight());
+        for (int k = 1; k <= perPage && index < count; ++k, ++index) {
+          drawPuzzle(pass, k, index);
+          platform::Yield();
+        }
+        if (perPage != 1 && (pg < pages || (answers && pass == 1))) page.NextPage();
+        platform::Yield();
+      }
+      platform::Yield();
+    }
+  }
+}
+
+std::string SquareDigit(Page& page, bool fixed, int solution, int value, int pass, bool partial) {
+  if (fixed) {
+    page.SetColor(kBlack);
+    return std::to_string(solution);
+  }
+  if (pass == 2) {
+    page.SetColor(kGrey);
+    return std::to_string(solution);
+  }
+  if (partial && value >= 0) {
+    page.SetColor(kGrey);
+    return std::to_string(value);
+  }
+  return {};
+}
+
 void LaunchCreate(platform::Canvas* board, int selector) {
   BeforeLauncherDialog(board);
   wndCreate::ShowShared();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
 
 namespace platform {
@@ -98,6 +99,27 @@ int Count(int count);
 // Pages of one pass, rounded up so that no puzzle is dropped.
 int Pages(int count, int perPage);
 
+// The sheets of a print job as both square-board kinds lay them out: one to
+// a page draws each puzzle with its solution below it on a sheet of its own;
+// two or six to a page fill the pages with the puzzles, then (with answers)
+// as many pages again with the solutions. Every page starts with the header,
+// centred at the size headerSize. For each pass (1 puzzles, 2 solutions)
+// startPass(pass) runs first; then drawPuzzle(pass, k, index) draws the
+// k-th puzzle (1-based) of a page from print slot index.
+void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,
+                const std::function<void(int pass)>& startPass,
+                const std::function<void(int pass, int k, int index)>& drawPuzzle);
+
+// The digit a printed square shows in the given pass, with its colour set:
+// a given in black; in the solutions pass every solution in grey; with
+// partial entries the user's entry in grey. Empty when the square shows none.
+std::string SquareDigit(Page& page, bool fixed, int solution, int value, int pass, bool partial);
+
+// True when no square of rows 0..lastRow and columns 0..lastCol shows a
+// wrong digit: an entry, or in keyboard mode a typed text of one digit.
+template <class Board>
+bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode);
+
 // Opens the print dialog and, unless it was cancelled, hands its page to
 // draw, which draws the whole job. Returns false when cancelled.
 bool RunPrintJob(const std::function<void(Page&)>& draw);
@@ -135,6 +157,25 @@ struct HintRow {
 // Sizes the instructions canvas to the kind's picture and fills the
 // instruction lines from the table, starting at the first topic.
 void ShowHintTable(const platform::Picture& picture, const HintRow* rows, std::size_t count);
+
+template <class Board>
+bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode) {
+  for (int r = 0; r <= lastRow; ++r) {
+    for (int c = 0; c <= lastCol; ++c) {
+      const auto& sq = board[r][c];
+      int v = -1;
+      if (sq.Value < 0) {
+        if (keyboardMode && sq.ThisText.Length() == 1) v = sq.ThisText.Get()[0] - '0';
+      } else {
+        v = sq.Value;
+      }
+      if (v != -1 && v != sq.Solution) return false;
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return true;
+}
 
 namespace seams {
 // While set, every drawing operation of a page is appended to the log.

@@ -138,8 +138,9 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
   {
     auto printer = OpenPrinterDialog();
     ASSERT_NE(printer, nullptr);
-    EXPECT_EQ(printer->PageWidth(), 595);
-    EXPECT_NEAR(printer->PageHeight(), 842, 1);
+    // An A4 sheet less half-inch margins on every side.
+    EXPECT_EQ(printer->PageWidth(), 595 - 72);
+    EXPECT_NEAR(printer->PageHeight(), 842 - 72, 1);
     Graphics& g = printer->GetGraphics();
     EXPECT_EQ(g.Width(), printer->PageWidth());
     DrawSample(g);

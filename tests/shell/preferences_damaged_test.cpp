@@ -114,6 +114,8 @@ TEST_F(PreferencesTest, DamagedFilesFallBackToTheDefaults) {
       {"Futoshiki solution -1", Put(kFutSq + 1, -1), kAccepted},
       {"Futoshiki sign 3", Put(kFutSq + 2, 3), kDefaults},
       {"Futoshiki down sign 3", Put(kFutSq + 24 * kFutLen + 3, 3), kDefaults},
+      {"Futoshiki value 10", Put(kFutSq + 12 * kFutLen + 4, 10), kDefaults},
+      {"Futoshiki value 0", Put(kFutSq + 4, 0), kAccepted},
       {"Futoshiki mark -2", Put(kFutSq + 5, -2), kDefaults},
       {"Hexagon difficulty 3", Put(kHex + 3, 3), kDefaults},
       {"Hexagon last row 12", Put(kHex + 4, 12), kDefaults},

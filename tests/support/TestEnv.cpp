@@ -37,4 +37,11 @@ std::string MakeTempDir(const std::string& name) {
   std::filesystem::create_directories(d);
   return d;
 }
+std::string ShotDir() {
+  const char* env = std::getenv("VELMOR_SHOT_DIR");
+  std::string d = (env && *env) ? std::string(env) : g_home + "/shots";
+  std::filesystem::create_directories(d);
+  return d;
+}
+
 }  // namespace testenv

@@ -9,4 +9,7 @@ void IsolateHome();
 const std::string& HomeDir();
 // A fresh empty folder inside the temporary home.
 std::string MakeTempDir(const std::string& name);
+// Where tests save pictures worth looking at: $VELMOR_SHOT_DIR when set,
+// otherwise a folder in the temporary home (removed with it).
+std::string ShotDir();
 }

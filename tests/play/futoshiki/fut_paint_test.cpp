@@ -2,6 +2,8 @@
 // outlines, pencil marks and their cells at the pixels the geometry gives.
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -208,7 +210,7 @@ TEST_F(FutoshikiPaintTest, PaintNeverYields) {
 }
 
 TEST_F(FutoshikiPaintTest, ScreenshotsOfFiveAndNine) {
-  const char* dir = "/tmp/velmor-shots";
+  const std::string dir = testenv::ShotDir();
   std::filesystem::create_directories(dir);
   for (int n : {5, 9}) {
     futtest::InstallBoard(n);

@@ -2,6 +2,8 @@
 // the canvas, typing into the key field, the buttons and a rendered board.
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <filesystem>
 #include <string>
 
@@ -168,8 +170,7 @@ TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
 }
 
 TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
-  std::filesystem::create_directories("/tmp/velmor-shots");
-  futtest::InstallBoard(5);
+    futtest::InstallBoard(5);
   FutoshikiCreate::GetDemo(0);
   w->UpdateFutoshiki();
   InitSave();
@@ -177,16 +178,16 @@ TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
   FutoshikiPuzzle[0][0].Small.Set(2, 1);
   FutoshikiPuzzle[1][2].Small.Set(4, 1);
   auto five = w->FutCanvas->RenderToPicture();
-  EXPECT_TRUE(five->SavePNG("/tmp/velmor-shots/futoshiki_starter_5.png"));
+  EXPECT_TRUE(five->SavePNG(testenv::ShotDir() + "/futoshiki_starter_5.png"));
   int ink = 0;
   for (int y = 0; y < five->Height(); ++y)
     for (int x = 0; x < five->Width(); ++x) ink += five->Pixel(x, y) == platform::kBlack;
   EXPECT_GT(ink, 100);
-  w->Grab()->SavePNG("/tmp/velmor-shots/futoshiki_window_starter_5.png");
+  w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_starter_5.png");
   Install(9);
   auto nine = w->FutCanvas->RenderToPicture();
-  EXPECT_TRUE(nine->SavePNG("/tmp/velmor-shots/futoshiki_canvas_9.png"));
-  w->Grab()->SavePNG("/tmp/velmor-shots/futoshiki_window_9.png");
+  EXPECT_TRUE(nine->SavePNG(testenv::ShotDir() + "/futoshiki_canvas_9.png"));
+  w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_9.png");
 }
 
 }  // namespace

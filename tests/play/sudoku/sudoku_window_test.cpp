@@ -2,6 +2,8 @@
 // board canvas, typing into the key field, the buttons and the rendered board.
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -193,8 +195,7 @@ TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->Width(), 495);
   EXPECT_EQ(pic->Pixel(55, 100), play::kColInk);
-  std::filesystem::create_directories("/tmp/velmor-shots");
-  pic->SavePNG("/tmp/velmor-shots/sudoku-board.png");
+    pic->SavePNG(testenv::ShotDir() + "/sudoku-board.png");
   for (int side : {3, 9, 1800}) {
     w->SudCanvas->SetBounds(0, 0, side, side);
     EXPECT_NO_THROW(w->SudCanvas->RenderToPicture()) << side;
