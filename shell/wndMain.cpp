@@ -51,9 +51,20 @@ wndMain::wndMain() {
   CreateControls();
   // Menu shortcuts reach the menus also while a key field has the focus.
   for (platform::EditField* key : {SudEdKey, KakEdKey, FutEdKey, HexEdKey}) platform::PlayLetShortcutsThrough(*key);
+  // The settings keep where the window stands when they are written, also
+  // after a move that no resize followed. Before the window has been placed
+  // it still has its design geometry, which is not worth keeping.
+  Preferences::SetWindowGeometrySource([this] {
+    if (ThisScreen == 0) return;
+    Preferences::FormHeight = Height();
+    Preferences::FormWidth = Width();
+    Preferences::FormTop = Top();
+    Preferences::FormLeft = Left();
+  });
 }
 
 wndMain::~wndMain() {
+  Preferences::SetWindowGeometrySource(nullptr);
   if (g_main == this) g_main = nullptr;
 }
 

@@ -45,26 +45,73 @@ void Probe(const char* step) {
 
 void Apply(platform::Control* c, const shell::Rect& r) { c->SetBounds(r.left, r.top, r.width, r.height); }
 
-// The current kind's paused flag and input mode (false for no kind).
-bool& PausedFlag(std::int32_t screen) {
-  static bool none = false;
-  switch (screen) {
-    case ScreenSudoku: return Sudoku::SudPaused;
-    case ScreenKakuro: return Kakuro::KakPaused;
-    case ScreenFutoshiki: return Futoshiki::FutPaused;
-    case ScreenHexagon: return Hexagon::HexPaused;
-    default: none = false; return none;
-  }
+// What the frame reaches of one puzzle kind: its play module's state and
+// operations, the header record that the clock counts in, the window's own
+// methods for the kind and the controls of its board page.
+struct KindOps {
+  bool* paused;
+  bool* keyboardMode;
+  std::int32_t* elapsed;
+  const std::int8_t* state;
+  void (*bnModeAction)(std::int32_t);
+  void (*bnPuzzAction)(std::int32_t);
+  void (*IncSave)();
+  void (*InitClick)();
+  void (*InitSave)();
+  void (*ReClick)();
+  void (*SetButtons)();
+  void (*WriteToFile)();
+  bool (*ReadFromFile)();
+  const platform::Picture& (*picture)();
+  void (wndMain::*Update)();
+  void (wndMain::*Create)();
+  void (wndMain::*PrintThis)();
+  void (wndMain::*PrintMult)();
+  void (wndMain::*Hints)();
+  platform::Canvas* wndMain::*canvas;
+  platform::EditField* wndMain::*key;
+  platform::PushButton* wndMain::*resume;
+  bool poss;  // the kind shows the possibilities list, not the show-digit group
+};
+
+const KindOps kKinds[4] = {
+    {&Sudoku::SudPaused, &Sudoku::KeyboardMode, &SudokuCreate::SudokuInfo.Elapsed, &SudokuCreate::SudokuInfo.State,
+     Sudoku::bnModeAction, Sudoku::bnPuzzAction, Sudoku::IncSave, Sudoku::InitClick, Sudoku::InitSave,
+     Sudoku::ReClick, Sudoku::SetButtons, Sudoku::WriteToFile, Sudoku::ReadFromFile, Pictures::imgSud,
+     &wndMain::UpdateSudoku, &wndMain::CreateNewSud, &wndMain::PrintThisSud, &wndMain::PrintMultSud,
+     &wndMain::HintsSudoku, &wndMain::SudCanvas, &wndMain::SudEdKey, &wndMain::SudbnResume, false},
+    {&Kakuro::KakPaused, &Kakuro::KeyboardMode, &KakuroCreate::KakuroInfo.Elapsed, &KakuroCreate::KakuroInfo.State,
+     Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
+     Kakuro::ReClick, Kakuro::SetButtons, Kakuro::WriteToFile, Kakuro::ReadFromFile, Pictures::imgKak,
+     &wndMain::UpdateKakuro, &wndMain::CreateNewKak, &wndMain::PrintThisKak, &wndMain::PrintMultKak,
+     &wndMain::HintsKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume, true},
+    {&Futoshiki::FutPaused, &Futoshiki::KeyboardMode, &FutoshikiCreate::FutoshikiInfo.Elapsed,
+     &FutoshikiCreate::FutoshikiInfo.State, Futoshiki::bnModeAction, Futoshiki::bnPuzzAction, Futoshiki::IncSave,
+     Futoshiki::InitClick, Futoshiki::InitSave, Futoshiki::ReClick, Futoshiki::SetButtons, Futoshiki::WriteToFile,
+     Futoshiki::ReadFromFile, Pictures::imgFut, &wndMain::UpdateFutoshiki, &wndMain::CreateNewFut,
+     &wndMain::PrintThisFut, &wndMain::PrintMultFut, &wndMain::HintsFutoshiki, &wndMain::FutCanvas,
+     &wndMain::FutEdKey, &wndMain::FutbnResume, false},
+    {&Hexagon::HexPaused, &Hexagon::KeyboardMode, &HexagonCreate::HexagonInfo.Elapsed,
+     &HexagonCreate::HexagonInfo.State, Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave,
+     Hexagon::InitClick, Hexagon::InitSave, Hexagon::ReClick, Hexagon::SetButtons, Hexagon::WriteToFile,
+     Hexagon::ReadFromFile, Pictures::imgHex, &wndMain::UpdateHexagon, &wndMain::CreateNewHex,
+     &wndMain::PrintThisHex, &wndMain::PrintMultHex, &wndMain::HintsHexagon, &wndMain::HexCanvas,
+     &wndMain::HexEdKey, &wndMain::HexbnResume, true},
+};
+
+// The kind of a screen code 2..5; nullptr for any other code.
+const KindOps* KindOf(std::int32_t screen) {
+  return screen >= ScreenSudoku && screen <= ScreenHexagon ? &kKinds[screen - ScreenSudoku] : nullptr;
+}
+
+bool Paused(std::int32_t screen) {
+  const KindOps* k = KindOf(screen);
+  return k && *k->paused;
 }
 
 bool KeyboardModeOf(std::int32_t screen) {
-  switch (screen) {
-    case ScreenSudoku: return Sudoku::KeyboardMode;
-    case ScreenKakuro: return Kakuro::KeyboardMode;
-    case ScreenFutoshiki: return Futoshiki::KeyboardMode;
-    case ScreenHexagon: return Hexagon::KeyboardMode;
-    default: return false;
-  }
+  const KindOps* k = KindOf(screen);
+  return k && *k->keyboardMode;
 }
 }  // namespace
 
@@ -175,13 +222,7 @@ void wndMain::UpdatePages() {
     UpdateInstruct();
     return;
   }
-  switch (ThisScreen) {
-    case ScreenSudoku: UpdateSudoku(); break;
-    case ScreenKakuro: UpdateKakuro(); break;
-    case ScreenFutoshiki: UpdateFutoshiki(); break;
-    case ScreenHexagon: UpdateHexagon(); break;
-    default: break;
-  }
+  if (const KindOps* k = KindOf(ThisScreen)) (this->*k->Update)();
 }
 
 void wndMain::ClearTop() { ThisBtn = KindNone; }
@@ -332,60 +373,18 @@ void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
     for (auto* s : SelectBtn) s->Refresh();
     Pages->SetValue(iPage[ThisScreen]);
     if (platform::MenuItem* m = PuzzleMenu()) m->SetCaption(shell::KindMenuCaption(ThisBtn));
+    const KindOps& k = kKinds[ThisBtn];
     switch (plan.row) {
       case RowSolve:
-        switch (ThisBtn) {
-          case KindSudoku:
-            ShowThisTime(SudokuCreate::SudokuInfo.Elapsed);
-            ShowNo = ShowNone;
-            UpdateSudoku();
-            break;
-          case KindKakuro:
-            ShowThisTime(KakuroCreate::KakuroInfo.Elapsed);
-            UpdateKakuro();
-            break;
-          case KindFutoshiki:
-            ShowThisTime(FutoshikiCreate::FutoshikiInfo.Elapsed);
-            ShowNo = ShowNone;
-            UpdateFutoshiki();
-            break;
-          case KindHexagon:
-            ShowThisTime(HexagonCreate::HexagonInfo.Elapsed);
-            UpdateHexagon();
-            break;
-        }
+        ShowThisTime(*k.elapsed);
+        if (!k.poss) ShowNo = ShowNone;
+        (this->*k.Update)();
         break;
-      case RowCreate:
-        switch (ThisBtn) {
-          case KindSudoku: CreateNewSud(); break;
-          case KindKakuro: CreateNewKak(); break;
-          case KindFutoshiki: CreateNewFut(); break;
-          case KindHexagon: CreateNewHex(); break;
-        }
-        break;
-      case RowPrint:
-        switch (ThisBtn) {
-          case KindSudoku: PrintThisSud(); break;
-          case KindKakuro: PrintThisKak(); break;
-          case KindFutoshiki: PrintThisFut(); break;
-          case KindHexagon: PrintThisHex(); break;
-        }
-        break;
-      case RowPrintMultiple:
-        switch (ThisBtn) {
-          case KindSudoku: PrintMultSud(); break;
-          case KindKakuro: PrintMultKak(); break;
-          case KindFutoshiki: PrintMultFut(); break;
-          case KindHexagon: PrintMultHex(); break;
-        }
-        break;
+      case RowCreate: (this->*k.Create)(); break;
+      case RowPrint: (this->*k.PrintThis)(); break;
+      case RowPrintMultiple: (this->*k.PrintMult)(); break;
       case RowInstructions:
-        switch (ThisBtn) {
-          case KindSudoku: HintsSudoku(); break;
-          case KindKakuro: HintsKakuro(); break;
-          case KindFutoshiki: HintsFutoshiki(); break;
-          case KindHexagon: HintsHexagon(); break;
-        }
+        (this->*k.Hints)();
         UpdateInstruct();
         break;
       default: break;
@@ -397,21 +396,6 @@ void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
 // ---- Clock ---------------------------------------------------------------------
 
 namespace {
-// Elapsed seconds and state of the current kind's header record.
-struct ClockRecord {
-  std::int32_t* elapsed = nullptr;
-  std::int8_t state = 0;
-};
-ClockRecord RecordOf(std::int32_t screen) {
-  switch (screen) {
-    case ScreenSudoku: return {&SudokuCreate::SudokuInfo.Elapsed, SudokuCreate::SudokuInfo.State};
-    case ScreenKakuro: return {&KakuroCreate::KakuroInfo.Elapsed, KakuroCreate::KakuroInfo.State};
-    case ScreenFutoshiki: return {&FutoshikiCreate::FutoshikiInfo.Elapsed, FutoshikiCreate::FutoshikiInfo.State};
-    case ScreenHexagon: return {&HexagonCreate::HexagonInfo.Elapsed, HexagonCreate::HexagonInfo.State};
-    default: return {};
-  }
-}
-
 shell::ClockTimer ReadTimer(const platform::Timer& t) {
   shell::ClockTimer c;
   c.enabled = t.Enabled();
@@ -423,8 +407,7 @@ shell::ClockTimer ReadTimer(const platform::Timer& t) {
 }  // namespace
 
 void wndMain::StartTimer() {
-  if (ThisScreen < ScreenSudoku || ThisScreen > ScreenHexagon) return;
-  if (PausedFlag(ThisScreen)) return;
+  if (!KindOf(ThisScreen) || Paused(ThisScreen)) return;
   AllbnPause->SetVisible(true);
   AllCompleted->SetVisible(false);
   AllEdTimer->SetEnabled(true);
@@ -443,12 +426,12 @@ void wndMain::StopTimer() {
 }
 
 void wndMain::PuzzleTimer_Action() {
-  ClockRecord r = RecordOf(ThisScreen);
-  if (!r.elapsed) return;
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
   shell::ClockTimer c = ReadTimer(*PuzzleTimer);
-  if (!shell::ClockTick(c, *r.elapsed, r.state)) return;
+  if (!shell::ClockTick(c, *k->elapsed, *k->state)) return;
   if (PuzzleTimer->Period() != c.periodMs) PuzzleTimer->SetPeriod(c.periodMs);
-  ShowThisTime(*r.elapsed);
+  ShowThisTime(*k->elapsed);
 }
 
 void wndMain::ShowThisTime(std::int32_t seconds) { AllEdTimer->SetText(shell::FormatElapsed(seconds)); }
@@ -562,144 +545,73 @@ void wndMain::AllbnLoad_Action() {
     ClickAllbnLoad();
 }
 
-namespace {
-// The board page controls of a kind.
-struct KindControls {
-  platform::Canvas* canvas = nullptr;
-  platform::EditField* key = nullptr;
-  platform::PushButton* resume = nullptr;
-  bool poss = false;  // the kind shows the possibilities list
-};
-}  // namespace
-
-static KindControls ControlsOf(wndMain& w, std::int32_t screen) {
-  switch (screen) {
-    case ScreenSudoku: return {w.SudCanvas, w.SudEdKey, w.SudbnResume, false};
-    case ScreenKakuro: return {w.KakCanvas, w.KakEdKey, w.KakbnResume, true};
-    case ScreenFutoshiki: return {w.FutCanvas, w.FutEdKey, w.FutbnResume, false};
-    case ScreenHexagon: return {w.HexCanvas, w.HexEdKey, w.HexbnResume, true};
-    default: return {};
-  }
-}
-
 void wndMain::ClickAllbnPause() {
-  const KindControls k = ControlsOf(*this, ThisScreen);
-  if (!k.canvas) return;
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
     // The help page keeps its clock stopped and its column choosing topics;
     // the board page applies the pause when it is laid out again.
-    PausedFlag(ThisScreen) = true;
-    k.resume->SetVisible(true);
+    *k->paused = true;
+    (this->*k->resume)->SetVisible(true);
     return;
   }
   StopTimer();
   DisableAll();
-  PausedFlag(ThisScreen) = true;
-  k.key->SetVisible(false);
-  if (k.poss) CanvasPoss->SetVisible(false);
-  k.resume->SetVisible(true);
-  k.canvas->Refresh();
+  *k->paused = true;
+  (this->*k->key)->SetVisible(false);
+  if (k->poss) CanvasPoss->SetVisible(false);
+  (this->*k->resume)->SetVisible(true);
+  (this->*k->canvas)->Refresh();
 }
 
 void wndMain::ClickAllbnResume() {
-  const KindControls k = ControlsOf(*this, ThisScreen);
-  if (!k.canvas) return;
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
-    k.resume->SetVisible(false);
-    PausedFlag(ThisScreen) = false;
+    (this->*k->resume)->SetVisible(false);
+    *k->paused = false;
     return;
   }
-  if (k.poss) CanvasPoss->SetVisible(true);
-  k.resume->SetVisible(false);
-  PausedFlag(ThisScreen) = false;
+  if (k->poss) CanvasPoss->SetVisible(true);
+  (this->*k->resume)->SetVisible(false);
+  *k->paused = false;
   StartTimer();
-  k.canvas->Refresh();
+  (this->*k->canvas)->Refresh();
   EnableAll();
-  switch (ThisScreen) {
-    case ScreenSudoku: Sudoku::ReClick(); Sudoku::SetButtons(); break;
-    case ScreenKakuro: Kakuro::ReClick(); Kakuro::SetButtons(); break;
-    case ScreenFutoshiki: Futoshiki::ReClick(); Futoshiki::SetButtons(); break;
-    case ScreenHexagon: Hexagon::ReClick(); Hexagon::SetButtons(); break;
-  }
+  k->ReClick();
+  k->SetButtons();
 }
 
 void wndMain::ClickAllbnMode(std::int32_t index) {
-  switch (ThisScreen) {
-    case ScreenSudoku: Sudoku::bnModeAction(index); Sudoku::IncSave(); break;
-    case ScreenKakuro: Kakuro::bnModeAction(index); Kakuro::IncSave(); break;
-    case ScreenFutoshiki: Futoshiki::bnModeAction(index); Futoshiki::IncSave(); break;
-    case ScreenHexagon: Hexagon::bnModeAction(index); Hexagon::IncSave(); break;
+  if (const KindOps* k = KindOf(ThisScreen)) {
+    k->bnModeAction(index);
+    k->IncSave();
   }
 }
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
-  const bool snapshot = index == PuzzSolve || index == PuzzPencilmarks;
-  switch (ThisScreen) {
-    case ScreenSudoku:
-      Sudoku::bnPuzzAction(index);
-      if (snapshot) Sudoku::IncSave();
-      break;
-    case ScreenKakuro:
-      Kakuro::bnPuzzAction(index);
-      if (snapshot) Kakuro::IncSave();
-      break;
-    case ScreenFutoshiki:
-      Futoshiki::bnPuzzAction(index);
-      if (snapshot) Futoshiki::IncSave();
-      break;
-    case ScreenHexagon:
-      Hexagon::bnPuzzAction(index);
-      if (snapshot) Hexagon::IncSave();
-      break;
-  }
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
+  k->bnPuzzAction(index);
+  if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
 }
 
 void wndMain::ClickAllbnSave() {
-  switch (ThisScreen) {
-    case ScreenSudoku: Sudoku::WriteToFile(); break;
-    case ScreenKakuro: Kakuro::WriteToFile(); break;
-    case ScreenFutoshiki: Futoshiki::WriteToFile(); break;
-    case ScreenHexagon: Hexagon::WriteToFile(); break;
-    default: return;
-  }
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
+  k->WriteToFile();
   ResizeTop();
 }
 
 void wndMain::ClickAllbnLoad() {
-  switch (ThisScreen) {
-    case ScreenSudoku:
-      if (Sudoku::ReadFromFile()) {
-        UpdateSudoku();
-        Sudoku::InitClick();
-        Sudoku::InitSave();
-        SudCanvas->Refresh();
-      }
-      break;
-    case ScreenKakuro:
-      if (Kakuro::ReadFromFile()) {
-        UpdateKakuro();
-        Kakuro::InitClick();
-        Kakuro::InitSave();
-        KakCanvas->Refresh();
-      }
-      break;
-    case ScreenFutoshiki:
-      if (Futoshiki::ReadFromFile()) {
-        UpdateFutoshiki();
-        Futoshiki::InitClick();
-        Futoshiki::InitSave();
-        FutCanvas->Refresh();
-      }
-      break;
-    case ScreenHexagon:
-      if (Hexagon::ReadFromFile()) {
-        UpdateHexagon();
-        Hexagon::InitClick();
-        Hexagon::InitSave();
-        HexCanvas->Refresh();
-      }
-      break;
-    default: return;
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k) return;
+  // A cancelled or failed read leaves the page and the undo history alone.
+  if (k->ReadFromFile()) {
+    (this->*k->Update)();
+    k->InitClick();
+    k->InitSave();
+    (this->*k->canvas)->Refresh();
   }
   ResizeTop();
 }
@@ -752,14 +664,9 @@ void wndMain::EnableAll() {
 }
 
 void wndMain::SetTheFocus() {
-  platform::EditField* key = nullptr;
-  switch (ThisScreen) {
-    case ScreenSudoku: if (Sudoku::KeyboardMode) key = SudEdKey; break;
-    case ScreenKakuro: if (Kakuro::KeyboardMode) key = KakEdKey; break;
-    case ScreenFutoshiki: if (Futoshiki::KeyboardMode) key = FutEdKey; break;
-    case ScreenHexagon: if (Hexagon::KeyboardMode) key = HexEdKey; break;
-  }
-  if (!key) return;
+  const KindOps* k = KindOf(ThisScreen);
+  if (!k || !*k->keyboardMode) return;
+  platform::EditField* key = this->*k->key;
   key->SetFocus();
   key->SetSelStart(static_cast<int>(key->Text().size()));
 }
@@ -772,14 +679,7 @@ bool wndMain::CanvasInstruct_MouseDown(std::int32_t, std::int32_t) {
 }
 
 void wndMain::CanvasInstruct_Paint(platform::Graphics& g) {
-  const platform::Picture* pic = nullptr;
-  switch (ThisScreen) {
-    case ScreenSudoku: pic = &Pictures::imgSud(); break;
-    case ScreenKakuro: pic = &Pictures::imgKak(); break;
-    case ScreenFutoshiki: pic = &Pictures::imgFut(); break;
-    case ScreenHexagon: pic = &Pictures::imgHex(); break;
-  }
-  if (pic) g.DrawPicture(*pic, 0, 0);
+  if (const KindOps* k = KindOf(ThisScreen)) g.DrawPicture(k->picture(), 0, 0);
 }
 
 void wndMain::UpdateInstruct() {
@@ -858,7 +758,7 @@ void wndMain::Event_EnableMenuItems() {
   shell::MenuState s;
   s.thisBtnIdx = ThisBtnIdx;
   s.buttonsEnabled = ButtonsEnabled;
-  s.paused = ThisScreen >= ScreenSudoku && ThisScreen <= ScreenHexagon && PausedFlag(ThisScreen);
+  s.paused = Paused(ThisScreen);
   s.keyboardMode = KeyboardModeOf(ThisScreen);
   for (int i = 0; i < 6; ++i) s.puzzEnabled[i] = AllbnPuzz[i]->Enabled();
   s.saveEnabled = AllbnSave->Enabled();

@@ -1,6 +1,9 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
+#include <QMetaObject>
+#include <algorithm>
+#include <deque>
 #include <exception>
 
 #include "platform/gui/Dialogs.h"
@@ -12,18 +15,52 @@ namespace {
 Application* g_app = nullptr;
 std::function<void(const std::string&)> g_exceptionHandler;
 
+// Reports waiting to be shown, and whether a showing is under way or asked
+// for. A report shown while another one is on screen waits for it.
+std::deque<std::string> g_pending;
+bool g_flushQueued = false;
+bool g_flushing = false;
+
+void ShowPending() {
+  g_flushQueued = false;
+  if (g_flushing) return;
+  g_flushing = true;
+  while (!g_pending.empty()) {
+    std::string what = std::move(g_pending.front());
+    g_pending.pop_front();
+    try {
+      Application::HandleUnhandledException(what);
+    } catch (...) {
+      // The handling itself failed; there is nowhere left to report to.
+    }
+  }
+  g_flushing = false;
+}
+
+void ReportLater(std::string what) {
+  if (std::find(g_pending.begin(), g_pending.end(), what) == g_pending.end()) g_pending.push_back(std::move(what));
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    ShowPending();
+    return;
+  }
+  if (g_flushQueued) return;
+  g_flushQueued = true;
+  QMetaObject::invokeMethod(app, [] { ShowPending(); }, Qt::QueuedConnection);
+}
+
 // Hands an exception that would otherwise leave the event loop to the
-// unhandled-exception handling, so that the program goes on.
+// unhandled-exception handling, so that the program goes on. The program's
+// handlers catch their own exceptions where Qt calls them; this is the last
+// line for anything else.
 class GuardedApplication : public QApplication {
  public:
   GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      Application::HandleUnhandledException(e.what());
     } catch (...) {
-      Application::HandleUnhandledException("unknown error");
+      Application::ReportCurrentException();
     }
     return false;
   }
@@ -39,6 +76,9 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() {
   if (g_app == this) g_app = nullptr;
+  // Reports that never reached the event loop are dropped with it.
+  g_pending.clear();
+  g_flushQueued = false;
 }
 
 Application* Application::Instance() { return g_app; }
@@ -62,6 +102,20 @@ void Application::HandleUnhandledException(const std::string& what) {
   box.Message = "An unexpected error occurred.";
   box.Explanation = what;
   box.ShowModalWithin(nullptr);
+}
+
+void Application::ReportCurrentException() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      ReportLater(e.what());
+    } catch (...) {
+      ReportLater("unknown error");
+    }
+  } catch (...) {
+    // Out of memory while recording the report: nothing more can be done.
+  }
 }
 
 namespace seams {

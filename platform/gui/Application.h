@@ -31,6 +31,12 @@ class Application {
   // An exception that reaches the event loop is handed here; by default it
   // shows a message and the program goes on.
   static void HandleUnhandledException(const std::string& what);
+  // Called inside a catch block of a handler that the event loop called:
+  // hands the exception being handled to HandleUnhandledException as soon as
+  // the event loop is back in control (never from inside a paint or another
+  // event that is still being handled). Several reports of one text that are
+  // waiting at the same time are shown once.
+  static void ReportCurrentException() noexcept;
 
  private:
   struct Impl;

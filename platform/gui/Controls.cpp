@@ -195,11 +195,13 @@ class CanvasWidget : public QWidget {
     QWidget* self = this;
     gi->size = [self] { return self->size(); };
     Graphics g(std::move(gi));
-    c_->Paint(g);
+    Guarded([&] { c_->Paint(g); });
   }
   void mousePressEvent(QMouseEvent* e) override {
-    c_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
-                          e->button() == Qt::RightButton);
+    Guarded([&] {
+      c_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()),
+                            e->button() == Qt::RightButton);
+    });
   }
 
  private:
@@ -280,7 +282,9 @@ PushButton::PushButton(Window& owner, std::string name, const std::string& capti
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
   QObject::connect(b, &QPushButton::clicked, [this] {
-    if (Action) Action();
+    Guarded([this] {
+      if (Action) Action();
+    });
   });
   Attach(b);
 }
@@ -308,7 +312,9 @@ BevelButton::BevelButton(Window& owner, std::string name, const std::string& cap
   QObject::connect(b, &QToolButton::clicked, [this, b] {
     // The pressed look belongs to the program, not to the click.
     b->setChecked(value_);
-    if (Action) Action();
+    Guarded([this] {
+      if (Action) Action();
+    });
   });
   Attach(b);
 }
@@ -345,7 +351,7 @@ RadioButton::RadioButton(Window& owner, std::string name, const std::string& cap
   auto* b = new QRadioButton(ToQ(caption), owner.Content());
   b->setAutoExclusive(false);
   b->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(b, &QRadioButton::clicked, [this] { UserPicked(); });
+  QObject::connect(b, &QRadioButton::clicked, [this] { Guarded([this] { UserPicked(); }); });
   Attach(b);
 }
 
@@ -383,7 +389,9 @@ CheckBox::CheckBox(Window& owner, std::string name, const std::string& caption, 
   auto* b = new QCheckBox(ToQ(caption), owner.Content());
   b->setFocusPolicy(Qt::NoFocus);
   QObject::connect(b, &QCheckBox::clicked, [this] {
-    if (Action) Action();
+    Guarded([this] {
+      if (Action) Action();
+    });
   });
   Attach(b);
 }
@@ -418,13 +426,15 @@ class KeyWidget : public Base {
   bool event(QEvent* e) override {
     if (e->type() == QEvent::KeyPress && f_->KeyDown) {
       std::string key = KeyName(static_cast<QKeyEvent*>(e));
-      if (!key.empty() && f_->KeyDown(key)) return true;
+      // A key whose handler failed counts as taken.
+      if (!key.empty() && Guarded(true, [&] { return f_->KeyDown(key); })) return true;
     }
     return Base::event(e);
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (f_->MouseDown &&
-        f_->MouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())))
+    if (f_->MouseDown && Guarded(true, [&] {
+          return f_->MouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+        }))
       return;
     Base::mousePressEvent(e);
   }
@@ -446,7 +456,9 @@ EditField::EditField(Window& owner, std::string name, bool multiLine, int index)
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(w, &QPlainTextEdit::textChanged, [this] {
-      if (TextChange) TextChange();
+      Guarded([this] {
+        if (TextChange) TextChange();
+      });
     });
     impl_->multi = w;
     Attach(w);
@@ -457,7 +469,9 @@ EditField::EditField(Window& owner, std::string name, bool multiLine, int index)
     // as the window's first focus.
     w->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(w, &QLineEdit::textChanged, [this] {
-      if (TextChange) TextChange();
+      Guarded([this] {
+        if (TextChange) TextChange();
+      });
     });
     impl_->line = w;
     Attach(w);
@@ -569,7 +583,7 @@ class LabelWidget : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
-    t_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    Guarded([&] { t_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())); });
   }
 
  private:
@@ -595,7 +609,7 @@ class RectWidget : public QWidget {
     }
   }
   void mousePressEvent(QMouseEvent* e) override {
-    r_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    Guarded([&] { r_->SimulateMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())); });
   }
 
  private:
@@ -697,8 +711,8 @@ UpDownArrows::UpDownArrows(Window& owner, std::string name, int index) : Control
   down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   lay->addWidget(up);
   lay->addWidget(down);
-  QObject::connect(up, &QToolButton::clicked, [this] { PushUp(); });
-  QObject::connect(down, &QToolButton::clicked, [this] { PushDown(); });
+  QObject::connect(up, &QToolButton::clicked, [this] { Guarded([this] { PushUp(); }); });
+  QObject::connect(down, &QToolButton::clicked, [this] { Guarded([this] { PushDown(); }); });
   Attach(w);
 }
 void UpDownArrows::PushUp() {
@@ -716,7 +730,7 @@ struct Timer::Impl {
 
 Timer::Timer(Window& owner, std::string name, int index)
     : Control(owner, std::move(name), index), impl_(std::make_unique<Impl>()) {
-  QObject::connect(&impl_->timer, &QTimer::timeout, [this] { Fire(); });
+  QObject::connect(&impl_->timer, &QTimer::timeout, [this] { Guarded([this] { Fire(); }); });
   Restart();
 }
 

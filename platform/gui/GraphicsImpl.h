@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/Graphics.h"
 
 namespace platform {
@@ -34,6 +35,28 @@ struct Graphics::Impl {
   QFont Font() const;
   void CopyTextStateFrom(const Impl& o);
 };
+
+// Runs a handler of the program where Qt calls it (an event override, a
+// signal): an exception it throws never unwinds through Qt's frames but goes
+// to the unhandled-exception handling, and the event counts as handled.
+template <class F>
+void Guarded(F&& f) noexcept {
+  try {
+    f();
+  } catch (...) {
+    Application::ReportCurrentException();
+  }
+}
+// The same for a handler with a result; fallback when it threw.
+template <class R, class F>
+R Guarded(R fallback, F&& f) noexcept {
+  try {
+    return f();
+  } catch (...) {
+    Application::ReportCurrentException();
+    return fallback;
+  }
+}
 
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);

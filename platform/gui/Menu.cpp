@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Window.h"
 
@@ -83,7 +84,9 @@ void MenuItem::Build(QMenuBar* bar, QMenu* parent, Window* w) {
     menu_ = bar ? bar->addMenu(ToQ(caption_)) : parent->addMenu(ToQ(caption_));
     action_ = menu_->menuAction();
     QObject::connect(menu_, &QMenu::aboutToShow, [w] {
-      if (w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
+      Guarded([w] {
+        if (w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
+      });
     });
     if (bar && bar->actions().size() == 1) {
       // Once per menu bar: the enabling pass also runs whenever the event loop
@@ -91,7 +94,9 @@ void MenuItem::Build(QMenuBar* bar, QMenu* parent, Window* w) {
       // next key press looks for a shortcut.
       if (auto* d = QAbstractEventDispatcher::instance()) {
         QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, bar, [w] {
-          if (w->IsOpen() && w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
+          Guarded([w] {
+            if (w->IsOpen() && w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
+          });
         });
       }
     }
@@ -109,8 +114,10 @@ void MenuItem::Build(QMenuBar* bar, QMenu* parent, Window* w) {
   }
   MenuItem* self = this;
   QObject::connect(action_, &QAction::triggered, [self, w] {
-    if (w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
-    self->Choose();
+    Guarded([self, w] {
+      if (w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);
+      self->Choose();
+    });
   });
 }
 
@@ -121,7 +128,18 @@ void MenuItem::Unbuild() {
 }
 
 MenuBar::MenuBar() = default;
-MenuBar::~MenuBar() = default;
+
+MenuBar::~MenuBar() {
+  if (shownBy_) shownBy_->SetMenuBar(nullptr);
+  if (Application* app = Application::Instance(); app && app->GetMenuBar() == this) app->SetMenuBar(nullptr);
+}
+
+void MenuBar::ShownIn(Window* w, bool shown) {
+  if (shown)
+    shownBy_ = w;
+  else if (shownBy_ == w)
+    shownBy_ = nullptr;
+}
 
 MenuItem* MenuBar::Append(std::unique_ptr<MenuItem> menu) {
   menus_.push_back(std::move(menu));

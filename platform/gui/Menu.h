@@ -89,8 +89,14 @@ class MenuBar {
   // the actions follow the items' states.
   void RunEnabling(class Window* w);
 
+  // The window that shows the bar now; nullptr for none. A bar that goes
+  // away takes itself out of that window (and out of the application).
+  class Window* ShownBy() const { return shownBy_; }
+  void ShownIn(class Window* w, bool shown);  // used by the window
+
  private:
   std::vector<std::unique_ptr<MenuItem>> menus_;
+  class Window* shownBy_ = nullptr;
 };
 
 }  // namespace platform

@@ -36,6 +36,11 @@ struct Printer::Impl {
     QRectF r = printer->pageLayout().paintRectPoints();
     return r.size();
   }
+  // Stops all further drawing; the job reports failure when it finishes.
+  void Fail() {
+    ok = false;
+    if (g) g->impl().external = nullptr;
+  }
   void Begin() {
     if (started || finished) return;
     started = true;
@@ -59,7 +64,9 @@ Printer::Printer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     return QSize(static_cast<int>(s.width()), static_cast<int>(s.height()));
   };
   gi->nextPage = [self] {
-    if (self->ok && !self->finished) self->printer->newPage();
+    if (!self->ok || self->finished) return;
+    // A page that cannot be started fails the job: nothing more is drawn.
+    if (!self->printer->newPage()) self->Fail();
   };
   impl_->g = std::make_unique<Graphics>(std::move(gi));
 }
@@ -75,7 +82,12 @@ bool Printer::Finish() {
   if (impl_->finished) return impl_->ok;
   impl_->finished = true;
   impl_->g->impl().external = nullptr;
-  if (impl_->ok) impl_->ok = impl_->painter.end();
+  // A job that failed on the way is withdrawn, not sent half drawn.
+  if (!impl_->ok && impl_->painter.isActive()) impl_->printer->abort();
+  if (impl_->painter.isActive()) {
+    bool ended = impl_->painter.end();
+    impl_->ok = impl_->ok && ended;
+  }
   return impl_->ok;
 }
 

@@ -24,17 +24,17 @@ std::function<void(Window&)> g_modalHook;
 void FrameWidget::closeEvent(QCloseEvent* e) {
   // The program decides what closing means; the widget is only hidden.
   e->ignore();
-  owner->RaiseClose();
+  Guarded([this] { owner->RaiseClose(); });
 }
 
 void FrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) owner->RaiseActivate();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Guarded([this] { owner->RaiseActivate(); });
 }
 
 void FrameWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  owner->RaiseResized();
+  Guarded([this] { owner->RaiseResized(); });
 }
 
 int Window::Impl::MenuHeight() const {
@@ -60,10 +60,23 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
 }
 
 Window::~Window() {
+  if (impl_->destroyed) *impl_->destroyed = true;
   if (impl_->loop) impl_->loop->quit();
-  if (menuBar_)
+  if (menuBar_) {
     for (const auto& m : menuBar_->Menus()) m->Unbuild();
+    menuBar_->ShownIn(this, false);
+    menuBar_ = nullptr;
+  }
   controls_.clear();
+  // A window still shown within this one belongs to its own object, which
+  // deletes it; Qt must not delete it with this frame.
+  for (QObject* child : impl_->frame->children()) {
+    auto* other = dynamic_cast<FrameWidget*>(child);
+    if (other && other != impl_->frame) {
+      other->hide();
+      other->setParent(nullptr, other->windowFlags());
+    }
+  }
   delete impl_->frame;
 }
 
@@ -136,9 +149,20 @@ void Window::SetBackColor(Color c) {
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
-  if (menuBar_)
+  if (menuBar_) {
     for (const auto& m : menuBar_->Menus()) m->Unbuild();
+    menuBar_->ShownIn(this, false);
+  }
+  menuBar_ = nullptr;
+  // After the application has gone (static objects at exit) the widgets are
+  // gone with it: the window only forgets the bar.
+  if (!QCoreApplication::instance()) return;
+  // A bar is shown by one window at a time: its items know one set of
+  // widgets only.
+  if (bar)
+    if (Window* other = bar->ShownBy()) other->SetMenuBar(nullptr);
   menuBar_ = bar;
+  if (bar) bar->ShownIn(this, true);
   int w = Width(), h = Height();
   delete impl_->menuBar;
   impl_->menuBar = nullptr;
@@ -211,19 +235,36 @@ void Window::RaiseResized() {
 }
 
 void Window::ShowModalWithin(Window& parent) {
+  // One modal showing at a time: a second request while it runs is ignored.
+  if (modal_ || &parent == this) return;
+  bool destroyed = false;
+  // Ends the showing however it ends (closed, an exception from a handler
+  // called directly, the window deleted meanwhile): the window is hidden and
+  // taken out of its parent again, so that either can be deleted first.
+  struct Showing {
+    Window* w;
+    bool* destroyed;
+    ~Showing() {
+      if (*destroyed) return;
+      w->impl_->destroyed = nullptr;
+      w->impl_->loop = nullptr;
+      QWidget* frame = w->impl_->frame;
+      frame->hide();
+      if (frame->parentWidget()) frame->setParent(nullptr, frame->windowFlags());
+      w->modal_ = false;
+    }
+  } showing{this, &destroyed};
+  impl_->destroyed = &destroyed;
   modal_ = true;
   impl_->frame->setParent(parent.Widget(), Qt::Dialog);
   impl_->frame->setWindowModality(Qt::WindowModal);
   Open();
+  if (destroyed) return;
   if (g_modalHook && !impl_->closing) g_modalHook(*this);
-  if (!impl_->closing) {
-    QEventLoop loop;
-    impl_->loop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    impl_->loop = nullptr;
-  }
-  impl_->frame->hide();
-  modal_ = false;
+  if (destroyed || impl_->closing) return;
+  QEventLoop loop;
+  impl_->loop = &loop;
+  loop.exec(QEventLoop::DialogExec);
 }
 
 void Window::Refresh() { impl_->frame->update(); impl_->content->update(); }

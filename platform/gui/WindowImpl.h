@@ -26,6 +26,9 @@ struct Window::Impl {
   QWidget* content = nullptr;
   QMenuBar* menuBar = nullptr;
   QEventLoop* loop = nullptr;
+  // Set while a modal showing runs; ~Window marks it so that the showing
+  // returns without touching the window again.
+  bool* destroyed = nullptr;
   QSize known;  // content size last set by the program or reported
   bool closing = false;
   int MenuHeight() const;

@@ -20,6 +20,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
+#include "play/print/PrintTestSupport.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 #include "support/TestEnv.h"
@@ -231,15 +232,48 @@ inline int CountFutoshikiBoard(const Futoshiki::Board& b, int n) {
   return CountFutoshiki(b, n, g, 2);
 }
 
-// Number of page objects in a PDF file.
-inline int CountPdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  const std::string key = "/Type /Page";
-  for (std::size_t at = data.find(key); at != std::string::npos; at = data.find(key, at + 1))
-    if (at + key.size() < data.size() && data[at + key.size()] != 's') ++pages;
-  return pages;
+// The Solution fields form a finished Sudoku: every row, column and block
+// holds 1 to 9 once. With one solution under the counter they are that one,
+// so the printed answers are right.
+inline bool SolutionsFormASudoku(const Sudoku::Board& b) {
+  for (const auto& line : b)
+    for (const auto& sq : line)
+      if (sq.Solution < 1 || sq.Solution > 9) return false;
+  for (int i = 0; i < 9; ++i) {
+    unsigned row = 0, col = 0, box = 0;
+    for (int k = 0; k < 9; ++k) {
+      row |= 1u << b[i][k].Solution;
+      col |= 1u << b[k][i].Solution;
+      box |= 1u << b[i / 3 * 3 + k / 3][i % 3 * 3 + k % 3].Solution;
+    }
+    if (row != 0x3FEu || col != 0x3FEu || box != 0x3FEu) return false;
+  }
+  return true;
+}
+
+// The Solution fields of an n x n Futoshiki form a Latin square of 1 to n
+// that keeps every sign.
+inline bool SolutionsFormAFutoshiki(const Futoshiki::Board& b, int n) {
+  const unsigned all = ((1u << (n + 1)) - 1) & ~1u;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (b[r][c].Solution < 1 || b[r][c].Solution > n) return false;
+  for (int i = 0; i < n; ++i) {
+    unsigned row = 0, col = 0;
+    for (int k = 0; k < n; ++k) {
+      row |= 1u << b[i][k].Solution;
+      col |= 1u << b[k][i].Solution;
+    }
+    if (row != all || col != all) return false;
+  }
+  auto keeps = [](int sign, int a, int other) { return sign == 0 || (sign == 1 ? a > other : a < other); };
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const auto& sq = b[r][c];
+      if (c + 1 < n && !keeps(sq.AcrossArrow, sq.Solution, b[r][c + 1].Solution)) return false;
+      if (r + 1 < n && !keeps(sq.DownArrow, sq.Solution, b[r + 1][c].Solution)) return false;
+    }
+  return true;
 }
 
 // Runs print with the system print dialog answered by a fresh PDF file and
@@ -250,7 +284,7 @@ inline int PrintToPdf(const std::function<void()>& print) {
   platform::seams::SetPrintDialogHandler([&]() -> std::optional<std::string> { return path; });
   print();
   platform::seams::SetPrintDialogHandler(nullptr);
-  return std::filesystem::exists(path) ? CountPdfPages(path) : -1;
+  return std::filesystem::exists(path) ? printtest::CountPdfPages(path) : -1;
 }
 
 }  // namespace dlgtest

@@ -396,6 +396,7 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
     ASSERT_TRUE(d->IsClosed());
     EXPECT_EQ(SudokuCreate::SudokuInfo.Difficulty, diff);
     EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::SudokuPuzzle), 1);
+    EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::SudokuPuzzle));
   }
   const int sizes[3] = {5, 7, 9};
   for (int si = 0; si < 3; ++si)
@@ -410,6 +411,7 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
       ASSERT_TRUE(f->IsClosed());
       EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastRow, n - 1);
       EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::FutoshikiPuzzle, n), 1);
+      EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::FutoshikiPuzzle, n));
     }
 }
 

@@ -279,10 +279,12 @@ TEST_F(PrintMultDialog, RealEnginesGiveUniquePuzzles) {
       std::string givens;
       if (row.kind == ScreenSudoku) {
         EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::PrintSudokuPuzzle[k]), 1) << k;
+        EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::PrintSudokuPuzzle[k])) << k;
         for (const auto& line : Sudoku::PrintSudokuPuzzle[k])
           for (const auto& sq : line) givens += sq.Fixed ? char('0' + sq.Solution) : '.';
       } else {
         EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::PrintFutoshikiPuzzle[k], row.n), 1) << k;
+        EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::PrintFutoshikiPuzzle[k], row.n)) << k;
         for (const auto& line : Futoshiki::PrintFutoshikiPuzzle[k])
           for (const auto& sq : line) givens += char('0' + (sq.Fixed ? sq.Solution : 0) + 10 * sq.AcrossArrow);
       }

@@ -3,6 +3,7 @@
 // and the instructions view, driven through the window's own controls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"
+#include "platform/core/Files.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Dialogs.h"
@@ -180,6 +182,24 @@ TEST_F(FrameWindow, UserResizeLaysOutAgainAndRemembersTheGeometry) {
   EXPECT_EQ(w->Height(), 600);
   platform::seams::ResizeByUser(*w, 1000, 695);
   EXPECT_EQ(w->Height(), 678);
+}
+
+TEST_F(FrameWindow, SettingsKeepAMoveThatNoResizeFollowed) {
+  platform::seams::ResizeByUser(*w, 900, 650);
+  // Dragged by its title bar: the window moves, it is not resized.
+  w->SetLeft(77);
+  w->SetTop(91);
+  ASSERT_EQ(w->Left(), 77);
+  ASSERT_EQ(w->Top(), 91);
+  Preferences::WritePreferences();
+  const platform::FolderItem file = platform::ConfigFolder().Child(Preferences::SettingsFileName);
+  ASSERT_TRUE(file.Exists());
+  Preferences::FormLeft = Preferences::FormTop = Preferences::FormWidth = Preferences::FormHeight = 0;
+  Preferences::ReadPreferences();
+  std::remove(file.Path().c_str());
+  EXPECT_EQ((std::vector<int>{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                              Preferences::FormHeight}),
+            (std::vector<int>{77, 91, 900, 650}));
 }
 
 // ---- Left column -----------------------------------------------------------
@@ -397,7 +417,9 @@ TEST_F(FrameWindow, MenuEnablingFollowsTheWindow) {
   expected += "11";
   EXPECT_EQ(MenuStates(), expected);
   for (const auto& e : shell::FileMenuEntries()) {
-    if (!e.IsSeparator()) EXPECT_TRUE(FindMenuItem(e.name)->Enabled()) << e.name;
+    if (!e.IsSeparator()) {
+      EXPECT_TRUE(FindMenuItem(e.name)->Enabled()) << e.name;
+    }
   }
 
   // Paused: only Resume.
@@ -551,8 +573,9 @@ TEST_F(FrameHelpPage, TopicChangeScrollsToTheTopAndResizeKeepsTheTopic) {
   EXPECT_EQ(w->edInstruct->Width(), w->Pages->Width() - 6);
   EXPECT_EQ(w->edInstruct->Top() + w->edInstruct->Height(), w->Pages->Height() - 6);
   EXPECT_FALSE(w->PuzzleTimer->Running());
-  if (const char* dir = std::getenv("VELMOR_SHOT_DIR"))
+  if (const char* dir = std::getenv("VELMOR_SHOT_DIR")) {
     EXPECT_TRUE(w->Grab()->SavePNG(std::string(dir) + "/frame-instructions.png"));
+  }
 }
 
 // ---- Pictures of the window ------------------------------------------------------

@@ -4,14 +4,12 @@
 // Every entry is accepted by the solver at its size and difficulty, checked
 // unique by the backtracking counter of the tests, and round-trips through the text form.
 //
-// Build (from the repository root, after building the engine libraries in
-// build-rel with -DCMAKE_BUILD_TYPE=Release):
-//   g++ -std=c++20 -O2 -I. tools/futoshiki/make_library.cpp \
-//     build-rel/libengines_latin.a build-rel/libengines_common.a \
-//     build-rel/libplatform_core.a $(pkg-config --libs Qt6Core) -o /tmp/make_library
+// Build (from the repository root):
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMOR_TESTS=OFF
+//   cmake --build build-rel --target make_futoshiki_library
 // Run:
-//   /tmp/make_library engines/latin/FutoshikiLibrary.inc [seed]
-//   /tmp/make_library --stats N difficulty count [seed]
+//   build-rel/make_futoshiki_library engines/latin/FutoshikiLibrary.inc [seed]
+//   build-rel/make_futoshiki_library --stats N difficulty count [seed]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

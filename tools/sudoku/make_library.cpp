@@ -3,13 +3,11 @@
 // accepted by SolveSudoku at its difficulty, written in the library text
 // format. Deterministic: the same engine gives the same file.
 //
-// Not part of the CMake build. Build and run from the repository root:
+// Build and run from the repository root:
 //
-//   g++ -std=c++20 -O2 -I. tools/sudoku/make_library.cpp \
-//       engines/latin/SudokuCreate.cpp engines/latin/LatinCommon.cpp \
-//       engines/EngineHooks.cpp platform/core/Threads.cpp platform/core/Random.cpp \
-//       $(pkg-config --cflags --libs Qt6Core) -fPIC -o /tmp/make_sudoku_library
-//   /tmp/make_sudoku_library engines/latin/SudokuLibrary.inc
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMOR_TESTS=OFF
+//   cmake --build build-rel --target make_sudoku_library
+//   build-rel/make_sudoku_library engines/latin/SudokuLibrary.inc
 //
 // Run it again whenever the reduction changes.
 #include <cstdio>
