@@ -616,50 +616,42 @@ void wndMain::ClickAllbnLoad() {
   ResizeTop();
 }
 
-void wndMain::DisableAll() {
-  AllbnPause->SetEnabled(false);
-  AllRect->SetVisible(false);
-  for (auto* b : AllbnMode) {
-    b->SetEnabled(false);
+namespace {
+// Enables or disables every control of the right-hand column that DisableAll
+// and EnableAll govern; the mode highlight shows only while they are enabled.
+void SetColumnEnabled(wndMain& w, bool on) {
+  w.AllbnPause->SetEnabled(on);
+  w.AllRect->SetVisible(on);
+  for (auto* b : w.AllbnMode) {
+    b->SetEnabled(on);
     platform::Yield();
   }
-  for (auto* b : AllbnPuzz) {
-    b->SetEnabled(false);
+  for (auto* b : w.AllbnPuzz) {
+    b->SetEnabled(on);
     platform::Yield();
   }
   for (int d = 1; d <= 9; ++d) {
-    AllrbShow[d]->SetEnabled(false);
+    w.AllrbShow[d]->SetEnabled(on);
     platform::Yield();
   }
-  AllbnClear->SetEnabled(false);
-  AllbnSave->SetEnabled(false);
-  AllbnLoad->SetEnabled(false);
+  w.AllbnClear->SetEnabled(on);
+  w.AllbnSave->SetEnabled(on);
+  w.AllbnLoad->SetEnabled(on);
+}
+}  // namespace
+
+void wndMain::DisableAll() {
+  SetColumnEnabled(*this, false);
   ButtonsEnabled = false;
 }
 
 void wndMain::EnableAll() {
-  AllbnPause->SetEnabled(true);
-  AllRect->SetVisible(true);
-  for (auto* b : AllbnMode) {
-    b->SetEnabled(true);
-    platform::Yield();
-  }
-  for (auto* b : AllbnPuzz) {
-    b->SetEnabled(true);
-    platform::Yield();
-  }
-  for (int d = 1; d <= 9; ++d) {
-    AllrbShow[d]->SetEnabled(true);
-    platform::Yield();
-  }
+  SetColumnEnabled(*this, true);
   if (ThisScreen == ScreenFutoshiki) {
     // Digits above the board size cannot be on the board.
     const int n = FutoshikiCreate::FutoshikiInfo.LastCol + 1;
     for (int d = n + 1 < 1 ? 1 : n + 1; d <= 9; ++d) AllrbShow[d]->SetEnabled(false);
   }
-  AllbnClear->SetEnabled(true);
-  AllbnSave->SetEnabled(true);
-  AllbnLoad->SetEnabled(true);
   ButtonsEnabled = true;
 }
 

@@ -52,7 +52,11 @@ struct BoardPlay {
 
   // ---- undo steps ----------------------------------------------------
 
+  // Text typed into a square since the last undo step was recorded.
+  static inline bool typedSinceStep = false;
+
   static void IncSave() {
+    typedSinceStep = false;
     const int n = Kind::Size();
     if (n > 0) Ring(n).Record(Kind::Puzzle, Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol);
     SetButtons();
@@ -170,6 +174,11 @@ struct BoardPlay {
   // Undo (back) or Redo within the ring's bounds; beyond them nothing
   // changes but the buttons.
   static void UndoRedo(int n, bool back) {
+    // Digits typed into the key field enter the history only at the next
+    // step; record them first, so that Undo takes back just what was typed
+    // and Redo can bring it back, instead of losing it for good.
+    if (typedSinceStep) Ring(n).Record(Kind::Puzzle, Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol);
+    typedSinceStep = false;
     Preferences::TSaveInfo restored;
     if (!Ring(n).Step(back, Kind::Puzzle, restored)) return;
     Kind::CheckMode = false;
@@ -260,6 +269,7 @@ struct BoardPlay {
     }
     auto& sq = Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol];
     sq.ThisText.Set(text);
+    typedSinceStep = true;
     if (text.size() == 1) {
       sq.Value = NumericValueOf(text);
       if (CheckFilled() == 0) {

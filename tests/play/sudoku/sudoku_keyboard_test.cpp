@@ -49,6 +49,25 @@ TEST_F(KeyboardTest, FourThenTwoThenBackspace) {
   EXPECT_EQ(Sudoku::ThisSaveIdx, step + 1);
 }
 
+// Typed digits are not a step of their own until the next press; Undo must
+// still take back only them, and Redo bring them back.
+TEST_F(KeyboardTest, UndoTakesBackTypedDigitsAndRedoRestoresThem) {
+  Select(1, 1);
+  Type("4");
+  Key(play::kKeyTab);
+  Type("5");
+  const auto typedIn = [] { return std::make_pair(Sq(1, 1).ThisText.Get(), Sq(1, 2).ThisText.Get()); };
+  const auto typed = typedIn();
+  ASSERT_FALSE(typed.first.empty());
+  ASSERT_FALSE(typed.second.empty());
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(typedIn(), std::make_pair(std::string(), std::string()));
+  EXPECT_TRUE(Sudoku::KeyboardMode);
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(typedIn(), typed);
+  EXPECT_TRUE(Sudoku::KeyboardMode);
+}
+
 TEST_F(KeyboardTest, PressShowsTheSquaresTextAtItsSize) {
   Sq(3, 4).ThisText.Set("123");
   Select(3, 4);
