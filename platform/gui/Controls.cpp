@@ -169,10 +169,14 @@ void Control::ApplyFont() {
   gi.italic = italic_;
   gi.underline = underline_;
   widget_->setFont(gi.Font());
+  // The text colour applies while the control is enabled; a disabled control
+  // keeps the style's greyed-out text, so that it looks disabled.
   QPalette pal = widget_->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(textColor_));
-  pal.setColor(QPalette::ButtonText, ToQColor(textColor_));
-  pal.setColor(QPalette::Text, ToQColor(textColor_));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::WindowText, ToQColor(textColor_));
+    pal.setColor(group, QPalette::ButtonText, ToQColor(textColor_));
+    pal.setColor(group, QPalette::Text, ToQColor(textColor_));
+  }
   widget_->setPalette(pal);
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Window.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ class KeyFilter : public QObject {
     // The handler may close (and the caller later delete) the window.
     if (onEscape_) {
       auto handler = onEscape_;
-      handler();
+      Guarded([&] { handler(); });
     }
     return true;
   }

@@ -198,17 +198,21 @@ void Graphics::ClearRect(double x, double y, double w, double h) {
   p->fillRect(QRectF(x, y, w, h), Qt::white);
 }
 
+// The source image is finished before the painter is taken: finishing it
+// ends its own painter, which is this one when a picture is drawn into itself.
 void Graphics::DrawPicture(const Picture& pic, double x, double y) {
+  const QImage src = pic.impl().Image();
   QPainter* p = impl_->P();
   if (!p) return;
-  p->drawImage(QPointF(x, y), pic.impl().Image());
+  p->drawImage(QPointF(x, y), src);
 }
 
 void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx,
                            double sy, double sw, double sh) {
+  const QImage src = pic.impl().Image();
   QPainter* p = impl_->P();
   if (!p) return;
-  p->drawImage(QRectF(x, y, w, h), pic.impl().Image(), QRectF(sx, sy, sw, sh));
+  p->drawImage(QRectF(x, y, w, h), src, QRectF(sx, sy, sw, sh));
 }
 
 void Graphics::NextPage() {

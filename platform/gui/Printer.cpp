@@ -88,6 +88,9 @@ bool Printer::Finish() {
     bool ended = impl_->painter.end();
     impl_->ok = impl_->ok && ended;
   }
+  // The print system may turn the job down only as it is handed over.
+  QPrinter::PrinterState state = impl_->printer->printerState();
+  if (state == QPrinter::Error || state == QPrinter::Aborted) impl_->ok = false;
   return impl_->ok;
 }
 

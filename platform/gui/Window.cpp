@@ -68,14 +68,19 @@ Window::~Window() {
     menuBar_ = nullptr;
   }
   controls_.clear();
-  // A window still shown within this one belongs to its own object, which
-  // deletes it; Qt must not delete it with this frame.
-  for (QObject* child : impl_->frame->children()) {
-    auto* other = dynamic_cast<FrameWidget*>(child);
-    if (other && other != impl_->frame) {
-      other->hide();
-      other->setParent(nullptr, other->windowFlags());
-    }
+  // A window still shown within this one (a dialog, a message box) belongs
+  // to whoever showed it, who deletes it when its showing ends; Qt must not
+  // delete it with this frame. Taken out, a message box closes (its answer
+  // is the default); a window of the program stays on screen until it is
+  // closed as usual.
+  const QObjectList children = impl_->frame->children();
+  for (QObject* child : children) {
+    auto* other = qobject_cast<QWidget*>(child);
+    if (!other || !other->isWindow()) continue;
+    const bool ours = dynamic_cast<FrameWidget*>(other) != nullptr;
+    const bool shown = other->isVisible();
+    other->setParent(nullptr, other->windowFlags());
+    if (ours && shown) other->show();
   }
   delete impl_->frame;
 }

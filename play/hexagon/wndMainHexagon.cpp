@@ -16,7 +16,15 @@ bool wndMain::HexEdKey_KeyDown(const std::string&) { return false; }
 
 void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
 
-void wndMain::UpdateHexagon() {}
+// Hexagon play is not built yet: its page keeps the frame's right-hand
+// column and shows none of the board's own controls.
+void wndMain::UpdateHexagon() {
+  HexCanvas->SetVisible(false);
+  HexEdKey->SetVisible(false);
+  HexbnResume->SetVisible(false);
+  ChangeLayout();
+  SetTitle("Velmor Number Dodoraz : Hexagon");
+}
 
 void wndMain::CreateHexBack() {}
 

@@ -16,7 +16,15 @@ bool wndMain::KakEdKey_KeyDown(const std::string&) { return false; }
 
 void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
 
-void wndMain::UpdateKakuro() {}
+// Kakuro play is not built yet: its page keeps the frame's right-hand
+// column and shows none of the board's own controls.
+void wndMain::UpdateKakuro() {
+  KakCanvas->SetVisible(false);
+  KakEdKey->SetVisible(false);
+  KakbnResume->SetVisible(false);
+  ChangeLayout();
+  SetTitle("Velmor Number Dodoraz : Kakuro");
+}
 
 void wndMain::CreateKakBack() {}
 

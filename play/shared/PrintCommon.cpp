@@ -119,8 +119,7 @@ bool RunPrintJob(const std::function<void(Page&)>& draw) {
   platform::Printer* p = printer.get();
   Page page(p->GetGraphics(), p->PageWidth(), p->PageHeight(), [p] { p->NextPage(); });
   draw(page);
-  p->Finish();
-  return true;
+  return p->Finish();
 }
 
 const char* DifficultyWord(int difficulty) {

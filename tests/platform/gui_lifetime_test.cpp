@@ -12,6 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Dialogs.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/Picture.h"
@@ -108,17 +109,39 @@ TEST(ModalWindows, ParentAndDialogCanGoAwayInEitherOrder) {
     tick->SetMode(Timer::kModeSingle);
     tick->SetPeriod(5);
     Window* d = dialog.get();
-    tick->Action = [&parent, d, c] {
-      if (c == Case::ParentDeletedDuringShowing) parent.reset();
+    bool shownWithoutParent = true;
+    tick->Action = [&parent, &shownWithoutParent, d, c] {
+      if (c == Case::ParentDeletedDuringShowing) {
+        parent.reset();
+        shownWithoutParent = d->IsVisible();  // still there to be closed
+      }
       d->Close();
     };
     dialog->ShowModalWithin(*parent);
+    EXPECT_TRUE(shownWithoutParent);
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_FALSE(dialog->IsModal());
     if (c == Case::DialogFirst) dialog.reset();
     parent.reset();
     dialog.reset();  // no double delete: run under AddressSanitizer
   }
+}
+
+// A message box shown on a window that is deleted while the box is up is
+// closed and left to the code that showed it (no double delete when it
+// returns).
+TEST(ModalWindows, AMessageBoxOutlivesTheWindowItWasShownOn) {
+  auto parent = std::make_unique<Window>();
+  Window driver;
+  auto* act = driver.Create<Timer>("act");
+  act->SetMode(Timer::kModeSingle);
+  act->SetPeriod(10);
+  act->Action = [&] { parent.reset(); };  // the box is put away with it
+  MessageDialog box;
+  box.Message = "Error while writing puzzle file.";
+  box.CancelVisible = true;
+  EXPECT_EQ(box.ShowModalWithin(parent.get()), MessageDialog::Button::Action);
+  EXPECT_EQ(parent, nullptr);
 }
 
 // Deleting a window whose modal showing runs ends the showing, which then
@@ -198,4 +221,21 @@ TEST(Printer, AJobThatCannotBeginDrawsNothingAndFails) {
   g.DrawLine(0, 0, 9, 9);  // after the end: ignored
   printer.reset();
   EXPECT_FALSE(FolderItem(path).Exists());
+}
+
+// A picture drawn into itself (or a part of it scaled) reads the picture as
+// it was, and its drawing context goes on working afterwards.
+TEST(Graphics, APictureDrawnIntoItselfStaysUsable) {
+  Picture pic(20, 20);
+  Graphics& g = pic.GetGraphics();
+  g.SetForeColor(0xAA0000);
+  g.FillRect(0, 0, 5, 5);
+  g.DrawPicture(pic, 10, 10);
+  g.DrawPicture(pic, 0, 10, 4, 4, 0, 0, 4, 4);
+  g.SetForeColor(0x00AA00);
+  g.FillRect(15, 0, 5, 5);
+  EXPECT_EQ(pic.Pixel(12, 12), 0xAA0000u);
+  EXPECT_EQ(pic.Pixel(1, 11), 0xAA0000u);
+  EXPECT_EQ(pic.Pixel(17, 2), 0x00AA00u);
+  EXPECT_EQ(pic.Pixel(7, 7), 0xFFFFFFu);
 }
