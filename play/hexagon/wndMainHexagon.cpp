@@ -17,12 +17,15 @@ bool wndMain::HexEdKey_KeyDown(const std::string&) { return false; }
 void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
 
 // Hexagon play is not built yet: its page keeps the frame's right-hand
-// column and shows none of the board's own controls.
+// column, shows none of the board's own controls and counts no time.
 void wndMain::UpdateHexagon() {
   HexCanvas->SetVisible(false);
   HexEdKey->SetVisible(false);
   HexbnResume->SetVisible(false);
   ChangeLayout();
+  // With no board to play, no time is counted.
+  StopTimer();
+  AllEdTimer->SetText("");
   SetTitle("Velmor Number Dodoraz : Hexagon");
 }
 

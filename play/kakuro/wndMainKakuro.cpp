@@ -17,12 +17,15 @@ bool wndMain::KakEdKey_KeyDown(const std::string&) { return false; }
 void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
 
 // Kakuro play is not built yet: its page keeps the frame's right-hand
-// column and shows none of the board's own controls.
+// column, shows none of the board's own controls and counts no time.
 void wndMain::UpdateKakuro() {
   KakCanvas->SetVisible(false);
   KakEdKey->SetVisible(false);
   KakbnResume->SetVisible(false);
   ChangeLayout();
+  // With no board to play, no time is counted.
+  StopTimer();
+  AllEdTimer->SetText("");
   SetTitle("Velmor Number Dodoraz : Kakuro");
 }
 
