@@ -124,7 +124,16 @@ bool Control::IsShown() const {
 }
 
 void Control::ApplyShown() {
-  if (widget_) widget_->setVisible(IsShown());
+  if (!widget_) return;
+  const bool shown = IsShown();
+  if (!shown) {
+    // A hidden control gives up the keyboard focus. Qt would pass it on to
+    // the next control that takes focus by Tab, and there is none here, so
+    // the hidden field would go on taking the keys typed.
+    QWidget* f = widget_->window() ? widget_->window()->focusWidget() : nullptr;
+    if (f && (f == widget_ || widget_->isAncestorOf(f))) f->clearFocus();
+  }
+  widget_->setVisible(shown);
 }
 
 void Control::SetEnabled(bool e) {

@@ -47,6 +47,13 @@ struct BoardPlay {
     return Kind::SelectedRow >= 0 && Kind::SelectedRow < n && Kind::SelectedCol >= 0 && Kind::SelectedCol < n;
   }
 
+  // A selected square that typing may change: on the board and not a given.
+  // A press beside a given (on a sign) or a mode switch can leave a given
+  // selected; the key field never writes to it.
+  static bool SelectionTypable(int n) {
+    return SelectionOnBoard(n) && !Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol].Fixed;
+  }
+
   // The field's text size and height for a text of len characters.
   static int TableIndex(std::size_t len) { return static_cast<int>(std::min<std::size_t>(len, 10)); }
 
@@ -188,9 +195,9 @@ struct BoardPlay {
     CheckFilled();
     View::RefreshCanvas();
     if (!(Kind::ThisSaveIdx > Kind::MinSaveIdx && Kind::SelectedRow < 0)) ReClick();
-    // A field left showing with nothing selected would pass typing on to no
-    // square: it goes away with the selection.
-    if (Kind::SelectedRow < 0 || !Kind::KeyboardMode) View::KeyShow(false);
+    // A field left showing with nothing selected (or a given selected) would
+    // pass typing on to the wrong square: it goes away.
+    if (Kind::SelectedRow < 0 || !Kind::KeyboardMode || !SelectionTypable(n)) View::KeyShow(false);
   }
 
   // ---- key field -----------------------------------------------------
@@ -221,14 +228,15 @@ struct BoardPlay {
 
   // After a relayout: unless the board has no place on the page (laidOut
   // false) or is paused, in keyboard mode with a square selected on a grid
-  // that is not full, the field is back on that square with its text, its
-  // limit and height, centred on a box of `box` pixels of a pitch p, focused
-  // with the caret at the end. Otherwise it is hidden. The completion test
-  // runs only when everything before it holds.
+  // that is not full, the field is back on that square (when it is not a
+  // given) with its text, its limit and height, centred on a box of `box`
+  // pixels of a pitch p, focused with the caret at the end. Otherwise it is
+  // hidden. The completion test runs only when everything before it holds.
   static void RestoreKeyField(bool laidOut, bool paused, int p, int box) {
     const int n = Kind::Size();
     const bool show =
-        laidOut && !paused && Kind::KeyboardMode && n > 0 && SelectionOnBoard(n) && CheckFilled() > 0;
+        laidOut && !paused && Kind::KeyboardMode && n > 0 && SelectionOnBoard(n) && CheckFilled() > 0 &&
+        SelectionTypable(n);
     if (!show) {
       View::KeyShow(false);
       return;
@@ -248,8 +256,9 @@ struct BoardPlay {
   static void KeyTextChanged() {
     if (Kind::ThisInitClick) return;
     const int n = Kind::Size();
-    if (n == 0 || !SelectionOnBoard(n)) {
-      // Nothing selected: the text belongs to no square, and the field goes.
+    if (n == 0 || !SelectionTypable(n)) {
+      // Nothing selected, or a given: the text belongs to no square, and the
+      // field goes.
       View::KeyShow(false);
       return;
     }
@@ -296,8 +305,9 @@ struct BoardPlay {
   // True when the key is consumed.
   static bool KeyDown(const std::string& key) {
     const int n = Kind::Size();
-    if (n == 0 || !SelectionOnBoard(n)) {
-      // Nothing selected: no key reaches a square, and the field goes.
+    if (n == 0 || !SelectionTypable(n)) {
+      // Nothing selected, or a given: no key reaches a square, and the field
+      // goes.
       View::KeyShow(false);
       return true;
     }

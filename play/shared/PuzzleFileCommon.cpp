@@ -97,8 +97,9 @@ ReadStatus Decode(const Format& f, const platform::Bytes& data, FilePuzzle& out)
         s.Value = r.ReadInt8();
         Require(s.Value >= -1 && s.Value <= n);
         if (s.Value == 0) s.Value = -1;
-        // A given always shows its own digit.
-        if (!f.futoshiki) Require(!s.Fixed || s.Value == s.Solution);
+        // A given always shows its own digit; one without it could never be
+        // filled, and the puzzle never completed.
+        Require(!s.Fixed || s.Value == s.Solution);
         std::int8_t len = r.ReadInt8();
         Require(len >= 0 && len <= kMaxText);
         s.Text = r.Read(std::size_t(len));

@@ -309,6 +309,9 @@ TEST(FutoshikiFileRefusals, DamagedHeadersAndSquares) {
       {"entry 5 on a 5 x 5", sq(1, 4), 5, ReadStatus::Ok},
       {"text length 11", sq(1, 5), 11, ReadStatus::Damaged},
       {"text length -3", sq(1, 5), -3, ReadStatus::Damaged},
+      {"a given without its digit", sq(0, 4), -1, ReadStatus::Damaged},
+      {"a given with another digit", sq(0, 4), 2, ReadStatus::Damaged},
+      {"an empty square marked as a given", sq(1, 0), 1, ReadStatus::Damaged},
   };
   for (const Row& row : rows) {
     Bytes b = good;
@@ -352,9 +355,7 @@ void ExpectPlayable(const FilePuzzle& p, bool futoshiki) {
     ASSERT_LE(s.Text.size(), 10u);
     ASSERT_TRUE(s.AcrossArrow >= 0 && s.AcrossArrow <= 2);
     ASSERT_TRUE(s.DownArrow >= 0 && s.DownArrow <= 2);
-    if (!futoshiki) {
-      ASSERT_TRUE(!s.Fixed || s.Value == s.Solution);
-    }
+    ASSERT_TRUE(!s.Fixed || s.Value == s.Solution);
   }
   ASSERT_GE(p.Header.Elapsed, 0);
   ASSERT_LE(p.Header.Elapsed, 65535);

@@ -1,0 +1,121 @@
+// Settings files that pass the validation yet hold values no program run
+// writes: text sizes of 0 or far too large, a Futoshiki board that is not
+// square or has one square, solutions of -1, entries and marks beyond the
+// board's digits, texts of odd bytes, an unknown state, the longest time.
+// The program starts on each and survives random play on every page.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PlayMonkey.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "shell/Preferences.h"
+
+namespace {
+
+struct OddSettings {
+  const char* what;
+  std::function<void()> apply;
+};
+
+void EachSudoku(const std::function<void(Sudoku::TSolveSquare&, int, int)>& f) {
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) f(Sudoku::SudokuPuzzle[r][c], r, c);
+}
+void EachFutoshiki(const std::function<void(Futoshiki::TSolveSquare&, int, int)>& f) {
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) f(Futoshiki::FutoshikiPuzzle[r][c], r, c);
+}
+
+const OddSettings kCases[] = {
+    {"text size 0", [] { Preferences::MainFont = 0; }},
+    {"negative text size", [] { Preferences::MainFont = -300; }},
+    {"huge text size", [] { Preferences::MainFont = 32767; }},
+    {"window at the far corner, largest size",
+     [] {
+       Preferences::FormTop = Preferences::FormLeft = 2000;
+       Preferences::FormHeight = Preferences::FormWidth = 2000;
+     }},
+    {"Futoshiki 5 rows by 7 columns",
+     [] {
+       FutoshikiCreate::FutoshikiInfo.LastRow = 4;
+       FutoshikiCreate::FutoshikiInfo.LastCol = 6;
+     }},
+    {"Futoshiki of one square, keyboard mode",
+     [] {
+       FutoshikiCreate::FutoshikiInfo.LastRow = FutoshikiCreate::FutoshikiInfo.LastCol = 0;
+       Futoshiki::KeyboardMode = true;
+     }},
+    {"Futoshiki squares at the edges of their ranges",
+     [] {
+       EachFutoshiki([](Futoshiki::TSolveSquare& sq, int r, int c) {
+         sq.Solution = std::int8_t((r + c) % 3 == 0 ? -1 : 9);
+         sq.Value = std::int8_t((r * 9 + c) % 4 == 0 ? 9 : (r + c) % 4 == 1 ? 0 : -1);
+         sq.AcrossArrow = std::int8_t((r + c) % 3);  // also in the last column
+         sq.DownArrow = std::int8_t((r * c) % 3);    // also in the last row
+         sq.Fixed = (r + 2 * c) % 5 == 0;
+         for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d + r + c) % 11 - 1));
+         sq.ThisText.Set(std::string("\xFF\x00" "7a\xC3", 5));
+       });
+       FutoshikiCreate::FutoshikiInfo.State = 9;
+       FutoshikiCreate::FutoshikiInfo.Elapsed = 65535;
+     }},
+    {"Sudoku squares at the edges of their ranges, keyboard mode",
+     [] {
+       EachSudoku([](Sudoku::TSolveSquare& sq, int r, int c) {
+         sq.Value = std::int8_t((r + c) % 3 == 0 ? 0 : (r + c) % 3 == 1 ? 9 : -1);
+         if (sq.Fixed && c % 2 == 0) sq.Value = -1;  // a given without its digit
+         for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d * r + c) % 11 - 1));
+         sq.ThisText.Set(r % 2 ? std::string("999999999") : std::string("\x01\xFE" " 0-", 5));
+       });
+       Sudoku::KeyboardMode = true;
+       SudokuCreate::SudokuInfo.State = -7;
+       SudokuCreate::SudokuInfo.Elapsed = 65535;
+     }},
+    {"largest Kakuro and Hexagon grids",
+     [] {
+       KakuroCreate::KakuroInfo.LastRow = 11;
+       KakuroCreate::KakuroInfo.LastCol = 13;
+       for (int r = 0; r <= 11; ++r)
+         for (int c = 0; c <= 13; ++c) {
+           auto& k = Kakuro::KakuroPuzzle[r][c];
+           k.Colour = std::int8_t(1 + (r * c) % 2);
+           k.Number = std::int8_t(45);
+           k.DownTotal = std::int8_t(-1);
+           k.AcrossSeqNr = k.DownSeqNr = std::int8_t(9);
+           k.Value = std::int8_t(0);
+           auto& h = Hexagon::HexagonPuzzle[r][c];
+           h.Colour = (r + c) % 4;
+           h.Number = 45;
+           h.SeqNr = 6;
+           h.Value = 9;
+         }
+       HexagonCreate::HexagonInfo.LastRow = 11;
+       HexagonCreate::HexagonInfo.LastCol = 13;
+     }},
+};
+
+class OddSettingsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
+  const OddSettings& c = kCases[GetParam()];
+  SCOPED_TRACE(c.what);
+  // The defaults with the odd values, written as a settings file.
+  Preferences::Initialize();
+  c.apply();
+  ASSERT_TRUE(Preferences::CheckPreferences());
+  const platform::Bytes bytes = Preferences::EncodePreferences();
+  ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(bytes));
+  // A fresh start reads it and keeps its values.
+  Preferences::Initialize();
+  monkey::Monkey m(std::uint32_t(1000 + GetParam()));
+  EXPECT_EQ(Preferences::EncodePreferences().size(), bytes.size());
+  m.Run(800, 2.5, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddSettingsTest, ::testing::Range(0, int(std::size(kCases))));
+
+}  // namespace
