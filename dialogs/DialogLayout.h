@@ -21,8 +21,7 @@ inline constexpr int kPrintHeight = 351;
 inline constexpr int kPrintMultWidth = 450;
 inline constexpr int kPrintMultHeight = 400;
 
-// Whole pixels, truncated toward zero.
-inline int Trunc(double v) { return static_cast<int>(v); }
+using play::Trunc;
 
 // Create dialog texts of a kind (by screen code).
 struct CreateKindText {

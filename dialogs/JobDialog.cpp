@@ -21,7 +21,6 @@ JobDialog::~JobDialog() = default;
 void JobDialog::ShowModalWithinMain() {
   PlaceAsSheet(*this);
   ShowModalWithin(wndMain::Instance());
-  platform::DlgDetach(*this);
 }
 
 void JobDialog::Event_Close() {

@@ -93,7 +93,6 @@ void wndPrint::CreateControls() {
 void wndPrint::ShowModalWithinMain() {
   dialogs::PlaceAsSheet(*this);
   ShowModalWithin(wndMain::Instance());
-  platform::DlgDetach(*this);
 }
 
 void wndPrint::Event_Open() {

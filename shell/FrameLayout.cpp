@@ -1,19 +1,13 @@
 #include "shell/FrameLayout.h"
 
+#include "play/shared/BoardGeometry.h"
+
 #include <cmath>
 #include <limits>
 
 namespace shell {
 
-std::int32_t TruncToInt(double v) {
-  if (std::isnan(v)) return 0;
-  v = std::trunc(v);
-  if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
-}
+std::int32_t TruncToInt(double v) { return play::Trunc(v); }
 
 namespace {
 // a + (b - c) / 2 with the difference in integers and the rest in double.

@@ -73,11 +73,4 @@ bool DlgSendKey(Window& window, const std::string& key) {
 }
 }  // namespace seams
 
-void DlgDetach(Window& dialog) {
-  QWidget* frame = dialog.Widget();
-  if (frame->parentWidget()) {
-    frame->hide();
-    frame->setParent(nullptr, frame->windowFlags());
-  }
-}
 }  // namespace platform

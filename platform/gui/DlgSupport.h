@@ -44,8 +44,4 @@ namespace seams {
 bool DlgSendKey(Window& window, const std::string& key);
 }  // namespace seams
 
-// Takes a dialog that was shown within a parent window out of that parent
-// again, so that the dialog and the parent can be discarded in either order.
-void DlgDetach(Window& dialog);
-
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "play/shared/BoardGeometry.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
 
@@ -82,8 +83,7 @@ class Page {
   int pen_ = 1;
 };
 
-// Whole units, truncated toward zero.
-inline int Trunc(double v) { return static_cast<int>(v); }
+using play::Trunc;
 
 // Text-size searches: from the start size, lower the size by one point and
 // yield while the text does not fit; they stop at size 1 whatever fits.
