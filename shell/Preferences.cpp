@@ -271,6 +271,22 @@ bool MarksOutside(const Square& sq) {
   return false;
 }
 
+// Every square of rows 0..lastRow and columns 0..lastCol passes its kind's
+// range test and holds marks within -1..9; the scan yields once per square
+// and once per row.
+template <class Board, class SquareOk>
+bool SquaresInRange(const Board& board, int lastRow, int lastCol, SquareOk ok) {
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      const auto& sq = board[row][col];
+      if (!ok(sq) || MarksOutside(sq)) return false;
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetScreenAreaSource(std::function<ScreenArea()> source) { g_screenArea = std::move(source); }
@@ -364,16 +380,10 @@ bool CheckPreferences() {
   {
     using namespace Sudoku;
     if (Outside(SudokuCreate::SudokuInfo.Difficulty, 0, 2)) return false;
-    for (int row = 0; row <= LastIdx; ++row) {
-      for (int col = 0; col <= LastIdx; ++col) {
-        const TSolveSquare& sq = SudokuPuzzle[row][col];
-        if (Outside(sq.Solution, 1, 9)) return false;
-        if (Outside(sq.Value, -1, 9)) return false;
-        if (MarksOutside(sq)) return false;
-        platform::Yield();
-      }
-      platform::Yield();
-    }
+    if (!SquaresInRange(SudokuPuzzle, LastIdx, LastIdx, [](const TSolveSquare& sq) {
+          return !Outside(sq.Solution, 1, 9) && !Outside(sq.Value, -1, 9);
+        }))
+      return false;
   }
   {
     using namespace Kakuro;
@@ -381,20 +391,11 @@ bool CheckPreferences() {
     if (Outside(info.Difficulty, 0, 2)) return false;
     if (Outside(info.LastRow, 0, MaxLastRow)) return false;
     if (Outside(info.LastCol, 0, MaxLastCol)) return false;
-    for (int row = 0; row <= info.LastRow; ++row) {
-      for (int col = 0; col <= info.LastCol; ++col) {
-        const TSolveSquare& sq = KakuroPuzzle[row][col];
-        if (Outside(sq.Colour, 1, 2)) return false;
-        if (Outside(sq.Number, -1, 45)) return false;
-        if (Outside(sq.DownTotal, -1, 45)) return false;
-        if (Outside(sq.AcrossSeqNr, -1, 9)) return false;
-        if (Outside(sq.DownSeqNr, -1, 9)) return false;
-        if (Outside(sq.Value, -1, 9)) return false;
-        if (MarksOutside(sq)) return false;
-        platform::Yield();
-      }
-      platform::Yield();
-    }
+    if (!SquaresInRange(KakuroPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
+          return !Outside(sq.Colour, 1, 2) && !Outside(sq.Number, -1, 45) && !Outside(sq.DownTotal, -1, 45) &&
+                 !Outside(sq.AcrossSeqNr, -1, 9) && !Outside(sq.DownSeqNr, -1, 9) && !Outside(sq.Value, -1, 9);
+        }))
+      return false;
   }
   {
     using namespace Futoshiki;
@@ -402,18 +403,11 @@ bool CheckPreferences() {
     if (Outside(info.Difficulty, 0, 2)) return false;
     if (Outside(info.LastRow, 0, LastIdx)) return false;
     if (Outside(info.LastCol, 0, LastIdx)) return false;
-    for (int row = 0; row <= info.LastRow; ++row) {
-      for (int col = 0; col <= info.LastCol; ++col) {
-        const TSolveSquare& sq = FutoshikiPuzzle[row][col];
-        if (Outside(sq.Solution, -1, 9)) return false;
-        if (Outside(sq.AcrossArrow, 0, 2)) return false;
-        if (Outside(sq.DownArrow, 0, 2)) return false;
-        if (Outside(sq.Value, -1, 9)) return false;
-        if (MarksOutside(sq)) return false;
-        platform::Yield();
-      }
-      platform::Yield();
-    }
+    if (!SquaresInRange(FutoshikiPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
+          return !Outside(sq.Solution, -1, 9) && !Outside(sq.AcrossArrow, 0, 2) && !Outside(sq.DownArrow, 0, 2) &&
+                 !Outside(sq.Value, -1, 9);
+        }))
+      return false;
   }
   {
     using namespace Hexagon;
@@ -421,18 +415,11 @@ bool CheckPreferences() {
     if (Outside(info.Difficulty, 0, 2)) return false;
     if (Outside(info.LastRow, 0, MaxLastRow)) return false;
     if (Outside(info.LastCol, 0, MaxLastCol)) return false;
-    for (int row = 0; row <= info.LastRow; ++row) {
-      for (int col = 0; col <= info.LastCol; ++col) {
-        const TSolveSquare& sq = HexagonPuzzle[row][col];
-        if (Outside(sq.Colour, 0, 3)) return false;
-        if (Outside(sq.Number, -1, 45)) return false;
-        if (Outside(sq.SeqNr, -1, 6)) return false;
-        if (Outside(sq.Value, -1, 9)) return false;
-        if (MarksOutside(sq)) return false;
-        platform::Yield();
-      }
-      platform::Yield();
-    }
+    if (!SquaresInRange(HexagonPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
+          return !Outside(sq.Colour, 0, 3) && !Outside(sq.Number, -1, 45) && !Outside(sq.SeqNr, -1, 6) &&
+                 !Outside(sq.Value, -1, 9);
+        }))
+      return false;
   }
   return true;
 }
