@@ -35,7 +35,6 @@ bool PrintPartial = false;
 
 namespace {
 
-std::function<ScreenArea()> g_screenArea;
 std::function<void()> g_captureGeometry;
 
 // A stored text keeps at most this many bytes; the key fields take 9.
@@ -289,13 +288,6 @@ bool SquaresInRange(const Board& board, int lastRow, int lastCol, SquareOk ok) {
 
 }  // namespace
 
-void SetScreenAreaSource(std::function<ScreenArea()> source) { g_screenArea = std::move(source); }
-
-ScreenArea AvailableScreenArea() {
-  if (g_screenArea) return g_screenArea();
-  return MainScreenArea();
-}
-
 void SetWindowGeometrySource(std::function<void()> capture) { g_captureGeometry = std::move(capture); }
 
 Geometry DefaultGeometry(const ScreenArea& a) {
@@ -319,7 +311,7 @@ Geometry DefaultGeometry(const ScreenArea& a) {
 }
 
 void Initialize() {
-  Geometry g = DefaultGeometry(AvailableScreenArea());
+  Geometry g = DefaultGeometry(MainScreenArea());
   FormWidth = g.Width;
   FormHeight = g.Height;
   FormTop = g.Top;

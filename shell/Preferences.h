@@ -56,10 +56,6 @@ struct ScreenArea {
 };
 // The available area of the first screen, from the platform.
 ScreenArea MainScreenArea();
-// Replaces where the defaults learn the screen's available area (tests);
-// nullptr: the main screen again.
-void SetScreenAreaSource(std::function<ScreenArea()> source);
-ScreenArea AvailableScreenArea();
 
 // Called by WritePreferences before writing, so that the window can copy its
 // present top, left, width and height into the Form* properties.

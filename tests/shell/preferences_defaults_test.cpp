@@ -89,7 +89,6 @@ TEST_F(PreferencesTest, FirstStartWithoutAFileGivesTheStarterPuzzles) {
 }
 
 TEST_F(PreferencesTest, DefaultsSizeTheWindowByTheMainScreen) {
-  Preferences::SetScreenAreaSource(nullptr);
   platform::seams::SetScreenAvailable(platform::ScreenArea{0, 22, 1280, 777});
   Preferences::Initialize();
   platform::seams::SetScreenAvailable(platform::ScreenArea{});

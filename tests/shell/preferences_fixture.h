@@ -16,6 +16,7 @@
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "platform/gui/Window.h"
 #include "shell/Preferences.h"
 
 namespace prefs_test {
@@ -58,12 +59,12 @@ inline constexpr Preferences::ScreenArea kScreen{0, 22, 1280, 778};
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Preferences::SetScreenAreaSource([] { return kScreen; });
+    platform::seams::SetScreenAvailable(platform::ScreenArea{kScreen.Left, kScreen.Top, kScreen.Width, kScreen.Height});
     Preferences::SetWindowGeometrySource(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(Path(), ec);
   }
-  void TearDown() override { Preferences::SetScreenAreaSource(nullptr); }
+  void TearDown() override { platform::seams::SetScreenAvailable(platform::ScreenArea{}); }
 
   static std::string Path() { return Preferences::SettingsFile().Path(); }
   static void WriteFile(const platform::Bytes& bytes) { ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(bytes)); }
