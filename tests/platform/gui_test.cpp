@@ -417,13 +417,12 @@ TEST(Application, UnhandledExceptionShowsAMessageByDefault) {
   thrower->SetMode(Timer::kModeMultiple);
   thrower->SetPeriod(5);
   int throws = 0;
+  // The timer itself ends the run once it has ticked on past the errors, so
+  // a loaded machine that delays the ticks cannot cut the run short.
   thrower->Action = [&] {
     if (++throws <= 2) throw std::out_of_range("index 10 outside 0..9");
+    if (throws == 4) Application::Quit(0);
   };
-  auto* ender = w.Create<Timer>("ender");
-  ender->SetMode(Timer::kModeSingle);
-  ender->SetPeriod(80);
-  ender->Action = [] { Application::Quit(0); };
   EXPECT_EQ(Application::Instance()->Run(), 0);
   seams::SetMessageDialogHandler(nullptr);
   ASSERT_EQ(shown.size(), 2u);
