@@ -7,9 +7,10 @@ scripts/setup-debian.sh
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMOR_SANITIZE=ON -DVELMOR_TESTS=ON \
   -DCMAKE_CXX_FLAGS="-O1"
-cmake --build "$BUILD" -j"$(nproc)"
+JOBS=${JOBS:-$(nproc)}
+cmake --build "$BUILD" -j"$JOBS"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=86"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 600
+ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600 "$@"
