@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdlib>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
-long g_failAfter = -1;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
@@ -50,21 +53,23 @@ std::optional<Bytes> FolderItem::ReadAll() const {
 
 bool FolderItem::WriteReplacing(const Bytes& data) const {
   if (path_.empty()) return false;
-  long failAfter = g_failAfter;
-  g_failAfter = -1;
   if (QFileInfo(Q(path_)).isDir()) return false;
   QSaveFile f(Q(path_));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  qint64 n = static_cast<qint64>(data.size());
-  if (failAfter >= 0 && failAfter < n) {
-    f.write(reinterpret_cast<const char*>(data.data()), failAfter);
+  // Unbuffered, so that every byte reaches the system in write() and a
+  // refused write (a full disk, a file-size limit) shows in its count; a
+  // buffered write would only be handed on inside commit(), which renames
+  // the cut-short file over the old one without checking.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const qint64 n = static_cast<qint64>(data.size());
+  bool ok = f.write(reinterpret_cast<const char*>(data.data()), n) == n && f.flush() &&
+            f.error() == QFileDevice::NoError;
+#if defined(Q_OS_UNIX)
+  // Some file systems report a full disk only when the data is synced.
+  if (ok && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+#endif
+  if (!ok) {
     f.cancelWriting();
-    f.commit();
-    return false;
-  }
-  if (f.write(reinterpret_cast<const char*>(data.data()), n) != n) {
-    f.cancelWriting();
-    f.commit();
+    f.commit();  // with writing cancelled, removes the temporary file only
     return false;
   }
   return f.commit();
@@ -83,9 +88,5 @@ FolderItem ConfigFolder() {
   f.CreateFolder();
   return f;
 }
-
-namespace seams {
-void FailNextWriteAfter(long bytes) { g_failAfter = bytes; }
-}  // namespace seams
 
 }  // namespace platform

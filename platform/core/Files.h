@@ -40,10 +40,4 @@ FolderItem HomeFolder();
 // created when missing.
 FolderItem ConfigFolder();
 
-namespace seams {
-// Makes the next replacing write fail after the given number of bytes of the
-// temporary file have been written (-1: no failure). For tests.
-void FailNextWriteAfter(long bytes);
-}  // namespace seams
-
 }  // namespace platform

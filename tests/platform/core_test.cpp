@@ -48,21 +48,36 @@ TEST(BinaryStream, ReadingPastTheEndThrowsAndKeepsPosition) {
   EXPECT_EQ(BinaryReader(Bytes{0xFF, 0xFE}).ReadUInt16(), 0xFFFE);
 }
 
-TEST(Files, ReplacingWriteThatFailsMidwayKeepsTheOldFile) {
+TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
+  // The system refuses the write part of the way through, as a full disk
+  // does: at once, inside the first block, past one block, and small writes
+  // that an in-memory buffer would only hand on when the file is closed.
   FolderItem dir(testenv::MakeTempDir("replace"));
   FolderItem f = dir.Child("data.bin");
-  Bytes old{1, 2, 3, 4, 5};
+  const Bytes old{1, 2, 3, 4, 5};
   ASSERT_TRUE(f.WriteReplacing(old));
-  seams::FailNextWriteAfter(3);
-  EXPECT_FALSE(f.WriteReplacing(Bytes(100, 9)));
-  EXPECT_EQ(*f.ReadAll(), old);
-  // No temporary file is left beside it.
-  int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
-  EXPECT_EQ(entries, 1);
-  // The failure applies to one write only.
-  Bytes fresh{7, 7};
-  EXPECT_TRUE(f.WriteReplacing(fresh));
+  struct Case {
+    long room;
+    std::size_t size;
+  };
+  for (Case c : {Case{0, 1}, Case{0, 8000}, Case{100, 101}, Case{4096, 8000}, Case{4096, 40000}}) {
+    {
+      testenv::FileSizeLimit full(c.room);
+      if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+      EXPECT_FALSE(f.WriteReplacing(Bytes(c.size, 9))) << c.size << " bytes into room for " << c.room;
+    }
+    EXPECT_EQ(*f.ReadAll(), old) << c.size << " bytes into room for " << c.room;
+    // No temporary file is left beside it.
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
+    EXPECT_EQ(entries, 1);
+  }
+  // With room enough the same write replaces the file.
+  const Bytes fresh(8000, 7);
+  {
+    testenv::FileSizeLimit room(8000);
+    EXPECT_TRUE(f.WriteReplacing(fresh));
+  }
   EXPECT_EQ(*f.ReadAll(), fresh);
 }
 

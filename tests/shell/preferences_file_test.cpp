@@ -201,9 +201,13 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
   });
   SudokuCreate::SudokuInfo.Elapsed = 321;
   Sudoku::SudokuPuzzle[0][0].ThisText.Set("5");
-  for (long cut : {0L, 1L, 100L, 7798L}) {
-    platform::seams::FailNextWriteAfter(cut);
-    Preferences::WritePreferences();  // returns normally, no message
+  // The disk fills up part of the way through the new file.
+  for (long cut : {0L, 1L, 100L, 4096L, long(old->size()) - 1}) {
+    {
+      testenv::FileSizeLimit full(cut);
+      if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+      Preferences::WritePreferences();  // returns normally, no message
+    }
     EXPECT_EQ(FileBytes(), old) << "write cut after " << cut << " bytes";
   }
   // A header that no board can hold (never made by the program) writes nothing.

@@ -1,9 +1,14 @@
 #include "support/TestEnv.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
+#include <vector>
 
 namespace testenv {
 namespace {
@@ -42,6 +47,58 @@ std::string ShotDir() {
   std::string d = (env && *env) ? std::string(env) : g_home + "/shots";
   std::filesystem::create_directories(d);
   return d;
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  if (getrlimit(RLIMIT_FSIZE, &old_) != 0) {
+    why_ = std::string("getrlimit(RLIMIT_FSIZE): ") + std::strerror(errno);
+    return;
+  }
+  if (old_.rlim_max != RLIM_INFINITY && old_.rlim_max < rlim_t(bytes) + 1) {
+    why_ = "the hard file-size limit is below " + std::to_string(bytes + 1) + " bytes";
+    return;
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  if (sigaction(SIGXFSZ, &ignore, &oldAction_) != 0) {
+    why_ = std::string("SIGXFSZ cannot be ignored: ") + std::strerror(errno);
+    return;
+  }
+  handlerSet_ = true;
+  rlimit lowered = old_;
+  lowered.rlim_cur = rlim_t(bytes);
+  if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+    why_ = std::string("setrlimit(RLIMIT_FSIZE): ") + std::strerror(errno);
+    Restore();
+    return;
+  }
+  limited_ = true;
+  // Some file systems do not enforce the limit; the probe finds out.
+  const std::string probe = MakeTempDir("file-size-probe") + "/probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) {
+    why_ = std::string("the probe file cannot be made: ") + std::strerror(errno);
+  } else {
+    const std::vector<char> data(std::size_t(bytes) + 1, 'x');
+    std::size_t written = 0;
+    for (ssize_t n; written < data.size(); written += std::size_t(n)) {
+      n = ::write(fd, data.data() + written, data.size() - written);
+      if (n <= 0) break;
+    }
+    ::close(fd);
+    if (written > std::size_t(bytes)) why_ = "the file system here does not enforce RLIMIT_FSIZE";
+  }
+  std::filesystem::remove(probe);
+  if (!why_.empty()) Restore();
+}
+
+FileSizeLimit::~FileSizeLimit() { Restore(); }
+
+void FileSizeLimit::Restore() {
+  if (limited_) setrlimit(RLIMIT_FSIZE, &old_);
+  if (handlerSet_) sigaction(SIGXFSZ, &oldAction_, nullptr);
+  limited_ = handlerSet_ = false;
 }
 
 }  // namespace testenv

@@ -1,4 +1,7 @@
 #pragma once
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <string>
 
 namespace testenv {
@@ -12,4 +15,25 @@ std::string MakeTempDir(const std::string& name);
 // Where tests save pictures worth looking at: $VELMOR_SHOT_DIR when set,
 // otherwise a folder in the temporary home (removed with it).
 std::string ShotDir();
+
+// While alive, no file this process writes can grow past `bytes`: the system
+// refuses the write that would (EFBIG, with SIGXFSZ ignored), cut short as a
+// full disk cuts it. Unavailable() says why the limit could not be set, or is
+// empty when it is in force.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  const std::string& Unavailable() const { return why_; }
+
+ private:
+  void Restore();
+  rlimit old_{};
+  struct sigaction oldAction_{};
+  bool limited_ = false;
+  bool handlerSet_ = false;
+  std::string why_;
+};
 }

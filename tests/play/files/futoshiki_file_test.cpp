@@ -243,8 +243,12 @@ TEST_F(FutoshikiFileTest, FailedSaveLeavesTheOldFile) {
   d.saveTo = filetest::TempPath("keep.dat");
   const Bytes old(300, 0x42);
   filetest::WriteFile(d.saveTo, old);
-  platform::seams::FailNextWriteAfter(200);
-  Futoshiki::WriteToFile();
+  {
+    // The disk fills up 200 bytes into the new file.
+    testenv::FileSizeLimit full(200);
+    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+    Futoshiki::WriteToFile();
+  }
   EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
   EXPECT_EQ(Futoshiki::FileSaveId, 1);
   ASSERT_EQ(d.messages.size(), 1u);

@@ -163,8 +163,12 @@ TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
   d.saveTo = filetest::TempPath("keep.dat");
   const Bytes old = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
   filetest::WriteFile(d.saveTo, old);
-  platform::seams::FailNextWriteAfter(100);
-  Sudoku::WriteToFile();
+  {
+    // The disk fills up 100 bytes into the new file.
+    testenv::FileSizeLimit full(100);
+    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+    Sudoku::WriteToFile();
+  }
   EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
   EXPECT_EQ(Sudoku::FileSaveId, 13);  // raised once the name was confirmed
   ASSERT_EQ(d.messages.size(), 1u);
