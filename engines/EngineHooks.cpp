@@ -4,6 +4,7 @@ namespace engines {
 namespace {
 platform::Random* g_rnd = nullptr;
 std::function<void()> g_writer;
+std::function<int(int, int)> g_script;
 }  // namespace
 
 platform::Random& Rnd() {
@@ -12,6 +13,10 @@ platform::Random& Rnd() {
 }
 
 void SetRnd(platform::Random* rnd) { g_rnd = rnd; }
+
+int Draw(int lo, int hi) { return g_script ? g_script(lo, hi) : Rnd().InRange(lo, hi); }
+
+void SetDrawScript(std::function<int(int lo, int hi)> script) { g_script = std::move(script); }
 
 void WriteSettings() {
   if (g_writer) g_writer();

@@ -13,6 +13,11 @@ namespace engines {
 platform::Random& Rnd();
 void SetRnd(platform::Random* rnd);
 
+// One draw between lo and hi, both included. It comes from Rnd() unless a
+// test has installed a script of draws; an empty script removes it.
+int Draw(int lo, int hi);
+void SetDrawScript(std::function<int(int lo, int hi)> script);
+
 // Called after a library puzzle has been given out and its usage flag set.
 void WriteSettings();
 void SetSettingsWriter(std::function<void()> writer);
