@@ -1,0 +1,186 @@
+#pragma once
+// Kakuro boards for the engine tests, built without the engine: a picture of
+// the board ('#' a clue square, a digit a white square with its solution)
+// becomes a work grid with every total, run length and run head worked out
+// here; and an independent solution counter that reads a board's runs from
+// its colours and totals alone.
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "records/KakuroEngineRecords.h"
+#include "play/kakuro/KakuroBoard.h"
+
+namespace kaktest {
+
+using KakuroCreate::ColourBlack;
+using KakuroCreate::ColourWhite;
+
+// One run: its total and its squares (row * 16 + column).
+struct Run {
+  int total = 0;
+  std::vector<int> cells;
+};
+
+// Writes the picture into rows 0..N-1 of the work grid (row 0 and column 0
+// must be '#'), with the clue values and run heads of its digits.
+inline void BuildWork(const std::vector<std::string>& picture, KakuroCreate::TWorkGrid& work) {
+  const int rows = static_cast<int>(picture.size()), cols = static_cast<int>(picture[0].size());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      KakuroCreate::TKakuroSquare& sq = work[r][c];
+      const char ch = picture[r][c];
+      sq.Colour = ch == '#' ? ColourBlack : ColourWhite;
+      if (ch != '#') {
+        sq.Value = static_cast<std::int8_t>(ch - '0');
+        continue;
+      }
+      for (int dir = 0; dir < 2; ++dir) {
+        int sum = 0, len = 0;
+        for (int k = 1;; ++k) {
+          const int rr = dir == 0 ? r : r + k, cc = dir == 0 ? c + k : c;
+          if (rr >= rows || cc >= cols || picture[rr][cc] == '#') break;
+          sum += picture[rr][cc] - '0';
+          ++len;
+          if (dir == 0)
+            work[rr][cc].AcrossClueCol = static_cast<std::int8_t>(c);
+          else
+            work[rr][cc].DownClueRow = static_cast<std::int8_t>(r);
+        }
+        sq.Total.Set(dir, static_cast<std::int8_t>(sum));
+        sq.SeqNr.Set(dir, static_cast<std::int8_t>(len));
+      }
+    }
+}
+
+// The runs of a board read from its colours, with each total taken from the
+// clue square before the run (across, down).
+template <class ColourAt, class TotalAt>
+std::vector<Run> ReadRuns(int lastRow, int lastCol, ColourAt colour, TotalAt total) {
+  std::vector<Run> runs;
+  for (int dir = 0; dir < 2; ++dir)
+    for (int r = 0; r <= lastRow; ++r)
+      for (int c = 0; c <= lastCol; ++c) {
+        if (colour(r, c) != ColourBlack) continue;
+        Run run{total(r, c, dir), {}};
+        for (int k = 1;; ++k) {
+          const int rr = dir == 0 ? r : r + k, cc = dir == 0 ? c + k : c;
+          if (rr > lastRow || cc > lastCol || colour(rr, cc) != ColourWhite) break;
+          run.cells.push_back(rr * 16 + cc);
+        }
+        if (!run.cells.empty()) runs.push_back(run);
+      }
+  return runs;
+}
+
+inline std::vector<Run> RunsOfWork(int lastRow, int lastCol, const KakuroCreate::TWorkGrid& work) {
+  return ReadRuns(
+      lastRow, lastCol, [&](int r, int c) { return work[r][c].Colour; },
+      [&](int r, int c, int dir) { return static_cast<int>(work[r][c].Total.Get(dir)); });
+}
+
+inline std::vector<Run> RunsOfPlay(int lastRow, int lastCol, const Kakuro::Board& play) {
+  return ReadRuns(
+      lastRow, lastCol, [&](int r, int c) { return play[r][c].Colour; },
+      [&](int r, int c, int dir) { return static_cast<int>(dir == 0 ? play[r][c].Number : play[r][c].DownTotal); });
+}
+
+// Counts the solutions of a set of runs, up to `limit`: each run holds
+// distinct digits adding up to its total. Depth first, always on the square
+// with the fewest digits left, where a square's digits are those that some
+// completion of each of its runs still uses.
+class Counter {
+ public:
+  explicit Counter(std::vector<Run> runs) : runs_(std::move(runs)), digit_(16 * 16, 0), runsOf_(16 * 16) {
+    for (int i = 0; i < static_cast<int>(runs_.size()); ++i)
+      for (int cell : runs_[i].cells) {
+        runsOf_[cell].push_back(i);
+        if (runsOf_[cell].size() == 1) cells_.push_back(cell);
+      }
+    for (unsigned m = 0; m < 512; ++m) {
+      int sum = 0;
+      for (int k = 0; k < 9; ++k)
+        if (m & (1u << k)) sum += k + 1;
+      sets_[std::popcount(m)][sum].push_back(m);
+    }
+  }
+
+  // Number of solutions, at most limit; the first one found goes to first
+  // (digit by cell, row * 16 + column).
+  int Count(int limit, std::vector<int>* first = nullptr) {
+    first_ = first;
+    found_ = 0;
+    limit_ = limit;
+    Search();
+    return found_;
+  }
+
+ private:
+  // Digits 1..9 as bits 0..8 that the open squares of run i can still take.
+  unsigned Open(int i) const {
+    const Run& run = runs_[i];
+    unsigned used = 0;
+    int rest = run.total, open = 0;
+    for (int cell : run.cells) {
+      if (digit_[cell]) {
+        used |= 1u << (digit_[cell] - 1);
+        rest -= digit_[cell];
+      } else {
+        ++open;
+      }
+    }
+    if (rest < 0 || rest > 45) return 0;
+    unsigned any = 0;
+    for (unsigned m : sets_[open][rest])
+      if (!(m & used)) any |= m;
+    return any;
+  }
+
+  void Search() {
+    int best = -1;
+    unsigned bestMask = 0;
+    for (int cell : cells_) {
+      if (digit_[cell]) continue;
+      unsigned m = 0x1FF;
+      for (int i : runsOf_[cell]) m &= Open(i);
+      if (best < 0 || std::popcount(m) < std::popcount(bestMask)) {
+        best = cell;
+        bestMask = m;
+        if (!m) return;
+      }
+    }
+    if (best < 0) {
+      for (const Run& run : runs_)
+        if (!Complete(run)) return;
+      if (found_++ == 0 && first_) *first_ = digit_;
+      return;
+    }
+    for (int d = 1; d <= 9 && found_ < limit_; ++d) {
+      if (!(bestMask & (1u << (d - 1)))) continue;
+      digit_[best] = d;
+      Search();
+      digit_[best] = 0;
+    }
+  }
+
+  bool Complete(const Run& run) const {
+    int sum = 0;
+    unsigned used = 0;
+    for (int cell : run.cells) {
+      if (used & (1u << digit_[cell])) return false;
+      used |= 1u << digit_[cell];
+      sum += digit_[cell];
+    }
+    return sum == run.total;
+  }
+
+  std::vector<Run> runs_;
+  std::vector<int> digit_;
+  std::vector<std::vector<int>> runsOf_;
+  std::vector<int> cells_;
+  std::vector<unsigned> sets_[10][46];
+  std::vector<int>* first_ = nullptr;
+  int found_ = 0, limit_ = 0;
+};
+
+}  // namespace kaktest
