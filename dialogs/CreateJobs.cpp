@@ -18,7 +18,7 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 #include "shell/wndMain.h"
 
 bool wndCreate::MakeAttempts(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,

@@ -13,7 +13,7 @@
 #include "platform/core/Threads.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/sudoku/SudokuBoard.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 #include "shell/wndMain.h"
 
 namespace {

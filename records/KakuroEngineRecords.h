@@ -6,7 +6,7 @@
 // can carry a black border beyond the board's last row and column.
 #include <cstdint>
 
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace KakuroCreate {
 

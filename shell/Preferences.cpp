@@ -5,7 +5,7 @@
 
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/FutoshikiStarter.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "engines/latin/SudokuInfo.h"
 #include "engines/latin/SudokuStarter.h"
 #include "engines/sums/HexagonInfo.h"
@@ -15,7 +15,7 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
-#include "play/kakuro/KakuroClues.h"
+#include "engines/sums/KakuroRunHeads.h"
 #include "play/sudoku/SudokuBoard.h"
 
 namespace Preferences {
@@ -234,14 +234,15 @@ void HexagonSection(IO& io) {
 
 template <typename IO>
 void FlagsSection(IO& io) {
-  for (int i = 1; i < LibraryFlagCount; ++i) {
-    io.Bool(SudEasyUsed[i]);
-    io.Bool(SudHardUsed[i]);
-    io.Bool(FutEasyUsed[0][i]);
-    io.Bool(FutEasyUsed[1][i]);
-    io.Bool(FutHardUsed[0][i]);
-    io.Bool(FutHardUsed[1][i]);
-    io.Bool(FutHardUsed[2][i]);
+  auto& used = LatinCommon::LibraryUsage;
+  for (int i = 1; i < records::LibraryFlagCount; ++i) {
+    io.Bool(used.SudEasyUsed[i]);
+    io.Bool(used.SudHardUsed[i]);
+    io.Bool(used.FutEasyUsed[0][i]);
+    io.Bool(used.FutEasyUsed[1][i]);
+    io.Bool(used.FutHardUsed[0][i]);
+    io.Bool(used.FutHardUsed[1][i]);
+    io.Bool(used.FutHardUsed[2][i]);
     platform::Yield();
   }
 }
@@ -320,7 +321,7 @@ void Initialize() {
 
   auto& sud = SudokuCreate::SudokuInfo;
   sud.Difficulty = records::DiffEasy;
-  SudokuCreate::GetDemo(sud.Difficulty);
+  SudokuCreate::GetDemo(sud.Difficulty, Sudoku::SudokuPuzzle);
   Sudoku::SudPaused = false;
   sud.Elapsed = 0;
   sud.State = records::StatePlaying;
@@ -331,7 +332,7 @@ void Initialize() {
   kak.Difficulty = records::DiffEasy;
   kak.LastCol = 7;
   kak.LastRow = 7;
-  KakuroCreate::GetDemo(kak.Difficulty);
+  KakuroCreate::GetDemo(kak.Difficulty, Kakuro::KakuroPuzzle);
   Kakuro::KakPaused = false;
   kak.Elapsed = 0;
   kak.State = records::StatePlaying;
@@ -342,7 +343,7 @@ void Initialize() {
   fut.Difficulty = records::DiffEasy;
   fut.LastCol = 4;
   fut.LastRow = 4;
-  FutoshikiCreate::GetDemo(fut.Difficulty);
+  FutoshikiCreate::GetDemo(fut.Difficulty, Futoshiki::FutoshikiPuzzle);
   Futoshiki::FutPaused = false;
   fut.Elapsed = 0;
   fut.State = records::StatePlaying;
@@ -353,7 +354,7 @@ void Initialize() {
   hex.Difficulty = records::DiffEasy;
   hex.LastCol = 9;
   hex.LastRow = 9;
-  HexagonCreate::GetDemo(hex.Difficulty);
+  HexagonCreate::GetDemo(hex.Difficulty, Hexagon::HexagonPuzzle);
   Hexagon::HexPaused = false;
   hex.Elapsed = 0;
   hex.State = records::StatePlaying;

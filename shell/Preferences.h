@@ -16,7 +16,7 @@
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Files.h"
 #include "platform/core/Random.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace Preferences {
 

@@ -7,6 +7,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/LatinCommon.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
@@ -17,9 +18,6 @@ using Mask = std::uint16_t;  // bit d set: digit d is a candidate (bits 1..9)
 
 constexpr int kSide = 9;
 
-inline int Count(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
-inline int Lowest(Mask m) { return std::countr_zero(static_cast<unsigned>(m)); }
-inline int Highest(Mask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
 inline Mask FullMask(int n) { return static_cast<Mask>(((1u << (n + 1)) - 1) & ~1u); }
 // Digits strictly above d / strictly below d.
 inline Mask Above(int d) { return static_cast<Mask>(~((2u << d) - 1) & 0x3FEu); }
@@ -90,7 +88,7 @@ class Logic {
   bool Solved() const {
     for (int r = 0; r < n_; ++r)
       for (int c = 0; c < n_; ++c)
-        if (Count(cand_[r][c]) != 1) return false;
+        if (platform::BitCount(cand_[r][c]) != 1) return false;
     return true;
   }
 
@@ -119,7 +117,7 @@ class Logic {
         for (int c = 0; c < n_; ++c) {
           Mask m = cand_[r][c];
           if (m == 0) return false;
-          if (Count(m) != 1 || placed_[r][c]) continue;
+          if (platform::BitCount(m) != 1 || placed_[r][c]) continue;
           placed_[r][c] = true;
           for (int i = 0; i < n_; ++i) {
             if (i != c && !Strike(r * kSide + i, m, again)) return false;
@@ -158,8 +156,8 @@ class Logic {
   bool SignBounds(bool& changed) {
     for (const Relation& s : rel_) {
       Mask g = At(s.greater), l = At(s.less);
-      if (!Strike(s.greater, static_cast<Mask>(~Above(Lowest(l)) & 0x3FE), changed)) return false;
-      if (!Strike(s.less, static_cast<Mask>(~Below(Highest(g)) & 0x3FE), changed)) return false;
+      if (!Strike(s.greater, static_cast<Mask>(~Above(platform::LowestBit(l)) & 0x3FE), changed)) return false;
+      if (!Strike(s.less, static_cast<Mask>(~Below(platform::HighestBit(g)) & 0x3FE), changed)) return false;
     }
     return true;
   }
@@ -213,17 +211,17 @@ class Logic {
     for (const Group& g : groups_) {
       Mask u = 0;
       for (int i = 0; i < g.count; ++i) u |= At(g.members[i]);
-      if (Count(u) < g.count) return false;
+      if (platform::BitCount(u) < g.count) return false;
       if (g.side == 0) {
         // The square exceeds count different digits of u: above u's count-th lowest.
         Mask m = u;
         for (int i = 1; i < g.count; ++i) m &= static_cast<Mask>(m - 1);
-        int kth = Lowest(m);
+        int kth = platform::LowestBit(m);
         if (!Strike(g.cell, static_cast<Mask>(~Above(kth) & 0x3FE), changed)) return false;
       } else {
         Mask m = u;
-        for (int i = 1; i < g.count; ++i) m &= static_cast<Mask>(~(1u << Highest(m)));
-        int kth = Highest(m);
+        for (int i = 1; i < g.count; ++i) m &= static_cast<Mask>(~(1u << platform::HighestBit(m)));
+        int kth = platform::HighestBit(m);
         if (!Strike(g.cell, static_cast<Mask>(~Below(kth) & 0x3FE), changed)) return false;
       }
     }
@@ -239,7 +237,7 @@ class Logic {
       Mask openDigits = 0;
       for (int i = 0; i < n_; ++i) {
         Mask m = At(LineCell(l, i));
-        if (Count(m) > 1) {
+        if (platform::BitCount(m) > 1) {
           open[nOpen++] = LineCell(l, i);
           openDigits |= m;
         }
@@ -250,7 +248,7 @@ class Logic {
       ForCombinations(nOpen, k, [&](const int* pick) {
         Mask u = 0;
         for (int j = 0; j < k; ++j) u |= At(open[pick[j]]);
-        int cnt = Count(u);
+        int cnt = platform::BitCount(u);
         if (cnt < k) {
           ok = false;
           return false;
@@ -314,14 +312,14 @@ class Logic {
             int cell = dir == 0 ? i * kSide + j : j * kSide + i;
             if (At(cell) & bit) pos[i] |= static_cast<std::uint16_t>(1u << j);
           }
-          if (Count(pos[i]) >= 2) base[nBase++] = i;
+          if (platform::BitCount(pos[i]) >= 2) base[nBase++] = i;
         }
         if (nBase <= k) continue;
         bool ok = true;
         ForCombinations(nBase, k, [&](const int* pick) {
           std::uint16_t u = 0;
           for (int j = 0; j < k; ++j) u |= pos[base[pick[j]]];
-          if (Count(u) != k) return true;
+          if (platform::BitCount(u) != k) return true;
           for (int i = 0; i < n_; ++i) {
             bool inPick = false;
             for (int j = 0; j < k; ++j) inPick |= base[pick[j]] == i;
@@ -631,8 +629,8 @@ bool ReduceDuplicates(int n, TCreateGrid& grid, int maxPoss) {
       TCreateSquare& sq = grid[r][c];
       Mask m = logic.Cand(r, c);
       for (int d = 1; d <= n; ++d) sq.Poss.Set(d, (m >> d) & 1);
-      sq.NumPoss = Count(m);
-      if (sq.NumPoss == 1) sq.Value = Lowest(m);
+      sq.NumPoss = platform::BitCount(m);
+      if (sq.NumPoss == 1) sq.Value = platform::LowestBit(m);
     }
   }
   return true;

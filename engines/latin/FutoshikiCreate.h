@@ -9,16 +9,10 @@
 #include <string>
 
 #include "engines/latin/FutoshikiInfo.h"
-#include "play/futoshiki/FutoshikiBoard.h"
-#include "shell/UndoRecords.h"
+#include "records/FutoshikiRecords.h"
+#include "records/Records.h"
 
 namespace FutoshikiCreate {
-
-// Sign codes of AcrossArrow (towards the right neighbour) and DownArrow
-// (towards the square below).
-inline constexpr std::int32_t ArrowNone = 0;
-inline constexpr std::int32_t ArrowGreater = 1;  // this square is the greater
-inline constexpr std::int32_t ArrowLess = 2;     // this square is the smaller
 
 // One square of the working grid.
 struct TCreateSquare {

@@ -9,7 +9,7 @@
 
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/LatinCommon.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
@@ -91,7 +91,7 @@ bool GetCannedFutoshiki(int n, int difficulty, TCreateGrid& grid) {
   const int start = LatinCommon::DrawStart(LibrarySize);
   std::string text;
   if (difficulty == 0 || difficulty == 2) {
-    auto& flags = difficulty == 0 ? Preferences::FutEasyUsed[row] : Preferences::FutHardUsed[row];
+    auto& flags = difficulty == 0 ? LatinCommon::LibraryUsage.FutEasyUsed[row] : LatinCommon::LibraryUsage.FutHardUsed[row];
     const int i = LatinCommon::PickEntry(flags, start, LibrarySize);
     const auto& library = difficulty == 0 ? (n == 7 ? FutE7 : FutE9) : (n == 5 ? FutH5 : n == 7 ? FutH7 : FutH9);
     text = library.Get(i);

@@ -5,7 +5,6 @@
 #include "engines/StarterGrid.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "platform/core/Threads.h"
-#include "play/futoshiki/FutoshikiBoard.h"
 
 namespace FutoshikiCreate {
 
@@ -22,12 +21,12 @@ std::int8_t Sign(char ch) {
 
 std::string_view DemoText(std::int32_t) { return kDemo0; }
 
-void GetDemo(std::int32_t index) {
+void GetDemo(std::int32_t index, Futoshiki::Board& board) {
   using namespace Futoshiki;
   // Only the board's own squares are ever touched, whatever the header says.
   const int lastRow = std::clamp<int>(FutoshikiInfo.LastRow, 0, LastIdx);
   const int lastCol = std::clamp<int>(FutoshikiInfo.LastCol, 0, LastIdx);
-  engines::ClearSquares(FutoshikiPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+  engines::ClearSquares(board, lastRow, lastCol, [](TSolveSquare& sq) {
     sq.Fixed = false;
     sq.Value = records::ValueEmpty;
   });
@@ -41,7 +40,7 @@ void GetDemo(std::int32_t index) {
   engines::RowMajorWalk walk(lastRow, lastCol);
   while (!text.empty()) {
     if (!walk.Next()) break;  // never for the 5 x 5 header the defaults set
-    TSolveSquare& sq = FutoshikiPuzzle[walk.Row()][walk.Col()];
+    TSolveSquare& sq = board[walk.Row()][walk.Col()];
     char ch = 0;
     if (text.front() == 'F') {
       sq.Fixed = true;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/FutoshikiRecords.h"
+
 namespace FutoshikiCreate {
 
 // The starter text of the given number: per square in row-major order an
@@ -11,9 +13,8 @@ namespace FutoshikiCreate {
 std::string_view DemoText(std::int32_t index);
 
 // Installs starter puzzle `index` (only 0 exists; any number gives it) into
-// Futoshiki::FutoshikiPuzzle. The rows wrap at LastCol of
-// FutoshikiCreate::FutoshikiInfo, which the caller sets to 4 first. Writes
-// the board only.
-void GetDemo(std::int32_t index);
+// board. The rows wrap at LastCol of FutoshikiCreate::FutoshikiInfo, which
+// the caller sets to 4 first. Writes the board only.
+void GetDemo(std::int32_t index, Futoshiki::Board& board);
 
 }  // namespace FutoshikiCreate

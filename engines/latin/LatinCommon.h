@@ -9,7 +9,7 @@
 
 #include "engines/EngineHooks.h"
 #include "platform/core/Threads.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace LatinCommon {
 
@@ -43,15 +43,6 @@ bool StrikePoss(Square& sq, int d) {
   --sq.NumPoss;
   return true;
 }
-
-// Number of set bits of a candidate mask.
-inline int BitCount(unsigned m) {
-  m = m - ((m >> 1) & 0x55555555u);
-  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
-  return int((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-// Lowest set bit's index of a non-zero mask.
-inline int LowestBit(unsigned m) { return __builtin_ctz(m); }
 
 // ---------------------------------------------------------------------------
 // Zero runs of the library texts

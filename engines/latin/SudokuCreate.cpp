@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engines/EngineHooks.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 
 namespace SudokuCreate {
@@ -64,40 +65,16 @@ const Geometry& Geo() {
   return g;
 }
 
-inline int LowBit(Bits b) {
-  const auto lo = std::uint64_t(b);
-  return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(std::uint64_t(b >> 64));
-}
-
-inline int BitsCount(Bits b) {
-  int n = 0;
-  for (; b; b &= b - 1) ++n;
-  return n;
-}
-
-// Number of set bits of a mask below 1024 (digit masks, unit positions).
-constexpr std::array<unsigned char, 1024> MakePopTable() {
-  std::array<unsigned char, 1024> t{};
-  for (unsigned i = 0; i < 1024; ++i) {
-    int n = 0;
-    for (unsigned b = i; b; b &= b - 1) ++n;
-    t[i] = (unsigned char)n;
-  }
-  return t;
-}
-constexpr std::array<unsigned char, 1024> kPop = MakePopTable();
-inline int Pop(unsigned m) { return kPop[m & 1023u]; }
-
 // Calls found(chosen, union) for every choice of k of the n masks whose union
 // has exactly k bits (chosen: bit i for mask i), stopping when it returns
 // true. Choices whose union already has more than k bits are cut off early.
 template <class Found>
 bool Groups(const unsigned* masks, int n, int k, Found&& found, int start = 0, int depth = 0,
             unsigned uni = 0, unsigned chosen = 0) {
-  if (depth == k) return Pop(uni) == k && found(chosen, uni);
+  if (depth == k) return platform::BitCount(uni) == k && found(chosen, uni);
   for (int i = start; i <= n - (k - depth); ++i) {
     const unsigned u = uni | masks[i];
-    if (Pop(u) > k) continue;
+    if (platform::BitCount(u) > k) continue;
     if (Groups(masks, n, k, found, i + 1, depth + 1, u, chosen | (1u << i))) return true;
   }
   return false;
@@ -167,7 +144,7 @@ void PureFix(Mirror& m, int s, int d) {
     m.mask[p] &= ~Bit(d);
     m.Touch(p);
     if (!m.fixed[p] && (m.mask[p] & (m.mask[p] - 1)) == 0 && m.mask[p]) {
-      PureFix(m, p, LatinCommon::LowestBit(m.mask[p]));
+      PureFix(m, p, platform::LowestBit(m.mask[p]));
     }
   }
 }
@@ -185,7 +162,7 @@ bool Strike(Mirror& m, int s, int d) {
     m.mask[s] &= ~Bit(d);
     m.Touch(s);
     if (m.mask[s] && (m.mask[s] & (m.mask[s] - 1)) == 0) {
-      PureFix(m, s, LatinCommon::LowestBit(m.mask[s]));
+      PureFix(m, s, platform::LowestBit(m.mask[s]));
     }
     return true;
   }
@@ -202,7 +179,7 @@ bool Strike(Mirror& m, int s, int d) {
 bool StrikeAll(Mirror& m, Bits targets, int d) {
   bool any = false;
   while (targets) {
-    const int s = LowBit(targets);
+    const int s = platform::LowestBit(targets);
     targets &= targets - 1;
     if (!m.fixed[s] && (m.mask[s] & Bit(d))) any |= Strike(m, s, d);
   }
@@ -227,7 +204,7 @@ void OpenWithAll(const Mirror& m, Bits* with) {
     if (m.fixed[s]) continue;
     unsigned mm = m.mask[s];
     while (mm) {
-      with[LatinCommon::LowestBit(mm)] |= Bits(1) << s;
+      with[platform::LowestBit(mm)] |= Bits(1) << s;
       mm &= mm - 1;
     }
   }
@@ -239,7 +216,7 @@ bool HiddenSingles(Mirror& m) {
   const Geometry& g = Geo();
   bool progress = false;
   while (m.singlesDirty) {
-    const int u = LatinCommon::LowestBit(m.singlesDirty);
+    const int u = platform::LowestBit(m.singlesDirty);
     m.singlesDirty &= m.singlesDirty - 1;
     platform::Yield();
     unsigned once = 0, twice = 0;
@@ -254,7 +231,7 @@ bool HiddenSingles(Mirror& m) {
     }
     unsigned single = once & ~twice & kAllDigits;
     while (single) {
-      const int d = LatinCommon::LowestBit(single);
+      const int d = platform::LowestBit(single);
       single &= single - 1;
       int at = -1;
       for (int k = 0; k < 9; ++k) {
@@ -335,7 +312,7 @@ bool NakedSubsetsIn(Mirror& m, int u, int k) {
   int n = 0;
   for (int i = 0; i < 9; ++i) {
     const int s = g.unit[u][i];
-    if (!m.fixed[s] && Pop(m.mask[s]) <= k) {
+    if (!m.fixed[s] && platform::BitCount(m.mask[s]) <= k) {
       cells[n] = s;
       masks[n++] = m.mask[s];
     }
@@ -352,7 +329,7 @@ bool NakedSubsetsIn(Mirror& m, int u, int k) {
       if (m.fixed[s] || ((members >> s) & 1)) continue;
       unsigned hit = m.mask[s] & uni;
       while (hit) {
-        const int d = LatinCommon::LowestBit(hit);
+        const int d = platform::LowestBit(hit);
         hit &= hit - 1;
         any |= Strike(m, s, d);
         if (m.broken) return true;
@@ -376,7 +353,7 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
     }
     unsigned mm = m.mask[s];
     while (mm) {
-      where[LatinCommon::LowestBit(mm)] |= 1u << i;
+      where[platform::LowestBit(mm)] |= 1u << i;
       mm &= mm - 1;
     }
   }
@@ -384,7 +361,7 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
   int digits[9];
   int n = 0;
   for (int d = 1; d <= 9; ++d) {
-    const int cnt = Pop(where[d]);
+    const int cnt = platform::BitCount(where[d]);
     if (!(placed & Bit(d)) && cnt >= 2 && cnt <= k) {
       digits[n] = d;
       pos[n++] = where[d];
@@ -402,7 +379,7 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
       const int s = g.unit[u][i];
       unsigned drop = m.mask[s] & ~keep;
       while (drop) {
-        const int d = LatinCommon::LowestBit(drop);
+        const int d = platform::LowestBit(drop);
         drop &= drop - 1;
         any |= Strike(m, s, d);
         if (m.broken) return true;
@@ -414,7 +391,7 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
 
 bool Subsets(Mirror& m, int largest) {
   while (m.subsetsDirty) {
-    const int u = LatinCommon::LowestBit(m.subsetsDirty);
+    const int u = platform::LowestBit(m.subsetsDirty);
     platform::Yield();
     for (int k = 2; k <= largest; ++k) {
       if (NakedSubsetsIn(m, u, k)) return true;
@@ -448,7 +425,7 @@ bool Fish(Mirror& m) {
           for (int i = 0; i < 9; ++i) {
             if ((with >> g.unit[base0 + l][i]) & 1) where |= 1u << i;
           }
-          const int cnt = Pop(where);
+          const int cnt = platform::BitCount(where);
           if (cnt >= 2 && cnt <= k) {
             lines[n] = l;
             pos[n++] = where;
@@ -480,17 +457,17 @@ bool XYZWing(Mirror& m) {
   const Geometry& g = Geo();
   for (int p = 0; p < 81; ++p) {
     platform::Yield();
-    if (m.fixed[p] || Pop(m.mask[p]) != 3) continue;
+    if (m.fixed[p] || platform::BitCount(m.mask[p]) != 3) continue;
     const unsigned pm = m.mask[p];
     for (int i = 0; i < 20; ++i) {
       const int a = g.peers[p][i];
-      if (m.fixed[a] || Pop(m.mask[a]) != 2 || (m.mask[a] & ~pm)) continue;
+      if (m.fixed[a] || platform::BitCount(m.mask[a]) != 2 || (m.mask[a] & ~pm)) continue;
       for (int j = i + 1; j < 20; ++j) {
         const int b = g.peers[p][j];
-        if (m.fixed[b] || Pop(m.mask[b]) != 2 || (m.mask[b] & ~pm)) continue;
+        if (m.fixed[b] || platform::BitCount(m.mask[b]) != 2 || (m.mask[b] & ~pm)) continue;
         const unsigned common = m.mask[a] & m.mask[b];
-        if (m.mask[a] == m.mask[b] || Pop(common) != 1) continue;
-        const int z = LatinCommon::LowestBit(common);
+        if (m.mask[a] == m.mask[b] || platform::BitCount(common) != 1) continue;
+        const int z = platform::LowestBit(common);
         const Bits targets = g.peerBits[p] & g.peerBits[a] & g.peerBits[b];
         if (StrikeAll(m, targets, z)) return true;
       }
@@ -517,16 +494,16 @@ bool DigitChains(Mirror& m) {
     for (int s = 0; s < 81; ++s) strong[s] = 0;
     for (int u = 0; u < 27; ++u) {
       const Bits in = with & g.unitBits[u];
-      if (BitsCount(in) == 2) {
-        const int a = LowBit(in);
-        const int b = LowBit(in & (in - 1));
+      if (platform::BitCount(in) == 2) {
+        const int a = platform::LowestBit(in);
+        const int b = platform::LowestBit(in & (in - 1));
         strong[a] |= Bits(1) << b;
         strong[b] |= Bits(1) << a;
       }
     }
     Bits starts = with;
     while (starts) {
-      const int s = LowBit(starts);
+      const int s = platform::LowestBit(starts);
       starts &= starts - 1;
       if (!strong[s]) continue;
       Bits on = strong[s], off = Bits(1) << s;
@@ -535,7 +512,7 @@ bool DigitChains(Mirror& m) {
         Bits newOff = 0;
         Bits f = frontier;
         while (f) {
-          const int c = LowBit(f);
+          const int c = platform::LowestBit(f);
           f &= f - 1;
           newOff |= g.peerBits[c] & with;
         }
@@ -543,7 +520,7 @@ bool DigitChains(Mirror& m) {
         off |= newOff;
         Bits newOn = 0;
         while (newOff) {
-          const int c = LowBit(newOff);
+          const int c = platform::LowestBit(newOff);
           newOff &= newOff - 1;
           newOn |= strong[c];
         }
@@ -558,7 +535,7 @@ bool DigitChains(Mirror& m) {
       Bits seen = 0;
       Bits e = on;
       while (e) {
-        const int c = LowBit(e);
+        const int c = platform::LowestBit(e);
         e &= e - 1;
         seen |= g.peerBits[c];
       }
@@ -579,25 +556,25 @@ bool PairChains(Mirror& m) {
   for (int d = 0; d <= 9; ++d) pairsWith[d] = 0;
   Bits pairs = 0;
   for (int s = 0; s < 81; ++s) {
-    if (m.fixed[s] || Pop(m.mask[s]) != 2) continue;
+    if (m.fixed[s] || platform::BitCount(m.mask[s]) != 2) continue;
     pairs |= Bits(1) << s;
     unsigned mm = m.mask[s];
     while (mm) {
-      const int d = LatinCommon::LowestBit(mm);
+      const int d = platform::LowestBit(mm);
       mm &= mm - 1;
       pairsWith[d] |= Bits(1) << s;
     }
   }
   Bits starts = pairs;
   while (starts) {
-    const int s = LowBit(starts);
+    const int s = platform::LowestBit(starts);
     starts &= starts - 1;
     platform::Yield();
     unsigned sm = m.mask[s];
     while (sm) {
-      const int x = LatinCommon::LowestBit(sm);
+      const int x = platform::LowestBit(sm);
       sm &= sm - 1;
-      const int y = LatinCommon::LowestBit(m.mask[s] & ~Bit(x));
+      const int y = platform::LowestBit(m.mask[s] & ~Bit(x));
       // on[t]: squares proved to hold t.
       Bits on[10];
       for (int t = 0; t <= 9; ++t) on[t] = 0;
@@ -610,9 +587,9 @@ bool PairChains(Mirror& m) {
         const int c = queueCell[head], t = queueDigit[head++];
         Bits next = g.peerBits[c] & pairsWith[t];
         while (next) {
-          const int p = LowBit(next);
+          const int p = platform::LowestBit(next);
           next &= next - 1;
-          const int u = LatinCommon::LowestBit(m.mask[p] & ~Bit(t));
+          const int u = platform::LowestBit(m.mask[p] & ~Bit(t));
           if ((on[u] >> p) & 1) continue;
           on[u] |= Bits(1) << p;
           queueCell[tail] = p;
@@ -626,7 +603,7 @@ bool PairChains(Mirror& m) {
       Bits seen = 0;
       Bits e = on[x];
       while (e) {
-        const int c = LowBit(e);
+        const int c = platform::LowestBit(e);
         e &= e - 1;
         seen |= g.peerBits[c];
       }
@@ -886,7 +863,7 @@ bool FillRandom(int* sol, unsigned* rowUsed, unsigned* colUsed, unsigned* boxUse
     if (sol[s]) continue;
     const int r = s / 9, c = s % 9, b = 3 * (r / 3) + c / 3;
     const unsigned free = kAllDigits & ~(rowUsed[r] | colUsed[c] | boxUsed[b]);
-    const int n = Pop(free);
+    const int n = platform::BitCount(free);
     if (n < bestCount) {
       best = s;
       bestFree = free;
@@ -956,7 +933,7 @@ bool Solves(Mirror& m, const int* sol, const bool* given, int level, int* used) 
   // What the givens force, as InitForSolve's fixing goes on from them.
   for (int s = 0; s < 81; ++s) {
     const unsigned mm = m.mask[s];
-    if (!m.fixed[s] && mm && (mm & (mm - 1)) == 0) PureFix(m, s, LatinCommon::LowestBit(mm));
+    if (!m.fixed[s] && mm && (mm & (mm - 1)) == 0) PureFix(m, s, platform::LowestBit(mm));
   }
   if (!ReduceCore(m, level, used)) return false;
   for (int s = 0; s < 81; ++s) {

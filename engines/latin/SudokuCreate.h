@@ -7,8 +7,8 @@
 
 #include "engines/latin/LatinCommon.h"
 #include "engines/latin/SudokuInfo.h"
-#include "play/sudoku/SudokuBoard.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
+#include "records/SudokuRecords.h"
 
 namespace SudokuCreate {
 

@@ -1,7 +1,7 @@
 #include "engines/latin/SudokuLibrary.h"
 
 #include "engines/latin/LatinCommon.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "platform/core/Threads.h"
 
 namespace SudokuCreate {
@@ -45,9 +45,9 @@ bool GetCannedSudoku(int difficulty, TCreateGrid& grid) {
   const int start = LatinCommon::DrawStart();
   std::string text;
   if (difficulty == 0) {
-    text = SudEasy[LatinCommon::PickEntry(Preferences::SudEasyUsed, start)];
+    text = SudEasy[LatinCommon::PickEntry(LatinCommon::LibraryUsage.SudEasyUsed, start)];
   } else if (difficulty == 2) {
-    text = SudHard[LatinCommon::PickEntry(Preferences::SudHardUsed, start)];
+    text = SudHard[LatinCommon::PickEntry(LatinCommon::LibraryUsage.SudHardUsed, start)];
   }
   DecodeSudoku(text, grid);
   return true;

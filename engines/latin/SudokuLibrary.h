@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engines/latin/SudokuCreate.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace SudokuCreate {
 
@@ -20,7 +20,7 @@ extern records::Array<std::string, 501> SudHard;
 void InitCanned();
 
 // Gives out the next unused puzzle of the difficulty's library (Easy: SudEasy
-// with Preferences::SudEasyUsed, Hard: SudHard with Preferences::SudHardUsed),
+// with SudEasyUsed, Hard: SudHard with SudHardUsed of LatinCommon::LibraryUsage),
 // scanning from a random start; marks it used and writes the settings at
 // once; then writes Fixed and Value of all 81 squares of grid from its text.
 // Medium has no library: nothing is picked and every square becomes a given

@@ -2,7 +2,6 @@
 
 #include "engines/StarterGrid.h"
 #include "platform/core/Threads.h"
-#include "play/sudoku/SudokuBoard.h"
 
 namespace SudokuCreate {
 
@@ -13,9 +12,9 @@ constexpr std::string_view kDemo0 =
 
 std::string_view DemoText(std::int32_t) { return kDemo0; }
 
-void GetDemo(std::int32_t index) {
+void GetDemo(std::int32_t index, Sudoku::Board& board) {
   using namespace Sudoku;
-  engines::ClearSquares(SudokuPuzzle, LastIdx, LastIdx, [](TSolveSquare& sq) {
+  engines::ClearSquares(board, LastIdx, LastIdx, [](TSolveSquare& sq) {
     sq.Fixed = false;
     sq.Value = records::ValueEmpty;
   });
@@ -24,7 +23,7 @@ void GetDemo(std::int32_t index) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (!walk.Next()) break;  // never for the shipped text: it holds 81 entries
-    TSolveSquare& sq = SudokuPuzzle[walk.Row()][walk.Col()];
+    TSolveSquare& sq = board[walk.Row()][walk.Col()];
     if (text[i] == 'F') {
       sq.Fixed = true;
       ++i;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/SudokuRecords.h"
+
 namespace SudokuCreate {
 
 // The starter text of the given number: one entry per square in row-major
@@ -10,8 +12,8 @@ namespace SudokuCreate {
 std::string_view DemoText(std::int32_t index);
 
 // Installs starter puzzle `index` (only 0 exists; any number gives it) into
-// Sudoku::SudokuPuzzle: givens hold their digit, every other square is empty
-// with no marks and no text. Writes the board only.
-void GetDemo(std::int32_t index);
+// board: givens hold their digit, every other square is empty with no marks
+// and no text. Writes the board only.
+void GetDemo(std::int32_t index, Sudoku::Board& board);
 
 }  // namespace SudokuCreate

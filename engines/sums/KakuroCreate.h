@@ -16,7 +16,7 @@
 
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/SumRules.h"
-#include "play/kakuro/KakuroBoard.h"
+#include "records/KakuroRecords.h"
 #include "records/KakuroEngineRecords.h"
 
 namespace KakuroCreate {

@@ -7,9 +7,7 @@
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
-#include "play/hexagon/HexagonBoard.h"
-#include "play/kakuro/KakuroBoard.h"
-#include "play/kakuro/KakuroClues.h"
+#include "engines/sums/KakuroRunHeads.h"
 
 namespace {
 
@@ -64,11 +62,11 @@ namespace KakuroCreate {
 
 std::string_view DemoText(std::int32_t) { return kKakuro0; }
 
-void GetDemo(std::int32_t index) {
+void GetDemo(std::int32_t index, Kakuro::Board& board) {
   using namespace Kakuro;
   const int lastRow = std::clamp<int>(KakuroInfo.LastRow, 0, MaxLastRow);
   const int lastCol = std::clamp<int>(KakuroInfo.LastCol, 0, MaxLastCol);
-  engines::ClearSquares(KakuroPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+  engines::ClearSquares(board, lastRow, lastCol, [](TSolveSquare& sq) {
     sq.Number = 0;
     sq.DownTotal = 0;
     sq.AcrossSeqNr = 0;
@@ -82,7 +80,7 @@ void GetDemo(std::int32_t index) {
   while (!text.empty()) {
     std::string_view entry = Cut(text, '/');
     if (!walk.Next()) break;  // never for the 8 x 8 header the defaults set
-    TSolveSquare& sq = KakuroPuzzle[walk.Row()][walk.Col()];
+    TSolveSquare& sq = board[walk.Row()][walk.Col()];
     if (Has(entry, 'W')) {
       sq.Colour = ColourWhite;
       sq.Number = static_cast<std::int8_t>(Val(entry.substr(std::min<std::size_t>(1, entry.size()), 1)));
@@ -96,7 +94,7 @@ void GetDemo(std::int32_t index) {
     }
     platform::Yield();
   }
-  SetRunHeads(KakuroPuzzle, lastRow, lastCol);
+  SetRunHeads(board, lastRow, lastCol);
 }
 
 }  // namespace KakuroCreate
@@ -105,11 +103,11 @@ namespace HexagonCreate {
 
 std::string_view DemoText(std::int32_t) { return kHexagon0; }
 
-void GetDemo(std::int32_t index) {
+void GetDemo(std::int32_t index, Hexagon::Board& board) {
   using namespace Hexagon;
   const int lastRow = std::clamp<int>(HexagonInfo.LastRow, 0, MaxLastRow);
   const int lastCol = std::clamp<int>(HexagonInfo.LastCol, 0, MaxLastCol);
-  engines::ClearSquares(HexagonPuzzle, lastRow, lastCol, [](TSolveSquare& sq) {
+  engines::ClearSquares(board, lastRow, lastCol, [](TSolveSquare& sq) {
     sq.Number = 0;
     sq.SeqNr = 0;
     sq.Value = -1;
@@ -121,7 +119,7 @@ void GetDemo(std::int32_t index) {
   while (!text.empty()) {
     std::string_view entry = Cut(text, '/');
     if (!walk.Next()) break;  // never for the 9 x 9 header the defaults set
-    TSolveSquare& sq = HexagonPuzzle[walk.Row()][walk.Col()];
+    TSolveSquare& sq = board[walk.Row()][walk.Col()];
     std::string_view rest = entry.substr(std::min<std::size_t>(1, entry.size()));
     if (Has(entry, 'W')) {
       sq.Colour = ColourWhite;

@@ -9,16 +9,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/HexagonRecords.h"
+#include "records/KakuroRecords.h"
+
 namespace KakuroCreate {
 
 std::string_view DemoText(std::int32_t index);
 
 // Installs starter puzzle `index` (only 0 exists; any number gives it) into
-// Kakuro::KakuroPuzzle for the size in KakuroCreate::KakuroInfo (the caller
-// sets LastRow and LastCol to 7 first): every square of the used area is
-// cleared, gets its colour and clue numbers or solution digit, and every
-// white square its run heads. Writes the board only.
-void GetDemo(std::int32_t index);
+// board for the size in KakuroCreate::KakuroInfo (the caller sets LastRow
+// and LastCol to 7 first): every square of the used area is cleared, gets
+// its colour and clue numbers or solution digit, and every white square its
+// run heads. Writes the board only.
+void GetDemo(std::int32_t index, Kakuro::Board& board);
 
 }  // namespace KakuroCreate
 
@@ -27,8 +30,8 @@ namespace HexagonCreate {
 std::string_view DemoText(std::int32_t index);
 
 // Installs starter puzzle `index` (only 0 exists; any number gives it) into
-// Hexagon::HexagonPuzzle for the size in HexagonCreate::HexagonInfo (the
-// caller sets LastRow and LastCol to 9 first). Writes the board only.
-void GetDemo(std::int32_t index);
+// board for the size in HexagonCreate::HexagonInfo (the caller sets LastRow
+// and LastCol to 9 first). Writes the board only.
+void GetDemo(std::int32_t index, Hexagon::Board& board);
 
 }  // namespace HexagonCreate

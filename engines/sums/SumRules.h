@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engines/sums/KakuroInfo.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace sums {
 

@@ -1,34 +1,15 @@
 #pragma once
-// The Hexagon board records and the module state of Hexagon play.
-//
-// Header-only so that the engines and tests can use the board without linking
-// the program. Boards are 0..11 x 0..13; row 0 and column 0 are a border and
-// rows 1..LastRow, columns 1..LastCol of HexagonCreate::HexagonInfo hold the
-// hexagons.
+// The module state of Hexagon play: the current board, cell geometry,
+// selection, input mode, undo ring, print buffer and the combination lists.
+// The records are in records/HexagonRecords.h; the size of the current
+// puzzle is HexagonCreate::HexagonInfo's.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "shell/UndoRecords.h"
+#include "records/HexagonRecords.h"
 
 namespace Hexagon {
-
-inline constexpr std::int32_t ColourNone = 0;   // no hexagon
-inline constexpr std::int32_t ColourBlack = 1;  // sum hexagon
-inline constexpr std::int32_t ColourWhite = 2;  // hexagon to fill
-inline constexpr std::int32_t ColourGrey = 3;   // blocked hexagon
-
-struct TSolveSquare {
-  std::int32_t Colour = 0;
-  std::int32_t Number = 0;  // black: total of its ring; white: solution digit
-  std::int32_t SeqNr = 0;   // black: number of white hexagons in its ring
-  std::int32_t Value = 0;   // white: digit entered or -1; other cells -1
-  records::Array<std::int32_t, 10> Small;  // pencil marks, index = digit
-  records::TText ThisText;
-  std::int32_t Spare = 0;
-
-  bool operator==(const TSolveSquare&) const = default;
-};
 
 // Screen geometry of one cell of the board canvas.
 struct TPosnSquare {
@@ -43,12 +24,6 @@ struct TPosnSquare {
 
   bool operator==(const TPosnSquare&) const = default;
 };
-
-inline constexpr int MaxLastRow = 11;
-inline constexpr int MaxLastCol = 13;
-
-using Board = records::Grid<TSolveSquare, 12, 14>;
-using SaveBoard = records::Grid<Preferences::TSaveSquare, 12, 14>;
 
 inline Board HexagonPuzzle;
 inline records::Grid<TPosnSquare, 12, 14> Posns;

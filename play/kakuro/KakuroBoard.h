@@ -1,42 +1,15 @@
 #pragma once
-// The Kakuro board record and the module state of Kakuro play.
-//
-// Header-only so that the engines and tests can use the board without linking
-// the program. Boards are 0..11 x 0..13; rows 0..LastRow and columns
-// 0..LastCol of KakuroCreate::KakuroInfo are in use, row 0 and column 0 being
-// clue squares.
+// The module state of Kakuro play: the current board, selection, input mode,
+// undo ring, print buffer and the combination lists. The records are in
+// records/KakuroRecords.h; the size of the current puzzle is
+// KakuroCreate::KakuroInfo's.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "shell/UndoRecords.h"
+#include "records/KakuroRecords.h"
 
 namespace Kakuro {
-
-inline constexpr std::int8_t ColourBlack = 1;  // clue square
-inline constexpr std::int8_t ColourWhite = 2;  // square to fill
-
-struct TSolveSquare {
-  std::int8_t Colour = 0;
-  std::int8_t Number = 0;       // clue: across total (0 none); white: solution digit
-  std::int8_t DownTotal = 0;    // clue: down total (0 none)
-  std::int8_t AcrossSeqNr = 0;  // clue: across run length, 0 or 2..9
-  std::int8_t DownSeqNr = 0;    // clue: down run length, 0 or 2..9
-  std::int8_t Value = 0;        // white: digit entered or ValueEmpty; clue: ValueEmpty
-  records::Array<std::int8_t, 10> Small;  // pencil marks, index = digit
-  records::TText ThisText;      // keyboard-mode text
-  std::int8_t Spare = 0;        // always 0
-  std::int8_t DownClueRow = 0;    // white: row of the clue heading its down run
-  std::int8_t AcrossClueCol = 0;  // white: column of the clue heading its across run
-
-  bool operator==(const TSolveSquare&) const = default;
-};
-
-inline constexpr int MaxLastRow = 11;
-inline constexpr int MaxLastCol = 13;
-
-using Board = records::Grid<TSolveSquare, 12, 14>;
-using SaveBoard = records::Grid<Preferences::TSaveSquare, 12, 14>;
 
 inline Board KakuroPuzzle;
 inline records::Array<Board, 24> PrintKakuroPuzzle;

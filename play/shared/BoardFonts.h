@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/gui/Graphics.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace play {
 

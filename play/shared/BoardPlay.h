@@ -29,7 +29,7 @@
 #include "play/shared/Navigation.h"
 #include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 #include "shell/wndMain.h"
 
 namespace play {

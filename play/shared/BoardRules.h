@@ -8,7 +8,7 @@
 #include "platform/core/Threads.h"
 #include "play/shared/KeyEntry.h"
 #include "play/shared/Navigation.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace play {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Threads.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace play {
 

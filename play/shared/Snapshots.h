@@ -9,7 +9,7 @@
 
 #include "platform/core/Threads.h"
 #include "play/shared/UndoRing.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace play {
 

@@ -1,31 +1,14 @@
 #pragma once
-// The Sudoku board record and the module state of Sudoku play.
+// The module state of Sudoku play: the current board, selection, input mode,
+// undo ring and print buffer. The records are in records/SudokuRecords.h.
 //
-// Header-only so that the engines and tests can use the board without linking
-// the program. Every array has a fixed shape and lives for the whole run;
-// every element starts zero (numbers 0, flags false, texts empty).
+// Every array has a fixed shape and lives for the whole run; every element
+// starts zero (numbers 0, flags false, texts empty).
 #include <cstdint>
 
-#include "shell/UndoRecords.h"
+#include "records/SudokuRecords.h"
 
 namespace Sudoku {
-
-// One square of a Sudoku board.
-struct TSolveSquare {
-  bool Fixed = false;              // the digit is a given of the puzzle
-  std::int8_t Solution = 0;        // solution digit 1..9
-  std::int8_t Value = 0;           // digit in the square, ValueEmpty (-1) when empty
-  records::Array<std::int8_t, 10> Small;  // pencil mark of digit i (MarkOn/MarkOff); 0 unused
-  records::TText ThisText;         // keyboard-mode text, at most 10 bytes
-  std::int8_t Spare = 0;           // always 0; carried by the settings file
-
-  bool operator==(const TSolveSquare&) const = default;
-};
-
-inline constexpr int LastIdx = 8;  // rows and columns run 0..8
-
-using Board = records::Grid<TSolveSquare, 9, 9>;
-using SaveBoard = records::Grid<Preferences::TSaveSquare, 9, 9>;
 
 // The current board, indexed [row][column].
 inline Board SudokuPuzzle;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/core/Random.h"
-#include "play/kakuro/KakuroClues.h"
+#include "engines/sums/KakuroRunHeads.h"
 #include "preferences_fixture.h"
 
 namespace prefs_test {
@@ -169,7 +169,7 @@ TEST_F(PreferencesTest, LongAndNegativeTextLengthsStayInStepAndInTheField) {
   EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].ThisText.Get(), "177777777");
   EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "");
   EXPECT_EQ(Sudoku::SudokuPuzzle[8][8].Solution, 1) << "later squares read in step";
-  EXPECT_EQ(Preferences::FutEasyUsed[1][500], false);
+  EXPECT_EQ(LatinCommon::LibraryUsage.FutEasyUsed[1][500], false);
 }
 
 TEST_F(PreferencesTest, AFolderInPlaceOfTheFileGivesTheDefaults) {

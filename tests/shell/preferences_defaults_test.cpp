@@ -60,10 +60,10 @@ void ExpectStarterState() {
 
   // Each board is its starter puzzle: installing the starter again changes nothing.
   Snapshot before = Snapshot::Take();
-  SudokuCreate::GetDemo(0);
-  KakuroCreate::GetDemo(0);
-  FutoshikiCreate::GetDemo(0);
-  HexagonCreate::GetDemo(0);
+  SudokuCreate::GetDemo(0, Sudoku::SudokuPuzzle);
+  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
+  FutoshikiCreate::GetDemo(0, Futoshiki::FutoshikiPuzzle);
+  HexagonCreate::GetDemo(0, Hexagon::HexagonPuzzle);
   EXPECT_TRUE(before == Snapshot::Take());
   EXPECT_TRUE(Sudoku::SudokuPuzzle[0][1].Fixed);
   EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].Value, 2);

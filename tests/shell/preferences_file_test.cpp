@@ -6,7 +6,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/gui/Dialogs.h"
-#include "play/kakuro/KakuroClues.h"
+#include "engines/sums/KakuroRunHeads.h"
 #include "preferences_fixture.h"
 #include "support/TestEnv.h"
 
@@ -116,6 +116,7 @@ void FillEverything(platform::Random& rnd) {
     }
   // The white squares' run heads as the layout gives them.
   Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, 11, 13);
+  auto& [SudEasyUsed, SudHardUsed, FutEasyUsed, FutHardUsed] = LatinCommon::LibraryUsage;
   for (int i = 1; i <= 500; ++i) {
     SudEasyUsed[i] = rnd.InRange(0, 1);
     SudHardUsed[i] = rnd.InRange(0, 1);
@@ -132,17 +133,17 @@ void FillEverything(platform::Random& rnd) {
 TEST_F(PreferencesTest, EveryStoredFieldSurvivesARoundTrip) {
   platform::Random rnd(20261212);
   FillEverything(rnd);
-  Preferences::SudEasyUsed[0] = true;  // index 0 belongs to no puzzle and is not stored
+  LatinCommon::LibraryUsage.SudEasyUsed[0] = true;  // index 0 belongs to no puzzle and is not stored
   Snapshot written = Snapshot::Take();
   Preferences::WritePreferences();
 
   Preferences::Initialize();
   SetRetainedFields(3);
-  Preferences::SudEasyUsed[0] = false;
+  LatinCommon::LibraryUsage.SudEasyUsed[0] = false;
   Preferences::ReadPreferences();
   Snapshot read = Snapshot::Take();
 
-  EXPECT_FALSE(Preferences::SudEasyUsed[0]);
+  EXPECT_FALSE(LatinCommon::LibraryUsage.SudEasyUsed[0]);
   read.sudEasy[0] = true;
   EXPECT_TRUE(read == written);
   // Spot checks that say what differs should the comparison above fail.

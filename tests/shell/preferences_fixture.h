@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engines/latin/FutoshikiInfo.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "engines/latin/SudokuInfo.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
@@ -35,9 +35,9 @@ struct Snapshot {
   Kakuro::Board kak;
   Futoshiki::Board fut;
   Hexagon::Board hex;
-  decltype(Preferences::SudEasyUsed) sudEasy, sudHard;
-  decltype(Preferences::FutEasyUsed) futEasy;
-  decltype(Preferences::FutHardUsed) futHard;
+  decltype(records::TLibraryUsage::SudEasyUsed) sudEasy, sudHard;
+  decltype(records::TLibraryUsage::FutEasyUsed) futEasy;
+  decltype(records::TLibraryUsage::FutHardUsed) futHard;
 
   static Snapshot Take() {
     namespace P = Preferences;
@@ -47,7 +47,9 @@ struct Snapshot {
                     HexagonCreate::HexagonInfo, Sudoku::FileSaveId, Kakuro::FileSaveId, Futoshiki::FileSaveId,
                     Hexagon::FileSaveId, Sudoku::KeyboardMode, Kakuro::KeyboardMode, Futoshiki::KeyboardMode,
                     Hexagon::KeyboardMode, Sudoku::SudokuPuzzle, Kakuro::KakuroPuzzle, Futoshiki::FutoshikiPuzzle,
-                    Hexagon::HexagonPuzzle, P::SudEasyUsed, P::SudHardUsed, P::FutEasyUsed, P::FutHardUsed};
+                    Hexagon::HexagonPuzzle, LatinCommon::LibraryUsage.SudEasyUsed,
+                    LatinCommon::LibraryUsage.SudHardUsed, LatinCommon::LibraryUsage.FutEasyUsed,
+                    LatinCommon::LibraryUsage.FutHardUsed};
   }
   bool operator==(const Snapshot&) const = default;
 };
@@ -83,10 +85,10 @@ class PreferencesTest : public ::testing::Test {
     Sudoku::KeyboardMode = Kakuro::KeyboardMode = true;
     Futoshiki::KeyboardMode = Hexagon::KeyboardMode = seed % 2 == 1;
     KakuroCreate::KakuroInfo.Symmetric = true;
-    for (int i = 1; i <= 500; i += 7 + seed) Preferences::SudEasyUsed[i] = true;
-    Preferences::SudHardUsed[500] = true;
-    Preferences::FutEasyUsed[1][1] = true;
-    Preferences::FutHardUsed[2][500] = true;
+    for (int i = 1; i <= 500; i += 7 + seed) LatinCommon::LibraryUsage.SudEasyUsed[i] = true;
+    LatinCommon::LibraryUsage.SudHardUsed[500] = true;
+    LatinCommon::LibraryUsage.FutEasyUsed[1][1] = true;
+    LatinCommon::LibraryUsage.FutHardUsed[2][500] = true;
   }
 };
 

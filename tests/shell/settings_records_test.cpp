@@ -4,7 +4,7 @@
 
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
-#include "shell/UndoRecords.h"
+#include "records/Records.h"
 
 namespace {
 

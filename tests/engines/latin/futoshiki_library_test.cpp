@@ -9,7 +9,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "tests/engines/latin/FutoshikiCounter.h"
 
 namespace {
@@ -167,8 +167,8 @@ class FutoshikiLibraryPick : public testing::Test {
   void SetUp() override {
     InitCannedEasy();
     InitCannedHard();
-    for (int row = 0; row < 2; ++row) Preferences::FutEasyUsed[row].Fill(false);
-    for (int row = 0; row < 3; ++row) Preferences::FutHardUsed[row].Fill(false);
+    for (int row = 0; row < 2; ++row) LatinCommon::LibraryUsage.FutEasyUsed[row].Fill(false);
+    for (int row = 0; row < 3; ++row) LatinCommon::LibraryUsage.FutHardUsed[row].Fill(false);
     writes_ = 0;
     engines::SetSettingsWriter([this] {
       ++writes_;
@@ -207,7 +207,7 @@ TEST_F(FutoshikiLibraryPick, ScanStartsAfterStartAndWraps) {
     TCreateGrid g{};
     bool flagAtWrite = false, decodedAtWrite = true;
     onWrite_ = [&] {
-      flagAtWrite = Preferences::FutHardUsed[1][k.taken];
+      flagAtWrite = LatinCommon::LibraryUsage.FutHardUsed[1][k.taken];
       decodedAtWrite =
           g[0][0].Fixed || g[0][0].Value != 0 || g[0][0].AcrossArrow || g[0][0].DownArrow;
     };
@@ -216,16 +216,16 @@ TEST_F(FutoshikiLibraryPick, ScanStartsAfterStartAndWraps) {
     EXPECT_TRUE(flagAtWrite) << k.start;
     EXPECT_FALSE(decodedAtWrite) << "the settings are written before decoding";
     for (int i = 0; i <= 500; ++i)
-      EXPECT_EQ(Preferences::FutHardUsed[1][i], i == k.taken) << k.start << " " << i;
+      EXPECT_EQ(LatinCommon::LibraryUsage.FutHardUsed[1][i], i == k.taken) << k.start << " " << i;
   }
 }
 
 TEST_F(FutoshikiLibraryPick, FullRowStartsANewCycleAtStart) {
-  for (int i = 0; i <= 500; ++i) Preferences::FutEasyUsed[1].Set(i, true);
+  for (int i = 0; i <= 500; ++i) LatinCommon::LibraryUsage.FutEasyUsed[1].Set(i, true);
   StartAt(123);
   TCreateGrid g{};
   GetCannedFutoshiki(9, 0, g);
-  for (int i = 0; i <= 500; ++i) EXPECT_EQ(Preferences::FutEasyUsed[1][i], i == 123) << i;
+  for (int i = 0; i <= 500; ++i) EXPECT_EQ(LatinCommon::LibraryUsage.FutEasyUsed[1][i], i == 123) << i;
   // Grid holds entry 123 of the 9 x 9 Easy library.
   TCreateGrid want{};
   DecodeLibraryText(FutE9[123], 9, want);
@@ -233,11 +233,11 @@ TEST_F(FutoshikiLibraryPick, FullRowStartsANewCycleAtStart) {
 }
 
 TEST_F(FutoshikiLibraryPick, OnlyStartFreeIsTakenLastAndClearsTheRow) {
-  for (int i = 1; i <= 500; ++i) Preferences::FutHardUsed[0].Set(i, i != 77);
+  for (int i = 1; i <= 500; ++i) LatinCommon::LibraryUsage.FutHardUsed[0].Set(i, i != 77);
   StartAt(77);
   TCreateGrid g{};
   GetCannedFutoshiki(5, 2, g);
-  for (int i = 0; i <= 500; ++i) EXPECT_EQ(Preferences::FutHardUsed[0][i], i == 77) << i;
+  for (int i = 0; i <= 500; ++i) EXPECT_EQ(LatinCommon::LibraryUsage.FutHardUsed[0][i], i == 77) << i;
   EXPECT_EQ(writes_, 1);
 }
 
@@ -257,10 +257,10 @@ TEST_F(FutoshikiLibraryPick, LibraryAndFlagRowBySizeAndDifficulty) {
     TCreateGrid g{};
     EXPECT_TRUE(GetCannedFutoshiki(k.n, k.diff, g));
     for (int row = 0; row < 2; ++row)
-      EXPECT_EQ(Preferences::FutEasyUsed[row][42], k.easyFlags && row == k.row)
+      EXPECT_EQ(LatinCommon::LibraryUsage.FutEasyUsed[row][42], k.easyFlags && row == k.row)
           << k.n << "/" << k.diff;
     for (int row = 0; row < 3; ++row)
-      EXPECT_EQ(Preferences::FutHardUsed[row][42], !k.easyFlags && row == k.row)
+      EXPECT_EQ(LatinCommon::LibraryUsage.FutHardUsed[row][42], !k.easyFlags && row == k.row)
           << k.n << "/" << k.diff;
     TCreateGrid want{};
     DecodeLibraryText((*k.library)[42], k.n, want);
@@ -276,9 +276,9 @@ TEST_F(FutoshikiLibraryPick, MediumPicksNothingButStillDrawsAndDecodes) {
     EXPECT_TRUE(GetCannedFutoshiki(n, 1, g));
     EXPECT_EQ(writes_, 0);
     for (int row = 0; row < 2; ++row)
-      for (int i = 0; i <= 500; ++i) EXPECT_FALSE(Preferences::FutEasyUsed[row][i]);
+      for (int i = 0; i <= 500; ++i) EXPECT_FALSE(LatinCommon::LibraryUsage.FutEasyUsed[row][i]);
     for (int row = 0; row < 3; ++row)
-      for (int i = 0; i <= 500; ++i) EXPECT_FALSE(Preferences::FutHardUsed[row][i]);
+      for (int i = 0; i <= 500; ++i) EXPECT_FALSE(LatinCommon::LibraryUsage.FutHardUsed[row][i]);
     for (int i = 0; i < n * n; ++i)
       ExpectSquare(g, n, i, i < 4 ? Square{false, 0, 0, 0} : Square{true, 0, 0, 0}, "medium");
     // The start was drawn all the same: the generator moved on by one draw.

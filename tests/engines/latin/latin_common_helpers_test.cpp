@@ -53,9 +53,6 @@ TEST(LatinCandidates, CheckedIndexesAndCounting) {
   EXPECT_EQ(sq.NumPoss, 8);
   EXPECT_EQ(sq.Poss.Get(4), 0);
   EXPECT_EQ(sq.Poss.Get(0), 0);  // SetAllPoss leaves index 0 alone
-  EXPECT_EQ(BitCount(0x3FEu), 9);
-  EXPECT_EQ(BitCount(0u), 0);
-  EXPECT_EQ(BitCount(0xFFFFFFFFu), 32);
 }
 
 TEST(LatinRuns, LettersExpandAndCompress) {

@@ -5,11 +5,11 @@
 
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/FutoshikiStarter.h"
-#include "play/futoshiki/FutoshikiBoard.h"
+#include "records/FutoshikiRecords.h"
 
 namespace {
 
-using Futoshiki::FutoshikiPuzzle;
+Futoshiki::Board FutoshikiPuzzle;  // the board the starter is installed into
 constexpr int N = 5;
 
 struct Puzzle {
@@ -65,7 +65,7 @@ class FutoshikiStarter : public ::testing::Test {
       }
     FutoshikiCreate::FutoshikiInfo.LastRow = 4;
     FutoshikiCreate::FutoshikiInfo.LastCol = 4;
-    FutoshikiCreate::GetDemo(0);
+    FutoshikiCreate::GetDemo(0, FutoshikiPuzzle);
   }
 };
 

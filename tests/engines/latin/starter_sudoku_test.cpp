@@ -4,11 +4,11 @@
 #include <array>
 
 #include "engines/latin/SudokuStarter.h"
-#include "play/sudoku/SudokuBoard.h"
+#include "records/SudokuRecords.h"
 
 namespace {
 
-using Sudoku::SudokuPuzzle;
+Sudoku::Board SudokuPuzzle;  // the board the starter is installed into
 
 // Counts the completions of a 9 x 9 grid (0 = open), stopping at `limit`.
 int CountSudokuSolutions(std::array<int, 81> g, int limit) {
@@ -56,7 +56,7 @@ class SudokuStarter : public ::testing::Test {
         sq.ThisText.Set("123456789");
         sq.Spare = 5;
       }
-    SudokuCreate::GetDemo(0);
+    SudokuCreate::GetDemo(0, SudokuPuzzle);
   }
 };
 
@@ -112,7 +112,7 @@ TEST(SudokuBoardRecord, MarkIndexOutsideZeroToNineRaisesAndTouchesNothing) {
   Sudoku::TSolveSquare before = sq;
   EXPECT_THROW(sq.Small.Set(10, 1), records::OutOfBoundsException);
   EXPECT_EQ(sq, before);
-  EXPECT_THROW((void)Sudoku::SudokuPuzzle[9][0], records::OutOfBoundsException);
+  EXPECT_THROW((void)SudokuPuzzle[9][0], records::OutOfBoundsException);
 }
 
 TEST(SudokuBoardRecord, TextFieldKeepsUpToTenBytes) {

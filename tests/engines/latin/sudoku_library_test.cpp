@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/LibraryFlags.h"
+#include "engines/latin/LibraryUsage.h"
 #include "engines/latin/SudokuCounter.h"
 #include "engines/latin/SudokuLibrary.h"
 
@@ -29,8 +29,8 @@ class SudokuLibraryPick : public ::testing::Test {
     writes_ = 0;
     engines::SetSettingsWriter([this] { ++writes_; });
     for (int i = 0; i <= 500; ++i) {
-      Preferences::SudEasyUsed[i] = false;
-      Preferences::SudHardUsed[i] = false;
+      LatinCommon::LibraryUsage.SudEasyUsed[i] = false;
+      LatinCommon::LibraryUsage.SudHardUsed[i] = false;
     }
   }
   void TearDown() override {
@@ -51,7 +51,7 @@ class SudokuLibraryPick : public ::testing::Test {
   int Used(bool hard) const {
     int n = 0;
     for (int i = 0; i <= 500; ++i)
-      n += (hard ? Preferences::SudHardUsed[i] : Preferences::SudEasyUsed[i]) ? 1 : 0;
+      n += (hard ? LatinCommon::LibraryUsage.SudHardUsed[i] : LatinCommon::LibraryUsage.SudEasyUsed[i]) ? 1 : 0;
     return n;
   }
 
@@ -146,7 +146,7 @@ TEST_F(SudokuLibraryPick, TakesTheEntryAfterTheStartMarksItAndWritesTheSettingsO
       NextStartIs(t.start);
       TCreateGrid g;
       EXPECT_TRUE(GetCannedSudoku(hard ? 2 : 0, g));
-      auto& flags = hard ? Preferences::SudHardUsed : Preferences::SudEasyUsed;
+      auto& flags = hard ? LatinCommon::LibraryUsage.SudHardUsed : LatinCommon::LibraryUsage.SudEasyUsed;
       EXPECT_TRUE(flags[t.expected]) << t.start;
       EXPECT_EQ(Used(hard), 1);
       EXPECT_EQ(Used(!hard), 0);
@@ -161,29 +161,29 @@ TEST_F(SudokuLibraryPick, TakesTheEntryAfterTheStartMarksItAndWritesTheSettingsO
 TEST_F(SudokuLibraryPick, SkipsUsedEntriesWrapsAndStartsANewCycleAtTheStart) {
   // Entries after the start already used: the next free one is taken.
   NextStartIs(498);
-  for (int i : {499, 500, 1}) Preferences::SudEasyUsed[i] = true;
+  for (int i : {499, 500, 1}) LatinCommon::LibraryUsage.SudEasyUsed[i] = true;
   TCreateGrid g;
   GetCannedSudoku(0, g);
-  EXPECT_TRUE(Preferences::SudEasyUsed[2]);
+  EXPECT_TRUE(LatinCommon::LibraryUsage.SudEasyUsed[2]);
   EXPECT_EQ(Used(false), 4);
 
   // All flags set: one lap, then all cleared (index 0 too) and the start taken.
   SetUp();
-  for (int i = 0; i <= 500; ++i) Preferences::SudHardUsed[i] = true;
+  for (int i = 0; i <= 500; ++i) LatinCommon::LibraryUsage.SudHardUsed[i] = true;
   NextStartIs(123);
   GetCannedSudoku(2, g);
   EXPECT_EQ(Used(true), 1);
-  EXPECT_TRUE(Preferences::SudHardUsed[123]);
+  EXPECT_TRUE(LatinCommon::LibraryUsage.SudHardUsed[123]);
   EXPECT_EQ(writes_, 1);
 
   // Only the start free: the others are tried first, then all are cleared
   // on the return to the start, which is taken.
   SetUp();
-  for (int i = 1; i <= 500; ++i) Preferences::SudEasyUsed[i] = i != 77;
+  for (int i = 1; i <= 500; ++i) LatinCommon::LibraryUsage.SudEasyUsed[i] = i != 77;
   NextStartIs(77);
   GetCannedSudoku(0, g);
   EXPECT_EQ(Used(false), 1);
-  EXPECT_TRUE(Preferences::SudEasyUsed[77]);
+  EXPECT_TRUE(LatinCommon::LibraryUsage.SudEasyUsed[77]);
 }
 
 TEST_F(SudokuLibraryPick, MediumPicksNothingAndGivesAnEmptyCandidate) {

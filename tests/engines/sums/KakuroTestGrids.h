@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "records/KakuroEngineRecords.h"
-#include "play/kakuro/KakuroBoard.h"
+#include "records/KakuroRecords.h"
 
 namespace kaktest {
 

@@ -8,12 +8,14 @@
 #include "tests/engines/sums/SumCounter.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/Starters.h"
-#include "play/hexagon/HexagonBoard.h"
+#include "records/HexagonRecords.h"
 
 namespace {
 
 using namespace Hexagon;
 constexpr int Last = 9;
+
+Board HexagonPuzzle;  // the board the starter is installed into
 
 // The white cells around a sum hexagon (r, c) in an odd column, clockwise
 // from the upper left.
@@ -46,7 +48,7 @@ class HexagonStarter : public ::testing::Test {
       }
     HexagonCreate::HexagonInfo.LastRow = Last;
     HexagonCreate::HexagonInfo.LastCol = Last;
-    HexagonCreate::GetDemo(0);
+    HexagonCreate::GetDemo(0, HexagonPuzzle);
   }
 };
 

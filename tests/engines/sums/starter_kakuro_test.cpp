@@ -6,13 +6,13 @@
 #include "tests/engines/sums/SumCounter.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
-#include "play/kakuro/KakuroBoard.h"
+#include "records/KakuroRecords.h"
 
 namespace {
 
 using Kakuro::ColourBlack;
 using Kakuro::ColourWhite;
-using Kakuro::KakuroPuzzle;
+Kakuro::Board KakuroPuzzle;  // the board the starter is installed into
 constexpr int Last = 7;
 
 // One run (lane) of white squares (row * 16 + col) with the total of the
@@ -62,7 +62,7 @@ class KakuroStarter : public ::testing::Test {
       }
     KakuroCreate::KakuroInfo.LastRow = Last;
     KakuroCreate::KakuroInfo.LastCol = Last;
-    KakuroCreate::GetDemo(0);
+    KakuroCreate::GetDemo(0, KakuroPuzzle);
   }
 };
 

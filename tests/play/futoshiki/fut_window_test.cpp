@@ -171,7 +171,7 @@ TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
 
 TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
     futtest::InstallBoard(5);
-  FutoshikiCreate::GetDemo(0);
+  FutoshikiCreate::GetDemo(0, Futoshiki::FutoshikiPuzzle);
   w->UpdateFutoshiki();
   InitSave();
   // A few marks to show the pencil cells.

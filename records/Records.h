@@ -1,9 +1,12 @@
 #pragma once
-// Building blocks of every board record and module array, and the two undo
-// snapshot records that each puzzle kind keeps its history in.
+// The program's record vocabulary: the building blocks of every board
+// record and module array, the board codes every kind shares, and the two
+// undo snapshot records that each puzzle kind keeps its history in.
 //
-// Header-only: the engines, the play modules and the settings module all use
-// these records, and none of them needs to link the others for it.
+// The record layer sits above platform/core and below everything else; it
+// holds records and constants only. The engines, the play modules and the
+// settings module all use these records, and none of them needs to link the
+// others for it.
 //
 // records::Array is a fixed-size array whose every index is tested: an index
 // outside 0..N-1 raises records::OutOfBoundsException and touches nothing.

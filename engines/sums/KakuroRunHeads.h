@@ -1,7 +1,7 @@
 #pragma once
 // Run heads of the white squares of a Kakuro board, worked out from its
 // layout. Used wherever a board arrives from outside (settings, puzzle file).
-#include "play/kakuro/KakuroBoard.h"
+#include "records/KakuroRecords.h"
 
 namespace Kakuro {
 

@@ -1,0 +1,42 @@
+#pragma once
+// Bit helpers for the candidate and square masks of the engines and the
+// play modules. Every unsigned integer type is accepted, unsigned __int128
+// included (it is counted as two 64-bit halves).
+#include <bit>
+#include <cstdint>
+
+namespace platform {
+
+// Number of set bits of m.
+template <typename U>
+constexpr int BitCount(U m) {
+  if constexpr (sizeof(U) > sizeof(std::uint64_t)) {
+    return std::popcount(static_cast<std::uint64_t>(m)) + std::popcount(static_cast<std::uint64_t>(m >> 64));
+  } else {
+    return std::popcount(static_cast<std::uint64_t>(m));
+  }
+}
+
+// Index of the lowest set bit of a non-zero m.
+template <typename U>
+constexpr int LowestBit(U m) {
+  if constexpr (sizeof(U) > sizeof(std::uint64_t)) {
+    const auto lo = static_cast<std::uint64_t>(m);
+    return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<std::uint64_t>(m >> 64));
+  } else {
+    return std::countr_zero(static_cast<std::uint64_t>(m));
+  }
+}
+
+// Index of the highest set bit of a non-zero m.
+template <typename U>
+constexpr int HighestBit(U m) {
+  if constexpr (sizeof(U) > sizeof(std::uint64_t)) {
+    const auto hi = static_cast<std::uint64_t>(m >> 64);
+    return hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(static_cast<std::uint64_t>(m));
+  } else {
+    return 63 - std::countl_zero(static_cast<std::uint64_t>(m));
+  }
+}
+
+}  // namespace platform
