@@ -1,18 +1,21 @@
-// Time to an accepted Futoshiki puzzle for each size and difficulty, made as
-// the creation worker makes it (generator, then solver, until accepted), and
-// how the difficulties compare.
+// Time to an accepted Futoshiki puzzle for each size and difficulty, made by
+// the create dialog's attempt loop (thrown-away attempts, the relaxed Hard
+// setting and the library fallback included), and how the difficulties
+// compare.
 //
 // Counters per size and difficulty:
-//   median_ms    median time to one accepted puzzle
-//   tries        generator attempts per accepted puzzle
-//   easy_share   share of accepted puzzles that the Easy grade of the same
-//                size finishes as well (a Hard puzzle should not be one)
+//   median_ms, p90_ms  time to one accepted puzzle
+//   attempts           attempts per accepted puzzle (thrown-away ones included)
+//   library_share      share of puzzles that came from the built-in library
+//   below_share        share of puzzles that the difficulty below finishes
+//                      (Easy: 0 when the Easy grade finishes every puzzle)
+//   givens, signs      mean clues per puzzle
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/WorkerLoop.h"
+#include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
 
@@ -23,43 +26,71 @@ using namespace FutoshikiCreate;
 void BM_FutoshikiCreate(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int diff = static_cast<int>(state.range(1));
-  static platform::Random rnd(4242);
+  static const bool libraries = [] {
+    InitCannedEasy();
+    InitCannedHard();
+    return true;
+  }();
+  (void)libraries;
+  platform::Random rnd(4242 + 10 * n + diff);
   engines::SetRnd(&rnd);
-  TCreateGrid grid{};
+  engines::SetSettingsWriter([] {});
+  const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
+  TCreateGrid work{};
   Futoshiki::Board play{};
   std::vector<double> times;
-  long tries = 0, easySolvable = 0;
-  const int easyGrade = GeneratorSettings(n, 0).MaxPoss;
-  for (auto _ : state) {
-    SetGeneratorParameters(n, diff);
-    const auto t0 = std::chrono::steady_clock::now();
-    TCreateGrid candidate;
-    for (;;) {
-      ++tries;
-      if (!CreateFutoshiki(n, diff, grid)) continue;
-      candidate = grid;
-      if (SolveFutoshiki(n, diff, grid, play)) break;
+  double attempts = 0, library = 0, below = 0, givens = 0, signs = 0;
+  platform::RunWorker([&] {
+    for (auto _ : state) {
+      GeneratorSettings::ApplyFutoshiki(s);
+      TCreateGrid candidate{};
+      const benchloop::Outcome o = benchloop::Run(
+          s.Tries,
+          [&](std::int32_t tries) {
+            if (diff == 2 && tries > s.Tries.HalfTries) GeneratorSettings::ApplyFutoshiki(s, true);
+          },
+          [&](bool fromLibrary) {
+            const bool ok = fromLibrary ? GetCannedFutoshiki(n, diff, work) : CreateFutoshiki(n, diff, work);
+            candidate = work;
+            return ok;
+          },
+          [&] { return SolveFutoshiki(n, diff, work, play); });
+      state.PauseTiming();
+      times.push_back(o.ms);
+      attempts += o.attempts;
+      library += o.fromLibrary ? 1 : 0;
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+          givens += candidate[r][c].Fixed ? 1 : 0;
+          signs += (candidate[r][c].AcrossArrow ? 1 : 0) + (candidate[r][c].DownArrow ? 1 : 0);
+        }
+      if (diff > 0) {
+        const int was = MaxPoss;
+        MaxPoss = GeneratorSettings::ForFutoshiki(n, diff - 1).MaxPoss;
+        Futoshiki::Board scratch{};
+        if (SolveFutoshiki(n, diff - 1, candidate, scratch)) below += 1;
+        MaxPoss = was;
+      }
+      state.ResumeTiming();
     }
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    state.PauseTiming();
-    MaxPoss = easyGrade;
-    Futoshiki::Board scratch{};
-    if (SolveFutoshiki(n, 0, candidate, scratch)) ++easySolvable;
-    state.ResumeTiming();
-  }
-  std::sort(times.begin(), times.end());
-  const double count = static_cast<double>(times.size());
-  state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
-  state.counters["tries"] = times.empty() ? 0.0 : static_cast<double>(tries) / count;
-  state.counters["easy_share"] = times.empty() ? 0.0 : static_cast<double>(easySolvable) / count;
+  });
   engines::SetRnd(nullptr);
+  engines::SetSettingsWriter(nullptr);
+  const double count = static_cast<double>(times.size());
+  state.counters["median_ms"] = benchloop::Quantile(times, 0.5);
+  state.counters["p90_ms"] = benchloop::Quantile(times, 0.9);
+  state.counters["attempts"] = attempts / count;
+  state.counters["library_share"] = library / count;
+  state.counters["below_share"] = below / count;
+  state.counters["givens"] = givens / count;
+  state.counters["signs"] = signs / count;
 }
 
 BENCHMARK(BM_FutoshikiCreate)
     ->ArgNames({"N", "difficulty"})
     ->ArgsProduct({{5, 7, 9}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

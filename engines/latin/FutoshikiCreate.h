@@ -30,19 +30,15 @@ struct TCreateSquare {
 using TCreateGrid = records::Grid<TCreateSquare, 9, 9>;
 
 // Generator inputs, set by the creation jobs before their attempts.
-// MaxPoss grades the logical reduction. Every grade uses single candidates,
-// a digit's last place in a row or column, and the bounds each sign puts on
-// its two squares (which carry along chains of signs). From 2 on, squares
-// below (above) a square through chains of signs that share a row or column
-// must differ, which lifts (lowers) its bound; and groups of up to MaxPoss
-// squares or digits of a line (at most four) hold their digits or squares to
-// themselves. From 4 on, a digit confined to the same two columns in two rows
-// (and vice versa) is struck elsewhere in them; from 5 on, the same for three.
-// Clue weight: a given weighs one, a sign 1 / ArrowToNumber. The generator
-// draws clues (a sign ArrowToNumber times as often as a given) up to weight
-// MaxToFill, and more while logic of grade MaxPoss cannot solve them; then it
-// drops every clue that logic can do without, keeping at least MinToFill, and
-// gives up when more than MaxToFill remain.
+// MaxPoss chooses the level of the logical reduction: the difficulty whose
+// MaxPoss at the board size is the highest not above it (FutoshikiGrades.h
+// names each level's techniques). Clue weight: a given weighs one, a sign
+// 1 / ArrowToNumber. The generator draws clues (a sign ArrowToNumber times as
+// often as a given) up to weight MaxToFill and on until the level finishes
+// them, then takes clues away one at a time while the level still finishes
+// the board, never below weight MinToFill while the level's own techniques
+// are needed; it gives up when more than MaxToFill remain, and for Medium
+// and Hard when the level below also finishes the board.
 inline std::int32_t MaxPoss = 0;
 inline std::int32_t ArrowToNumber = 0;
 inline std::int32_t MinToFill = 0;
@@ -67,8 +63,8 @@ using TPlayGrid = Futoshiki::Board;
 
 // Fills the N x N part of grid with a candidate board (givens, blanks as 0,
 // signs, none pointing off the board) and returns true, or returns false when
-// it produced none. Its boards are solved by logic of grade MaxPoss; a Hard
-// board is also one that the Easy grade of its size cannot finish.
+// it produced none. Its boards are finished by the level MaxPoss names and,
+// above Easy, not by the level below.
 bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid);
 
 // Judges the candidate in grid; when logic fixes every square, copies the

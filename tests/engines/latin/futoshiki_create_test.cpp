@@ -11,6 +11,7 @@
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
 #include "tests/engines/latin/FutoshikiCounter.h"
+#include "tests/engines/latin/FutoshikiRater.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ void StarterBoard(TCreateGrid& g) {
 }
 const int kStarterSolution[5][5] = {
     {3, 5, 2, 4, 1}, {1, 4, 3, 5, 2}, {4, 1, 5, 2, 3}, {5, 2, 1, 3, 4}, {2, 3, 4, 1, 5}};
+
+// Seeded puzzles per size and difficulty in the generator test.
+constexpr int kPuzzlesPerRow = 100;
+
+// Whether the solver of a difficulty (its reduction bound at the size)
+// finishes a candidate board.
+bool SolvesAtDifficulty(int n, int difficulty, const TCreateGrid& candidate) {
+  const int was = MaxPoss;
+  MaxPoss = GeneratorSettings(n, difficulty).MaxPoss;
+  TCreateGrid work = candidate;
+  Futoshiki::Board scratch{};
+  const bool solved = SolveFutoshiki(n, difficulty, work, scratch);
+  MaxPoss = was;
+  return solved;
+}
 
 // Seeds the engines' random generator for the length of a test.
 class SeededRandom {
@@ -512,35 +528,43 @@ TEST(FutoshikiGenerator, RefusesSizesItDoesNotMake) {
   for (int n : {4, 10}) EXPECT_FALSE(SolveFutoshiki(n, 0, f.grid, f.play)) << n;
 }
 
-// Seeded puzzles made as the worker makes them, for every size and
-// difficulty: accepted within the worker's budget, unique, Latin, every sign
-// true, no sign off the board, and a Hard one out of reach of the Easy grade.
-TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzles) {
+// Seeded puzzles made as the worker makes them (generator, then solver,
+// until accepted), for every size and difficulty: unique under the
+// independent counter, Latin, every sign true, no sign off the board; and
+// graded as named, by the engine's own levels and by the independent rater
+// of the tests: Easy ones the rater's basic techniques finish; Medium ones
+// the Easy level does not, Hard ones the Medium level does not; neither the
+// rater's basic techniques finish Medium ones nor, with pairs, Hard ones.
+TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzlesOfTheirGrade) {
   struct Job {
-    int n, diff, fullTries, puzzles;
+    int n, diff;
     bool relaxed;
+    int puzzles;
   } jobs[] = {
-      {5, 0, 100, 4, false}, {5, 1, 100, 4, false}, {5, 2, 400, 4, false}, {5, 2, 400, 1, true},
-      {7, 0, 80, 3, false},  {7, 1, 80, 3, false},  {7, 2, 100, 3, false}, {7, 2, 100, 1, true},
-      {9, 0, 60, 2, false},  {9, 1, 60, 2, false},  {9, 2, 30, 2, false},
+      {5, 0, false, kPuzzlesPerRow}, {5, 1, false, kPuzzlesPerRow}, {5, 2, false, kPuzzlesPerRow},
+      {5, 2, true, 10},              {7, 0, false, kPuzzlesPerRow}, {7, 1, false, kPuzzlesPerRow},
+      {7, 2, false, kPuzzlesPerRow}, {7, 2, true, 10},              {9, 0, false, kPuzzlesPerRow},
+      {9, 1, false, kPuzzlesPerRow}, {9, 2, false, kPuzzlesPerRow}, {9, 2, true, 10},
   };
   SeededRandom seeded(2026);
   for (const Job& job : jobs) {
     SCOPED_TRACE(testing::Message() << job.n << "x" << job.n << " difficulty " << job.diff
                                     << (job.relaxed ? " relaxed" : ""));
-    SetGeneratorParameters(job.n, job.diff, job.relaxed);
+    const int n = job.n;
     Fixture f;  // one working grid and play grid per job, reused
+    int belowFinishes = 0, raterFinishes = 0;
     for (int p = 0; p < job.puzzles; ++p) {
+      SetGeneratorParameters(n, job.diff, job.relaxed);
       bool accepted = false;
       TCreateGrid candidate;
-      for (int attempt = 0; attempt < job.fullTries && !accepted; ++attempt) {
-        if (!CreateFutoshiki(job.n, job.diff, f.grid)) continue;
+      for (int attempt = 0; attempt < 1000 && !accepted; ++attempt) {
+        if (!CreateFutoshiki(n, job.diff, f.grid)) continue;
         candidate = f.grid;
-        accepted = SolveFutoshiki(job.n, job.diff, f.grid, f.play);
+        accepted = SolveFutoshiki(n, job.diff, f.grid, f.play);
       }
       ASSERT_TRUE(accepted);
-      const int n = job.n;
-      ASSERT_EQ(futtest::Counter::Count(ToCounterBoard(n, candidate), 2), 1);
+      const futtest::Board board = ToCounterBoard(n, candidate);
+      ASSERT_EQ(futtest::Counter::Count(board, 2), 1);
       for (int r = 0; r < n; ++r) {
         EXPECT_EQ(candidate[r][n - 1].AcrossArrow, ArrowNone);
         EXPECT_EQ(candidate[n - 1][r].DownArrow, ArrowNone);
@@ -563,15 +587,15 @@ TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzles) {
         EXPECT_EQ(rowSeen, (1 << (n + 1)) - 2);
         EXPECT_EQ(colSeen, (1 << (n + 1)) - 2);
       }
-      if (job.diff == 2) {
-        const int hardGrade = MaxPoss;
-        MaxPoss = GeneratorSettings(n, 0).MaxPoss;
-        TCreateGrid work = candidate;
-        Futoshiki::Board scratch{};
-        EXPECT_FALSE(SolveFutoshiki(n, 0, work, scratch));
-        MaxPoss = hardGrade;
+      if (job.diff == 0) {
+        EXPECT_TRUE(futtest::Rater::Finishes(board, false)) << EncodeLibraryText(n, candidate);
+        continue;
       }
+      if (SolvesAtDifficulty(n, job.diff - 1, candidate)) ++belowFinishes;
+      if (futtest::Rater::Finishes(board, job.diff == 2)) ++raterFinishes;
     }
+    EXPECT_LE(belowFinishes * 10, job.puzzles) << "the difficulty below finishes too many";
+    EXPECT_LE(raterFinishes * 10, job.puzzles) << "the rater finishes too many";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/LibraryUsage.h"
 #include "tests/engines/latin/FutoshikiCounter.h"
+#include "tests/engines/latin/FutoshikiRater.h"
 
 namespace {
 
@@ -290,8 +291,9 @@ TEST_F(FutoshikiLibraryPick, MediumPicksNothingButStillDrawsAndDecodes) {
 
 // Every shipped entry decodes to a board without signs off the edge that the
 // solver accepts at its size and difficulty; the entries differ; each is
-// proven unique by the independent counter; a Hard entry is out of reach of
-// the Easy grade of its size.
+// proven unique by the independent counter; and each is as hard as its
+// library says: an Easy entry the rater's basic techniques finish, a Hard
+// entry neither the Medium level of its size nor the rater with pairs does.
 struct Lib {
   const char* name;
   const records::Array<std::string, 501>* texts;
@@ -306,12 +308,12 @@ const Lib kLibs[] = {{"FutE7", &FutE7, 7, 0},
 
 class FutoshikiLibraryEntries : public testing::TestWithParam<Lib> {};
 
-TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndHardWhereHard) {
+TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
   InitCannedEasy();
   InitCannedHard();
   const Lib& lib = GetParam();
   std::set<std::string> distinct;
-  const int easyGrade = GeneratorSettings(lib.n, 0).MaxPoss;
+  const int mediumBound = GeneratorSettings(lib.n, 1).MaxPoss;
   for (int i = 1; i <= 500; ++i) {
     const std::string& text = (*lib.texts)[i];
     distinct.insert(text);
@@ -325,21 +327,22 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndHardWhereHard) {
     Futoshiki::Board play{};
     SetGeneratorParameters(lib.n, lib.diff);
     ASSERT_TRUE(SolveFutoshiki(lib.n, lib.diff, g, play)) << lib.name << " " << i << " " << text;
-    if (lib.diff == 2) {
+    futtest::Board b;
+    b.n = lib.n;
+    for (int r = 0; r < lib.n; ++r)
+      for (int c = 0; c < lib.n; ++c) {
+        b.given[r][c] = candidate[r][c].Fixed ? candidate[r][c].Value : 0;
+        b.across[r][c] = candidate[r][c].AcrossArrow;
+        b.down[r][c] = candidate[r][c].DownArrow;
+      }
+    ASSERT_EQ(futtest::Counter::Count(b, 2), 1) << lib.name << " " << i;
+    if (lib.diff == 0) {
+      EXPECT_TRUE(futtest::Rater::Finishes(b, false)) << lib.name << " " << i;
+    } else {
       TCreateGrid work = candidate;
-      MaxPoss = easyGrade;
-      EXPECT_FALSE(SolveFutoshiki(lib.n, 0, work, play)) << lib.name << " " << i;
-    }
-    {
-      futtest::Board b;
-      b.n = lib.n;
-      for (int r = 0; r < lib.n; ++r)
-        for (int c = 0; c < lib.n; ++c) {
-          b.given[r][c] = candidate[r][c].Fixed ? candidate[r][c].Value : 0;
-          b.across[r][c] = candidate[r][c].AcrossArrow;
-          b.down[r][c] = candidate[r][c].DownArrow;
-        }
-      ASSERT_EQ(futtest::Counter::Count(b, 2), 1) << lib.name << " " << i;
+      MaxPoss = mediumBound;
+      EXPECT_FALSE(SolveFutoshiki(lib.n, 1, work, play)) << lib.name << " " << i;
+      EXPECT_FALSE(futtest::Rater::Finishes(b, true)) << lib.name << " " << i;
     }
   }
   EXPECT_EQ(distinct.size(), 500u) << lib.name;

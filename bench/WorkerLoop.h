@@ -1,0 +1,56 @@
+#pragma once
+// The create dialog's attempt loop as the benchmarks run it: the thresholds
+// and relaxation come from the dialogs' own settings table, the results of
+// the first attempts are thrown away, and after FullTries failed attempts
+// the built-in library stands in where the row has one. Only the progress
+// bar and the cancel test are left out.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "dialogs/GeneratorSettings.h"
+#include "platform/core/Threads.h"
+
+namespace benchloop {
+
+struct Outcome {
+  int attempts = 0;
+  bool fromLibrary = false;
+  double ms = 0;
+};
+
+// relax(tries) runs before every attempt, generate(fromLibrary) makes a
+// candidate, solve() judges it.
+inline Outcome Run(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
+                   const std::function<bool(bool)>& generate, const std::function<bool()>& solve) {
+  const auto t0 = std::chrono::steady_clock::now();
+  Outcome out;
+  std::int32_t tries = 0;
+  for (;;) {
+    relax(tries);
+    const bool library = t.CannedAllowed && tries > t.FullTries;
+    bool ok = generate(library);
+    if (tries < t.DiscardTries) ok = false;
+    if (ok) ok = solve();
+    ++tries;
+    platform::Yield();
+    if (ok) {
+      out.attempts = tries;
+      out.fromLibrary = library;
+      out.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      return out;
+    }
+  }
+}
+
+// The q-quantile (0..1) of a set of times, by the nearest rank.
+inline double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace benchloop
