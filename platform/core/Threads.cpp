@@ -2,18 +2,36 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cstdint>
+#include <ctime>
 
 namespace platform {
 namespace {
 int g_depth = 0;
-QElapsedTimer g_last;
 long g_processed = 0;
+
+// Milliseconds of a monotonic clock. Every Yield() reads it, so it is the
+// cheap coarse clock where the system has one (a few milliseconds fine,
+// plenty for a 15 ms period).
+std::int64_t NowMs() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#else
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  return clock.elapsed();
+#endif
+}
+
+std::int64_t g_last = 0;
 }  // namespace
 
 void RunWorker(const std::function<void()>& body) {
   struct Depth {
     Depth() {
-      if (g_depth++ == 0) g_last.start();
+      if (g_depth++ == 0) g_last = NowMs();
     }
     ~Depth() { --g_depth; }
   } depth;
@@ -24,8 +42,9 @@ bool InWorker() { return g_depth > 0; }
 
 void Yield() {
   if (g_depth == 0) return;
-  if (g_last.isValid() && g_last.elapsed() < 15) return;
-  g_last.start();
+  const std::int64_t now = NowMs();
+  if (now - g_last < 15) return;
+  g_last = now;
   ++g_processed;
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
