@@ -1,67 +1,26 @@
-// Time to make one accepted Sudoku the way the create dialog's worker does
-// (generator attempts, the thrown-away first Medium attempts, the relaxed Hard
-// floor, the library after many failures), per difficulty; with the share of
-// puzzles the level below cannot finish and the mean number of givens.
+// Time to an accepted Sudoku per difficulty, made by the create dialog's
+// attempt loop (the thrown-away first Medium attempts, the relaxed Hard
+// floor, the library after many failures), with how the difficulties
+// compare.
 //
-// Counters: median_ms (one accepted puzzle), real_share (Medium: singles
-// alone fail; Hard: level 3 fails; Easy: always 1), givens (mean), attempts
-// (mean), library_share (puzzles that came from the built-in library).
+// Counters per difficulty:
+//   median_ms, p90_ms  time to one accepted puzzle
+//   attempts           attempts per accepted puzzle (thrown-away ones included)
+//   library_share      share of puzzles that came from the built-in library
+//   below_share        share of puzzles that the level below finishes
+//                      (Easy: 0 when singles finish every puzzle)
+//   givens             mean givens per puzzle
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/WorkerLoop.h"
+#include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuCreate.h"
 #include "engines/latin/SudokuLibrary.h"
-#include "platform/core/Threads.h"
 
 namespace {
-
-struct Thresholds {
-  int minToFill, relaxed, halfTries, fullTries, discardTries;
-  bool canned;
-};
-
-constexpr Thresholds kSudoku[3] = {
-    {32, 32, 50, 100, -1, true},
-    {26, 26, 10, 20, 10, false},
-    {22, 23, 20, 40, -1, true},
-};
-
-struct Outcome {
-  int attempts = 0;
-  bool fromLibrary = false;
-};
-
-// One run of the create worker's loop until an attempt is accepted.
-Outcome CreateLikeTheWorker(int difficulty, SudokuCreate::TCreateGrid& work,
-                            Sudoku::Board& play) {
-  const Thresholds& t = kSudoku[difficulty];
-  SudokuCreate::MinToFill = t.minToFill;
-  Outcome out;
-  int tries = 0;
-  while (true) {
-    if (difficulty == 2 && tries > t.halfTries) SudokuCreate::MinToFill = t.relaxed;
-    bool ok;
-    const bool library = t.canned && tries > t.fullTries;
-    if (library) {
-      ok = SudokuCreate::GetCannedSudoku(difficulty, work);
-    } else {
-      ok = SudokuCreate::CreateSudoku(difficulty, work);
-    }
-    if (tries < t.discardTries) ok = false;
-    if (ok) ok = SudokuCreate::SolveSudoku(difficulty, work, play);
-    ++tries;
-    platform::Yield();
-    if (ok) {
-      out.attempts = tries;
-      out.fromLibrary = library;
-      return out;
-    }
-  }
-}
 
 void BM_CreateSudoku(benchmark::State& state) {
   const int difficulty = int(state.range(0));
@@ -73,17 +32,27 @@ void BM_CreateSudoku(benchmark::State& state) {
   (void)once;
   platform::Random rnd(1234 + difficulty);
   engines::SetRnd(&rnd);
-  std::vector<double> ms;
-  double givens = 0, attempts = 0, real = 0, library = 0;
+  engines::SetSettingsWriter([] {});
+  const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(difficulty);
+  std::vector<double> times;
+  double givens = 0, attempts = 0, below = 0, library = 0;
   platform::RunWorker([&] {
     for (auto _ : state) {
+      GeneratorSettings::ApplySudoku(s);
       SudokuCreate::TCreateGrid work;
       Sudoku::Board play;
-      const auto t0 = std::chrono::steady_clock::now();
-      const Outcome o = CreateLikeTheWorker(difficulty, work, play);
-      const auto t1 = std::chrono::steady_clock::now();
-      ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      const benchloop::Outcome o = benchloop::Run(
+          s.Tries,
+          [&](std::int32_t tries) {
+            if (difficulty == 2 && tries > s.Tries.HalfTries) GeneratorSettings::ApplySudoku(s, true);
+          },
+          [&](bool fromLibrary) {
+            return fromLibrary ? SudokuCreate::GetCannedSudoku(difficulty, work)
+                               : SudokuCreate::CreateSudoku(difficulty, work);
+          },
+          [&] { return SudokuCreate::SolveSudoku(difficulty, work, play); });
       state.PauseTiming();
+      times.push_back(o.ms);
       SudokuCreate::TCreateGrid again;
       int n = 0;
       for (int r = 0; r < 9; ++r) {
@@ -96,15 +65,16 @@ void BM_CreateSudoku(benchmark::State& state) {
       givens += n;
       attempts += o.attempts;
       library += o.fromLibrary ? 1 : 0;
-      if (difficulty == 0 || !SudokuCreate::SolvesAtLevel(again, difficulty == 1 ? 1 : 3)) real += 1;
+      if (difficulty > 0 && SudokuCreate::SolvesAtLevel(again, SudokuCreate::LevelFor(difficulty - 1))) below += 1;
       state.ResumeTiming();
     }
   });
   engines::SetRnd(nullptr);
-  const double count = double(ms.size());
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-  state.counters["real_share"] = real / count;
+  engines::SetSettingsWriter(nullptr);
+  const double count = double(times.size());
+  state.counters["median_ms"] = benchloop::Quantile(times, 0.5);
+  state.counters["p90_ms"] = benchloop::Quantile(times, 0.9);
+  state.counters["below_share"] = below / count;
   state.counters["givens"] = givens / count;
   state.counters["attempts"] = attempts / count;
   state.counters["library_share"] = library / count;

@@ -136,8 +136,30 @@ struct Clues {
 
 }  // namespace
 
+TGeneratorSettings GeneratorSettings(int n, int difficulty) {
+  int d = (difficulty == 0 || difficulty == 1) ? difficulty : 2;
+  if (n == 5) {
+    static constexpr TGeneratorSettings t[3] = {{1, 4, 15, 20, 20}, {2, 5, 8, 12, 12}, {3, 6, 3, 8, 9}};
+    return t[d];
+  }
+  if (n == 7) {
+    static constexpr TGeneratorSettings t[3] = {{1, 3, 35, 50, 50}, {3, 6, 25, 35, 35}, {5, 6, 15, 26, 27}};
+    return t[d];
+  }
+  static constexpr TGeneratorSettings t[3] = {{2, 2, 45, 90, 90}, {3, 4, 40, 70, 70}, {5, 5, 30, 58, 59}};
+  return t[d];
+}
+
+void SetGeneratorParameters(int n, int difficulty, bool relaxed) {
+  TGeneratorSettings s = GeneratorSettings(n, difficulty);
+  MaxPoss = s.MaxPoss;
+  ArrowToNumber = s.ArrowToNumber;
+  MinToFill = s.MinToFill;
+  MaxToFill = relaxed ? s.RelaxedMaxToFill : s.MaxToFill;
+}
+
 bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
-  if (n != 5 && n != 7 && n != 9) return false;
+  if (!IsBoardSize(n)) return false;
   const TGeneratorSettings table = GeneratorSettings(n, difficulty);
   const int level = LevelOfMaxPoss(n, MaxPoss > 0 ? MaxPoss : table.MaxPoss);
   const int perNumber = ArrowToNumber > 0 ? ArrowToNumber : table.ArrowToNumber;

@@ -10,6 +10,9 @@ namespace FutoshikiCreate {
 
 inline constexpr int kLevelCount = 3;  // Easy, Medium, Hard
 
+// The board sizes the engine makes and judges.
+inline bool IsBoardSize(int n) { return n == 5 || n == 7 || n == 9; }
+
 // The levels of a board size (5, 7 or 9; any other size reads as 9).
 const TLevel* LevelsOf(int n);
 

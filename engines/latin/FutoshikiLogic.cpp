@@ -3,43 +3,23 @@
 #include <algorithm>
 #include <bit>
 
+#include "engines/latin/LatinCommon.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 1024> MakePopTable() {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned i = 0; i < 1024; ++i)
-    for (unsigned b = i; b; b &= b - 1) ++t[i];
-  return t;
-}
-constexpr std::array<std::uint8_t, 1024> kPop = MakePopTable();
-// Set bits of a digit mask or a mask of line positions (below 1024).
-inline int Count(unsigned m) { return kPop[m & 1023u]; }
-inline int Lowest(unsigned m) { return std::countr_zero(m); }
-inline int Highest(unsigned m) { return 31 - std::countl_zero(m); }
+inline int Count(unsigned m) { return platform::BitCount(m); }
+inline int Lowest(unsigned m) { return platform::LowestBit(m); }
+inline int Highest(unsigned m) { return platform::HighestBit(m); }
 // Digits 1..d.
 inline Mask UpTo(int d) { return static_cast<Mask>(((2u << d) - 1) & ~1u); }
 // Digits d..9.
 inline Mask From(int d) { return static_cast<Mask>(0x3FEu & ~((1u << d) - 1)); }
 
-// Calls found(chosen, union) for every choice of k of the n masks whose union
-// has exactly k bits (chosen: bit i for mask i), or whose union has fewer
-// than k bits, stopping when found returns true. Choices whose union already
-// has more than k bits are cut off early.
-template <class Found>
-bool Groups(const unsigned* masks, int n, int k, Found&& found, int start = 0, int depth = 0, unsigned uni = 0,
-            unsigned chosen = 0) {
-  if (depth == k) return Count(uni) <= k && found(chosen, uni);
-  for (int i = start; i <= n - (k - depth); ++i) {
-    const unsigned u = uni | masks[i];
-    if (Count(u) > k) continue;
-    if (Groups(masks, n, k, found, i + 1, depth + 1, u, chosen | (1u << i))) return true;
-  }
-  return false;
-}
+using LatinCommon::Groups;
 
 // 81-square set.
 struct CellSet {

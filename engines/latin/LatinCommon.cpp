@@ -4,37 +4,12 @@
 
 namespace LatinCommon {
 
-int HighestPoss(const TPossArray& poss, int n) {
-  int v = 0;
-  for (int d = 1; d <= n; ++d) {
-    if (poss.Get(d) == 1) v = d;
-  }
-  return v;
-}
-
-int LowestPoss(const TPossArray& poss, int n) {
-  for (int d = 1; d <= n; ++d) {
-    if (poss.Get(d) == 1) return d;
-  }
-  return 0;
-}
-
-int CountPoss(const TPossArray& poss, int n) {
-  int k = 0;
-  for (int d = 1; d <= n; ++d) k += poss.Get(d) == 1 ? 1 : 0;
-  return k;
-}
-
 std::uint16_t PossMask(const TPossArray& poss, int n) {
   std::uint16_t m = 0;
   for (int d = 1; d <= n; ++d) {
     if (poss.Get(d) == 1) m = std::uint16_t(m | (1u << d));
   }
   return m;
-}
-
-void SetAllPoss(TPossArray& poss, std::int32_t v) {
-  for (int d = 1; d <= 9; ++d) poss.Set(d, v);
 }
 
 int RunLength(char c) {

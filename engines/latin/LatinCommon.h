@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engines/EngineHooks.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 #include "records/Records.h"
 
@@ -22,16 +23,8 @@ namespace LatinCommon {
 // 0..9 and then read or write nothing.
 using TPossArray = records::Array<std::int32_t, 10>;
 
-// Highest digit d in 1..n with Poss(d) = 1; 0 when there is none.
-int HighestPoss(const TPossArray& poss, int n);
-// Lowest digit d in 1..n with Poss(d) = 1; 0 when there is none.
-int LowestPoss(const TPossArray& poss, int n);
-// Number of digits d in 1..n with Poss(d) = 1.
-int CountPoss(const TPossArray& poss, int n);
 // Bit d (1..n) set for every digit d with Poss(d) = 1.
 std::uint16_t PossMask(const TPossArray& poss, int n);
-// Poss(1) to Poss(9) := v.
-void SetAllPoss(TPossArray& poss, std::int32_t v);
 
 // Strikes digit d from a working square (any record with `Poss` and
 // `NumPoss`): when Poss(d) is 1 it becomes 0 and NumPoss falls by one.
@@ -42,6 +35,24 @@ bool StrikePoss(Square& sq, int d) {
   sq.Poss.Set(d, 0);
   --sq.NumPoss;
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Subset search
+
+// Calls found(chosen, union) for every choice of k of the n masks whose union
+// has at most k bits (chosen: bit i for mask i), stopping when it returns
+// true. Choices whose union already has more than k bits are cut off early.
+template <class Found>
+bool Groups(const unsigned* masks, int n, int k, Found&& found, int start = 0, int depth = 0, unsigned uni = 0,
+            unsigned chosen = 0) {
+  if (depth == k) return platform::BitCount(uni) <= k && found(chosen, uni);
+  for (int i = start; i <= n - (k - depth); ++i) {
+    const unsigned u = uni | masks[i];
+    if (platform::BitCount(u) > k) continue;
+    if (Groups(masks, n, k, found, i + 1, depth + 1, u, chosen | (1u << i))) return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------------------

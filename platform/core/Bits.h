@@ -7,13 +7,27 @@
 
 namespace platform {
 
+// Number of set bits of a 64-bit word. Without the processor's own count
+// instruction std::popcount becomes a library call; the engines count bits
+// in their innermost loops, so they count in registers instead.
+constexpr int BitCount64(std::uint64_t m) {
+#if defined(__POPCNT__)
+  return std::popcount(m);
+#else
+  m = m - ((m >> 1) & 0x5555555555555555ull);
+  m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((m * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 // Number of set bits of m.
 template <typename U>
 constexpr int BitCount(U m) {
   if constexpr (sizeof(U) > sizeof(std::uint64_t)) {
-    return std::popcount(static_cast<std::uint64_t>(m)) + std::popcount(static_cast<std::uint64_t>(m >> 64));
+    return BitCount64(static_cast<std::uint64_t>(m)) + BitCount64(static_cast<std::uint64_t>(m >> 64));
   } else {
-    return std::popcount(static_cast<std::uint64_t>(m));
+    return BitCount64(static_cast<std::uint64_t>(m));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuCounter.h"
 #include "engines/latin/SudokuCreate.h"
+#include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;
 using sudokutest::Digits;
@@ -59,7 +60,7 @@ TEST(SudokuGenerator, EveryDifficultyGivesUniqueLogicalPuzzlesOfRealDifficulty) 
   constexpr int kPerDifficulty = 10;
   double meanGivens[3] = {};
   for (int difficulty = 0; difficulty < 3; ++difficulty) {
-    int real = 0;
+    int real = 0, raterBelow = 0;
     for (int n = 0; n < kPerDifficulty; ++n) {
       const Made m = MakeAsWorker(difficulty);
       int givens = 0;
@@ -75,9 +76,18 @@ TEST(SudokuGenerator, EveryDifficultyGivesUniqueLogicalPuzzlesOfRealDifficulty) 
       EXPECT_EQ(solutions[0], m.solution);
       // Real difficulty: the level below cannot finish it.
       if (difficulty == 0 || !SolvesAt(m.givens, difficulty == 1 ? 1 : 3)) ++real;
+      // The same seen from outside: the independent rater's singles finish
+      // every Easy puzzle and no Medium one; with the middle techniques it
+      // finishes no Hard one.
+      if (difficulty == 0) {
+        EXPECT_TRUE(sudokutest::Rater::Finishes(m.givens, false));
+      } else if (sudokutest::Rater::Finishes(m.givens, difficulty == 2)) {
+        ++raterBelow;
+      }
       meanGivens[difficulty] += givens / double(kPerDifficulty);
     }
     EXPECT_GE(real, 9) << "difficulty " << difficulty;
+    EXPECT_LE(raterBelow, 1) << "difficulty " << difficulty;
   }
   EXPECT_GT(meanGivens[0], meanGivens[1]);
   EXPECT_GT(meanGivens[1], meanGivens[2]);

@@ -8,6 +8,7 @@
 #include "engines/latin/LibraryUsage.h"
 #include "engines/latin/SudokuCounter.h"
 #include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;
 using sudokutest::Digits;
@@ -85,6 +86,9 @@ TEST(SudokuLibrary, EveryEntryDecodesIsAcceptedAtItsDifficultyAndHasOneSolution)
         TCreateGrid again;
         DecodeSudoku(text, again);
         if (!SolvesAtLevel(again, 3)) ++realHard;
+        EXPECT_FALSE(sudokutest::Rater::Finishes(givens, true)) << "SudHard " << i;
+      } else {
+        EXPECT_TRUE(sudokutest::Rater::Finishes(givens, false)) << "SudEasy " << i;
       }
     }
     if (hard) {

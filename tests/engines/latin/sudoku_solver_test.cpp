@@ -150,7 +150,7 @@ TEST(SudokuWorkingGrid, EdgeCases) {
            EXPECT_EQ(g[0][4].Poss.Get(5), 1);
            EXPECT_EQ(g[0][0].NumPoss, 0);
            EXPECT_EQ(g[0][0].Value, 5);
-           EXPECT_EQ(LatinCommon::CountPoss(g[0][0].Poss, 9), 0);
+           for (int d = 1; d <= 9; ++d) EXPECT_EQ(g[0][0].Poss.Get(d), 0);
            Sudoku::Board play;
            TCreateGrid again = GridOf(d);
            EXPECT_FALSE(SolveSudoku(0, again, play));

@@ -1,41 +1,14 @@
-#include "engines/latin/FutoshikiCreate.h"
-
-#include <algorithm>
-#include <array>
+// The Futoshiki working grid and its solver: the set-up of the candidates,
+// the fixing of squares, the graded reduction and the validity and
+// completeness tests.
 #include <bit>
-#include <vector>
 
+#include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/FutoshikiGrades.h"
 #include "engines/latin/FutoshikiLogic.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
-
-namespace {
-bool ValidSize(int n) { return n == 5 || n == 7 || n == 9; }
-}  // namespace
-
-TGeneratorSettings GeneratorSettings(int n, int difficulty) {
-  int d = (difficulty == 0 || difficulty == 1) ? difficulty : 2;
-  if (n == 5) {
-    static constexpr TGeneratorSettings t[3] = {{1, 4, 15, 20, 20}, {2, 5, 8, 12, 12}, {3, 6, 3, 8, 9}};
-    return t[d];
-  }
-  if (n == 7) {
-    static constexpr TGeneratorSettings t[3] = {{1, 3, 35, 50, 50}, {3, 6, 25, 35, 35}, {5, 6, 15, 26, 27}};
-    return t[d];
-  }
-  static constexpr TGeneratorSettings t[3] = {{2, 2, 45, 90, 90}, {3, 4, 40, 70, 70}, {5, 5, 30, 58, 59}};
-  return t[d];
-}
-
-void SetGeneratorParameters(int n, int difficulty, bool relaxed) {
-  TGeneratorSettings s = GeneratorSettings(n, difficulty);
-  MaxPoss = s.MaxPoss;
-  ArrowToNumber = s.ArrowToNumber;
-  MinToFill = s.MinToFill;
-  MaxToFill = relaxed ? s.RelaxedMaxToFill : s.MaxToFill;
-}
 
 void InitForSolve(int n, TCreateGrid& grid) {
   for (int r = 0; r < n; ++r) {
@@ -86,7 +59,7 @@ void FillActual(int r, int c, int n, TCreateGrid& grid) {
 }
 
 bool ReduceDuplicates(int n, TCreateGrid& grid, int maxPoss) {
-  if (!ValidSize(n)) return false;
+  if (!IsBoardSize(n)) return false;
   Logic logic(n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
@@ -178,36 +151,6 @@ bool FutoshikiGridComplete(int n, TCreateGrid& grid) {
     for (int c = 0; c < n; ++c) {
       platform::Yield();
       if (grid[r][c].Value < 0) return false;
-    }
-  }
-  return true;
-}
-
-bool SolveFutoshiki(int n, int /*difficulty*/, TCreateGrid& grid, TPlayGrid& play) {
-  if (!ValidSize(n)) return false;
-  InitForSolve(n, grid);
-  if (!ReduceDuplicates(n, grid, MaxPoss)) return false;
-  if (!FutoshikiGridValid(n, grid)) return false;
-  if (!FutoshikiGridComplete(n, grid)) return false;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      platform::Yield();
-      const TCreateSquare& sq = grid[r][c];
-      Futoshiki::TSolveSquare& out = play[r][c];
-      out.Fixed = sq.Fixed;
-      out.Solution = static_cast<std::int8_t>(sq.Value);
-      out.AcrossArrow = static_cast<std::int8_t>(sq.AcrossArrow);
-      out.DownArrow = static_cast<std::int8_t>(sq.DownArrow);
-      if (!sq.Fixed) {
-        out.Value = records::ValueEmpty;
-        out.ThisText.Clear();
-        for (int d = 1; d <= n; ++d) {
-          out.Small.Set(d, records::MarkOff);
-          platform::Yield();
-        }
-      } else {
-        out.Value = static_cast<std::int8_t>(sq.Value);
-      }
     }
   }
   return true;
