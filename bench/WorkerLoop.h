@@ -4,6 +4,8 @@
 // the first attempts are thrown away, and after FullTries failed attempts
 // the built-in library stands in where the row has one. Only the progress
 // bar and the cancel test are left out.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -52,5 +54,29 @@ inline double Quantile(std::vector<double> v, double q) {
   const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
   return v[std::min(i, v.size() - 1)];
 }
+
+// What a benchmark of the loop reports besides its own counters.
+struct Tally {
+  std::vector<double> times;
+  double attempts = 0, library = 0, below = 0;
+
+  // One accepted puzzle; belowFinishes: the difficulty below finishes it.
+  void Add(const Outcome& o, bool belowFinishes) {
+    times.push_back(o.ms);
+    attempts += o.attempts;
+    library += o.fromLibrary ? 1 : 0;
+    below += belowFinishes ? 1 : 0;
+  }
+  double Count() const { return static_cast<double>(times.size()); }
+
+  // median_ms, p90_ms, attempts, library_share, below_share.
+  void Report(benchmark::State& state) const {
+    state.counters["median_ms"] = Quantile(times, 0.5);
+    state.counters["p90_ms"] = Quantile(times, 0.9);
+    state.counters["attempts"] = attempts / Count();
+    state.counters["library_share"] = library / Count();
+    state.counters["below_share"] = below / Count();
+  }
+};
 
 }  // namespace benchloop

@@ -12,8 +12,6 @@
 //   givens, signs      mean clues per puzzle
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "bench/WorkerLoop.h"
 #include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
@@ -38,8 +36,8 @@ void BM_FutoshikiCreate(benchmark::State& state) {
   const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
   TCreateGrid work{};
   Futoshiki::Board play{};
-  std::vector<double> times;
-  double attempts = 0, library = 0, below = 0, givens = 0, signs = 0;
+  benchloop::Tally tally;
+  double givens = 0, signs = 0;
   platform::RunWorker([&] {
     for (auto _ : state) {
       GeneratorSettings::ApplyFutoshiki(s);
@@ -56,34 +54,28 @@ void BM_FutoshikiCreate(benchmark::State& state) {
           },
           [&] { return SolveFutoshiki(n, diff, work, play); });
       state.PauseTiming();
-      times.push_back(o.ms);
-      attempts += o.attempts;
-      library += o.fromLibrary ? 1 : 0;
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
           givens += candidate[r][c].Fixed ? 1 : 0;
           signs += (candidate[r][c].AcrossArrow ? 1 : 0) + (candidate[r][c].DownArrow ? 1 : 0);
         }
+      bool belowFinishes = false;
       if (diff > 0) {
         const int was = MaxPoss;
         MaxPoss = GeneratorSettings::ForFutoshiki(n, diff - 1).MaxPoss;
         Futoshiki::Board scratch{};
-        if (SolveFutoshiki(n, diff - 1, candidate, scratch)) below += 1;
+        belowFinishes = SolveFutoshiki(n, diff - 1, candidate, scratch);
         MaxPoss = was;
       }
+      tally.Add(o, belowFinishes);
       state.ResumeTiming();
     }
   });
   engines::SetRnd(nullptr);
   engines::SetSettingsWriter(nullptr);
-  const double count = static_cast<double>(times.size());
-  state.counters["median_ms"] = benchloop::Quantile(times, 0.5);
-  state.counters["p90_ms"] = benchloop::Quantile(times, 0.9);
-  state.counters["attempts"] = attempts / count;
-  state.counters["library_share"] = library / count;
-  state.counters["below_share"] = below / count;
-  state.counters["givens"] = givens / count;
-  state.counters["signs"] = signs / count;
+  tally.Report(state);
+  state.counters["givens"] = givens / tally.Count();
+  state.counters["signs"] = signs / tally.Count();
 }
 
 BENCHMARK(BM_FutoshikiCreate)

@@ -12,8 +12,6 @@
 //   givens             mean givens per puzzle
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "bench/WorkerLoop.h"
 #include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
@@ -34,8 +32,8 @@ void BM_CreateSudoku(benchmark::State& state) {
   engines::SetRnd(&rnd);
   engines::SetSettingsWriter([] {});
   const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(difficulty);
-  std::vector<double> times;
-  double givens = 0, attempts = 0, below = 0, library = 0;
+  benchloop::Tally tally;
+  double givens = 0;
   platform::RunWorker([&] {
     for (auto _ : state) {
       GeneratorSettings::ApplySudoku(s);
@@ -52,7 +50,6 @@ void BM_CreateSudoku(benchmark::State& state) {
           },
           [&] { return SudokuCreate::SolveSudoku(difficulty, work, play); });
       state.PauseTiming();
-      times.push_back(o.ms);
       SudokuCreate::TCreateGrid again;
       int n = 0;
       for (int r = 0; r < 9; ++r) {
@@ -63,21 +60,14 @@ void BM_CreateSudoku(benchmark::State& state) {
         }
       }
       givens += n;
-      attempts += o.attempts;
-      library += o.fromLibrary ? 1 : 0;
-      if (difficulty > 0 && SudokuCreate::SolvesAtLevel(again, SudokuCreate::LevelFor(difficulty - 1))) below += 1;
+      tally.Add(o, difficulty > 0 && SudokuCreate::SolvesAtLevel(again, SudokuCreate::LevelFor(difficulty - 1)));
       state.ResumeTiming();
     }
   });
   engines::SetRnd(nullptr);
   engines::SetSettingsWriter(nullptr);
-  const double count = double(times.size());
-  state.counters["median_ms"] = benchloop::Quantile(times, 0.5);
-  state.counters["p90_ms"] = benchloop::Quantile(times, 0.9);
-  state.counters["below_share"] = below / count;
-  state.counters["givens"] = givens / count;
-  state.counters["attempts"] = attempts / count;
-  state.counters["library_share"] = library / count;
+  tally.Report(state);
+  state.counters["givens"] = givens / tally.Count();
 }
 
 BENCHMARK(BM_CreateSudoku)
