@@ -6,8 +6,9 @@
 // bar and the cancel test are left out.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,6 +17,15 @@
 #include "platform/core/Threads.h"
 
 namespace benchloop {
+
+// Milliseconds of processor time this thread has used: on a machine shared
+// with other work this is what the loop itself costs, which on an idle
+// machine is what a user waits.
+inline double ThreadMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 struct Outcome {
   int attempts = 0;
@@ -27,7 +37,7 @@ struct Outcome {
 // candidate, solve() judges it.
 inline Outcome Run(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
                    const std::function<bool(bool)>& generate, const std::function<bool()>& solve) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = ThreadMs();
   Outcome out;
   std::int32_t tries = 0;
   for (;;) {
@@ -41,7 +51,7 @@ inline Outcome Run(const GeneratorSettings::TThresholds& t, const std::function<
     if (ok) {
       out.attempts = tries;
       out.fromLibrary = library;
-      out.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      out.ms = ThreadMs() - t0;
       return out;
     }
   }

@@ -4,7 +4,7 @@
 // compare.
 //
 // Counters per difficulty:
-//   median_ms, p90_ms  time to one accepted puzzle
+//   median_ms, p90_ms  processor time to one accepted puzzle
 //   attempts           attempts per accepted puzzle (thrown-away ones included)
 //   library_share      share of puzzles that came from the built-in library
 //   below_share        share of puzzles that the level below finishes
