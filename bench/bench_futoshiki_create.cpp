@@ -12,7 +12,7 @@
 //   givens, signs      mean clues per puzzle
 #include <benchmark/benchmark.h>
 
-#include "bench/WorkerLoop.h"
+#include "WorkerLoop.h"
 #include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"

@@ -12,7 +12,7 @@
 //   givens             mean givens per puzzle
 #include <benchmark/benchmark.h>
 
-#include "bench/WorkerLoop.h"
+#include "WorkerLoop.h"
 #include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuCreate.h"

@@ -297,10 +297,14 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
 }  // namespace
 
 bool Subsets(Mirror& m, int largest) {
+  const Geometry& g = Geo();
   while (m.subsetsDirty) {
     const int u = platform::LowestBit(m.subsetsDirty);
     platform::Yield();
-    for (int k = 2; k <= largest; ++k) {
+    // A subset strikes something only where more squares than it are open.
+    int open = 0;
+    for (int i = 0; i < 9; ++i) open += m.fixed[g.unit[u][i]] ? 0 : 1;
+    for (int k = 2; k <= largest && k < open; ++k) {
       if (NakedSubsetsIn(m, u, k)) return true;
       if (HiddenSubsetsIn(m, u, k)) return true;
     }
