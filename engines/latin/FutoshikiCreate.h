@@ -77,7 +77,8 @@ void InitForSolve(int n, TCreateGrid& grid);
 // Fixes square (r, c) to its highest open candidate and strikes that digit
 // from its column, then its row, recursively.
 void FillActual(int r, int c, int n, TCreateGrid& grid);
-// The logical reduction; false refuses the candidate (a contradiction).
+// The logical reduction at the level maxPoss names at size n (see MaxPoss
+// above); false refuses the candidate (a contradiction).
 bool ReduceDuplicates(int n, TCreateGrid& grid, int maxPoss);
 // Every row and column can still hold every digit, every sign can still be
 // met. A sign pointing off the board, or an unknown sign code, is invalid.

@@ -306,29 +306,33 @@ bool Logic::Fish(int k, bool& changed) {
 }
 
 bool Logic::Contradiction(const TLevel* levels, int count, bool& changed) {
-  const std::array<Mask, 81> cand = cand_;
-  const std::array<bool, 81> placed = placed_;
+  // Every open digit of every square is tried in one pass; a digit struck
+  // leaves the next trials a board that much closer to its end.
   const int used = used_;
   for (int r = 0; r < n_; ++r) {
     for (int c = 0; c < n_; ++c) {
       const int cell = r * 9 + c;
-      if (Count(cand[cell]) < 2) continue;
-      for (unsigned m = cand[cell]; m; m &= m - 1) {
+      for (unsigned m = cand_[cell]; m && Count(cand_[cell]) > 1; m &= m - 1) {
         platform::Yield();
-        cand_[cell] = static_cast<Mask>(m & (0u - m));
+        const Mask digit = static_cast<Mask>(m & (0u - m));
+        if (!(cand_[cell] & digit)) continue;
+        const std::array<Mask, 81> cand = cand_;
+        const std::array<bool, 81> placed = placed_;
+        const std::array<std::uint8_t, 81> queue = queue_;
+        const int head = head_, tail = tail_;
+        cand_[cell] = digit;
         head_ = tail_ = 0;
         const bool holds = Run(levels, count);
         cand_ = cand;
         placed_ = placed;
-        head_ = tail_ = 0;
-        if (!holds) {
-          used_ = used;
-          return Strike(cell, static_cast<Mask>(m & (0u - m)), changed);
-        }
+        queue_ = queue;
+        head_ = head;
+        tail_ = tail;
+        used_ = used;
+        if (!holds && !Strike(cell, digit, changed)) return false;
       }
     }
   }
-  used_ = used;
   return true;
 }
 

@@ -298,19 +298,28 @@ bool HiddenSubsetsIn(Mirror& m, int u, int k) {
 
 bool Subsets(Mirror& m, int largest) {
   const Geometry& g = Geo();
-  while (m.subsetsDirty) {
-    const int u = platform::LowestBit(m.subsetsDirty);
+  // Every unit changed since it was last searched, once; what the search
+  // strikes marks units for the next call.
+  std::uint32_t todo = m.subsetsDirty;
+  m.subsetsDirty = 0;
+  bool any = false;
+  while (todo) {
+    const int u = platform::LowestBit(todo);
+    todo &= todo - 1;
     platform::Yield();
     // A subset strikes something only where more squares than it are open.
     int open = 0;
     for (int i = 0; i < 9; ++i) open += m.fixed[g.unit[u][i]] ? 0 : 1;
     for (int k = 2; k <= largest && k < open; ++k) {
-      if (NakedSubsetsIn(m, u, k)) return true;
-      if (HiddenSubsetsIn(m, u, k)) return true;
+      if (NakedSubsetsIn(m, u, k) || HiddenSubsetsIn(m, u, k)) {
+        if (m.broken) return true;
+        any = true;
+        m.subsetsDirty |= 1u << u;  // search it again: it may hold more
+        break;
+      }
     }
-    m.subsetsDirty &= ~(1u << u);
   }
-  return false;
+  return any;
 }
 
 // --- level 5 ---------------------------------------------------------------
