@@ -1,7 +1,8 @@
 #pragma once
 // A small graded Futoshiki solver for the tests, written apart from the
-// engine: it keeps each square's candidates as a set of digits and applies
-// only the techniques it is told to, until none of them strikes anything.
+// engine: it keeps each square's candidates as a digit mask (bit d for digit
+// d) and applies only the techniques it is told to, until none of them
+// strikes anything.
 //   basic: naked singles, hidden singles (a digit with one place left in a
 //          row or column) and sign bounds (the greater square of a sign lies
 //          above the smaller's lowest candidate, the smaller below the
@@ -9,7 +10,6 @@
 //   pairs: also naked pairs (two squares of a line holding the same two
 //          digits keep them) and hidden pairs (two digits with the same two
 //          places in a line leave those squares nothing else).
-#include <set>
 #include <vector>
 
 #include "tests/engines/latin/FutoshikiCounter.h"
@@ -26,63 +26,56 @@ class Rater {
 
  private:
   explicit Rater(const Board& b) : b_(b), n_(b.n), cand_(b.n * b.n) {
+    const unsigned all = (1u << (n_ + 1)) - 2;
     for (int r = 0; r < n_; ++r)
-      for (int c = 0; c < n_; ++c) {
-        std::set<int>& s = cand_[r * n_ + c];
-        if (b.given[r][c])
-          s.insert(b.given[r][c]);
-        else
-          for (int d = 1; d <= n_; ++d) s.insert(d);
-      }
+      for (int c = 0; c < n_; ++c) cand_[r * n_ + c] = b.given[r][c] ? 1u << b.given[r][c] : all;
   }
 
-  // The squares of line l: rows 0..n-1, then columns.
-  std::vector<int> Line(int l) const {
-    std::vector<int> out;
-    for (int i = 0; i < n_; ++i) out.push_back(l < n_ ? l * n_ + i : i * n_ + (l - n_));
-    return out;
-  }
+  static int Count(unsigned m) { return __builtin_popcount(m); }
+  static int Low(unsigned m) { return __builtin_ctz(m); }
+  static int High(unsigned m) { return 31 - __builtin_clz(m); }
 
-  bool Remove(int sq, int d) { return cand_[sq].erase(d) > 0; }
+  // Square i of line l: rows 0..n-1, then columns.
+  int At(int l, int i) const { return l < n_ ? l * n_ + i : i * n_ + (l - n_); }
+
+  bool Remove(int sq, unsigned digits) {
+    if (!(cand_[sq] & digits)) return false;
+    cand_[sq] &= ~digits;
+    return true;
+  }
 
   bool NakedSingles() {
     bool any = false;
-    for (int sq = 0; sq < n_ * n_; ++sq) {
-      if (cand_[sq].size() != 1) continue;
-      const int d = *cand_[sq].begin();
-      const int r = sq / n_, c = sq % n_;
-      for (int i = 0; i < n_; ++i) {
-        if (i != c) any |= Remove(r * n_ + i, d);
-        if (i != r) any |= Remove(i * n_ + c, d);
-      }
-    }
+    for (int l = 0; l < 2 * n_; ++l)
+      for (int i = 0; i < n_; ++i)
+        if (Count(cand_[At(l, i)]) == 1)
+          for (int j = 0; j < n_; ++j)
+            if (j != i) any |= Remove(At(l, j), cand_[At(l, i)]);
     return any;
   }
 
   bool HiddenSingles() {
     bool any = false;
-    for (int l = 0; l < 2 * n_; ++l) {
-      const std::vector<int> line = Line(l);
+    for (int l = 0; l < 2 * n_; ++l)
       for (int d = 1; d <= n_; ++d) {
-        std::vector<int> at;
-        for (int sq : line)
-          if (cand_[sq].count(d)) at.push_back(sq);
-        if (at.size() == 1 && cand_[at[0]].size() > 1) {
-          cand_[at[0]] = {d};
+        int at = -1, places = 0;
+        for (int i = 0; i < n_; ++i)
+          if (cand_[At(l, i)] & (1u << d)) at = At(l, i), ++places;
+        if (places == 1 && cand_[at] != (1u << d)) {
+          cand_[at] = 1u << d;
           any = true;
         }
       }
-    }
     return any;
   }
 
   bool SignBounds() {
     bool any = false;
     auto bound = [&](int greater, int less) {
-      if (cand_[greater].empty() || cand_[less].empty()) return;
-      const int low = *cand_[less].begin(), high = *cand_[greater].rbegin();
-      for (int d = 1; d <= low; ++d) any |= Remove(greater, d);
-      for (int d = high; d <= n_; ++d) any |= Remove(less, d);
+      if (!cand_[greater] || !cand_[less]) return;
+      const int low = Low(cand_[less]), high = High(cand_[greater]);
+      any |= Remove(greater, (2u << low) - 1);   // digits up to low
+      any |= Remove(less, ~((1u << high) - 1));  // digits from high up
     };
     for (int r = 0; r < n_; ++r)
       for (int c = 0; c < n_; ++c) {
@@ -98,30 +91,24 @@ class Rater {
   bool Pairs() {
     bool any = false;
     for (int l = 0; l < 2 * n_; ++l) {
-      const std::vector<int> line = Line(l);
       // Naked: two squares with the same two candidates.
-      for (int a : line)
-        for (int b : line) {
-          if (a >= b || cand_[a].size() != 2 || cand_[a] != cand_[b]) continue;
-          for (int sq : line)
-            if (sq != a && sq != b)
-              for (int d : cand_[a]) any |= Remove(sq, d);
+      for (int i = 0; i < n_; ++i)
+        for (int j = i + 1; j < n_; ++j) {
+          const unsigned m = cand_[At(l, i)];
+          if (Count(m) != 2 || cand_[At(l, j)] != m) continue;
+          for (int x = 0; x < n_; ++x)
+            if (x != i && x != j) any |= Remove(At(l, x), m);
         }
       // Hidden: two digits whose places are the same two squares.
-      std::vector<std::vector<int>> at(n_ + 1);
+      std::vector<unsigned> where(n_ + 1, 0);
       for (int d = 1; d <= n_; ++d)
-        for (int sq : line)
-          if (cand_[sq].count(d)) at[d].push_back(sq);
+        for (int i = 0; i < n_; ++i)
+          if (cand_[At(l, i)] & (1u << d)) where[d] |= 1u << i;
       for (int d = 1; d <= n_; ++d)
         for (int e = d + 1; e <= n_; ++e) {
-          if (at[d].size() != 2 || at[d] != at[e]) continue;
-          for (int sq : at[d]) {
-            const std::set<int> keep = {d, e};
-            if (cand_[sq] != keep) {
-              cand_[sq] = keep;
-              any = true;
-            }
-          }
+          if (Count(where[d]) != 2 || where[d] != where[e]) continue;
+          for (int i = 0; i < n_; ++i)
+            if ((where[d] >> i) & 1) any |= Remove(At(l, i), ~((1u << d) | (1u << e)));
         }
     }
     return any;
@@ -133,18 +120,18 @@ class Rater {
       any |= HiddenSingles();
       any |= SignBounds();
       if (!any && pairs) any = Pairs();
-      for (const std::set<int>& s : cand_)
-        if (s.empty()) return false;
+      for (unsigned c : cand_)
+        if (c == 0) return false;
       if (!any) break;
     }
-    for (const std::set<int>& s : cand_)
-      if (s.size() != 1) return false;
+    for (unsigned c : cand_)
+      if (Count(c) != 1) return false;
     return true;
   }
 
   const Board& b_;
   int n_;
-  std::vector<std::set<int>> cand_;
+  std::vector<unsigned> cand_;
 };
 
 }  // namespace futtest
