@@ -5,11 +5,8 @@
 #include <string>
 
 #include "dialogs/DialogLayout.h"
-#include "engines/latin/FutoshikiInfo.h"
-#include "engines/latin/SudokuInfo.h"
-#include "engines/sums/HexagonInfo.h"
-#include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -55,8 +52,11 @@ void wndCreate::CreateControls() {
 
 void wndCreate::Event_Open() {
   wndMain& m = wndMain::Instance();
-  const int kind = m.ThisScreen;
-  const bool sudoku = kind == ScreenSudoku;
+  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  // A screen of no kind shows the Sudoku texts.
+  const shell::CreateTexts& text = (kind ? kind : shell::KindAt(KindSudoku))->createTexts;
+  // A kind of one size shows no size buttons.
+  const bool sudoku = kind && text.lastSize < 0;
   const int W = Width(), H = Height();
   using dialogs::Trunc;
 
@@ -83,7 +83,6 @@ void wndCreate::Event_Open() {
     platform::Yield();
   }
 
-  const dialogs::CreateKindText& text = dialogs::CreateText(kind);
   const int n = text.lastSize;
   if (sudoku) {
     Grouprb[0]->SetLeft(1);
@@ -132,23 +131,8 @@ void wndCreate::Event_Open() {
   bnCancel->SetTop(bnCreate->Top() + bnCreate->Height() + b);
 
   // Preselect the current puzzle's difficulty and size.
-  int diff = 2, size = -1;
-  switch (kind) {
-    case ScreenSudoku: diff = SudokuCreate::SudokuInfo.Difficulty; break;
-    case ScreenKakuro:
-      diff = KakuroCreate::KakuroInfo.Difficulty;
-      size = dialogs::KakuroSizeIndex(KakuroCreate::KakuroInfo.LastCol);
-      break;
-    case ScreenFutoshiki:
-      diff = FutoshikiCreate::FutoshikiInfo.Difficulty;
-      size = dialogs::FutoshikiSizeIndex(FutoshikiCreate::FutoshikiInfo.LastCol);
-      break;
-    case ScreenHexagon:
-      diff = HexagonCreate::HexagonInfo.Difficulty;
-      size = HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1;
-      break;
-    default: break;
-  }
+  const int diff = kind ? kind->difficulty() : 2;
+  const int size = kind ? kind->createSize() : -1;
   rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
   if (size >= 0) rbSize[size]->SetValue(true);
 }
@@ -159,15 +143,9 @@ void wndCreate::bnCreate_Action() {
   m.CreateCanceled = false;
   bnCreate->SetVisible(false);
   Progress->SetVisible(true);
-  void (wndCreate::*job)() = nullptr;
-  switch (m.ThisScreen) {
-    case ScreenSudoku: job = &wndCreate::SudCreateThread_Run; break;
-    case ScreenKakuro: job = &wndCreate::KakCreateThread_Run; break;
-    case ScreenFutoshiki: job = &wndCreate::FutCreateThread_Run; break;
-    case ScreenHexagon: job = &wndCreate::HexCreateThread_Run; break;
-    default: return;
-  }
-  RunJob([this, job] { (this->*job)(); });
+  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  if (!kind) return;
+  RunJob([this, kind] { CreateThread_Run(*kind); });
 }
 
 std::int32_t wndCreate::ChosenSize() const {

@@ -6,15 +6,14 @@
 // the flag after its current attempt and ends without installing anything.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "dialogs/JobDialog.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
 
-namespace GeneratorSettings {
-struct TThresholds;
+namespace shell {
+struct Kind;
 }
 
 class wndCreate : public dialogs::JobDialog {
@@ -35,11 +34,11 @@ class wndCreate : public dialogs::JobDialog {
 
   void Event_Open() override;
   void bnCreate_Action();
-  // The creation jobs, one per kind.
-  void SudCreateThread_Run();
-  void KakCreateThread_Run();
-  void FutCreateThread_Run();
-  void HexCreateThread_Run();
+  // The creation job of a kind: attempts with the kind's engines until one
+  // is accepted, which becomes the current puzzle with a fresh clock and
+  // undo history; a kind without creation sets up the bar and waits for
+  // Cancel.
+  void CreateThread_Run(const shell::Kind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;
@@ -56,15 +55,4 @@ class wndCreate : public dialogs::JobDialog {
   // The board size as a job reads it when it starts: the index of the size
   // button that is on.
   std::int32_t ChosenSize() const;
-  // The attempts of a Sudoku or Futoshiki job, with the bar set up from the
-  // thresholds: relax(tries) before each attempt, generate(fromLibrary),
-  // then solve() for a result that is kept. True once an attempt is accepted
-  // and no cancel came; false when the job must end without installing.
-  bool MakeAttempts(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
-                    const std::function<bool(bool)>& generate, const std::function<bool()>& solve);
-  // The installation steps both kinds share, around the kind's own stores:
-  // a full bar first; then no digit highlighted, an empty clock field, the
-  // page laid out, the undo history restarted and the dialog closed.
-  void Install(const std::function<void()>& store, const std::function<void()>& update,
-               const std::function<void()>& initSave);
 };

@@ -1,48 +1,16 @@
 #include "dialogs/wndPrint.h"
 
-#include <algorithm>
 #include <string>
-#include <type_traits>
-#include <utility>
 
 #include "dialogs/DialogLayout.h"
-#include "engines/latin/FutoshikiInfo.h"
-#include "engines/latin/SudokuInfo.h"
-#include "engines/sums/HexagonInfo.h"
-#include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
-#include "play/futoshiki/Futoshiki.h"
-#include "play/futoshiki/FutoshikiBoard.h"
-#include "play/hexagon/Hexagon.h"
-#include "play/hexagon/HexagonBoard.h"
-#include "play/kakuro/Kakuro.h"
-#include "play/kakuro/KakuroBoard.h"
-#include "play/sudoku/Sudoku.h"
-#include "play/sudoku/SudokuBoard.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
 namespace {
 std::unique_ptr<wndPrint> g_shared;
 
-// Copies rows 0..lastRow and columns 0..lastCol of the board into slot 0 of
-// the print buffer, square by square, and gives back the last row and column
-// copied (a header beyond the board's shape is held to it).
-template <class Board, class Buffer>
-std::pair<int, int> CopyToSlot0(const Board& board, Buffer& buffer, int lastRow, int lastCol) {
-  const int maxRow = Board::Last();
-  const int maxCol = std::remove_cvref_t<decltype(board[0])>::Last();
-  lastRow = std::clamp(lastRow, -1, maxRow);
-  lastCol = std::clamp(lastCol, -1, maxCol);
-  for (int r = 0; r <= lastRow; ++r) {
-    for (int c = 0; c <= lastCol; ++c) {
-      buffer[0][r][c] = board[r][c];
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-  return {lastRow, lastCol};
-}
 }  // namespace
 
 wndPrint& wndPrint::Shared() {
@@ -142,27 +110,9 @@ void wndPrint::bnPrint_Action() {
   Preferences::PrintPartial = cbPartial->Value();
   const bool answers = Preferences::PrintAnswers;
   const bool partial = Preferences::PrintPartial;
-  const std::int32_t kind = wndMain::Exists() ? wndMain::Instance().ThisScreen : 0;
-  if (kind == ScreenSudoku) {
-    CopyToSlot0(Sudoku::SudokuPuzzle, Sudoku::PrintSudokuPuzzle, 8, 8);
-    Sudoku::PrintPuzzle(1, 1, answers, partial,
-                        dialogs::PrintHeader(SudokuCreate::SudokuInfo.Difficulty, " Sudoku puzzle : "));
-  } else if (kind == ScreenKakuro) {
-    const auto& info = KakuroCreate::KakuroInfo;
-    const auto [r, c] = CopyToSlot0(Kakuro::KakuroPuzzle, Kakuro::PrintKakuroPuzzle, info.LastRow, info.LastCol);
-    Kakuro::PrintPuzzle(r, c, 1, 1, answers, partial, dialogs::PrintHeader(info.Difficulty, " Kakuro puzzle : "));
-  } else if (kind == ScreenFutoshiki) {
-    const auto& info = FutoshikiCreate::FutoshikiInfo;
-    const auto [r, c] =
-        CopyToSlot0(Futoshiki::FutoshikiPuzzle, Futoshiki::PrintFutoshikiPuzzle, info.LastRow, info.LastCol);
-    Futoshiki::PrintPuzzle(r, c, 1, 1, answers, partial,
-                           dialogs::PrintHeader(info.Difficulty, " Futoshiki puzzle : "));
-  } else if (kind == ScreenHexagon) {
-    const auto& info = HexagonCreate::HexagonInfo;
-    const auto [r, c] =
-        CopyToSlot0(Hexagon::HexagonPuzzle, Hexagon::PrintHexagonPuzzle, info.LastRow, info.LastCol);
-    Hexagon::PrintPuzzle(r, c, 1, 1, answers, partial, dialogs::PrintHeader(info.Difficulty, " Hexagon puzzle : "));
-  }
+  const std::int32_t screen = wndMain::Exists() ? wndMain::Instance().ThisScreen : 0;
+  if (const shell::Kind* kind = shell::KindOfScreen(screen))
+    kind->printCurrent(answers, partial, dialogs::PrintHeader(kind->difficulty(), kind->printKindText));
   Close();
 }
 

@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
-#include "engines/latin/FutoshikiInfo.h"
-#include "engines/latin/SudokuInfo.h"
-#include "engines/sums/HexagonInfo.h"
-#include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -81,8 +78,11 @@ void wndPrintMult::CreateControls() {
 
 void wndPrintMult::Event_Open() {
   wndMain& m = wndMain::Instance();
-  const int kind = m.ThisScreen;
-  const bool sudoku = kind == ScreenSudoku;
+  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  // A screen of no kind shows the Sudoku texts.
+  const shell::PrintMultTexts& text = (kind ? kind : shell::KindAt(KindSudoku))->printMultTexts;
+  // A kind of one size shows one size button.
+  const bool sudoku = kind && !text.size1;
   const int W = Width(), H = Height();
   using dialogs::Trunc;
 
@@ -116,7 +116,6 @@ void wndPrintMult::Event_Open() {
   Grouprb[1]->SetLeft(xV + 1);
   Grouprb[1]->SetWidth(W - xV - 2);
 
-  const dialogs::PrintMultKindText& text = dialogs::PrintMultText(kind);
   rbSize[0]->SetCaption(text.size0);
   if (text.size1) rbSize[1]->SetCaption(text.size1);
   rbSize[1]->SetVisible(!sudoku);
@@ -166,23 +165,8 @@ void wndPrintMult::Event_Open() {
   if (Preferences::nPrintPages < 1 || Preferences::nPrintPages > 4) Preferences::nPrintPages = 1;
   ShowPages();
 
-  int diff = 2, size = 0;
-  switch (kind) {
-    case ScreenSudoku: diff = SudokuCreate::SudokuInfo.Difficulty; break;
-    case ScreenKakuro:
-      diff = KakuroCreate::KakuroInfo.Difficulty;
-      size = (KakuroCreate::KakuroInfo.LastCol == 7 || KakuroCreate::KakuroInfo.LastCol == 9) ? 0 : 1;
-      break;
-    case ScreenFutoshiki:
-      diff = FutoshikiCreate::FutoshikiInfo.Difficulty;
-      size = FutoshikiCreate::FutoshikiInfo.LastCol == 4 ? 0 : 1;
-      break;
-    case ScreenHexagon:
-      diff = HexagonCreate::HexagonInfo.Difficulty;
-      size = HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1;
-      break;
-    default: break;
-  }
+  const int diff = kind ? kind->difficulty() : 2;
+  const int size = kind ? kind->printMultSize() : 0;
   rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
   rbSize[size]->SetValue(true);
 }
@@ -221,13 +205,7 @@ void wndPrintMult::bnCreate_Action() {
   m.nToCreate = m.nPerPage * pages;
   Preferences::PrintAnswers = cbAnswers->Value();
   g_runDifficulty = ChosenDifficulty();
-  void (wndPrintMult::*job)() = nullptr;
-  switch (m.ThisScreen) {
-    case ScreenSudoku: job = &wndPrintMult::SudCreateMultThread_Run; break;
-    case ScreenKakuro: job = &wndPrintMult::KakCreateMultThread_Run; break;
-    case ScreenFutoshiki: job = &wndPrintMult::FutCreateMultThread_Run; break;
-    case ScreenHexagon: job = &wndPrintMult::HexCreateMultThread_Run; break;
-    default: return;
-  }
-  RunJob([this, job] { (this->*job)(); });
+  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  if (!kind) return;
+  RunJob([this, kind] { CreateMultThread_Run(*kind); });
 }

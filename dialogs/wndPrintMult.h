@@ -6,12 +6,15 @@
 // launcher prints afterwards unless wndMain.CreateCanceled is set.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "dialogs/JobDialog.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
+
+namespace shell {
+struct Kind;
+}
 
 class wndPrintMult : public dialogs::JobDialog {
  public:
@@ -37,11 +40,11 @@ class wndPrintMult : public dialogs::JobDialog {
   void spnPages_Up();
   void spnPages_Down();
   void cbAnswers_Action();
-  // The print-multiple jobs, one per kind.
-  void SudCreateMultThread_Run();
-  void KakCreateMultThread_Run();
-  void FutCreateMultThread_Run();
-  void HexCreateMultThread_Run();
+  // The print-multiple job of a kind: wndMain.nToCreate new puzzles of the
+  // chosen difficulty and size, one after the other, each copied into its
+  // slot of the kind's print buffer; a kind without creation sets up the bar
+  // and waits for Cancel.
+  void CreateMultThread_Run(const shell::Kind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;
@@ -60,11 +63,4 @@ class wndPrintMult : public dialogs::JobDialog {
  private:
   void CreateControls();
   void ShowPages();
-  // Makes wndMain.nToCreate puzzles one after the other, fullTries of the
-  // bar each: for every attempt relax(tries), generate(fromLibrary) and, for
-  // a result, solve(); each accepted board goes to copyToSlot(k). False when
-  // the job must end without printing.
-  bool MakePuzzles(std::int32_t fullTries, bool cannedAllowed, const std::function<void(std::int32_t)>& relax,
-                   const std::function<bool(bool)>& generate, const std::function<bool()>& solve,
-                   const std::function<void(int)>& copyToSlot);
 };

@@ -92,7 +92,7 @@ bool InSelectorTitle(std::int32_t selectorHeight, std::int32_t y) {
 }
 
 std::int32_t SelectorRowAt(std::int32_t rowHeight, std::int32_t y) {
-  if (rowHeight <= 0) return kRowNone;
+  if (rowHeight <= 0) return RowNone;
   return TruncToInt(static_cast<double>(y) / static_cast<double>(rowHeight));
 }
 
@@ -112,11 +112,11 @@ const char* SelectorTitle(std::int32_t kind) {
 
 const char* SelectorItem(std::int32_t row) {
   switch (row) {
-    case kRowSolve: return "Solve";
-    case kRowCreate: return "Create";
-    case kRowPrint: return "Print";
-    case kRowPrintMultiple: return "Print Multiple";
-    case kRowInstructions: return "Instructions";
+    case RowSolve: return "Solve";
+    case RowCreate: return "Create";
+    case RowPrint: return "Print";
+    case RowPrintMultiple: return "Print Multiple";
+    case RowInstructions: return "Instructions";
     default: return "";
   }
 }
@@ -139,7 +139,7 @@ LeftClickPlan PlanLeftClick(std::int32_t thisBtn, std::int32_t thisBtnIdx, std::
   if (kind != thisBtn) {
     p.kindChanged = true;
     p.oldKind = thisBtn;
-    idx = kRowNone;
+    idx = RowNone;
   }
   p.rowChanged = p.row != idx;
   return p;

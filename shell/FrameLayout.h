@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "play/shared/FrameCodes.h"
+
 namespace shell {
 
 struct Rect {
@@ -75,20 +77,14 @@ TopLayout ComputeTopLayout(std::int32_t contentWidth, std::int32_t contentHeight
 
 // ---- Left selection column -------------------------------------------------
 
-inline constexpr std::int32_t kRowTitle = 0;
-inline constexpr std::int32_t kRowSolve = 1;
-inline constexpr std::int32_t kRowCreate = 2;
-inline constexpr std::int32_t kRowPrint = 3;
-inline constexpr std::int32_t kRowPrintMultiple = 4;
-inline constexpr std::int32_t kRowInstructions = 5;
-inline constexpr std::int32_t kRowNone = -1;
-inline constexpr std::int32_t kKindNone = -1;
+// The rows of a selector and the kinds are the frame's codes
+// (play/shared/FrameCodes.h): RowTitle .. RowInstructions, RowNone, KindNone.
 
 // Row height of a selector of the given height: trunc(height / 6).
 std::int32_t SelectorRowHeight(std::int32_t selectorHeight);
 // A mouse-down at y lies in the title row (y < height / 6, not truncated).
 bool InSelectorTitle(std::int32_t selectorHeight, std::int32_t y);
-// The row at y for a row height u: trunc(y / u); kRowNone when u is not
+// The row at y for a row height u: trunc(y / u); RowNone when u is not
 // positive (a selector too small to have rows).
 std::int32_t SelectorRowAt(std::int32_t rowHeight, std::int32_t y);
 // The y that a File command passes to choose row n: n * trunc(h / 6) + 2.
@@ -103,9 +99,9 @@ const char* KindMenuCaption(std::int32_t kind);
 // What a click on (kind, row) changes, given the current selection.
 struct LeftClickPlan {
   bool kindChanged = false;    // the kind differs from ThisBtn
-  std::int32_t oldKind = kKindNone;
+  std::int32_t oldKind = KindNone;
   bool rowChanged = false;     // the row differs from ThisBtnIdx (after a kind change: always)
-  std::int32_t row = kRowNone;
+  std::int32_t row = RowNone;
 };
 LeftClickPlan PlanLeftClick(std::int32_t thisBtn, std::int32_t thisBtnIdx, std::int32_t kind,
                             std::int32_t y, std::int32_t rowHeight);

@@ -6,6 +6,7 @@
 
 #include "platform/gui/Application.h"
 #include "platform/gui/PlayKeyField.h"
+#include "play/shared/Frame.h"
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/Startup.h"
@@ -19,11 +20,67 @@ constexpr platform::Color kKeyFieldColor = 0xFEFC6D;
 constexpr platform::Color kModeHighlight = 0xFF2B1F;
 }  // namespace
 
+namespace {
+// The window as the play modules see it.
+class MainFrame : public play::Frame {
+ public:
+  explicit MainFrame(wndMain& w) : w_(w) {}
+
+  platform::Window& MainWindow() override { return w_; }
+  platform::Canvas* BoardCanvas(int kind) override {
+    switch (kind) {
+      case KindSudoku: return w_.SudCanvas;
+      case KindKakuro: return w_.KakCanvas;
+      case KindFutoshiki: return w_.FutCanvas;
+      case KindHexagon: return w_.HexCanvas;
+      default: return nullptr;
+    }
+  }
+  platform::EditField* KeyField(int kind) override {
+    switch (kind) {
+      case KindSudoku: return w_.SudEdKey;
+      case KindKakuro: return w_.KakEdKey;
+      case KindFutoshiki: return w_.FutEdKey;
+      case KindHexagon: return w_.HexEdKey;
+      default: return nullptr;
+    }
+  }
+  void StartTimer() override { w_.StartTimer(); }
+  void StopTimer() override { w_.StopTimer(); }
+  bool ShowCompleted() override {
+    if (!w_.AllbnPause) return false;
+    w_.AllbnPause->SetVisible(false);
+    if (w_.AllCompleted) w_.AllCompleted->SetVisible(true);
+    if (w_.AllEdTimer) w_.AllEdTimer->SetEnabled(false);
+    return true;
+  }
+  void ClearClockText() override {
+    if (w_.AllEdTimer) w_.AllEdTimer->SetText("");
+  }
+  bool SetModeButtons(bool keyboardMode) override {
+    if (!w_.AllbnMode[0] || !w_.AllbnMode[1]) return false;
+    w_.AllbnMode[0]->SetValue(!keyboardMode);
+    w_.AllbnMode[1]->SetValue(keyboardMode);
+    if (w_.AllRect) w_.AllRect->SetLeft(w_.AllbnMode[keyboardMode ? 1 : 0]->Left() - 2);
+    return true;
+  }
+  bool SetPuzzEnabled(int index, bool enabled) override {
+    if (index < 0 || index > 5 || !w_.AllbnPuzz[index]) return false;
+    w_.AllbnPuzz[index]->SetEnabled(enabled);
+    return true;
+  }
+
+ private:
+  wndMain& w_;
+};
+}  // namespace
+
 wndMain& wndMain::Instance() {
   if (!g_main) {
     // The accessor makes the window; handlers that run while it opens
-    // already reach it through here.
+    // already reach it through here, and so do the play modules.
     g_main = new wndMain();
+    play::SetFrame(g_main->frame_.get());
     g_main->SetMenuBar(Startup::TheMenuBar());
     g_main->AddMenuHandlers();
     g_main->Open();
@@ -40,7 +97,7 @@ void wndMain::Release() {
   g_main = nullptr;
 }
 
-wndMain::wndMain() {
+wndMain::wndMain() : frame_(std::make_unique<MainFrame>(*this)) {
   // Window settings.
   SetTitle("Velmor Number Dodoraz");
   SetMinSize(700, 560);
@@ -65,6 +122,7 @@ wndMain::wndMain() {
 
 wndMain::~wndMain() {
   Preferences::SetWindowGeometrySource(nullptr);
+  if (play::CurrentFrame() == frame_.get()) play::SetFrame(nullptr);
   if (g_main == this) g_main = nullptr;
 }
 

@@ -5,32 +5,23 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "dialogs/Launchers.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuInfo.h"
 #include "engines/latin/SudokuLibrary.h"
-#include "engines/sums/HexagonInfo.h"
-#include "engines/sums/KakuroInfo.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
-#include "play/futoshiki/Futoshiki.h"
-#include "play/futoshiki/FutoshikiBoard.h"
-#include "play/hexagon/Hexagon.h"
-#include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/Kakuro.h"
-#include "play/kakuro/KakuroBoard.h"
-#include "play/sudoku/Sudoku.h"
-#include "play/sudoku/SudokuBoard.h"
 #include "shell/FrameLayout.h"
 #include "shell/Instructions.h"
+#include "shell/Kinds.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuEnabling.h"
 #include "shell/MenuTable.h"
-#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/PuzzleClock.h"
 #include "shell/wndMain.h"
@@ -45,73 +36,48 @@ void Probe(const char* step) {
 
 void Apply(platform::Control* c, const shell::Rect& r) { c->SetBounds(r.left, r.top, r.width, r.height); }
 
-// What the frame reaches of one puzzle kind: its play module's state and
-// operations, the header record that the clock counts in, the window's own
-// methods for the kind and the controls of its board page.
-struct KindOps {
-  bool* paused;
-  bool* keyboardMode;
-  std::int32_t* elapsed;
-  const std::int8_t* state;
-  void (*bnModeAction)(std::int32_t);
-  void (*bnPuzzAction)(std::int32_t);
-  void (*IncSave)();
-  void (*InitClick)();
-  void (*InitSave)();
-  void (*ReClick)();
-  void (*SetButtons)();
-  void (*WriteToFile)();
-  bool (*ReadFromFile)();
-  const platform::Picture& (*picture)();
-  void (wndMain::*Update)();
-  void (wndMain::*Create)();
-  void (wndMain::*PrintThis)();
-  void (wndMain::*PrintMult)();
-  void (wndMain::*Hints)();
-  platform::Canvas* wndMain::*canvas;
-  platform::EditField* wndMain::*key;
-  platform::PushButton* wndMain::*resume;
-  bool poss;  // the kind shows the possibilities list, not the show-digit group
-};
-
-const KindOps kKinds[4] = {
-    {&Sudoku::SudPaused, &Sudoku::KeyboardMode, &SudokuCreate::SudokuInfo.Elapsed, &SudokuCreate::SudokuInfo.State,
-     Sudoku::bnModeAction, Sudoku::bnPuzzAction, Sudoku::IncSave, Sudoku::InitClick, Sudoku::InitSave,
-     Sudoku::ReClick, Sudoku::SetButtons, Sudoku::WriteToFile, Sudoku::ReadFromFile, Pictures::imgSud,
-     &wndMain::UpdateSudoku, &wndMain::CreateNewSud, &wndMain::PrintThisSud, &wndMain::PrintMultSud,
-     &wndMain::HintsSudoku, &wndMain::SudCanvas, &wndMain::SudEdKey, &wndMain::SudbnResume, false},
-    {&Kakuro::KakPaused, &Kakuro::KeyboardMode, &KakuroCreate::KakuroInfo.Elapsed, &KakuroCreate::KakuroInfo.State,
-     Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
-     Kakuro::ReClick, Kakuro::SetButtons, Kakuro::WriteToFile, Kakuro::ReadFromFile, Pictures::imgKak,
-     &wndMain::UpdateKakuro, &wndMain::CreateNewKak, &wndMain::PrintThisKak, &wndMain::PrintMultKak,
-     &wndMain::HintsKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume, true},
-    {&Futoshiki::FutPaused, &Futoshiki::KeyboardMode, &FutoshikiCreate::FutoshikiInfo.Elapsed,
-     &FutoshikiCreate::FutoshikiInfo.State, Futoshiki::bnModeAction, Futoshiki::bnPuzzAction, Futoshiki::IncSave,
-     Futoshiki::InitClick, Futoshiki::InitSave, Futoshiki::ReClick, Futoshiki::SetButtons, Futoshiki::WriteToFile,
-     Futoshiki::ReadFromFile, Pictures::imgFut, &wndMain::UpdateFutoshiki, &wndMain::CreateNewFut,
-     &wndMain::PrintThisFut, &wndMain::PrintMultFut, &wndMain::HintsFutoshiki, &wndMain::FutCanvas,
-     &wndMain::FutEdKey, &wndMain::FutbnResume, false},
-    {&Hexagon::HexPaused, &Hexagon::KeyboardMode, &HexagonCreate::HexagonInfo.Elapsed,
-     &HexagonCreate::HexagonInfo.State, Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave,
-     Hexagon::InitClick, Hexagon::InitSave, Hexagon::ReClick, Hexagon::SetButtons, Hexagon::WriteToFile,
-     Hexagon::ReadFromFile, Pictures::imgHex, &wndMain::UpdateHexagon, &wndMain::CreateNewHex,
-     &wndMain::PrintThisHex, &wndMain::PrintMultHex, &wndMain::HintsHexagon, &wndMain::HexCanvas,
-     &wndMain::HexEdKey, &wndMain::HexbnResume, true},
-};
+using shell::Kind;
 
 // The kind of a screen code 2..5; nullptr for any other code.
-const KindOps* KindOf(std::int32_t screen) {
-  return screen >= ScreenSudoku && screen <= ScreenHexagon ? &kKinds[screen - ScreenSudoku] : nullptr;
-}
+const Kind* KindOf(std::int32_t screen) { return shell::KindOfScreen(screen); }
 
 bool Paused(std::int32_t screen) {
-  const KindOps* k = KindOf(screen);
+  const Kind* k = KindOf(screen);
   return k && *k->paused;
 }
 
 bool KeyboardModeOf(std::int32_t screen) {
-  const KindOps* k = KindOf(screen);
+  const Kind* k = KindOf(screen);
   return k && *k->keyboardMode;
+}
+
+// The dialog rows of a kind's selector; nothing for a kind without dialogs.
+void LaunchCreateOf(std::int32_t kind) {
+  const Kind* k = shell::KindAt(kind);
+  if (k && k->dialogs) dialogs::LaunchCreate(*k);
+}
+void LaunchPrintOf(std::int32_t kind) {
+  const Kind* k = shell::KindAt(kind);
+  if (k && k->dialogs) dialogs::LaunchPrint(*k);
+}
+void LaunchPrintMultOf(std::int32_t kind) {
+  const Kind* k = shell::KindAt(kind);
+  if (k && k->dialogs) dialogs::LaunchPrintMult(*k);
+}
+
+// Sizes the instructions canvas to the kind's picture and fills the
+// instruction lines from its table, starting at the first topic. Nothing
+// for a kind without instructions.
+void ShowHintsOf(wndMain& w, std::int32_t kind) {
+  const Kind* k = shell::KindAt(kind);
+  if (!k || !k->hints) return;
+  const platform::Picture& picture = k->picture();
+  w.CanvasInstruct->SetWidth(picture.Width());
+  w.CanvasInstruct->SetHeight(picture.Height());
+  for (auto& section : w.Lines)
+    for (auto& row : section) row = "=";
+  w.LinesIdx = 0;
+  for (std::size_t i = 0; i < k->hintCount; ++i) w.Lines[k->hints[i].section][k->hints[i].row] = k->hints[i].text;
 }
 }  // namespace
 
@@ -128,18 +94,12 @@ void wndMain::Pages_Open() {
   Preferences::ReadPreferences();
   Probe("ReadPreferences");
   for (std::int32_t code = ScreenSudoku; code <= ScreenInstructions; ++code) iPage[code] = code - 1;
-  Sudoku::SelectedRow = -1;
-  Sudoku::InitSave();
-  Probe("Sudoku.InitSave");
-  Kakuro::SelectedRow = -1;
-  Kakuro::InitSave();
-  Probe("Kakuro.InitSave");
-  Futoshiki::SelectedRow = -1;
-  Futoshiki::InitSave();
-  Probe("Futoshiki.InitSave");
-  Hexagon::SelectedRow = -1;
-  Hexagon::InitSave();
-  Probe("Hexagon.InitSave");
+  for (int i = 0; i < shell::kKindCount; ++i) {
+    const Kind& k = *shell::AllKinds()[i];
+    *k.selectedRow = -1;
+    k.InitSave();
+    Probe((std::string(k.name) + ".InitSave").c_str());
+  }
   g_rnd = std::make_unique<platform::Random>();
   Preferences::RndNum = g_rnd.get();
   engines::SetRnd(Preferences::RndNum);
@@ -222,10 +182,8 @@ void wndMain::UpdatePages() {
     UpdateInstruct();
     return;
   }
-  if (const KindOps* k = KindOf(ThisScreen)) (this->*k->Update)();
+  if (const Kind* k = KindOf(ThisScreen)) (this->*k->Update)();
 }
-
-void wndMain::ClearTop() { ThisBtn = KindNone; }
 
 // ---- Placement and layout ------------------------------------------------------
 
@@ -373,18 +331,18 @@ void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
     for (auto* s : SelectBtn) s->Refresh();
     Pages->SetValue(iPage[ThisScreen]);
     if (platform::MenuItem* m = PuzzleMenu()) m->SetCaption(shell::KindMenuCaption(ThisBtn));
-    const KindOps& k = kKinds[ThisBtn];
+    const Kind& k = *shell::KindAt(ThisBtn);
     switch (plan.row) {
       case RowSolve:
         ShowThisTime(*k.elapsed);
-        if (!k.poss) ShowNo = ShowNone;
+        if (!k.possPaint) ShowNo = ShowNone;
         (this->*k.Update)();
         break;
-      case RowCreate: (this->*k.Create)(); break;
-      case RowPrint: (this->*k.PrintThis)(); break;
-      case RowPrintMultiple: (this->*k.PrintMult)(); break;
+      case RowCreate: LaunchCreateOf(ThisBtn); break;
+      case RowPrint: LaunchPrintOf(ThisBtn); break;
+      case RowPrintMultiple: LaunchPrintMultOf(ThisBtn); break;
       case RowInstructions:
-        (this->*k.Hints)();
+        ShowHintsOf(*this, ThisBtn);
         UpdateInstruct();
         break;
       default: break;
@@ -426,7 +384,7 @@ void wndMain::StopTimer() {
 }
 
 void wndMain::PuzzleTimer_Action() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   shell::ClockTimer c = ReadTimer(*PuzzleTimer);
   if (!shell::ClockTick(c, *k->elapsed, *k->state)) return;
@@ -465,10 +423,7 @@ void wndMain::AllrbShow_Action(std::int32_t index) {
   if (index < 1 || index > 9) return;
   AllrbShow[index]->SetValue(true);
   ShowNo = index;
-  if (ThisScreen == ScreenSudoku)
-    SudCanvas->Refresh();
-  else
-    FutCanvas->Refresh();
+  if (const Kind* k = KindOf(ThisScreen)) (this->*k->canvas)->Refresh();
 }
 
 void wndMain::AllbnClear_Action() {
@@ -481,10 +436,7 @@ void wndMain::AllbnClear_Action() {
     platform::Yield();
   }
   ShowNo = ShowNone;
-  if (ThisScreen == ScreenSudoku)
-    SudCanvas->Refresh();
-  else
-    FutCanvas->Refresh();
+  if (const Kind* k = KindOf(ThisScreen)) (this->*k->canvas)->Refresh();
 }
 
 bool wndMain::AllEdTimer_MouseDown(std::int32_t, std::int32_t) {
@@ -519,11 +471,8 @@ void wndMain::AllbnPuzz_Action(std::int32_t index) {
 }
 
 void wndMain::CanvasPoss_Paint(platform::Graphics& g) {
-  switch (ThisScreen) {
-    case ScreenKakuro: Kakuro::CanvasPossPaint(g); break;
-    case ScreenHexagon: Hexagon::CanvasPossPaint(g); break;
-    default: break;
-  }
+  const Kind* k = KindOf(ThisScreen);
+  if (k && k->possPaint) k->possPaint(g);
 }
 
 bool wndMain::CanvasPoss_MouseDown(std::int32_t, std::int32_t) {
@@ -546,7 +495,7 @@ void wndMain::AllbnLoad_Action() {
 }
 
 void wndMain::ClickAllbnPause() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
     // The help page keeps its clock stopped and its column choosing topics;
@@ -559,20 +508,20 @@ void wndMain::ClickAllbnPause() {
   DisableAll();
   *k->paused = true;
   (this->*k->key)->SetVisible(false);
-  if (k->poss) CanvasPoss->SetVisible(false);
+  if (k->possPaint) CanvasPoss->SetVisible(false);
   (this->*k->resume)->SetVisible(true);
   (this->*k->canvas)->Refresh();
 }
 
 void wndMain::ClickAllbnResume() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
     (this->*k->resume)->SetVisible(false);
     *k->paused = false;
     return;
   }
-  if (k->poss) CanvasPoss->SetVisible(true);
+  if (k->possPaint) CanvasPoss->SetVisible(true);
   (this->*k->resume)->SetVisible(false);
   *k->paused = false;
   StartTimer();
@@ -583,28 +532,28 @@ void wndMain::ClickAllbnResume() {
 }
 
 void wndMain::ClickAllbnMode(std::int32_t index) {
-  if (const KindOps* k = KindOf(ThisScreen)) {
+  if (const Kind* k = KindOf(ThisScreen)) {
     k->bnModeAction(index);
     k->IncSave();
   }
 }
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   k->bnPuzzAction(index);
   if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
 }
 
 void wndMain::ClickAllbnSave() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   k->WriteToFile();
   ResizeTop();
 }
 
 void wndMain::ClickAllbnLoad() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
@@ -647,16 +596,15 @@ void wndMain::DisableAll() {
 
 void wndMain::EnableAll() {
   SetColumnEnabled(*this, true);
-  if (ThisScreen == ScreenFutoshiki) {
-    // Digits above the board size cannot be on the board.
-    const int n = FutoshikiCreate::FutoshikiInfo.LastCol + 1;
+  if (const Kind* k = KindOf(ThisScreen)) {
+    const int n = k->highestDigit();
     for (int d = n + 1 < 1 ? 1 : n + 1; d <= 9; ++d) AllrbShow[d]->SetEnabled(false);
   }
   ButtonsEnabled = true;
 }
 
 void wndMain::SetTheFocus() {
-  const KindOps* k = KindOf(ThisScreen);
+  const Kind* k = KindOf(ThisScreen);
   if (!k || !*k->keyboardMode) return;
   platform::EditField* key = this->*k->key;
   key->SetFocus();
@@ -671,7 +619,7 @@ bool wndMain::CanvasInstruct_MouseDown(std::int32_t, std::int32_t) {
 }
 
 void wndMain::CanvasInstruct_Paint(platform::Graphics& g) {
-  if (const KindOps* k = KindOf(ThisScreen)) g.DrawPicture(k->picture(), 0, 0);
+  if (const Kind* k = KindOf(ThisScreen)) g.DrawPicture(k->picture(), 0, 0);
 }
 
 void wndMain::UpdateInstruct() {
@@ -715,27 +663,11 @@ void wndMain::ShowHints() {
 void wndMain::AddMenuHandlers() {
   platform::MenuBar* bar = GetMenuBar();
   if (!bar) return;
-  using Handler = bool (wndMain::*)();
-  static const std::pair<const char*, Handler> kFile[] = {
-      {"mnFileSolveSudoku", &wndMain::_mnFileSolveSudoku_Action},
-      {"mnFileCreateSuduko", &wndMain::_mnFileCreateSudoku_Action},
-      {"mnFilePrintCurrentSudoku", &wndMain::_mnFilePrintCurrentSudoku_Action},
-      {"mnFilePrintMultipleSudokus", &wndMain::_mnFilePrintMultipleSudokus_Action},
-      {"mnFileSolveKakuro", &wndMain::_mnFileSolveKakuro_Action},
-      {"mnFileCreateKakuro", &wndMain::_mnFileCreateKakuro_Action},
-      {"mnFilePrintCurrentKakuro", &wndMain::_mnFilePrintCurrentKakuro_Action},
-      {"mnFilePrintMultipleKakuros", &wndMain::_mnFilePrintMultipleKakuros_Action},
-      {"mnFileSolveFutoshiki", &wndMain::_mnFileSolveFutoshiki_Action},
-      {"mnFileCreateFutoshiki", &wndMain::_mnFileCreateFutoshiki_Action},
-      {"mnFilePrintCurrentFutoshiki", &wndMain::_mnFilePrintCurrentFutoshiki_Action},
-      {"mnFilePrintMultipleFutoshikis", &wndMain::_mnFilePrintMultipleFutoshikis_Action},
-      {"mnFileSolveHexagon", &wndMain::_mnFileSolveHexagon_Action},
-      {"mnFileCreateHexagon", &wndMain::_mnFileCreateHexagon_Action},
-      {"mnFilePrintCurrentHexagon", &wndMain::_mnFilePrintCurrentHexagon_Action},
-      {"mnFilePrintMultipleHexagons", &wndMain::_mnFilePrintMultipleHexagons_Action},
-  };
-  for (const auto& [name, handler] : kFile)
-    if (platform::MenuItem* item = bar->Find(name)) item->Action = [this, h = handler] { return (this->*h)(); };
+  // Each File command clicks its row of its kind's selector.
+  for (const shell::MenuEntry& e : shell::FileMenuEntries())
+    if (!e.IsSeparator())
+      if (platform::MenuItem* item = bar->Find(e.name))
+        item->Action = [this, kind = e.kind, row = e.row] { return FileCommand(kind, row); };
   for (std::int32_t i = 0; i < shell::kPuzzleFnCount; ++i)
     if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i))
       item->Action = [this, i] { return _mnPuzzleFn_Action(i); };
@@ -759,6 +691,23 @@ void wndMain::Event_EnableMenuItems() {
   for (std::int32_t i = 0; i < shell::kPuzzleFnCount; ++i)
     if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i)) item->SetEnabled(enabled[i]);
 }
+
+void wndMain::CreateNewSud() { LaunchCreateOf(KindSudoku); }
+void wndMain::PrintThisSud() { LaunchPrintOf(KindSudoku); }
+void wndMain::PrintMultSud() { LaunchPrintMultOf(KindSudoku); }
+void wndMain::HintsSudoku() { ShowHintsOf(*this, KindSudoku); }
+void wndMain::CreateNewKak() { LaunchCreateOf(KindKakuro); }
+void wndMain::PrintThisKak() { LaunchPrintOf(KindKakuro); }
+void wndMain::PrintMultKak() { LaunchPrintMultOf(KindKakuro); }
+void wndMain::HintsKakuro() { ShowHintsOf(*this, KindKakuro); }
+void wndMain::CreateNewFut() { LaunchCreateOf(KindFutoshiki); }
+void wndMain::PrintThisFut() { LaunchPrintOf(KindFutoshiki); }
+void wndMain::PrintMultFut() { LaunchPrintMultOf(KindFutoshiki); }
+void wndMain::HintsFutoshiki() { ShowHintsOf(*this, KindFutoshiki); }
+void wndMain::CreateNewHex() { LaunchCreateOf(KindHexagon); }
+void wndMain::PrintThisHex() { LaunchPrintOf(KindHexagon); }
+void wndMain::PrintMultHex() { LaunchPrintMultOf(KindHexagon); }
+void wndMain::HintsHexagon() { ShowHintsOf(*this, KindHexagon); }
 
 bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
   ClickLeft(kind, shell::SelectorRowY(SelectBtn[kind]->Height(), row));

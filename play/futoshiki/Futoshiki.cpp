@@ -8,7 +8,7 @@
 #include "play/futoshiki/FutoshikiView.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardPlay.h"
-#include "shell/wndMain.h"
+#include "play/shared/FrameCodes.h"
 
 namespace Futoshiki {
 

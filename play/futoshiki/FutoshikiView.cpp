@@ -2,7 +2,8 @@
 
 #include "play/futoshiki/Futoshiki.h"
 #include "play/shared/BoardViewImpl.h"
+#include "play/shared/FrameCodes.h"
 
-struct Futoshiki::ViewControls : play::ControlsOf<&wndMain::FutCanvas, &wndMain::FutEdKey, &Futoshiki::KeyTextChanged> {};
+struct Futoshiki::ViewControls : play::ControlsOf<KindFutoshiki, &Futoshiki::KeyTextChanged> {};
 
 template struct play::BoardView<Futoshiki::ViewControls>;

@@ -30,7 +30,7 @@
 #include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
 #include "records/Records.h"
-#include "shell/wndMain.h"
+#include "play/shared/FrameCodes.h"
 
 namespace play {
 

@@ -3,16 +3,17 @@
 // of each kind, which instantiates the template for its controls.
 #include "platform/gui/Controls.h"
 #include "play/shared/BoardView.h"
-#include "shell/wndMain.h"
+#include "play/shared/Frame.h"
 
 namespace play {
 
-// The controls of one kind: its canvas and key field in the main window, and
-// the handler the detached key field raises on a change of text.
-template <platform::Canvas* wndMain::*CanvasOf, platform::EditField* wndMain::*KeyOf, void (*OnTextChange)()>
+// The controls of one kind: its canvas and key field in the main window's
+// frame (Kind is KindSudoku .. KindHexagon), and the handler the detached key
+// field raises on a change of text.
+template <int Kind, void (*OnTextChange)()>
 struct ControlsOf {
-  static platform::Canvas* Canvas(wndMain& w) { return w.*CanvasOf; }
-  static platform::EditField* Key(wndMain& w) { return w.*KeyOf; }
+  static platform::Canvas* Canvas(Frame& f) { return f.BoardCanvas(Kind); }
+  static platform::EditField* Key(Frame& f) { return f.KeyField(Kind); }
   static void TextChanged() { OnTextChange(); }
 };
 
@@ -22,13 +23,13 @@ struct BoardViewState {
   static inline DetachedBoard model;
   static inline bool forced = false;
 
-  static wndMain* Win() { return !forced && wndMain::Exists() ? &wndMain::Instance() : nullptr; }
+  static Frame* Win() { return forced ? nullptr : CurrentFrame(); }
   static platform::Canvas* Canvas() {
-    wndMain* w = Win();
+    Frame* w = Win();
     return w ? Controls::Canvas(*w) : nullptr;
   }
   static platform::EditField* Key() {
-    wndMain* w = Win();
+    Frame* w = Win();
     return w ? Controls::Key(*w) : nullptr;
   }
   // A property of the key field, or of its stand-in without a window.
@@ -164,7 +165,7 @@ void BoardView<Controls>::KeyFocusEnd() {
 
 template <class Controls>
 void BoardView<Controls>::StartTimer() {
-  if (wndMain* w = ViewState<Controls>::Win()) {
+  if (Frame* w = ViewState<Controls>::Win()) {
     w->StartTimer();
     return;
   }
@@ -173,7 +174,7 @@ void BoardView<Controls>::StartTimer() {
 }
 template <class Controls>
 void BoardView<Controls>::StopTimer() {
-  if (wndMain* w = ViewState<Controls>::Win()) {
+  if (Frame* w = ViewState<Controls>::Win()) {
     w->StopTimer();
     return;
   }
@@ -181,41 +182,24 @@ void BoardView<Controls>::StopTimer() {
 }
 template <class Controls>
 void BoardView<Controls>::ShowCompleted() {
-  wndMain* w = ViewState<Controls>::Win();
-  if (!w || !w->AllbnPause) {
-    ViewState<Controls>::model.completedShown = true;
-    return;
-  }
-  w->AllbnPause->SetVisible(false);
-  if (w->AllCompleted) w->AllCompleted->SetVisible(true);
-  if (w->AllEdTimer) w->AllEdTimer->SetEnabled(false);
+  Frame* w = ViewState<Controls>::Win();
+  if (!w || !w->ShowCompleted()) ViewState<Controls>::model.completedShown = true;
 }
 template <class Controls>
 void BoardView<Controls>::ClearClockText() {
-  wndMain* w = ViewState<Controls>::Win();
-  if (w && w->AllEdTimer) w->AllEdTimer->SetText("");
+  if (Frame* w = ViewState<Controls>::Win()) w->ClearClockText();
 }
 
 template <class Controls>
 void BoardView<Controls>::SetModeButtons(bool keyboardMode) {
-  wndMain* w = ViewState<Controls>::Win();
-  if (!w || !w->AllbnMode[0] || !w->AllbnMode[1]) {
-    ViewState<Controls>::model.modeKeyboardPressed = keyboardMode;
-    return;
-  }
-  w->AllbnMode[0]->SetValue(!keyboardMode);
-  w->AllbnMode[1]->SetValue(keyboardMode);
-  if (w->AllRect) w->AllRect->SetLeft(w->AllbnMode[keyboardMode ? 1 : 0]->Left() - 2);
+  Frame* w = ViewState<Controls>::Win();
+  if (!w || !w->SetModeButtons(keyboardMode)) ViewState<Controls>::model.modeKeyboardPressed = keyboardMode;
 }
 template <class Controls>
 void BoardView<Controls>::SetPuzzEnabled(int index, bool enabled) {
   if (index < 0 || index > 5) return;
-  wndMain* w = ViewState<Controls>::Win();
-  if (!w || !w->AllbnPuzz[index]) {
-    ViewState<Controls>::model.puzzEnabled[index] = enabled;
-    return;
-  }
-  w->AllbnPuzz[index]->SetEnabled(enabled);
+  Frame* w = ViewState<Controls>::Win();
+  if (!w || !w->SetPuzzEnabled(index, enabled)) ViewState<Controls>::model.puzzEnabled[index] = enabled;
 }
 
 }  // namespace play

@@ -3,15 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Threads.h"
-#include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
-#include "dialogs/wndCreate.h"
-#include "dialogs/wndPrint.h"
-#include "dialogs/wndPrintMult.h"
-#include "platform/gui/Picture.h"
-#include "shell/MessageSheet.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
 
 namespace PrintCommon {
 namespace {
@@ -130,28 +122,6 @@ const char* DifficultyWord(int difficulty) {
   }
 }
 
-void BeforeLauncherDialog(platform::Canvas* board) {
-  wndMain& w = wndMain::Instance();
-  w.StopTimer();
-  board->SetVisible(false);
-  w.Pages->Refresh();
-}
-
-void AfterLauncherDialog(platform::Canvas* board, int selector) {
-  wndMain& w = wndMain::Instance();
-  board->SetVisible(true);
-  w.SetTheFocus();
-  w.StartTimer();
-  w.ThisBtnIdx = RowSolve;
-  w.SelectBtn[std::size_t(selector)]->Refresh();
-}
-
-void ShowPartialBox(platform::CheckBox* box, bool filled) {
-  if (!box) return;
-  box->SetVisible(filled);
-  if (!filled) box->SetValue(false);
-}
-
 void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,
                 const std::function<void(int pass)>& startPass,
                 const std::function<void(int pass, int k, int index)>& drawPuzzle) {
@@ -194,43 +164,6 @@ std::string SquareDigit(Page& page, bool fixed, int solution, int value, int pas
     return std::to_string(value);
   }
   return {};
-}
-
-void LaunchCreate(platform::Canvas* board, int selector) {
-  BeforeLauncherDialog(board);
-  wndCreate::ShowShared();
-  AfterLauncherDialog(board, selector);
-}
-
-void LaunchPrint(platform::Canvas* board, int selector, bool filled, const std::function<bool()>& boardIsRight) {
-  BeforeLauncherDialog(board);
-  if (!boardIsRight() && !Preferences::OKCancelMessage(kMsgErrorsInPuzzle, kExplErrorsInPuzzle, true)) {
-    AfterLauncherDialog(board, selector);
-    return;
-  }
-  ShowPartialBox(wndPrint::Shared().cbPartial, filled);
-  wndPrint::ShowShared();
-  AfterLauncherDialog(board, selector);
-}
-
-void LaunchPrintMult(platform::Canvas* board, int selector, const std::string& kindText,
-                     const std::function<void(const std::string& header)>& print) {
-  BeforeLauncherDialog(board);
-  wndPrintMult::ShowShared();
-  // The header names the difficulty the puzzles were made at.
-  if (!wndMain::Instance().CreateCanceled)
-    print(std::string(DifficultyWord(wndPrintMult::RunDifficulty())) + kindText + kWebAddress);
-  AfterLauncherDialog(board, selector);
-}
-
-void ShowHintTable(const platform::Picture& picture, const HintRow* rows, std::size_t count) {
-  wndMain& w = wndMain::Instance();
-  w.CanvasInstruct->SetWidth(picture.Width());
-  w.CanvasInstruct->SetHeight(picture.Height());
-  for (auto& section : w.Lines)
-    for (auto& row : section) row = "=";
-  w.LinesIdx = 0;
-  for (std::size_t i = 0; i < count; ++i) w.Lines[rows[i].section][rows[i].row] = rows[i].text;
 }
 
 namespace seams {

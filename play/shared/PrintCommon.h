@@ -3,20 +3,17 @@
 // whole printer points, 72 to the inch, through the platform drawing
 // context), the text-size searches, the grey of answers and entries, and the
 // rules for the count of puzzles and the puzzles per page.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "play/shared/BoardGeometry.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
-
-namespace platform {
-class Canvas;
-class CheckBox;
-class Picture;
-}
 
 namespace PrintCommon {
 
@@ -29,12 +26,6 @@ inline constexpr int kMaxPuzzles = 24;
 
 // The maker's web address at the end of the printed headers.
 inline constexpr const char* kWebAddress = "www.velmordodoraz.com";
-
-// The warning before printing a board that holds a wrong digit.
-inline constexpr const char* kMsgErrorsInPuzzle = "WARNING : Errors in puzzle.";
-inline constexpr const char* kExplErrorsInPuzzle =
-    "One or more of the numbers which have been filled in this puzzle are incorrect. \r\r"
-    "Press 'O.K.' to continue\rPress 'Cancel' to cancel the print request.";
 
 // "Easy", "Medium", or "Hard" for any other difficulty.
 const char* DifficultyWord(int difficulty);
@@ -124,39 +115,24 @@ bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode
 // draw, which draws the whole job. Returns false when cancelled.
 bool RunPrintJob(const std::function<void(Page&)>& draw);
 
-// The frame every dialog launcher of the left column shares. Before the
-// dialog: the clock stops, the board is hidden and the page panel repainted.
-// After it: the board shows again with the focus, the clock restarts and the
-// row "Solve" of the kind's selector is selected again.
-void BeforeLauncherDialog(platform::Canvas* board);
-void AfterLauncherDialog(platform::Canvas* board, int selector);
-// Before the print dialog is shown: its box "Include partially completed
-// answers" shows when the board holds entries, and is hidden and unticked
-// otherwise.
-void ShowPartialBox(platform::CheckBox* cbPartial, bool filled);
-
-// The dialog items of a kind's column, each within the launcher frame above.
-// Create: the create dialog.
-void LaunchCreate(platform::Canvas* board, int selector);
-// Print: when boardIsRight() is false the warning "WARNING : Errors in
-// puzzle." asks first, and its Cancel ends the request; then the print
-// dialog, with its partial box shown when filled.
-void LaunchPrint(platform::Canvas* board, int selector, bool filled, const std::function<bool()>& boardIsRight);
-// Print Multiple: the print-multiple dialog; unless it was cancelled, print
-// gets the header: the difficulty word of the run, kindText and the address.
-void LaunchPrintMult(platform::Canvas* board, int selector, const std::string& kindText,
-                     const std::function<void(const std::string& header)>& print);
-
-// One line of a kind's instructions: row 0 of a section is its heading, an
-// empty text starts a new paragraph; rows not listed hold "=" and are skipped.
-struct HintRow {
-  int section;
-  int row;
-  const char* text;
-};
-// Sizes the instructions canvas to the kind's picture and fills the
-// instruction lines from the table, starting at the first topic.
-void ShowHintTable(const platform::Picture& picture, const HintRow* rows, std::size_t count);
+// Copies rows 0..lastRow and columns 0..lastCol of the board into slot 0 of
+// the print buffer, square by square, and gives back the last row and column
+// copied (a header beyond the board's shape is held to it).
+template <class Board, class Buffer>
+std::pair<int, int> CopyToFirstSlot(const Board& board, Buffer& buffer, int lastRow, int lastCol) {
+  const int maxRow = Board::Last();
+  const int maxCol = std::remove_cvref_t<decltype(board[0])>::Last();
+  lastRow = std::clamp(lastRow, -1, maxRow);
+  lastCol = std::clamp(lastCol, -1, maxCol);
+  for (int r = 0; r <= lastRow; ++r) {
+    for (int c = 0; c <= lastCol; ++c) {
+      buffer[0][r][c] = board[r][c];
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return {lastRow, lastCol};
+}
 
 template <class Board>
 bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode) {

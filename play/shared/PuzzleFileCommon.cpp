@@ -4,7 +4,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/gui/Dialogs.h"
-#include "shell/MessageSheet.h"
+#include "play/shared/Messages.h"
 
 namespace PuzzleFile {
 namespace {
@@ -161,7 +161,7 @@ std::string FutoshikiFileName(int difficulty, int lastCol, std::int32_t fileSave
   return name + "_G" + std::to_string(lastCol + 1) + "_" + std::to_string(fileSaveId) + ".dat";
 }
 
-void ReportWriteFailure() { Preferences::OKCancelMessage(kMsgWriteFailed, kExplWriteFailed, false); }
+void ReportWriteFailure() { play::OKCancelMessage(kMsgWriteFailed, kExplWriteFailed, false); }
 
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
                     const std::function<platform::Bytes()>& encode) {
@@ -187,7 +187,7 @@ std::optional<FilePuzzle> LoadWithDialog(ReadStatus (*decode)(const platform::By
   } catch (...) {
     status = ReadStatus::Damaged;
   }
-  Preferences::OKCancelMessage(status == ReadStatus::WrongMagic ? kMsgWrongMagic : kMsgReadFailed, kExplReadFailed,
+  play::OKCancelMessage(status == ReadStatus::WrongMagic ? kMsgWrongMagic : kMsgReadFailed, kExplReadFailed,
                                false);
   return std::nullopt;
 }

@@ -7,7 +7,7 @@
 #include "play/shared/BoardPlay.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuView.h"
-#include "shell/wndMain.h"
+#include "play/shared/FrameCodes.h"
 
 namespace Sudoku {
 

@@ -2,7 +2,8 @@
 
 #include "play/sudoku/Sudoku.h"
 #include "play/shared/BoardViewImpl.h"
+#include "play/shared/FrameCodes.h"
 
-struct Sudoku::ViewControls : play::ControlsOf<&wndMain::SudCanvas, &wndMain::SudEdKey, &Sudoku::KeyTextChanged> {};
+struct Sudoku::ViewControls : play::ControlsOf<KindSudoku, &Sudoku::KeyTextChanged> {};
 
 template struct play::BoardView<Sudoku::ViewControls>;

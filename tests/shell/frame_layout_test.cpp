@@ -93,7 +93,7 @@ TEST(FrameLeftColumn, MapsYToRowsOfA150PixelSelector) {
   // The title test is not truncated: with a height of 155 (u 25), y 25 is
   // still below 25.83 and belongs to the title.
   EXPECT_TRUE(shell::InSelectorTitle(155, 25));
-  EXPECT_EQ(shell::SelectorRowAt(0, 40), shell::kRowNone);
+  EXPECT_EQ(shell::SelectorRowAt(0, 40), RowNone);
 }
 
 TEST(FrameLeftColumn, PlansClicks) {

@@ -1,25 +1,11 @@
-// The Futoshiki commands of the left column and the File menu: create, print,
-// print several and the instructions.
+// The Futoshiki instructions: row 0 of a section is its heading, an empty text
+// starts a new paragraph; rows not listed hold "=" and are skipped.
 #include <iterator>
-#include <string>
 
-#include "engines/latin/FutoshikiInfo.h"
-#include "play/futoshiki/Futoshiki.h"
-#include "play/futoshiki/FutoshikiBoard.h"
-#include "play/futoshiki/FutoshikiPrint.h"
-#include "play/shared/PrintCommon.h"
-#include "shell/Pictures.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
+#include "shell/pages/Hints.h"
 
-namespace {
+namespace shell {
 
-constexpr int kFutoshikiSelector = 2;
-
-using PrintCommon::HintRow;
-
-// The Futoshiki instructions: row 0 of a section is its heading, an empty
-// text starts a new paragraph; rows not listed hold "=" and are skipped.
 const HintRow kFutoshikiHints[] = {
     {0, 0, "Futoshiki puzzle overview"},
     {0, 1, "Futoshiki puzzles are number puzzles, solved in a square grid."},
@@ -85,29 +71,7 @@ const HintRow kFutoshikiHints[] = {
     {5, 3, "Load from file : Gets a previously saved puzzle from file."},
 };
 
-}  // namespace
+const HintRow* FutoshikiHints() { return kFutoshikiHints; }
+std::size_t FutoshikiHintCount() { return std::size(kFutoshikiHints); }
 
-void wndMain::CreateNewFut() { PrintCommon::LaunchCreate(FutCanvas, kFutoshikiSelector); }
-
-void wndMain::PrintThisFut() {
-  const auto& info = FutoshikiCreate::FutoshikiInfo;
-  bool filled = false;
-  for (int r = 0; r <= info.LastRow && !filled; ++r)
-    for (int c = 0; c <= info.LastCol && !filled; ++c) {
-      const Futoshiki::TSolveSquare& sq = Futoshiki::FutoshikiPuzzle[r][c];
-      filled = !sq.Fixed && sq.Value >= 1;
-    }
-  PrintCommon::LaunchPrint(FutCanvas, kFutoshikiSelector, filled, &Futoshiki::CheckForPrint);
-}
-
-void wndMain::PrintMultFut() {
-  PrintCommon::LaunchPrintMult(FutCanvas, kFutoshikiSelector, " Futoshiki Dodoraz : ",
-                               [this](const std::string& header) {
-                                 Futoshiki::PrintPuzzle(nPrintRows, nPrintCols, nToCreate, nPerPage,
-                                                        Preferences::PrintAnswers, false, header);
-                               });
-}
-
-void wndMain::HintsFutoshiki() {
-  PrintCommon::ShowHintTable(Pictures::imgFut(), kFutoshikiHints, std::size(kFutoshikiHints));
-}
+}  // namespace shell

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/gui/Dialogs.h"
-#include "shell/MessageSheet.h"
+#include "play/shared/Messages.h"
 
 using platform::MessageDialogView;
 
@@ -20,7 +20,7 @@ bool ShowAndPress(const std::string& msg, const std::string& expl, bool cancel, 
     *seen = v;
     return press;
   });
-  bool r = Preferences::OKCancelMessage(msg, expl, cancel);
+  bool r = play::OKCancelMessage(msg, expl, cancel);
   platform::seams::SetMessageDialogHandler(nullptr);
   return r;
 }

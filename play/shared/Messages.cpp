@@ -1,9 +1,9 @@
-#include "shell/MessageSheet.h"
+#include "play/shared/Messages.h"
 
 #include "platform/gui/Dialogs.h"
-#include "shell/wndMain.h"
+#include "play/shared/Frame.h"
 
-namespace Preferences {
+namespace play {
 
 bool OKCancelMessage(const std::string& message, const std::string& explanation, bool showCancel) {
   platform::MessageDialog d;
@@ -12,8 +12,9 @@ bool OKCancelMessage(const std::string& message, const std::string& explanation,
   d.ActionCaption = "O.K.";
   d.Message = message;
   d.Explanation = explanation;
-  platform::Window* parent = wndMain::Exists() ? &wndMain::Instance() : nullptr;
+  Frame* frame = CurrentFrame();
+  platform::Window* parent = frame ? &frame->MainWindow() : nullptr;
   return d.ShowModalWithin(parent) != platform::MessageDialog::Button::Cancel;
 }
 
-}  // namespace Preferences
+}  // namespace play

@@ -1,24 +1,11 @@
-// The Sudoku commands of the left column and the File menu: create, print,
-// print several and the instructions.
-#include <iterator>
-#include <string>
-
-#include "play/shared/PrintCommon.h"
-#include "play/sudoku/Sudoku.h"
-#include "play/sudoku/SudokuBoard.h"
-#include "play/sudoku/SudokuPrint.h"
-#include "shell/Pictures.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
-
-namespace {
-
-constexpr int kSudokuSelector = 0;
-
-using PrintCommon::HintRow;
-
 // The Sudoku instructions: row 0 of a section is its heading, an empty text
 // starts a new paragraph; rows not listed hold "=" and are skipped.
+#include <iterator>
+
+#include "shell/pages/Hints.h"
+
+namespace shell {
+
 const HintRow kSudokuHints[] = {
     {0, 0, "Sudoku puzzle overview"},
     {0, 1, "Sudoku puzzles are number puzzles, solved in a 9 by 9 grid."},
@@ -80,24 +67,7 @@ const HintRow kSudokuHints[] = {
     {5, 3, "Load from file : Gets a previously saved puzzle from file."},
 };
 
-}  // namespace
+const HintRow* SudokuHints() { return kSudokuHints; }
+std::size_t SudokuHintCount() { return std::size(kSudokuHints); }
 
-void wndMain::CreateNewSud() { PrintCommon::LaunchCreate(SudCanvas, kSudokuSelector); }
-
-void wndMain::PrintThisSud() {
-  bool filled = false;
-  for (int r = 0; r <= Sudoku::LastIdx && !filled; ++r)
-    for (int c = 0; c <= Sudoku::LastIdx && !filled; ++c) {
-      const Sudoku::TSolveSquare& sq = Sudoku::SudokuPuzzle[r][c];
-      filled = !sq.Fixed && sq.Value >= 1;
-    }
-  PrintCommon::LaunchPrint(SudCanvas, kSudokuSelector, filled, &Sudoku::CheckForPrint);
-}
-
-void wndMain::PrintMultSud() {
-  PrintCommon::LaunchPrintMult(SudCanvas, kSudokuSelector, " Sudoku puzzles : ", [this](const std::string& header) {
-    Sudoku::PrintPuzzle(nToCreate, nPerPage, Preferences::PrintAnswers, false, header);
-  });
-}
-
-void wndMain::HintsSudoku() { PrintCommon::ShowHintTable(Pictures::imgSud(), kSudokuHints, std::size(kSudokuHints)); }
+}  // namespace shell

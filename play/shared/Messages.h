@@ -2,11 +2,11 @@
 // The program's one message dialog, shown as a sheet on the main window.
 #include <string>
 
-namespace Preferences {
+namespace play {
 
 // Shows message and explanation (line breaks as carriage returns) with an
 // "O.K." button and, when showCancel is set, a "Cancel" button. Returns
 // false only when Cancel was pressed.
 bool OKCancelMessage(const std::string& message, const std::string& explanation, bool showCancel);
 
-}  // namespace Preferences
+}  // namespace play

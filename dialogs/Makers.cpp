@@ -1,0 +1,130 @@
+#include "dialogs/Makers.h"
+
+#include <memory>
+
+#include "dialogs/CreationEngines.h"
+#include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuInfo.h"
+#include "platform/core/Threads.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "records/Records.h"
+
+namespace dialogs {
+
+namespace {
+
+// Copies rows and columns 0..last of the play grid into a slot, square by
+// square, yielding after each square and each row.
+template <class Board>
+void CopyToSlot(const Board& play, Board& slot, int lastRow, int lastCol) {
+  for (int r = 0; r <= lastRow; ++r) {
+    for (int c = 0; c <= lastCol; ++c) {
+      slot[r][c] = play[r][c];
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+}
+
+}  // namespace
+
+PuzzleMaker SudokuMaker(const JobChoice& choice) {
+  const std::int32_t diff = choice.difficulty;
+  const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(diff);
+  GeneratorSettings::ApplySudoku(s);
+  const auto engine = std::make_shared<const CreationEngines::TSudokuEngine>(CreationEngines::SudokuEngine());
+  const auto work = std::make_shared<SudokuCreate::TCreateGrid>();
+  const auto play = std::make_shared<Sudoku::Board>();
+
+  PuzzleMaker m;
+  m.tries = s.Tries;
+  // Hard relaxes its fewest givens after half the attempts; the
+  // print-multiple job never does.
+  if (!choice.multiple)
+    m.relax = [s, diff](std::int32_t tries) {
+      if (diff == records::DiffHard && tries > s.Tries.HalfTries) GeneratorSettings::ApplySudoku(s, true);
+    };
+  m.generate = [engine, work, diff](bool fromLibrary) {
+    return CreationEngines::Call(fromLibrary ? engine->Canned : engine->Create, diff, *work);
+  };
+  m.solve = [engine, work, play, diff] { return CreationEngines::Call(engine->Solve, diff, *work, *play); };
+  m.install = [play, diff] {
+    SudokuCreate::TSudokuInfo info{};
+    info.Difficulty = static_cast<std::int8_t>(diff);
+    info.Elapsed = 0;
+    info.State = records::StatePlaying;
+    SudokuCreate::SudokuInfo = info;
+    Sudoku::SudPaused = false;
+    Sudoku::SudokuPuzzle = *play;
+    Sudoku::SelectedRow = records::SelectNone;
+    Sudoku::CheckMode = false;
+  };
+  m.toPrintSlot = [play](int slot) {
+    CopyToSlot(*play, Sudoku::PrintSudokuPuzzle[slot], Sudoku::LastIdx, Sudoku::LastIdx);
+  };
+  return m;
+}
+
+PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
+  const std::int32_t diff = choice.difficulty;
+  // Create offers 5, 7 and 9; print-multiple 5 (six to a page) and 9 (two).
+  static constexpr int kCreateN[3] = {5, 7, 9};
+  const int n = choice.multiple ? (choice.sizeIndex == 0 ? 5 : 9)
+                                : kCreateN[choice.sizeIndex == 0 ? 0 : choice.sizeIndex == 1 ? 1 : 2];
+  const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
+  GeneratorSettings::ApplyFutoshiki(s);
+  const auto engine =
+      std::make_shared<const CreationEngines::TFutoshikiEngine>(CreationEngines::FutoshikiEngine());
+  const auto work = std::make_shared<FutoshikiCreate::TCreateGrid>();
+  const auto play = std::make_shared<Futoshiki::Board>();
+
+  PuzzleMaker m;
+  m.tries = s.Tries;
+  // Hard relaxes its clue weight: a single puzzle after half the attempts,
+  // a print-multiple run once the library could stand in, and from then on
+  // for the rest of the run.
+  m.relax = [s, diff, multiple = choice.multiple](std::int32_t tries) {
+    const std::int32_t after = multiple ? s.Tries.FullTries : s.Tries.HalfTries;
+    if (diff == records::DiffHard && tries > after) GeneratorSettings::ApplyFutoshiki(s, true);
+  };
+  m.generate = [engine, work, n, diff](bool fromLibrary) {
+    return CreationEngines::Call(fromLibrary ? engine->Canned : engine->Create, n, diff, *work);
+  };
+  m.solve = [engine, work, play, n, diff] { return CreationEngines::Call(engine->Solve, n, diff, *work, *play); };
+  m.install = [play, n, diff] {
+    FutoshikiCreate::TFutoshikiInfo info{};
+    info.Difficulty = static_cast<std::int8_t>(diff);
+    info.LastRow = static_cast<std::int8_t>(n - 1);
+    info.LastCol = static_cast<std::int8_t>(n - 1);
+    info.Elapsed = 0;
+    info.State = records::StatePlaying;
+    FutoshikiCreate::FutoshikiInfo = info;
+    Futoshiki::FutPaused = false;
+    Futoshiki::FutoshikiPuzzle = *play;
+    Futoshiki::SelectedRow = records::SelectNone;
+    Futoshiki::CheckMode = false;
+  };
+  m.toPrintSlot = [play, n](int slot) { CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[slot], n - 1, n - 1); };
+  m.printLastRow = n - 1;
+  m.printLastCol = n - 1;
+  return m;
+}
+
+PuzzleMaker KakuroMaker(const JobChoice& choice) {
+  // Create offers 8 x 8 to 12 x 14; print-multiple 8 x 8 and 12 x 14.
+  static constexpr int kCreateLastCol[4] = {7, 9, 11, 13};
+  const int lastCol = choice.multiple ? (choice.sizeIndex == 0 ? 7 : 13)
+                                      : kCreateLastCol[choice.sizeIndex >= 0 && choice.sizeIndex <= 3 ? choice.sizeIndex : 3];
+  PuzzleMaker m;
+  m.tries = GeneratorSettings::ForKakuro(lastCol, choice.difficulty).Tries;
+  return m;
+}
+
+PuzzleMaker HexagonMaker(const JobChoice& choice) {
+  PuzzleMaker m;
+  m.tries = GeneratorSettings::ForHexagon(choice.sizeIndex == 0 ? 9 : 11, choice.difficulty).Tries;
+  return m;
+}
+
+}  // namespace dialogs

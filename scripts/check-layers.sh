@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Fails when a source file of the program includes a file of a layer above
+# its own. The layers, bottom up:
+#   platform/core -> records -> engines -> play -> dialogs and shell,
+# with platform/gui usable by play and above. An include names its file from
+# the repository root (or, without a folder, a file beside the includer);
+# one that climbs with ".." is refused everywhere. Tests, tools and
+# benchmarks may include anything else.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+git ls-files -z -- '*.h' '*.cpp' '*.inc' |
+  xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null |
+  awk '
+    function allowed(file) {
+      if (file ~ /^platform\/core\//) return "platform/core"
+      if (file ~ /^platform\/gui\//) return "platform/core platform/gui"
+      if (file ~ /^records\//) return "platform/core records"
+      if (file ~ /^engines\//) return "platform/core records engines"
+      if (file ~ /^play\//) return "platform/core platform/gui records engines play"
+      if (file ~ /^(dialogs|shell)\//) return "platform/core platform/gui records engines play dialogs shell"
+      return ""
+    }
+    {
+      split($0, part, ":")
+      file = part[1]; line = part[2]
+      inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+      layers = allowed(file)
+      bad = ""
+      if (inc ~ /\.\./) {
+        bad = "climbs with .."
+      } else if (layers != "") {
+        if (inc !~ /\//) {
+          dir = file; sub(/\/[^\/]*$/, "", dir)
+          if (system("test -f \"" dir "/" inc "\"") != 0) bad = "names no file beside it"
+        } else {
+          ok = 0
+          n = split(layers, list, " ")
+          for (i = 1; i <= n; ++i) if (index(inc, list[i] "/") == 1) ok = 1
+          if (!ok) { top = file; sub(/\/.*$/, "", top); bad = "is above the layer of " top }
+        }
+      }
+      if (bad != "") { printf "%s:%s: include \"%s\" %s\n", file, line, inc, bad > "/dev/stderr"; status = 1 }
+    }
+    END {
+      if (status) { print "Includes climb a layer (see above)." > "/dev/stderr"; exit 1 }
+      print "Layers: no include climbs."
+    }'

@@ -1,0 +1,116 @@
+#pragma once
+// The kind registry: everything the frame, the menus and the dialogs need to
+// know of one puzzle kind, in one entry per kind. They look a kind up here
+// instead of branching on it; a kind that gains a feature (creation jobs,
+// printed pages, instructions) fills in its entry.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "dialogs/PuzzleMaker.h"
+#include "play/shared/FrameCodes.h"
+
+namespace platform {
+class Canvas;
+class EditField;
+class Graphics;
+class Picture;
+class PushButton;
+}  // namespace platform
+
+class wndMain;
+
+namespace shell {
+
+// One line of a kind's instructions: row 0 of a section is its heading, an
+// empty text starts a new paragraph; rows not listed hold "=" and are skipped.
+struct HintRow {
+  int section;
+  int row;
+  const char* text;
+};
+
+// The create dialog's texts of a kind.
+struct CreateTexts {
+  const char* sizes[4];  // captions of the size buttons in use
+  int lastSize;          // index of the last size button in use, -1 for none
+  const char* create;    // caption of the Create button
+};
+
+// The print-multiple dialog's texts of a kind.
+struct PrintMultTexts {
+  const char* size0;  // six to a page
+  const char* size1;  // two to a page; nullptr when the kind has one size
+  const char* create;
+};
+
+struct Kind {
+  std::int32_t index;   // KindSudoku .. KindHexagon: its selector in the left column
+  std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
+  const char* name;     // "Sudoku", as the start-up steps name it
+
+  // ---- The play module: its state and operations ---------------------------
+  bool* paused;
+  bool* keyboardMode;
+  std::int32_t* selectedRow;
+  std::int32_t* elapsed;  // seconds in the header record, counted by the clock
+  const std::int8_t* state;
+  std::int32_t (*difficulty)();  // of the current puzzle
+  void (*bnModeAction)(std::int32_t);
+  void (*bnPuzzAction)(std::int32_t);
+  void (*IncSave)();
+  void (*InitClick)();
+  void (*InitSave)();
+  void (*ReClick)();
+  void (*SetButtons)();
+  void (*WriteToFile)();
+  bool (*ReadFromFile)();
+
+  // ---- Its page of the main window ------------------------------------------
+  void (wndMain::*Update)();
+  platform::Canvas* wndMain::*canvas;
+  platform::EditField* wndMain::*key;
+  platform::PushButton* wndMain::*resume;
+  // The possibilities list, for kinds that show it instead of the
+  // show-filled group; nullptr for the others.
+  void (*possPaint)(platform::Graphics&);
+  // The highest digit of the current board: show buttons above it stay off.
+  std::int32_t (*highestDigit)();
+
+  // ---- Instructions -----------------------------------------------------------
+  const platform::Picture& (*picture)();
+  const HintRow* hints;  // nullptr: the kind has none yet
+  std::size_t hintCount;
+
+  // ---- Dialogs (a kind without them does nothing on those rows yet) ------------
+  bool dialogs;
+  CreateTexts createTexts;
+  PrintMultTexts printMultTexts;
+  // The size button that shows the current puzzle's size (-1: none), in the
+  // create and in the print-multiple dialog.
+  std::int32_t (*createSize)();
+  std::int32_t (*printMultSize)();
+  // The engines of a creation job.
+  dialogs::PuzzleMaker (*maker)(const dialogs::JobChoice&);
+  // Printing the current puzzle: whether the user has entered digits, and
+  // whether they are all right; then the print itself (the board copied to
+  // the print buffer, printed one to a page under the header).
+  bool (*boardFilled)();
+  bool (*checkForPrint)();
+  void (*printCurrent)(bool answers, bool partial, const std::string& header);
+  const char* printKindText;  // " Sudoku puzzle : " in the header of the current puzzle
+  // Printing the print buffer after a print-multiple run.
+  void (*printBuffer)(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage,
+                      bool answers, const std::string& header);
+  const char* printMultKindText;  // " Sudoku puzzles : " in the header of a print-multiple run
+};
+
+// The entry of a kind index 0..3; nullptr for any other.
+const Kind* KindAt(std::int32_t index);
+// The entry of a screen code 2..5; nullptr for any other.
+const Kind* KindOfScreen(std::int32_t screen);
+// Every kind, in the order of the left column.
+const Kind* const* AllKinds();
+inline constexpr int kKindCount = 4;
+
+}  // namespace shell
