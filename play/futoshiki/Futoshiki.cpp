@@ -22,6 +22,7 @@ using FutoshikiCreate::FutoshikiInfo;
 // alone.
 struct Kind {
   using View = Futoshiki::View;
+  using Squares = play::LatinSquares;
   static inline auto& Puzzle = FutoshikiPuzzle;
   static inline auto& SelectedRow = Futoshiki::SelectedRow;
   static inline auto& SelectedCol = Futoshiki::SelectedCol;
@@ -41,10 +42,18 @@ struct Kind {
   static constexpr bool RestartKeepsHistory = true;
   static constexpr bool RestartClearsGivens = false;
 
-  static int Size() { return BoardSize(); }
-  static int Pitch(int n) { return play::Trunc(static_cast<double>(View::CanvasWidth()) / n); }
-  // While typing the field is centred on the untruncated 4p / 5.
-  static double TypingBox(int p) { return 4.0 * p / 5.0; }
+  static bool Playable() { return BoardSize() > 0; }
+  static play::Area PlayArea() { return play::Area::Square(BoardSize()); }
+  static int Pitch() { return play::Trunc(static_cast<double>(View::CanvasWidth()) / BoardSize()); }
+  static void Pencilmarks() { play::PencilmarkBoard(FutoshikiPuzzle, BoardSize(), Block); }
+  // The field is centred on the box of 4/5 of the pitch, truncated; while
+  // typing on the untruncated 4p / 5.
+  static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool typing) {
+    const int p = Pitch();
+    const double box = typing ? 4.0 * p / 5.0 : play::Trunc(4.0 * p / 5.0);
+    return play::GridKeyPlace<View>(row, col, p, box, height);
+  }
+  static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Pitch(), aim); }
   static void ClickCanvas(int x, int y) { Futoshiki::ClickCanvas(x, y); }
 };
 
@@ -61,11 +70,7 @@ void KeyTextChanged() { Play::KeyTextChanged(); }
 bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
 void bnModeAction(int mode) { Play::bnModeAction(mode); }
-void RestoreKeyField(bool laidOut) {
-  const int n = Kind::Size();
-  const int p = n > 0 ? Kind::Pitch(n) : 0;
-  Play::RestoreKeyField(laidOut, FutPaused, p, play::Trunc(4.0 * p / 5.0));
-}
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, FutPaused); }
 void bnPuzzAction(int index) { Play::bnPuzzAction(index); }
 
 int BoardSize() {
@@ -93,7 +98,7 @@ void ClickCanvas(int x, int y) {
   const bool contextual = View::IsContextualClick();
 
   if (KeyboardMode) {
-    Play::PlaceKeyField(row, col, g.p, g.s);
+    Play::PlaceKeyField(row, col);
     return;
   }
 

@@ -1,22 +1,39 @@
 #pragma once
-// The play of a Latin-square board on the main window that is the same for
-// every such kind: the undo steps, the completion test, the button states,
-// the input-mode switch, the puzzle actions, the key field and the
-// re-selection. Each kind keeps its own board, press handling and drawing;
-// a press places the field through PlaceKeyField, a relayout through
-// RestoreKeyField, each given the pitch and the box to centre on.
+// The play of a board on the main window that is the same for every kind:
+// the undo steps, the completion test, the button states, the input-mode
+// switch, the puzzle actions, the key field and the re-selection. Each kind
+// keeps its own board, press handling and drawing, and describes itself by a
+// trait (all static members):
 //
-// Kind (all static):
-//   using View = play::BoardView<...>;          the kind's controls
+//   using View = play::BoardView<...>;      the kind's controls
+//   using Squares = ...;                    its squares rule (play/shared/BoardRules.h):
+//                                           given, counted, solution, converted
 //   Puzzle, SelectedRow, SelectedCol, KeyboardMode, CheckMode, ThisInitClick,
 //   NumFont, EdHeight, ThisSaveIdx, IdxSaveIdx, MinSaveIdx, MaxSaveIdx,
-//   SaveBoards, SaveInfos, Info                  references to the module state
-//   int Size();                                  N, or 0 for a board not played
-//   int Pitch(int n);                            distance between squares
-//   double TypingBox(int p);                     the height the field is centred on while typing
-//   int Block;                                   block side of the elimination, 0 for none
+//   SaveBoards, SaveInfos, Info              references to the module state
+//   bool Playable();                         false: the header describes no board to play
+//   Area PlayArea();                         the squares played (the first row and
+//                                            column, the last ones); undo steps and the
+//                                            mode switch cover rows and columns 0..last
 //   bool RestartKeepsHistory, RestartClearsGivens;
-//   void ClickCanvas(int x, int y);              the kind's board press
+//   void Pencilmarks();                      the Pencilmarks button on the current board
+//   KeyPlace KeyFieldPlace(row, col, height, typing);
+//                                            where the key field of that height stands
+//                                            over a square, on a press (typing false) and
+//                                            while its text changes (typing true)
+//   Point PointOf(row, col, Aim);            a press that selects the square: as the
+//                                            starting selection, a key move, a re-selection
+//   void ClickCanvas(int x, int y);          the kind's board press
+//
+// and, where the kind has them:
+//
+//   SelectedAcross                           the selected clue half, kept in undo steps
+//   int KeyWidth(int length);                the key field's width by text length; the
+//                                            field is re-centred as its text changes
+//   void StartSelection();                   the starting selection in mouse mode (without
+//                                            it, mouse mode starts with nothing selected)
+//   void Reselect();                         the kind's own re-selection, in place of the
+//                                            keyboard-only one below
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -25,37 +42,100 @@
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardRules.h"
 #include "play/shared/Candidates.h"
+#include "play/shared/FrameCodes.h"
 #include "play/shared/KeyEntry.h"
 #include "play/shared/Navigation.h"
 #include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
 #include "records/Records.h"
-#include "play/shared/FrameCodes.h"
 
 namespace play {
+
+// The left and top edge of the key field, in window pixels.
+struct KeyPlace {
+  int left = 0;
+  int top = 0;
+};
+
+// A point of the board canvas, in its own pixels.
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// What a simulated press is for: the starting selection, a move of the key
+// field by Tab or an arrow, or the re-selection of the selected square.
+enum class Aim { Start, Move, Again };
+
+// The key field over square (row, col) of a grid of pitch p, 4 pixels right
+// of the square's left edge and centred on a box of the given height.
+template <class View>
+KeyPlace GridKeyPlace(int row, int col, int p, double box, int height) {
+  return KeyPlace{View::CanvasLeft() + col * p + 4, Trunc(View::CanvasTop() + row * p + (box - height) / 2.0)};
+}
+
+// The presses on square (row, col) of a grid of pitch p: the middle of its
+// top edge to start, its left edge for a key move, its top-left corner to
+// select it again; all 3 pixels below the top.
+inline Point GridPoint(int row, int col, int p, Aim aim) {
+  switch (aim) {
+    case Aim::Start: return Point{Trunc(p * (col + 0.5)), p * row + 3};
+    case Aim::Move: return Point{p * col, p * row + 3};
+    case Aim::Again: break;
+  }
+  return Point{p * col + 3, p * row + 3};
+}
 
 template <class Kind>
 struct BoardPlay {
   using View = typename Kind::View;
+  using Squares = typename Kind::Squares;
+
+  static constexpr bool kHalves = requires { Kind::SelectedAcross; };
+  static constexpr bool kKeyWidths = requires { Kind::KeyWidth(0); };
+  static constexpr bool kMouseStart = requires { Kind::StartSelection(); };
+  static constexpr bool kOwnReselect = requires { Kind::Reselect(); };
 
   static UndoIndexes Indexes() {
     return UndoIndexes{Kind::ThisSaveIdx, Kind::IdxSaveIdx, Kind::MinSaveIdx, Kind::MaxSaveIdx};
   }
-  static auto Ring(int n) { return MakeUndoRing(Indexes(), Kind::SaveBoards, Kind::SaveInfos, n - 1, n - 1); }
+  static auto Ring() {
+    const Area a = Kind::PlayArea();
+    return MakeUndoRing(Indexes(), Kind::SaveBoards, Kind::SaveInfos, a.lastRow, a.lastCol);
+  }
+  static StepSelection Selection() {
+    StepSelection s{Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol, nullptr};
+    if constexpr (kHalves) s.across = &Kind::SelectedAcross;
+    return s;
+  }
 
-  static bool SelectionOnBoard(int n) {
-    return Kind::SelectedRow >= 0 && Kind::SelectedRow < n && Kind::SelectedCol >= 0 && Kind::SelectedCol < n;
+  static bool SelectionOnBoard() {
+    const Area a = Kind::PlayArea();
+    return Kind::SelectedRow >= 0 && Kind::SelectedRow <= a.lastRow && Kind::SelectedCol >= 0 &&
+           Kind::SelectedCol <= a.lastCol;
   }
 
   // A selected square that typing may change: on the board and not a given.
   // A press beside a given (on a sign) or a mode switch can leave a given
   // selected; the key field never writes to it.
-  static bool SelectionTypable(int n) {
-    return SelectionOnBoard(n) && !Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol].Fixed;
+  static bool SelectionTypable() {
+    return SelectionOnBoard() && !Squares::IsGiven(Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol]);
   }
 
   // The field's text size and height for a text of len characters.
   static int TableIndex(std::size_t len) { return static_cast<int>(std::min<std::size_t>(len, 10)); }
+
+  static void Press(int row, int col, Aim aim) {
+    const Point p = Kind::PointOf(row, col, aim);
+    Kind::ClickCanvas(p.x, p.y);
+  }
+
+  // The field's size for a text of len characters: height, and the width of
+  // a kind that sizes it by length.
+  static void SizeKeyField(int len) {
+    View::KeySetHeight(Kind::EdHeight[len]);
+    if constexpr (kKeyWidths) View::KeySetWidth(Kind::KeyWidth(len));
+  }
 
   // ---- undo steps ----------------------------------------------------
 
@@ -64,15 +144,13 @@ struct BoardPlay {
 
   static void IncSave() {
     typedSinceStep = false;
-    const int n = Kind::Size();
-    if (n > 0) Ring(n).Record(Kind::Puzzle, Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol);
+    if (Kind::Playable()) Ring().Record(Kind::Puzzle, Selection());
     SetButtons();
   }
 
   static void InitSave() {
-    const int n = Kind::Size();
-    if (n > 0)
-      Ring(n).Clear();
+    if (Kind::Playable())
+      Ring().Clear();
     else
       ResetIndexes(Indexes());
     IncSave();
@@ -81,9 +159,8 @@ struct BoardPlay {
   // ---- completion ----------------------------------------------------
 
   static int CheckFilled() {
-    const int n = Kind::Size();
-    if (n == 0) return 3;
-    const FillCount fc = CountEmpty(Kind::Puzzle, n, Kind::KeyboardMode);
+    if (!Kind::Playable()) return 3;
+    const FillCount fc = CountEmpty<Squares>(Kind::Puzzle, Kind::PlayArea(), Kind::KeyboardMode);
     if (fc.empty == 0) {
       Kind::SelectedRow = records::SelectNone;
       View::KeyShow(false);
@@ -99,8 +176,7 @@ struct BoardPlay {
   // ---- button states -------------------------------------------------
 
   static void SetButtons() {
-    const int n = Kind::Size();
-    const bool allFilled = n == 0 || AllOpenFilled(Kind::Puzzle, n);
+    const bool allFilled = !Kind::Playable() || AllOpenFilled<Squares>(Kind::Puzzle, Kind::PlayArea());
     const UndoIndexes ix = Indexes();
     View::SetModeButtons(Kind::KeyboardMode);
     View::SetPuzzEnabled(PuzzSolve, !allFilled);
@@ -115,16 +191,16 @@ struct BoardPlay {
   static void bnModeAction(int index) {
     Kind::CheckMode = false;
     if (index != ModeMouse && index != ModeKeyboard) return;
-    const int n = Kind::Size();
     const bool toKeyboard = index == ModeKeyboard;
     // The representation of the mode in force is the only current one; a
     // press of that mode again has nothing to convert from, and converting
     // the stale other one would lose what was entered.
-    if (n > 0 && toKeyboard != Kind::KeyboardMode) {
+    if (Kind::Playable() && toKeyboard != Kind::KeyboardMode) {
+      const Area a = Kind::PlayArea();
       if (toKeyboard)
-        ConvertMarksToTexts(Kind::Puzzle, n - 1, n - 1);
+        ConvertMarksToTexts<Squares>(Kind::Puzzle, a.lastRow, a.lastCol);
       else
-        ConvertTextsToMarks(Kind::Puzzle, n - 1, n - 1);
+        ConvertTextsToMarks<Squares>(Kind::Puzzle, a.lastRow, a.lastCol);
     }
     Kind::KeyboardMode = toKeyboard;
     ReClick();
@@ -134,20 +210,19 @@ struct BoardPlay {
   // ---- puzzle actions ------------------------------------------------
 
   static void bnPuzzAction(int index) {
-    const int n = Kind::Size();
-    if (n > 0) {
+    if (Kind::Playable()) {
       switch (index) {
-        case PuzzRestart: Restart(n); break;
-        case PuzzSolve: Solve(n); break;
+        case PuzzRestart: Restart(); break;
+        case PuzzSolve: Solve(); break;
         case PuzzCheck:
           Kind::CheckMode = true;
           View::RefreshCanvas();
           break;
         case PuzzUndo:
-        case PuzzRedo: UndoRedo(n, index == PuzzUndo); break;
+        case PuzzRedo: UndoRedo(index == PuzzUndo); break;
         case PuzzPencilmarks:
           if (Kind::KeyboardMode) return;  // nothing at all, not even the buttons
-          PencilmarkBoard(Kind::Puzzle, n, Kind::Block);
+          Kind::Pencilmarks();
           View::RefreshCanvas();
           break;
         default: break;
@@ -156,9 +231,9 @@ struct BoardPlay {
     SetButtons();
   }
 
-  static void Restart(int n) {
+  static void Restart() {
     Kind::CheckMode = false;
-    RestartBoard(Kind::Puzzle, n, Kind::RestartClearsGivens);
+    RestartBoard<Squares>(Kind::Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
     InitClick();
     if (!Kind::RestartKeepsHistory) InitSave();
     View::RefreshCanvas();
@@ -168,8 +243,8 @@ struct BoardPlay {
     View::StartTimer();
   }
 
-  static void Solve(int n) {
-    SolveBoard(Kind::Puzzle, n);
+  static void Solve() {
+    SolveBoard<Squares>(Kind::Puzzle, Kind::PlayArea());
     Kind::SelectedRow = records::SelectNone;
     CheckFilled();
     View::KeyShow(false);
@@ -180,32 +255,33 @@ struct BoardPlay {
 
   // Undo (back) or Redo within the ring's bounds; beyond them nothing
   // changes but the buttons.
-  static void UndoRedo(int n, bool back) {
+  static void UndoRedo(bool back) {
     // Digits typed into the key field enter the history only at the next
     // step; record them first, so that Undo takes back just what was typed
     // and Redo can bring it back, instead of losing it for good.
-    if (typedSinceStep) Ring(n).Record(Kind::Puzzle, Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol);
+    if (typedSinceStep) Ring().Record(Kind::Puzzle, Selection());
     typedSinceStep = false;
     Preferences::TSaveInfo restored;
-    if (!Ring(n).Step(back, Kind::Puzzle, restored)) return;
+    if (!Ring().Step(back, Kind::Puzzle, restored)) return;
     Kind::CheckMode = false;
     Kind::KeyboardMode = restored.KeyboardMode;
     Kind::SelectedRow = restored.SelectedRow;
     Kind::SelectedCol = restored.SelectedCol;
+    if constexpr (kHalves) Kind::SelectedAcross = restored.SelectedAcross;
     CheckFilled();
     View::RefreshCanvas();
     if (!(Kind::ThisSaveIdx > Kind::MinSaveIdx && Kind::SelectedRow < 0)) ReClick();
     // A field left showing with nothing selected (or a given selected) would
     // pass typing on to the wrong square: it goes away.
-    if (Kind::SelectedRow < 0 || !Kind::KeyboardMode || !SelectionTypable(n)) View::KeyShow(false);
+    if (Kind::SelectedRow < 0 || !Kind::KeyboardMode || !SelectionTypable()) View::KeyShow(false);
   }
 
   // ---- key field -----------------------------------------------------
 
   // The keyboard branch of a press on (row, col): the field over the square
-  // with the square's text, sized for it, centred on a box of `box` pixels
-  // of a pitch p, focused with the caret at the end; the board repainted.
-  static void PlaceKeyField(int row, int col, int p, int box) {
+  // with the square's text, sized for it, focused with the caret at the end;
+  // the board repainted.
+  static void PlaceKeyField(int row, int col) {
     Kind::ThisInitClick = true;
     const std::string text = Kind::Puzzle[row][col].ThisText.Get();
     const int len = TableIndex(text.size());
@@ -218,25 +294,24 @@ struct BoardPlay {
       View::KeySetTextSize(Kind::NumFont[len]);
     }
     View::KeyShow(true);
-    View::KeySetHeight(Kind::EdHeight[len]);
-    View::KeySetLeft(View::CanvasLeft() + col * p + 4);
-    View::KeySetTop(Trunc(View::CanvasTop() + row * p + (box - View::KeyHeight()) / 2.0));
+    SizeKeyField(len);
+    const KeyPlace place = Kind::KeyFieldPlace(row, col, View::KeyHeight(), false);
+    View::KeySetLeft(place.left);
+    View::KeySetTop(place.top);
     View::KeyFocusEnd();
     View::RefreshCanvas();
     Kind::ThisInitClick = false;
   }
 
   // After a relayout: unless the board has no place on the page (laidOut
-  // false) or is paused, in keyboard mode with a square selected on a grid
+  // false) or is paused, in keyboard mode with a square selected on a board
   // that is not full, the field is back on that square (when it is not a
-  // given) with its text, its limit and height, centred on a box of `box`
-  // pixels of a pitch p, focused with the caret at the end. Otherwise it is
-  // hidden. The completion test runs only when everything before it holds.
-  static void RestoreKeyField(bool laidOut, bool paused, int p, int box) {
-    const int n = Kind::Size();
-    const bool show =
-        laidOut && !paused && Kind::KeyboardMode && n > 0 && SelectionOnBoard(n) && CheckFilled() > 0 &&
-        SelectionTypable(n);
+  // given) with its text, its limit and size, focused with the caret at the
+  // end. Otherwise it is hidden. The completion test runs only when
+  // everything before it holds.
+  static void RestoreKeyField(bool laidOut, bool paused) {
+    const bool show = laidOut && !paused && Kind::KeyboardMode && Kind::Playable() && SelectionOnBoard() &&
+                      CheckFilled() > 0 && SelectionTypable();
     if (!show) {
       View::KeyShow(false);
       return;
@@ -247,16 +322,16 @@ struct BoardPlay {
     Kind::ThisInitClick = true;
     View::KeySetText(text);
     Kind::ThisInitClick = false;
-    View::KeySetHeight(Kind::EdHeight[TableIndex(text.size())]);
-    View::KeySetLeft(View::CanvasLeft() + Kind::SelectedCol * p + 4);
-    View::KeySetTop(Trunc(View::CanvasTop() + Kind::SelectedRow * p + (box - View::KeyHeight()) / 2.0));
+    SizeKeyField(TableIndex(text.size()));
+    const KeyPlace place = Kind::KeyFieldPlace(Kind::SelectedRow, Kind::SelectedCol, View::KeyHeight(), false);
+    View::KeySetLeft(place.left);
+    View::KeySetTop(place.top);
     View::KeyFocusEnd();
   }
 
   static void KeyTextChanged() {
     if (Kind::ThisInitClick) return;
-    const int n = Kind::Size();
-    if (n == 0 || !SelectionTypable(n)) {
+    if (!Kind::Playable() || !SelectionTypable()) {
       // Nothing selected, or a given: the text belongs to no square, and the
       // field goes.
       View::KeyShow(false);
@@ -271,7 +346,6 @@ struct BoardPlay {
       View::KeyFocusEnd();
       return;
     }
-    const int p = Kind::Pitch(n);
     if (Kind::CheckMode) {
       Kind::CheckMode = false;
       View::RefreshCanvas();
@@ -280,7 +354,7 @@ struct BoardPlay {
     sq.ThisText.Set(text);
     typedSinceStep = true;
     if (text.size() == 1) {
-      sq.Value = NumericValueOf(text);
+      sq.Value = static_cast<decltype(sq.Value)>(NumericValueOf(text));
       if (CheckFilled() == 0) {
         Kind::SelectedRow = records::SelectNone;
         Kind::CheckMode = true;
@@ -296,16 +370,17 @@ struct BoardPlay {
     }
     const int len = TableIndex(text.size());
     View::KeySetTextSize(Kind::NumFont[len]);
-    View::KeySetHeight(Kind::EdHeight[len]);
-    View::KeySetTop(
-        Trunc(View::CanvasTop() + Kind::SelectedRow * p + (Kind::TypingBox(p) - View::KeyHeight()) / 2.0));
+    SizeKeyField(len);
+    const KeyPlace place = Kind::KeyFieldPlace(Kind::SelectedRow, Kind::SelectedCol, View::KeyHeight(), true);
+    // A field sized by its text is centred across the square again.
+    if constexpr (kKeyWidths) View::KeySetLeft(place.left);
+    View::KeySetTop(place.top);
     SetButtons();
   }
 
   // True when the key is consumed.
   static bool KeyDown(const std::string& key) {
-    const int n = Kind::Size();
-    if (n == 0 || !SelectionTypable(n)) {
+    if (!Kind::Playable() || !SelectionTypable()) {
       // Nothing selected, or a given: no key reaches a square, and the field
       // goes.
       View::KeyShow(false);
@@ -319,42 +394,52 @@ struct BoardPlay {
     const int empty = CheckFilled();
     Kind::SelectedRow = row;
     Kind::SelectedCol = col;
-    MoveSelectionOn(Kind::Puzzle, n, empty, decision.move, Kind::SelectedRow, Kind::SelectedCol);
-    const int p = Kind::Pitch(n);
-    Kind::ClickCanvas(p * Kind::SelectedCol, p * Kind::SelectedRow + 3);
+    MoveSelectionOn<Squares>(Kind::Puzzle, Kind::PlayArea(), empty, decision.move, Kind::SelectedRow,
+                             Kind::SelectedCol);
+    Press(Kind::SelectedRow, Kind::SelectedCol, Aim::Move);
     return true;
   }
 
   // ---- re-selection --------------------------------------------------
 
   // Keyboard mode: presses the first empty square in reading order. Mouse
-  // mode: hides the field.
+  // mode: the kind's starting selection, or the field hidden.
   static void InitClick() {
-    const int n = Kind::Size();
-    if (!Kind::KeyboardMode || n == 0) {
+    if (!Kind::Playable()) {
       View::KeyShow(false);
       return;
     }
-    const int p = Kind::Pitch(n);
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) {
-        if (Kind::Puzzle[r][c].Value < 0) {
-          Kind::ClickCanvas(Trunc(p * (c + 0.5)), p * r + 3);
+    if (!Kind::KeyboardMode) {
+      if constexpr (kMouseStart)
+        Kind::StartSelection();
+      else
+        View::KeyShow(false);
+      return;
+    }
+    const Area a = Kind::PlayArea();
+    for (int r = a.firstRow; r <= a.lastRow; ++r)
+      for (int c = a.firstCol; c <= a.lastCol; ++c) {
+        const auto& sq = Kind::Puzzle[r][c];
+        if (Squares::Counts(sq) && sq.Value < 0) {
+          Press(r, c, Aim::Start);
           return;
         }
         platform::Yield();
       }
   }
 
-  // Keyboard mode with a square selected: presses it again; else InitClick.
+  // The kind's own re-selection; else keyboard mode with a square selected
+  // presses it again, and anything else is InitClick.
   static void ReClick() {
-    const int n = Kind::Size();
-    if (!Kind::KeyboardMode || n == 0 || !SelectionOnBoard(n)) {
-      InitClick();
-      return;
+    if constexpr (kOwnReselect) {
+      Kind::Reselect();
+    } else {
+      if (!Kind::KeyboardMode || !Kind::Playable() || !SelectionOnBoard()) {
+        InitClick();
+        return;
+      }
+      Press(Kind::SelectedRow, Kind::SelectedCol, Aim::Again);
     }
-    const int p = Kind::Pitch(n);
-    Kind::ClickCanvas(p * Kind::SelectedCol + 3, p * Kind::SelectedRow + 3);
   }
 };
 

@@ -1,7 +1,16 @@
 #pragma once
-// Board-wide rules of play that are the same for every Latin-square kind,
-// over rows and columns 0..n-1 of a board whose squares have Fixed, Solution,
-// Value, Small and ThisText. None of them reads a square outside that part.
+// Board-wide rules of play that are the same for every kind, over an area of
+// a board (rows firstRow..lastRow, columns firstCol..lastCol). None of them
+// reads a square outside that area.
+//
+// What differs between the kinds is said by a squares rule (all static):
+//   bool IsGiven(sq)     the player cannot change the square (a given, a clue,
+//                        a border or blocked cell)
+//   bool Counts(sq)      the square takes part in the completion count
+//   int Solution(sq)     the digit that belongs in an open square
+//   bool ToMarks(sq)     the switch to mouse mode rebuilds its marks
+//   bool ToTexts(sq)     the switch to keyboard mode rebuilds its text
+// LatinSquares is the rule of the square boards of digits with givens.
 #include <cstdint>
 #include <string>
 
@@ -12,36 +21,63 @@
 
 namespace play {
 
+// The part of a board that a rule works on, bounds included.
+struct Area {
+  int firstRow = 0;
+  int firstCol = 0;
+  int lastRow = -1;
+  int lastCol = -1;
+
+  // Rows and columns 0..n-1.
+  static constexpr Area Square(int n) { return Area{0, 0, n - 1, n - 1}; }
+};
+
+// Squares with Fixed and Solution: every square counts and converts.
+struct LatinSquares {
+  template <class Square>
+  static bool IsGiven(const Square& sq) { return sq.Fixed; }
+  template <class Square>
+  static bool Counts(const Square&) { return true; }
+  template <class Square>
+  static int Solution(const Square& sq) { return sq.Solution; }
+  template <class Square>
+  static bool ToMarks(const Square&) { return true; }
+  template <class Square>
+  static bool ToTexts(const Square&) { return true; }
+};
+
 // An open square without a digit (Value not positive).
-template <class Square>
+template <class Squares = LatinSquares, class Square>
 bool IsOpenEmpty(const Square& sq) {
-  return !sq.Fixed && sq.Value < 1;
+  return !Squares::IsGiven(sq) && sq.Value < 1;
 }
 
-// The counting pass of the completion test: in keyboard mode an empty square
-// with a one-character text first takes that digit as its value. Counts the
-// empty squares up to 3 (stopping there) and whether every filled square
-// holds its solution.
+// The counting pass of the completion test over the squares that count: in
+// keyboard mode an empty square with a one-character text first takes that
+// digit as its value. Counts the empty squares up to 3 (stopping there) and
+// whether every filled square holds its solution.
 struct FillCount {
   int empty = 0;
   bool allRight = true;
 };
 
-template <class Board>
-FillCount CountEmpty(Board& b, int n, bool keyboardMode) {
+template <class Squares, class Board>
+FillCount CountEmpty(Board& b, Area a, bool keyboardMode) {
   FillCount fc;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
+  for (int r = a.firstRow; r <= a.lastRow; ++r) {
+    for (int c = a.firstCol; c <= a.lastCol; ++c) {
       auto& sq = b[r][c];
-      if (sq.Value < 0) {
-        if (keyboardMode && sq.ThisText.Length() == 1) {
-          sq.Value = NumericValueOf(sq.ThisText.Get());
-        } else {
-          ++fc.empty;
-          if (fc.empty >= 3) return fc;
+      if (Squares::Counts(sq)) {
+        if (sq.Value < 0) {
+          if (keyboardMode && sq.ThisText.Length() == 1) {
+            sq.Value = NumericValueOf(sq.ThisText.Get());
+          } else {
+            ++fc.empty;
+            if (fc.empty >= 3) return fc;
+          }
         }
+        if (sq.Value >= 0 && sq.Value != Squares::Solution(sq)) fc.allRight = false;
       }
-      if (sq.Value >= 0 && sq.Value != sq.Solution) fc.allRight = false;
       platform::Yield();
     }
     platform::Yield();
@@ -50,13 +86,12 @@ FillCount CountEmpty(Board& b, int n, bool keyboardMode) {
 }
 
 // True when every square that is not a given holds a value of 1 or more.
-template <class Board>
-bool AllOpenFilled(const Board& b, int n) {
+template <class Squares, class Board>
+bool AllOpenFilled(const Board& b, Area a) {
   bool all = true;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      const auto& sq = b[r][c];
-      if (!sq.Fixed && sq.Value < 1) all = false;
+  for (int r = a.firstRow; r <= a.lastRow; ++r) {
+    for (int c = a.firstCol; c <= a.lastCol; ++c) {
+      if (IsOpenEmpty<Squares>(b[r][c])) all = false;
       platform::Yield();
     }
     platform::Yield();
@@ -66,13 +101,14 @@ bool AllOpenFilled(const Board& b, int n) {
 
 // Restart: every open square empty, unmarked and without text; givens keep
 // their digit and, unless clearGivens, also their text and marks.
-template <class Board>
-void RestartBoard(Board& b, int n, bool clearGivens) {
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
+template <class Squares, class Board>
+void RestartBoard(Board& b, Area a, bool clearGivens) {
+  for (int r = a.firstRow; r <= a.lastRow; ++r) {
+    for (int c = a.firstCol; c <= a.lastCol; ++c) {
       auto& sq = b[r][c];
-      if (sq.Fixed && !clearGivens) continue;
-      if (!sq.Fixed) sq.Value = records::ValueEmpty;
+      const bool given = Squares::IsGiven(sq);
+      if (given && !clearGivens) continue;
+      if (!given) sq.Value = records::ValueEmpty;
       sq.ThisText.Clear();
       for (int d = 1; d <= 9; ++d) sq.Small.Set(d, records::MarkOff);
       platform::Yield();
@@ -82,26 +118,61 @@ void RestartBoard(Board& b, int n, bool clearGivens) {
 
 // Solve: every open square takes its solution as value and as text; its
 // marks stay.
-template <class Board>
-void SolveBoard(Board& b, int n) {
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
+template <class Squares, class Board>
+void SolveBoard(Board& b, Area a) {
+  for (int r = a.firstRow; r <= a.lastRow; ++r) {
+    for (int c = a.firstCol; c <= a.lastCol; ++c) {
       auto& sq = b[r][c];
-      if (!sq.Fixed) {
-        sq.Value = sq.Solution;
-        sq.ThisText.Set(std::to_string(static_cast<int>(sq.Solution)));
+      if (!Squares::IsGiven(sq)) {
+        sq.Value = static_cast<decltype(sq.Value)>(Squares::Solution(sq));
+        sq.ThisText.Set(std::to_string(Squares::Solution(sq)));
       }
       platform::Yield();
     }
   }
 }
 
-// Pencilmarks: every empty square without a mark among 1..n gets all of
-// 1..n; then every digit standing on the board (a given's solution or a
-// filled square's value) is struck from the empty squares of its column, its
-// row and, when block > 0, its block of block x block squares. The digits are
-// read from a copy taken after the fill, so striking marks never changes what
-// is read.
+// Moves (row, col) by Tab or an arrow key over rows and columns 0..last of
+// the area to the next qualifying square: an open one, and while emptyCount
+// >= 2 an empty one.
+template <class Squares, class Board>
+void MoveSelectionOn(const Board& b, Area a, int emptyCount, Move move, int& row, int& col) {
+  MoveSelection(move, row, col, a.lastRow, a.lastCol, [&](int r, int c) {
+    const auto& sq = b[r][c];
+    if (Squares::IsGiven(sq)) return false;
+    return emptyCount >= 2 ? sq.Value < 0 : true;
+  });
+}
+
+// ---- The square boards of digits, rows and columns 0..n-1 -----------------
+
+template <class Board>
+FillCount CountEmpty(Board& b, int n, bool keyboardMode) {
+  return CountEmpty<LatinSquares>(b, Area::Square(n), keyboardMode);
+}
+template <class Board>
+bool AllOpenFilled(const Board& b, int n) {
+  return AllOpenFilled<LatinSquares>(b, Area::Square(n));
+}
+template <class Board>
+void RestartBoard(Board& b, int n, bool clearGivens) {
+  RestartBoard<LatinSquares>(b, Area::Square(n), clearGivens);
+}
+template <class Board>
+void SolveBoard(Board& b, int n) {
+  SolveBoard<LatinSquares>(b, Area::Square(n));
+}
+template <class Board>
+void MoveSelectionOn(const Board& b, int n, int emptyCount, Move move, int& row, int& col) {
+  MoveSelectionOn<LatinSquares>(b, Area::Square(n), emptyCount, move, row, col);
+}
+
+// Pencilmarks of a square board: every empty square without a mark among
+// 1..n gets all of 1..n; then every digit standing on the board (a given's
+// solution or a filled square's value) is struck from the empty squares of
+// its column, its row and, when block > 0, its block of block x block
+// squares. The digits are read from a copy taken after the fill, so striking
+// marks never changes what is read.
 template <class Board>
 void PencilmarkBoard(Board& b, int n, int block) {
   for (int r = 0; r < n; ++r) {
@@ -135,17 +206,6 @@ void PencilmarkBoard(Board& b, int n, int block) {
       }
     }
   }
-}
-
-// Moves (row, col) by Tab or an arrow key to the next qualifying square: the
-// empty squares when emptyCount >= 2, else every square that is not a given.
-template <class Board>
-void MoveSelectionOn(const Board& b, int n, int emptyCount, Move move, int& row, int& col) {
-  MoveSelection(move, row, col, n - 1, n - 1, [&](int r, int c) {
-    const auto& sq = b[r][c];
-    if (sq.Fixed) return false;
-    return emptyCount >= 2 ? sq.Value < 0 : true;
-  });
 }
 
 }  // namespace play

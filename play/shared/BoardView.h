@@ -20,7 +20,7 @@ struct DetachedBoard {
   bool contextual = false;
   bool keyVisible = false;
   std::string keyText;
-  int keyTextSize = 0, keyHeight = 0, keyLeft = 0, keyTop = 0, keyCaret = 0, keyLimit = 0;
+  int keyTextSize = 0, keyHeight = 0, keyWidth = 0, keyLeft = 0, keyTop = 0, keyCaret = 0, keyLimit = 0;
   bool timerRunning = false, completedShown = false;
   bool modeKeyboardPressed = false;
   bool puzzEnabled[6] = {true, true, true, true, true, true};
@@ -49,6 +49,8 @@ struct BoardView {
   static int KeyTextSize();
   static int KeyHeight();
   static void KeySetHeight(int h);
+  static int KeyWidth();
+  static void KeySetWidth(int w);
   static int KeyLeft();
   static void KeySetLeft(int x);
   static int KeyTop();

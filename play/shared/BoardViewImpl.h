@@ -130,6 +130,14 @@ void BoardView<Controls>::KeySetHeight(int h) {
   ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetHeight(v); }, &DetachedBoard::keyHeight, h);
 }
 template <class Controls>
+int BoardView<Controls>::KeyWidth() {
+  return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Width(); }, &DetachedBoard::keyWidth);
+}
+template <class Controls>
+void BoardView<Controls>::KeySetWidth(int w) {
+  ViewState<Controls>::KeyPut([](KeyEdit& k, int v) { k.SetWidth(v); }, &DetachedBoard::keyWidth, w);
+}
+template <class Controls>
 int BoardView<Controls>::KeyLeft() {
   return ViewState<Controls>::KeyGet([](KeyEdit& k) { return k.Left(); }, &DetachedBoard::keyLeft);
 }

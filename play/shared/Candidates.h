@@ -37,17 +37,26 @@ CandidatesOfText CandidatesIn(std::string_view text);
 
 // Board-wide conversions of the input-mode switch, over rows 0..lastRow and
 // columns 0..lastCol of a board whose squares have Value, Small and ThisText.
+// The squares rule (play/shared/BoardRules.h) says which squares each
+// direction converts; without one every square does.
 namespace play {
+
+struct EverySquare {
+  template <class Square>
+  static bool ToMarks(const Square&) { return true; }
+  template <class Square>
+  static bool ToTexts(const Square&) { return true; }
+};
 
 // To mouse mode: every empty square gets the marks of the digits that occur
 // in its text (all others off); a text with exactly one distinct digit fills
 // the square with it, its mark staying on. Squares with a value are left.
-template <class Board>
+template <class Squares = EverySquare, class Board>
 void ConvertTextsToMarks(Board& board, int lastRow, int lastCol) {
   for (int r = 0; r <= lastRow; ++r) {
     for (int c = 0; c <= lastCol; ++c) {
       auto& sq = board[r][c];
-      if (sq.Value >= 0) continue;
+      if (!Squares::ToMarks(sq) || sq.Value >= 0) continue;
       const CandidatesOfText cand = CandidatesIn(sq.ThisText.Get());
       for (int d = 1; d <= 9; ++d) sq.Small.Set(d, cand.present[d] ? records::MarkOn : records::MarkOff);
       if (cand.count == 1) sq.Value = static_cast<decltype(sq.Value)>(cand.single);
@@ -59,11 +68,12 @@ void ConvertTextsToMarks(Board& board, int lastRow, int lastCol) {
 
 // To keyboard mode: every empty square gets the text of its marks (its marks
 // stay); a square with a value gets the decimal text of the value.
-template <class Board>
+template <class Squares = EverySquare, class Board>
 void ConvertMarksToTexts(Board& board, int lastRow, int lastCol) {
   for (int r = 0; r <= lastRow; ++r) {
     for (int c = 0; c <= lastCol; ++c) {
       auto& sq = board[r][c];
+      if (!Squares::ToTexts(sq)) continue;
       if (sq.Value < 0)
         sq.ThisText.Set(TextFromMarks([&](int d) { return sq.Small.Get(d); }));
       else

@@ -55,14 +55,25 @@ bool BoardDiffers(const Board& board, bool keyboardMode, const SaveBoard& slot, 
   return changed;
 }
 
+// The input mode and the selection of a step: the square, and for a kind
+// that selects clue halves the half (nullptr for the others, whose steps
+// leave SelectedAcross alone).
+struct StepSelection {
+  bool keyboardMode = false;
+  std::int32_t row = -1;
+  std::int32_t col = -1;
+  const bool* across = nullptr;
+};
+
 // Stores the board, the mode and the selection into a slot. Entries and marks
 // keep their low byte.
 template <class Board, class SaveBoard>
-void StoreSnapshot(const Board& board, bool keyboardMode, std::int32_t selectedRow, std::int32_t selectedCol,
-                   SaveBoard& slot, Preferences::TSaveInfo& info, int lastRow, int lastCol) {
-  info.KeyboardMode = keyboardMode;
-  info.SelectedRow = selectedRow;
-  info.SelectedCol = selectedCol;
+void StoreSnapshot(const Board& board, const StepSelection& sel, SaveBoard& slot, Preferences::TSaveInfo& info,
+                   int lastRow, int lastCol) {
+  info.KeyboardMode = sel.keyboardMode;
+  info.SelectedRow = sel.row;
+  info.SelectedCol = sel.col;
+  if (sel.across) info.SelectedAcross = *sel.across;
   for (int r = 0; r <= lastRow; ++r) {
     for (int c = 0; c <= lastCol; ++c) {
       const auto& sq = board[r][c];
@@ -112,14 +123,18 @@ struct UndoRing {
   // Records a new step when the ring is empty or the board differs from the
   // current step; returns whether it did.
   template <class Board>
-  bool Record(const Board& board, bool keyboardMode, std::int32_t selectedRow, std::int32_t selectedCol) const {
+  bool Record(const Board& board, const StepSelection& sel) const {
     if (!RingEmpty(ix)) {
       const int cur = SlotOfStep(ix.ThisSaveIdx);
-      if (!BoardDiffers(board, keyboardMode, boards[cur], infos[cur], lastRow, lastCol)) return false;
+      if (!BoardDiffers(board, sel.keyboardMode, boards[cur], infos[cur], lastRow, lastCol)) return false;
     }
     const int slot = AdvanceStep(ix);
-    StoreSnapshot(board, keyboardMode, selectedRow, selectedCol, boards[slot], infos[slot], lastRow, lastCol);
+    StoreSnapshot(board, sel, boards[slot], infos[slot], lastRow, lastCol);
     return true;
+  }
+  template <class Board>
+  bool Record(const Board& board, bool keyboardMode, std::int32_t selectedRow, std::int32_t selectedCol) const {
+    return Record(board, StepSelection{keyboardMode, selectedRow, selectedCol, nullptr});
   }
 
   // One step back (Undo) or forward (Redo) within the ring's bounds, restoring

@@ -18,6 +18,7 @@ namespace {
 // clears the givens' marks and texts too and starts a new undo history.
 struct Kind {
   using View = Sudoku::View;
+  using Squares = play::LatinSquares;
   static inline auto& Puzzle = SudokuPuzzle;
   static inline auto& SelectedRow = Sudoku::SelectedRow;
   static inline auto& SelectedCol = Sudoku::SelectedCol;
@@ -37,16 +38,22 @@ struct Kind {
   static constexpr bool RestartKeepsHistory = false;
   static constexpr bool RestartClearsGivens = true;
 
-  static int Size() { return LastIdx + 1; }
+  static bool Playable() { return true; }
+  static play::Area PlayArea() { return play::Area::Square(LastIdx + 1); }
   // The square size: the canvas width divided by 9, truncated.
-  static int Pitch(int n) { return play::Trunc(View::CanvasWidth() / static_cast<double>(n)); }
-  static double TypingBox(int p) { return p; }
+  static int Pitch() { return play::Trunc(View::CanvasWidth() / static_cast<double>(LastIdx + 1)); }
+  static void Pencilmarks() { play::PencilmarkBoard(SudokuPuzzle, LastIdx + 1, Block); }
+  static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool) {
+    const int p = Pitch();
+    return play::GridKeyPlace<View>(row, col, p, p, height);
+  }
+  static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Pitch(), aim); }
   static void ClickCanvas(int x, int y) { Sudoku::ClickCanvas(x, y); }
 };
 
 using Play = play::BoardPlay<Kind>;
 
-int Cell() { return Kind::Pitch(Kind::Size()); }
+int Cell() { return Kind::Pitch(); }
 
 }  // namespace
 
@@ -59,11 +66,7 @@ void KeyTextChanged() { Play::KeyTextChanged(); }
 bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
 void bnModeAction(std::int32_t index) { Play::bnModeAction(index); }
-void RestoreKeyField(bool laidOut) {
-  const int n = Kind::Size();
-  const int p = n > 0 ? Kind::Pitch(n) : 0;
-  Play::RestoreKeyField(laidOut, SudPaused, p, p);
-}
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, SudPaused); }
 void bnPuzzAction(std::int32_t index) { Play::bnPuzzAction(index); }
 
 // ---- presses ------------------------------------------------------------
@@ -88,7 +91,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   const bool contextual = View::IsContextualClick();
 
   if (KeyboardMode) {
-    Play::PlaceKeyField(row, col, cell, cell);
+    Play::PlaceKeyField(row, col);
     return;
   }
 
