@@ -13,6 +13,7 @@
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/SudokuCreate.h"
 #include "engines/latin/SudokuLibrary.h"
+#include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
 #include "play/kakuro/Kakuro.h"
@@ -111,6 +112,10 @@ void wndMain::Pages_Open() {
   Probe("SudokuCreate.CreateSudokuMap");
   SudokuCreate::InitCanned();
   Probe("SudokuCreate.InitCanned");
+  KakuroCreate::InitKakuroData();
+  Probe("KakuroCreate.InitKakuroData");
+  KakuroCreate::InitTotalsEasy();
+  Probe("KakuroCreate.InitTotalsEasy");
   Kakuro::InitPossStrs();
   Probe("Kakuro.InitPossStrs");
   FutoshikiCreate::InitCannedEasy();

@@ -23,10 +23,11 @@ namespace KakuroCreate {
 
 // --- generator limits (set by the creation jobs) ---
 
-// Checks(k), k 1..9: the greatest height allowed for an all-white block k
-// squares wide, 0 forbidding such blocks; Checks(1) is also the longest run.
-// Index 0 is not used.
-inline records::Array<std::int32_t, 10> Checks;
+// Run-shape limits: entry k, k 1..9, is the greatest height allowed for an
+// all-white block k squares wide, 0 forbidding such blocks; entry 1 is also
+// the longest run. Entry 0 is not used.
+using TLimits = records::Array<std::int32_t, 10>;
+inline TLimits Checks;
 // Least and greatest number of black squares inside the border of an
 // accepted pattern.
 inline std::int32_t MinBlack = 0;
@@ -34,6 +35,62 @@ inline std::int32_t MaxBlack = 0;
 
 // The board an accepted puzzle is handed over into.
 using TPlayGrid = Kakuro::Board;
+
+// --- pattern generator ---
+//
+// The pattern grid spans rows 0..LastRow + 1 and columns 0..LastCol + 1: a
+// border of fixed black squares around the squares to decide. With
+// Symmetric, square (r, c) and (LastRow + 1 - r, LastCol + 1 - c) are always
+// decided together.
+
+// One attempt at a pattern within MinBlack, MaxBlack and Checks; on err 0
+// writes the colours of rows 0..LastRow, columns 0..LastCol into work (and
+// nothing else). Draws its random numbers through engines::Draw.
+void BWCreateBlkWht(TKakuroInfo info, TWorkGrid& work, std::int32_t& err);
+
+// Clears the pattern area and lays the black border.
+void BWInitialize(TKakuroInfo info, TBWGrid& grid);
+// colour := black or white at random, white more often at a harder level.
+void BWGenerateColour(TKakuroInfo info, std::int32_t& colour);
+// Decides an undecided square (and its mirror); a decided one stays.
+void BWUpdateSquare(std::int32_t colour, std::int32_t row, std::int32_t col, TKakuroInfo info, TBWGrid& grid);
+// Run counts: forward, each white square the whites from it to the end of
+// its run and any other square the run that starts after it; back, each
+// white square the whites from the start of its run to it.
+void BWUpdateCounts(TKakuroInfo info, TBWGrid& grid);
+void BWUpdateCountsBack(TKakuroInfo info, TBWGrid& grid);
+// Places one square in the requested colour with the rules it imposes on its
+// neighbours (no lone white, no single square between two blacks, runs of two
+// or more, runs closed at the longest allowed). err 1 when a square involved
+// is already decided the other way.
+void BWFillSquare(std::int32_t colour, std::int32_t row, std::int32_t col, const TLimits& limits, TKakuroInfo info,
+                  TBWGrid& grid, std::int32_t& err);
+// err 1 when a decided run is longer than 9 or an all-white block is taller
+// than its limit; leaves the forward counts.
+void BWCheckSquares(const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
+// Decides every square of a row, a failed square retried once in the other
+// colour; err 1 when that fails too.
+void BWFillNextRow(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
+// Decides the squares of the rows below that the rows so far force, then
+// places whites in the next row by a scored random choice.
+void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
+// Accepts (err 0) or refuses a finished pattern: err is the number of black
+// squares when it lies outside MinBlack..MaxBlack (1 when that number is 0),
+// 2 when an edge line holds no white, and 1 for walls or chains of blacks
+// that erosion leaves, closed corner pockets, undecided squares, runs longer
+// than 9 and lone whites. The pattern is not changed.
+void BWCheckBWGridInfo(TKakuroInfo info, const TBWGrid& grid, std::int32_t& err);
+
+// --- filling ---
+
+// Fills the pattern in work: every clue square of rows 0..LastRow, columns
+// 0..LastCol gets the total and length of the run it heads in each direction
+// (0 and 0 where none), every white square the row and column of its run
+// heads, from digits distinct within every run that the solver's logic can
+// work out from the totals alone. err stays 0 on success and becomes 1 when
+// the pattern is given up (or is no pattern: a square neither black nor
+// white, a run longer than 9).
+void FillGrid(TKakuroInfo info, TWorkGrid& work, std::int32_t& err);
 
 // --- logical solver ---
 

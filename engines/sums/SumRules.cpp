@@ -1,8 +1,8 @@
 #include "engines/sums/SumRules.h"
 
 #include <array>
-#include <bit>
 
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 
 namespace sums {
@@ -19,7 +19,7 @@ struct SetTable {
       int total = 0;
       for (int d = 1; d <= 9; ++d)
         if (set & DigitBit(d)) total += d;
-      const int count = std::popcount(m);
+      const int count = platform::BitCount(m);
       if (count == 0) continue;
       sets[count][total].push_back(set);
       digits[count][total] |= set;
@@ -55,15 +55,15 @@ bool Compress(Mask set, std::span<const Mask> candidates, Compressed& out) {
   return true;
 }
 
-// forward[S]: the first popcount(S) squares can hold exactly the digits S.
-// backward[S]: the last popcount(S) squares can.
+// forward[S]: the first BitCount(S) squares can hold exactly the digits S.
+// backward[S]: the last BitCount(S) squares can.
 void Reach(const Compressed& c, bool fromEnd, std::array<std::uint8_t, 512>& reach) {
   const unsigned full = (1u << c.n) - 1;
   std::fill_n(reach.begin(), full + 1, 0);
   reach[0] = 1;
   for (unsigned s = 0; s < full; ++s) {
     if (!reach[s]) continue;
-    const int k = std::popcount(s);
+    const int k = platform::BitCount(s);
     unsigned free = c.cand[fromEnd ? c.n - 1 - k : k] & ~s;
     while (free) {
       const unsigned b = free & (~free + 1);
@@ -121,12 +121,12 @@ bool SupportedDigits(int total, std::span<const Mask> candidates, std::span<Mask
     Reach(c, false, forward);
     if (!forward[full]) continue;
     Reach(c, true, backward);
-    // Square i = popcount(a) takes digit b when the squares before it can
+    // Square i = BitCount(a) takes digit b when the squares before it can
     // hold a and the squares after it the rest.
     std::array<unsigned, 9> held{};
     for (unsigned a = 0; a < full; ++a) {
       if (!forward[a]) continue;
-      const int i = std::popcount(a);
+      const int i = platform::BitCount(a);
       unsigned free = c.cand[i] & ~a;
       while (free) {
         const unsigned b = free & (~free + 1);
@@ -180,7 +180,7 @@ void InitTotalsEasy() {
       for (int t1 = sums::MinTotal(a); t1 <= sums::MaxTotal(a); ++t1)
         for (int t2 = sums::MinTotal(b); t2 <= sums::MaxTotal(b); ++t2) {
           const sums::Mask both = sums::CombinationDigits(a, t1) & sums::CombinationDigits(b, t2);
-          if (std::popcount(static_cast<unsigned>(both)) != 1 || LeftOut(a, b, t1, t2)) continue;
+          if (platform::BitCount(both) != 1 || LeftOut(a, b, t1, t2)) continue;
           TotalsEasy[a][b][i][0] = static_cast<std::int8_t>(t1);
           TotalsEasy[a][b][i][1] = static_cast<std::int8_t>(t2);
           ++i;

@@ -20,6 +20,7 @@ using Mask = std::uint16_t;                 // bit d set: digit d (1..9)
 inline constexpr Mask AllDigits = 0x3FE;    // digits 1..9
 inline constexpr Mask DigitBit(int d) { return static_cast<Mask>(1u << d); }
 
+
 // Smallest and largest total of `count` distinct digits.
 inline constexpr int MinTotal(int count) { return count * (count + 1) / 2; }
 inline constexpr int MaxTotal(int count) { return count * (19 - count) / 2; }

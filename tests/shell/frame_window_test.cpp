@@ -80,6 +80,7 @@ TEST(FrameStartup, OpeningStepsInOrderThenSudokuSolve) {
       "Kakuro.InitSave",          "Futoshiki.InitSave",
       "Hexagon.InitSave",         "RndNum",
       "SudokuCreate.CreateSudokuMap", "SudokuCreate.InitCanned",
+      "KakuroCreate.InitKakuroData", "KakuroCreate.InitTotalsEasy",
       "Kakuro.InitPossStrs",      "FutoshikiCreate.InitCannedEasy",
       "FutoshikiCreate.InitCannedHard"};
   EXPECT_EQ(steps, expected);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/sums/SumFill.h"
 #include "records/KakuroEngineRecords.h"
 #include "records/KakuroRecords.h"
 
@@ -15,6 +16,30 @@ namespace kaktest {
 
 using KakuroCreate::ColourBlack;
 using KakuroCreate::ColourWhite;
+
+// A header for the pattern and filling steps.
+inline KakuroCreate::TKakuroInfo Header(int lastRow, int lastCol, bool symmetric, int difficulty = 0) {
+  KakuroCreate::TKakuroInfo info{};
+  info.LastRow = static_cast<std::int8_t>(lastRow);
+  info.LastCol = static_cast<std::int8_t>(lastCol);
+  info.Symmetric = symmetric;
+  info.Difficulty = static_cast<std::int8_t>(difficulty);
+  return info;
+}
+
+// A pattern grid with its black border and rows 1..LastRow decided from a
+// picture ('#' black, '.' white, '?' undecided).
+inline KakuroCreate::TBWGrid Pattern(const KakuroCreate::TKakuroInfo& info, const std::vector<std::string>& rows) {
+  KakuroCreate::TBWGrid g;
+  for (int r = 0; r <= info.LastRow + 1; ++r)
+    for (int c = 0; c <= info.LastCol + 1; ++c) {
+      const bool border = r == 0 || c == 0 || r == info.LastRow + 1 || c == info.LastCol + 1;
+      const char ch = border ? '#' : rows[r - 1][c - 1];
+      g[r][c].Colour = ch == '#' ? ColourBlack : ch == '.' ? ColourWhite : KakuroCreate::ColourNone;
+      g[r][c].Fixed = ch != '?';
+    }
+  return g;
+}
 
 // One run: its total and its squares (row * 16 + column).
 struct Run {
@@ -51,6 +76,34 @@ inline void BuildWork(const std::vector<std::string>& picture, KakuroCreate::TWo
         sq.SeqNr.Set(dir, static_cast<std::int8_t>(len));
       }
     }
+}
+
+// The runs of a picture ('#' clue, anything else a square) as the groups of a
+// sum puzzle, without totals; squares are numbered in row order and listed,
+// as (row, column), in squares.
+inline sums::TSumPuzzle FromPicture(const std::vector<std::string>& pic,
+                                    std::vector<std::pair<int, int>>* squares = nullptr) {
+  sums::TSumPuzzle p;
+  std::vector<std::vector<int>> id(pic.size(), std::vector<int>(pic[0].size(), -1));
+  for (std::size_t r = 0; r < pic.size(); ++r)
+    for (std::size_t c = 0; c < pic[r].size(); ++c)
+      if (pic[r][c] != '#') {
+        id[r][c] = p.Cells++;
+        if (squares) squares->push_back({static_cast<int>(r), static_cast<int>(c)});
+      }
+  for (int dir = 0; dir < 2; ++dir)
+    for (std::size_t r = 0; r < pic.size(); ++r)
+      for (std::size_t c = 0; c < pic[r].size(); ++c) {
+        if (pic[r][c] != '#') continue;
+        sums::TGroup g;
+        for (std::size_t k = 1;; ++k) {
+          const std::size_t rr = dir ? r + k : r, cc = dir ? c : c + k;
+          if (rr >= pic.size() || cc >= pic[r].size() || pic[rr][cc] == '#') break;
+          g.Cells.push_back(id[rr][cc]);
+        }
+        if (!g.Cells.empty()) p.Groups.push_back(g);
+      }
+  return p;
 }
 
 // The runs of a board read from its colours, with each total taken from the
@@ -106,14 +159,17 @@ class Counter {
   }
 
   // Number of solutions, at most limit; the first one found goes to first
-  // (digit by cell, row * 16 + column).
-  int Count(int limit, std::vector<int>* first = nullptr) {
+  // (digit by cell, row * 16 + column). With a budget of search steps, the
+  // count may stop early: Exhausted() tells.
+  int Count(int limit, std::vector<int>* first = nullptr, long budget = -1) {
     first_ = first;
     found_ = 0;
     limit_ = limit;
+    budget_ = budget;
     Search();
     return found_;
   }
+  bool Exhausted() const { return budget_ == 0; }
 
  private:
   // Digits 1..9 as bits 0..8 that the open squares of run i can still take.
@@ -137,30 +193,54 @@ class Counter {
   }
 
   void Search() {
+    if (budget_ == 0) return;
+    if (budget_ > 0) --budget_;
+    // Squares left with one digit take it at once; then the search branches
+    // on the square with the fewest.
+    std::vector<int> forced;
     int best = -1;
     unsigned bestMask = 0;
-    for (int cell : cells_) {
-      if (digit_[cell]) continue;
-      unsigned m = 0x1FF;
-      for (int i : runsOf_[cell]) m &= Open(i);
-      if (best < 0 || std::popcount(m) < std::popcount(bestMask)) {
-        best = cell;
-        bestMask = m;
-        if (!m) return;
+    for (bool again = true; again;) {
+      again = false;
+      best = -1;
+      for (int cell : cells_) {
+        if (digit_[cell]) continue;
+        unsigned m = 0x1FF;
+        for (int i : runsOf_[cell]) m &= Open(i);
+        if (m == 0) {
+          Undo(forced);
+          return;
+        }
+        if (std::popcount(m) == 1) {
+          digit_[cell] = std::countr_zero(m) + 1;
+          forced.push_back(cell);
+          again = true;
+          break;
+        }
+        if (best < 0 || std::popcount(m) < std::popcount(bestMask)) {
+          best = cell;
+          bestMask = m;
+        }
       }
     }
     if (best < 0) {
-      for (const Run& run : runs_)
-        if (!Complete(run)) return;
-      if (found_++ == 0 && first_) *first_ = digit_;
+      bool complete = true;
+      for (const Run& run : runs_) complete = complete && Complete(run);
+      if (complete && found_++ == 0 && first_) *first_ = digit_;
+      Undo(forced);
       return;
     }
-    for (int d = 1; d <= 9 && found_ < limit_; ++d) {
+    for (int d = 1; d <= 9 && found_ < limit_ && budget_ != 0; ++d) {
       if (!(bestMask & (1u << (d - 1)))) continue;
       digit_[best] = d;
       Search();
       digit_[best] = 0;
     }
+    Undo(forced);
+  }
+
+  void Undo(const std::vector<int>& forced) {
+    for (int cell : forced) digit_[cell] = 0;
   }
 
   bool Complete(const Run& run) const {
@@ -181,6 +261,7 @@ class Counter {
   std::vector<unsigned> sets_[10][46];
   std::vector<int>* first_ = nullptr;
   int found_ = 0, limit_ = 0;
+  long budget_ = -1;
 };
 
 }  // namespace kaktest
