@@ -25,26 +25,8 @@ const TPosnSquare& At(const PosnGrid& posns, Cell c) { return posns[c.row][c.col
 
 // ---- Lattice ----------------------------------------------------------
 
-bool IsOdd(int index) { return index > 0 && index % 2 == 1; }
-
-Cell Neighbour(Cell cell, int k) {
-  static constexpr int kRowStep[7] = {0, -1, -1, -1, 0, 1, 0};
-  static constexpr int kColStep[7] = {0, -1, 0, 1, 1, 0, -1};
-  if (k < 1 || k > 6) throw records::OutOfBoundsException();
-  return {cell.row + kRowStep[k], cell.col + kColStep[k]};
-}
-
 bool OnBoard(Cell cell, int lastRow, int lastCol) {
   return cell.row >= 1 && cell.col >= 1 && cell.row <= RowLimit(lastRow) && cell.col <= ColLimit(lastCol);
-}
-
-SumPair AcrossDown(Cell white) {
-  const int r = white.row;
-  const int c = white.col;
-  if (IsOdd(c)) return {{r - 1, c}, {r + 1, c}};
-  const bool lowerLeft = (c % 4 == 2 && IsOdd(r)) || (c % 4 == 0 && !IsOdd(r));
-  if (lowerLeft) return {{r + 1, c - 1}, {r, c + 1}};
-  return {{r, c - 1}, {r + 1, c + 1}};
 }
 
 // ---- Cell table -------------------------------------------------------

@@ -28,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+#include "engines/sums/HexagonLattice.h"
 #include "play/hexagon/HexagonBoard.h"
 
 namespace Hexagon {
@@ -46,11 +47,8 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-struct Cell {
-  int row = 0;
-  int col = 0;
-  bool operator==(const Cell&) const = default;
-};
+// A cell (row, col) of the board; the lattice is the engine's.
+using Cell = HexagonCreate::Cell;
 
 struct Segment {
   Pixel from;
@@ -66,30 +64,20 @@ struct HexSize {
 };
 
 // ---- Lattice ----------------------------------------------------------
+// The lattice functions are the engine's (HexagonLattice.h): Neighbour (any
+// k outside 1..6 raises records::OutOfBoundsException) and AcrossDown, the
+// two sums of a white hexagon (either may lie beyond lastRow on a damaged
+// board: test with OnBoard before reading it).
+using HexagonCreate::AcrossDown;
+using HexagonCreate::Neighbour;
+using HexagonCreate::SumPair;
 
 // True for the odd row and column indexes 1, 3, 5 ... of a board.
-bool IsOdd(int index);
-
-// Neighbour k (1..6) of a cell, by the offsets above; any other k raises
-// records::OutOfBoundsException. May lie outside the board, or outside the
-// arrays (row or column -1, lastRow + 1, lastCol + 1).
-Cell Neighbour(Cell cell, int k);
+inline bool IsOdd(int index) { return HexagonCreate::Odd(index); }
 
 // True when the cell is a play cell of a board of rows 1..lastRow and columns
 // 1..lastCol that lies inside the board arrays.
 bool OnBoard(Cell cell, int lastRow, int lastCol);
-
-// The two sum hexagons whose rings hold the white hexagon (row, col), both at
-// least 1: in an odd column the one above (Across) and the one below (Down);
-// in an even column the lower left and upper right one when col mod 4 = 2 on
-// an odd row or col mod 4 = 0 on an even row, else the upper left and lower
-// right one. Either may lie beyond lastRow on a damaged board: test with
-// OnBoard before reading it.
-struct SumPair {
-  Cell across;
-  Cell down;
-};
-SumPair AcrossDown(Cell white);
 
 // ---- Cell table -------------------------------------------------------
 
