@@ -17,6 +17,5 @@ bool CheckForPrint() { return true; }
 void PrintPuzzle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool,
                  const std::string&) {}
 void CanvasPossPaint(platform::Graphics&) {}
-void InitPossStrs() {}
 
 }  // namespace Kakuro

@@ -35,14 +35,15 @@ inline int DigitCellAt(int xr, int yr, int third) {
 // the size is already below 4; else lower the size by one point and yield.
 // measureAt(size) sets the size on the drawing context and measures there.
 // The result is at least 3 (or the starting size when that was smaller).
+// A paint passes yield = false: a paint never yields.
 template <class MeasureAt>
-int ShrinkTextSize(int size, double limit, MeasureAt&& measureAt) {
+int ShrinkTextSize(int size, double limit, MeasureAt&& measureAt, bool yield = true) {
   for (;;) {
     const double m = measureAt(size);
     if (m < limit) return size;
     if (size < 4) return size;
     --size;
-    platform::Yield();
+    if (yield) platform::Yield();
   }
 }
 

@@ -1,0 +1,45 @@
+#include "play/hexagon/HexagonSums.h"
+
+#include "play/hexagon/HexagonGeometry.h"
+#include "play/kakuro/KakuroBoard.h"
+
+namespace Hexagon {
+
+std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol) {
+  std::vector<play::BoardCell> cells;
+  if (!play::InBoard(HexagonPuzzle, {row, col})) return cells;
+  for (int k = 1; k <= 6; ++k) {
+    const Cell n = Neighbour({row, col}, k);
+    if (n.row < 0 || n.row > maxRow || n.col < 0 || n.col > maxCol) continue;
+    cells.push_back({n.row, n.col});
+  }
+  return cells;
+}
+
+void FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
+  int count = 0, total = 0;
+  if (play::InBoard(HexagonPuzzle, {row, col})) {
+    count = HexagonPuzzle[row][col].SeqNr;
+    total = HexagonPuzzle[row][col].Number;
+  }
+  const auto ring = RingCells(row, col, maxRow, maxCol);
+  const play::SumFit fit = play::FitSum(Kakuro::Poss, count, total, play::EnteredDigits(HexagonPuzzle, ring));
+  LArray = fit.entered;
+  if (intoDown)
+    play::StoreFit(fit, PossStrsD, UsePossStrsD);
+  else
+    play::StoreFit(fit, PossStrsA, UsePossStrsA);
+}
+
+void ApplyTotal(int row, int col) {
+  CheckMode = false;
+  const play::DigitSet candidates = play::CandidatesOf(PossStrsA, UsePossStrsA.v, LArray);
+  play::PruneSumMarks(HexagonPuzzle, RingCells(row, col, kArrayLastRow, kArrayLastCol), candidates);
+}
+
+play::PossState PossibilitiesState() {
+  return play::PossStateOf(HexPaused, SelectedRow, KeyboardMode, HeaderA, PossStrsA, UsePossStrsA, HeaderD, PossStrsD,
+                           UsePossStrsD);
+}
+
+}  // namespace Hexagon

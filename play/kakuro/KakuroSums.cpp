@@ -1,0 +1,64 @@
+#include "play/kakuro/KakuroSums.h"
+
+#include <algorithm>
+
+#include "engines/sums/KakuroInfo.h"
+
+namespace Kakuro {
+
+namespace {
+
+std::vector<play::BoardCell> CurrentRun(int row, int col, bool across) {
+  const auto& info = KakuroCreate::KakuroInfo;
+  return RunCells(KakuroPuzzle, info.LastRow, info.LastCol, row, col, across);
+}
+
+}  // namespace
+
+void InitPossStrs() { play::FillCombinationTable(Poss); }
+
+RunSum RunOf(const TSolveSquare& clue, bool across) {
+  if (across) return {clue.Number, clue.AcrossSeqNr};
+  return {clue.DownTotal, clue.DownSeqNr};
+}
+
+std::vector<play::BoardCell> RunCells(const Board& board, int lastRow, int lastCol, int row, int col, bool across) {
+  std::vector<play::BoardCell> cells;
+  lastRow = std::min(lastRow, MaxLastRow);
+  lastCol = std::min(lastCol, MaxLastCol);
+  if (row < 0 || row > lastRow || col < 0 || col > lastCol) return cells;
+  const int length = RunOf(board[row][col], across).count;
+  for (int k = 1; k <= length; ++k) {
+    const play::BoardCell cell = across ? play::BoardCell{row, col + k} : play::BoardCell{row + k, col};
+    if (cell.row > lastRow || cell.col > lastCol) break;
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+void SetPossStrs(int row, int col, bool across) {
+  const auto cells = CurrentRun(row, col, across);
+  RunSum sum;
+  if (play::InBoard(KakuroPuzzle, {row, col})) sum = RunOf(KakuroPuzzle[row][col], across);
+  const play::SumFit fit = play::FitSum(Poss, sum.count, sum.total, play::EnteredDigits(KakuroPuzzle, cells));
+  LArray = fit.entered;
+  PossArr = fit.usable;
+  if (across)
+    play::StoreFit(fit, PossStrsA, UsePossStrsA);
+  else
+    play::StoreFit(fit, PossStrsD, UsePossStrsD);
+}
+
+void ApplyTotal(int row, int col, bool across) {
+  CheckMode = false;
+  const play::DigitSet candidates = across ? play::CandidatesOf(PossStrsA, UsePossStrsA.v, LArray)
+                                           : play::CandidatesOf(PossStrsD, UsePossStrsD.v, LArray);
+  play::PruneSumMarks(KakuroPuzzle, CurrentRun(row, col, across), candidates);
+}
+
+play::PossState PossibilitiesState() {
+  return play::PossStateOf(KakPaused, SelectedRow, KeyboardMode, HeaderA, PossStrsA, UsePossStrsA, HeaderD, PossStrsD,
+                           UsePossStrsD);
+}
+
+}  // namespace Kakuro

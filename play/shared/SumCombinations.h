@@ -1,0 +1,127 @@
+#pragma once
+// The digit combinations of a sum, shared by Kakuro runs and Hexagon rings:
+// the table of every set of distinct digits 1..9 by its size and total, the
+// fit of each set to the digits already entered around the sum, and the
+// pencil marks that follow from it.
+//
+// A sum is given by its cell count and total and by the board cells it adds
+// up; each kind works out those cells (a Kakuro run, a Hexagon ring) and
+// passes them in, already limited to its board.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/Records.h"
+
+namespace play {
+
+// Flags by digit: entry d (1..9) is the digit's; entry 0 is never used.
+using DigitSet = records::Array<bool, 10>;
+
+// The combination table, indexed (cell count 0..9, total 0..45). An entry
+// lists its sets in lexicographic order joined by "/", each set's digits
+// ascending and joined by "," ("1,4/2,3" for two cells making 5). Counts
+// 2..9 with every total they can reach are filled; all else is empty.
+using CombinationTable = records::Grid<std::string, 10, 46>;
+
+// How many sets one entry can hold at most (the feasibility flags kept per
+// list); the fullest entries, four cells making 20 and five making 25, hold 12.
+inline constexpr int kFitSlots = 21;
+using FitFlags = records::Array<bool, kFitSlots>;
+
+// Writes the 120 filled entries of the table in ascending order of count and
+// total; the other entries are left as they are.
+void FillCombinationTable(CombinationTable& table);
+
+// The entry for count cells making total, or the empty text when the pair
+// lies outside the table (a damaged board can carry any numbers).
+const std::string& CombinationsOf(const CombinationTable& table, int count, int total);
+
+// The sets of an entry, split at "/"; no sets for the empty text.
+std::vector<std::string> SplitCombinations(std::string_view entry);
+
+// Whether the set's text holds digit d (1..9).
+bool HoldsDigit(std::string_view set, int d);
+
+// The digits that occur in some set whose fit flag is on and that are not
+// yet entered: the pencil marks that the sum allows in its empty cells. A set
+// without a flag (beyond the flags given) counts as not fitting.
+DigitSet CandidatesOf(std::span<const std::string> sets, std::span<const bool> fits, const DigitSet& entered);
+
+// One sum weighed against the digits entered in its cells.
+struct SumFit {
+  std::vector<std::string> sets;  // the sum's combinations, in table order
+  FitFlags fits;                  // fits[i]: set i holds every entered digit
+  DigitSet entered;               // the digits entered in the sum's cells
+  DigitSet usable;                // the digits of the sets that fit
+
+  // The usable digits not yet entered.
+  DigitSet Candidates() const;
+};
+
+// Lists the sets of count cells making total and marks those that hold
+// every digit of entered (all of them when nothing is entered).
+SumFit FitSum(const CombinationTable& table, int count, int total, const DigitSet& entered);
+
+// A cell of a board, by row and column.
+struct BoardCell {
+  int row = 0;
+  int col = 0;
+};
+
+// Whether the cell lies inside the board array.
+template <class Board>
+bool InBoard(const Board& board, BoardCell cell) {
+  return cell.row >= 0 && cell.row < board.Count() && cell.col >= 0 && cell.col < board[0].Count();
+}
+
+// The digits entered in the cells: every Value 1..9. Other values (empty,
+// or out of range on a damaged board) enter nothing.
+template <class Board>
+DigitSet EnteredDigits(const Board& board, std::span<const BoardCell> cells) {
+  DigitSet entered;
+  for (const BoardCell cell : cells) {
+    if (!InBoard(board, cell)) continue;
+    const int v = board[cell.row][cell.col].Value;
+    if (v >= 1 && v <= 9) entered[v] = true;
+  }
+  return entered;
+}
+
+// Brings the pencil marks of one square in line with the candidates, when
+// the square is empty (Value exactly ValueEmpty): a square with marks keeps
+// only the marks of candidates and gains none; a square without marks gets
+// exactly the candidates. Only MarkOn counts as a mark; on a marked square
+// entries holding other values are left as they are.
+template <class Square>
+void PruneMarks(Square& sq, const DigitSet& candidates) {
+  using Mark = decltype(sq.Small.Get(0));
+  if (sq.Value != records::ValueEmpty) return;
+  bool marked = false;
+  for (int d = 1; d <= 9; ++d) marked = marked || sq.Small.Get(d) == records::MarkOn;
+  for (int d = 1; d <= 9; ++d) {
+    if (marked) {
+      if (sq.Small.Get(d) == records::MarkOn && !candidates[d]) sq.Small.Set(d, static_cast<Mark>(records::MarkOff));
+    } else {
+      sq.Small.Set(d, static_cast<Mark>(candidates[d] ? records::MarkOn : records::MarkOff));
+    }
+  }
+}
+
+// PruneMarks on every cell of the sum that lies inside the board.
+template <class Board>
+void PruneSumMarks(Board& board, std::span<const BoardCell> cells, const DigitSet& candidates) {
+  for (const BoardCell cell : cells)
+    if (InBoard(board, cell)) PruneMarks(board[cell.row][cell.col], candidates);
+}
+
+// Copies a fit into a list's module state: its sets and its flags (flags
+// beyond the sets keep their values and mean nothing).
+void StoreFit(const SumFit& fit, std::vector<std::string>& sets, FitFlags& fits);
+
+// The heading of a list: prefix, the total, " in " and the count
+// ("Across : 23 in 3", or "16 in 2" with no prefix).
+std::string SumHeading(std::string_view prefix, int total, int count);
+
+}  // namespace play

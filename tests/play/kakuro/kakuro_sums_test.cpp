@@ -1,0 +1,179 @@
+// Kakuro runs against the combination table: the possibilities state of a
+// run and the pencil marks it gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/sums/KakuroInfo.h"
+#include "play/kakuro/KakuroSums.h"
+
+namespace {
+
+using Kakuro::KakuroPuzzle;
+
+class KakuroSumsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KakuroPuzzle = Kakuro::Board{};
+    Kakuro::SelectedRow = records::SelectNone;
+    KakuroCreate::KakuroInfo.LastRow = 3;
+    KakuroCreate::KakuroInfo.LastCol = 3;
+    Kakuro::PossStrsA.assign(21, "");
+    Kakuro::PossStrsD.assign(21, "");
+    Kakuro::UsePossStrsA.Fill(false);
+    Kakuro::UsePossStrsD.Fill(false);
+    Kakuro::InitPossStrs();
+    for (int r = 0; r <= 11; ++r)
+      for (int c = 0; c <= 13; ++c) {
+        auto& sq = KakuroPuzzle[r][c];
+        sq.Colour = r == 0 || c == 0 ? Kakuro::ColourBlack : Kakuro::ColourWhite;
+        sq.Value = records::ValueEmpty;
+      }
+  }
+  static void Across(int r, int c, int total, int length) {
+    KakuroPuzzle[r][c].Number = static_cast<std::int8_t>(total);
+    KakuroPuzzle[r][c].AcrossSeqNr = static_cast<std::int8_t>(length);
+  }
+  static void Down(int r, int c, int total, int length) {
+    KakuroPuzzle[r][c].DownTotal = static_cast<std::int8_t>(total);
+    KakuroPuzzle[r][c].DownSeqNr = static_cast<std::int8_t>(length);
+  }
+  static void Mark(int r, int c, const std::string& digits) {
+    for (char ch : digits) KakuroPuzzle[r][c].Small.Set(ch - '0', records::MarkOn);
+  }
+  static std::string Marks(int r, int c) {
+    std::string out;
+    for (int d = 1; d <= 9; ++d)
+      if (KakuroPuzzle[r][c].Small.Get(d) == records::MarkOn) out += static_cast<char>('0' + d);
+    return out;
+  }
+  static std::string DigitsOf(const records::Array<bool, 10>& s) {
+    std::string out;
+    for (int d = 1; d <= 9; ++d)
+      if (s[d]) out += static_cast<char>('0' + d);
+    return out;
+  }
+};
+
+TEST_F(KakuroSumsTest, FeasibilityTable) {
+  // The across run of (1, 0): 15 in the three squares (1, 1) .. (1, 3).
+  const struct {
+    const char* what;
+    int values[3];
+    const char* marks[3];
+    const char* fits;  // one flag per combination
+    const char* entered;
+    const char* usable;
+    const char* after[3];
+    bool stable = true;  // a second pass changes nothing
+  } cases[] = {
+      {"nothing entered", {-1, -1, -1}, {"", "", ""}, "11111111", "", "123456789",
+       {"123456789", "123456789", "123456789"}},
+      {"a 9", {-1, -1, 9}, {"", "34", "3"}, "10100000", "9", "12459", {"1245", "4", "3"}},
+      {"a 9, marks thinned away", {-1, -1, 9}, {"12", "36", ""}, "10100000", "9", "12459", {"12", "", ""}, false},
+      {"8 and 9 never together", {8, -1, 9}, {"", "123", ""}, "00000000", "89", "", {"", "", ""}},
+      {"a wrong digit counts like a right one", {-1, 7, -1}, {"", "", ""}, "00001010", "7", "23567",
+       {"2356", "", "2356"}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Across(1, 0, 15, 3);
+    for (int k = 0; k < 3; ++k) {
+      KakuroPuzzle[1][k + 1].Value = static_cast<std::int8_t>(c.values[k]);
+      Mark(1, k + 1, c.marks[k]);
+    }
+    Kakuro::CheckMode = true;
+    Kakuro::SetPossStrs(1, 0, true);
+    EXPECT_EQ(Kakuro::PossStrsA,
+              (std::vector<std::string>{"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}))
+        << c.what;
+    std::string fits;
+    for (int i = 0; i < 8; ++i) fits += Kakuro::UsePossStrsA[i] ? '1' : '0';
+    EXPECT_EQ(fits, c.fits) << c.what;
+    EXPECT_EQ(DigitsOf(Kakuro::LArray), c.entered) << c.what;
+    EXPECT_EQ(DigitsOf(Kakuro::PossArr), c.usable) << c.what;
+    EXPECT_TRUE(Kakuro::CheckMode) << c.what << ": evaluating alone leaves check mode";
+
+    Kakuro::ApplyTotal(1, 0, true);
+    EXPECT_FALSE(Kakuro::CheckMode) << c.what;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Marks(1, k + 1), c.after[k]) << c.what << ", square " << k + 1;
+    const Kakuro::Board once = KakuroPuzzle;
+    Kakuro::SetPossStrs(1, 0, true);
+    Kakuro::ApplyTotal(1, 0, true);
+    EXPECT_EQ(KakuroPuzzle == once, c.stable) << c.what;
+    // A square whose marks were all thinned away counts as unmarked next time.
+    if (!c.stable) {
+      EXPECT_EQ(Marks(1, 2), "1245") << c.what;
+    }
+  }
+}
+
+TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
+  // (1, 1) lies in the down run of (0, 1), 7 in 2, and the across run of
+  // (1, 0), 11 in 2.
+  Down(0, 1, 7, 2);
+  Across(1, 0, 11, 2);
+  Kakuro::SetPossStrs(0, 1, false);
+  EXPECT_EQ(Kakuro::PossStrsD, (std::vector<std::string>{"1,6", "2,5", "3,4"}));
+  EXPECT_EQ(Kakuro::PossStrsA, std::vector<std::string>(21, "")) << "the across list is left alone";
+  Kakuro::ApplyTotal(0, 1, false);
+  EXPECT_EQ(Marks(1, 1), "123456");
+  EXPECT_EQ(Marks(2, 1), "123456");
+  Kakuro::SetPossStrs(1, 0, true);
+  EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
+  EXPECT_EQ(Kakuro::PossStrsD.size(), 3u) << "the down list is left alone";
+  Kakuro::ApplyTotal(1, 0, true);
+  EXPECT_EQ(Marks(1, 1), "23456");     // the two runs' digits together
+  EXPECT_EQ(Marks(1, 2), "23456789");  // a square of the across run only
+  EXPECT_EQ(Marks(2, 1), "123456");
+  EXPECT_EQ(Marks(2, 2), "") << "outside both runs";
+  // The list shows the module's lists by direction.
+  Kakuro::SelectedRow = 1;
+  const play::PossState shown = Kakuro::PossibilitiesState();
+  EXPECT_TRUE(shown.selected);
+  EXPECT_EQ(shown.across.sets.size(), 4u);
+  EXPECT_EQ(shown.down.sets.size(), 3u);
+  EXPECT_FALSE(shown.across.fits.empty());
+}
+
+TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
+  // A run longer than the board, a digit out of range inside it.
+  Across(1, 0, 45, 9);
+  KakuroPuzzle[1][2].Value = 12;
+  Kakuro::SetPossStrs(1, 0, true);
+  EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
+  EXPECT_EQ(DigitsOf(Kakuro::LArray), "");
+  Kakuro::ApplyTotal(1, 0, true);
+  EXPECT_EQ(Marks(1, 1), "123456789");
+  EXPECT_EQ(Marks(1, 4), "") << "past the last column in use";
+  EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 3, 3, 1, 0, true).size(), 3u);
+
+  // A header claiming more rows than the board array has.
+  KakuroCreate::KakuroInfo.LastRow = 40;
+  Down(5, 1, 45, 9);
+  EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 40, 3, 5, 1, false).size(), 6u);  // rows 6..11
+  Kakuro::SetPossStrs(5, 1, false);
+  Kakuro::ApplyTotal(5, 1, false);
+  EXPECT_EQ(Marks(11, 1), "123456789");
+
+  // Totals and lengths the table does not have, and clue squares outside.
+  const struct {
+    int row, col, total, length;
+  } odd[] = {{2, 0, 50, 3}, {2, 0, -3, 2}, {2, 0, 6, -4}, {2, 0, 6, 1}, {30, 0, 6, 3}, {-1, 0, 6, 3}, {2, 60, 6, 3}};
+  for (const auto& o : odd) {
+    if (o.row >= 0 && o.row <= 11 && o.col <= 13) Across(o.row, o.col, o.total, o.length);
+    Mark(2, 1, "5");
+    Kakuro::SetPossStrs(o.row, o.col, true);
+    EXPECT_TRUE(Kakuro::PossStrsA.empty()) << o.row << " " << o.total << " " << o.length;
+    Kakuro::ApplyTotal(o.row, o.col, true);
+  }
+}
+
+TEST_F(KakuroSumsTest, InitFillsTheSharedTable) {
+  EXPECT_EQ(Kakuro::Poss[2][5], "1,4/2,3");
+  EXPECT_EQ(Kakuro::Poss[9][45], "1,2,3,4,5,6,7,8,9");
+  EXPECT_EQ(Kakuro::Poss[1][5], "");
+}
+
+}  // namespace
