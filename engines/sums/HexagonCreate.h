@@ -76,6 +76,16 @@ void BWCheckSquares(THexagonInfo info, std::int32_t minSeq, std::int32_t maxSeq,
 // Greys cell (row, col) and lowers the ring count of each black it lies in.
 void BWFillGray(std::int32_t row, std::int32_t col, TCreateGrid& grid);
 
+// --- the filling (HexagonFill.cpp) ---
+
+// Gives every black a Total that its ring makes with digits distinct within
+// both rings of every white, chosen so that the ring logic alone fixes every
+// white (the totals are drawn ring by ring, each among the ones that leave
+// the fewest candidates open); each white's Value is its digit. Colour,
+// SeqNr and the ring records stay as they are. Error code stays 0 on
+// success and becomes 1 when the totals led nowhere.
+void FillGrid(THexagonInfo info, TCreateGrid& grid, std::int32_t& err);
+
 // --- the logical solver (HexagonSolver.cpp) ---
 
 // The combination digits of the rings come from GetNumberData (SumRules.h),

@@ -196,19 +196,33 @@ int TGroupLogic::Open(std::span<const Mask> candidates) {
 bool TGroupLogic::Solve(std::span<const int> totals, std::span<Mask> candidates) {
   const int groups = static_cast<int>(puzzle_.Groups.size());
   for (int i = 0; i < puzzle_.Cells; ++i) candidates[i] = AllDigits;
-  // A ring buffer of the groups still to look at.
-  const int size = groups + 1;
-  int head = 0, tail = 0;
+  int tail = 0;
   for (int g = 0; g < groups; ++g) {
     const TGroup& group = puzzle_.Groups[g];
     queued_[g] = 0;
     if (totals[g] <= 0) continue;
     const Mask digits = CombinationDigits(static_cast<int>(group.Cells.size()), totals[g]);
     for (int cell : group.Cells) candidates[cell] &= digits;
-    queue_[tail] = g;
-    tail = (tail + 1) % size;
+    queue_[tail++] = g;
     queued_[g] = 1;
   }
+  return Settle(totals, candidates, tail, false);
+}
+
+bool TGroupLogic::Narrow(std::span<const int> totals, std::span<Mask> candidates, std::span<const int> from) {
+  int tail = 0;
+  for (int g : from) {
+    if (queued_[g]) continue;
+    queue_[tail++] = g;
+    queued_[g] = 1;
+  }
+  return Settle(totals, candidates, tail, true);
+}
+
+bool TGroupLogic::Settle(std::span<const int> totals, std::span<Mask> candidates, int tail, bool distinct) {
+  // A ring buffer of the groups still to look at.
+  const int size = static_cast<int>(puzzle_.Groups.size()) + 1;
+  int head = 0;
   std::array<Mask, 9> own, kept;
   bool ok = true;
   while (head != tail) {
@@ -223,23 +237,84 @@ bool TGroupLogic::Solve(std::span<const int> totals, std::span<Mask> candidates)
       continue;
     }
     for (int k = 0; k < n; ++k) own[k] = candidates[group.Cells[k]];
-    if (!Supported(totals[g], n, own, kept)) {
-      ok = false;
-      continue;
+    if (totals[g] > 0) {
+      ok = Supported(totals[g], n, own, kept);
+    } else {
+      // Without a total: the digits of the fixed squares, once each.
+      Mask fixed = 0;
+      for (int k = 0; k < n; ++k) {
+        if (platform::BitCount(own[k]) != 1) continue;
+        ok = ok && !(fixed & own[k]);
+        fixed |= own[k];
+      }
+      for (int k = 0; k < n; ++k)
+        kept[k] = platform::BitCount(own[k]) == 1 ? own[k] : static_cast<Mask>(own[k] & ~fixed);
     }
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n && ok; ++k) {
       if (kept[k] == own[k]) continue;
-      const int cell = group.Cells[k];
-      candidates[cell] = kept[k];
-      for (int h : GroupsOf(cell)) {
-        if (h == g || queued_[h] || totals[h] <= 0) continue;
+      ok = kept[k] != 0;
+      candidates[group.Cells[k]] = kept[k];
+      for (int h : GroupsOf(group.Cells[k])) {
+        // A group with a total keeps what it has just worked out.
+        if (queued_[h] || (h == g && totals[g] > 0) || (totals[h] <= 0 && !distinct)) continue;
         queue_[tail] = h;
         tail = (tail + 1) % size;
         queued_[h] = 1;
       }
     }
+    platform::Yield();
   }
   return ok;
+}
+
+bool FillByTotals(const TSumPuzzle& puzzle, const TTotalsFill& options, std::vector<int>& totals,
+                  std::vector<std::int8_t>& digits) {
+  TGroupLogic logic(puzzle);
+  const int cells = puzzle.Cells, groups = static_cast<int>(puzzle.Groups.size());
+  totals.assign(groups, 0);
+  std::vector<char> decided(groups, 0);
+  std::vector<Mask> candidates(cells, AllDigits), trial(cells);
+  struct TChoice {
+    int open, total;
+  };
+  std::vector<TChoice> choices;
+  for (int step = 0; step < groups; ++step) {
+    // The group whose squares have the fewest candidates left.
+    int pick = -1, fewest = 0;
+    for (int g = 0; g < groups; ++g) {
+      if (decided[g]) continue;
+      int open = 0;
+      for (int cell : puzzle.Groups[g].Cells) open += platform::BitCount(candidates[cell]) - 1;
+      open = open * 64 + engines::Draw(0, 63);
+      if (pick < 0 || open < fewest) {
+        pick = g;
+        fewest = open;
+      }
+      platform::Yield();
+    }
+    // Every total it can still take, by what the logic leaves open.
+    const int n = static_cast<int>(puzzle.Groups[pick].Cells.size());
+    const int from[1] = {pick};
+    choices.clear();
+    for (int total = MinTotal(n); total <= MaxTotal(n); ++total) {
+      totals[pick] = total;
+      std::copy(candidates.begin(), candidates.end(), trial.begin());
+      if (logic.Narrow(totals, trial, from)) choices.push_back({TGroupLogic::Open(trial), total});
+      platform::Yield();
+    }
+    totals[pick] = 0;
+    if (choices.empty()) return false;
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const TChoice& a, const TChoice& b) { return a.open < b.open; });
+    const int among = std::min(std::max(options.Choices, 1), static_cast<int>(choices.size()));
+    totals[pick] = choices[static_cast<std::size_t>(engines::Draw(0, among - 1))].total;
+    decided[pick] = 1;
+    logic.Narrow(totals, candidates, from);
+  }
+  if (TGroupLogic::Open(candidates) != 0) return false;
+  digits.assign(cells, 0);
+  for (int i = 0; i < cells; ++i) digits[i] = static_cast<std::int8_t>(platform::LowestBit(candidates[i]));
+  return true;
 }
 
 bool FillUnique(const TSumPuzzle& puzzle, const TUniqueFill& options, std::vector<std::int8_t>& digits) {

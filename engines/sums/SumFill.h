@@ -46,6 +46,15 @@ class TGroupLogic {
   // Returns false when some square is left without a candidate.
   bool Solve(std::span<const int> totals, std::span<Mask> candidates);
 
+  // Narrows the candidates further from where they stand, looking first at
+  // the groups in `from`: a group with a total keeps only the digits with
+  // which it can still be completed, a group without one keeps the digits
+  // of its fixed squares out of its other squares, and every group that a
+  // change touches is looked at again, until nothing changes. With every
+  // total set this ends where Solve does. Returns false when some square is
+  // left without a candidate.
+  bool Narrow(std::span<const int> totals, std::span<Mask> candidates, std::span<const int> from);
+
   // The number of candidates beyond one, over all squares: 0 when every
   // square is fixed.
   static int Open(std::span<const Mask> candidates);
@@ -54,6 +63,12 @@ class TGroupLogic {
   std::span<const int> GroupsOf(int cell) const;
 
  private:
+  // Looks at the groups queued in queue_[0..tail) and at every group that a
+  // change touches, until nothing changes. A group without a total keeps the
+  // digits of its fixed squares out of its other squares when `distinct`,
+  // else takes no part. False when some square is left without a candidate.
+  bool Settle(std::span<const int> totals, std::span<Mask> candidates, int tail, bool distinct);
+
   // SupportedDigits for one group, remembered: a solve repeats most of the
   // steps of the one before.
   bool Supported(int total, int n, const std::array<Mask, 9>& own, std::array<Mask, 9>& kept);
@@ -85,5 +100,20 @@ struct TUniqueFill {
 // squares, kept while logic leaves no more open than before. Returns whether
 // it succeeded; digits[i] is the digit of square i.
 bool FillUnique(const TSumPuzzle& puzzle, const TUniqueFill& options, std::vector<std::int8_t>& digits);
+
+struct TTotalsFill {
+  int Choices = 3;  // a group's total is drawn among this many of its best
+};
+
+// Totals for the puzzle's groups (their own totals are ignored and left as
+// they are) such that TGroupLogic, given them, fixes every square; the
+// digits follow from the totals. One group at a time, the one whose squares
+// have the fewest candidates left, gets one of the `Choices` totals after
+// which the candidates, narrowed from the totals chosen so far, leave the
+// fewest open (ties and the draw by engines::Draw). Returns whether every
+// square ended fixed; totals[g] is then the total of group g and digits[i]
+// the digit of square i.
+bool FillByTotals(const TSumPuzzle& puzzle, const TTotalsFill& options, std::vector<int>& totals,
+                  std::vector<std::int8_t>& digits);
 
 }  // namespace sums

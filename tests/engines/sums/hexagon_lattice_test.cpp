@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/sums/HexagonCreate.h"
+#include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ using Hexagon::ColourBlack;
 using Hexagon::ColourNone;
 using Hexagon::ColourWhite;
 
-THexagonInfo Header(int lastRow, int lastCol) {
-  THexagonInfo info;
-  info.LastRow = lastRow;
-  info.LastCol = lastCol;
-  return info;
-}
+THexagonInfo Header(int lastRow, int lastCol) { return hextest::Header(0, lastRow, lastCol); }
 
 TEST(HexagonLattice, OddIsTrueForExactlyTheTenOddNumbersUpTo19) {
   for (int n = -25; n <= 45; ++n) {

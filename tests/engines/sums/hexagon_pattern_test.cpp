@@ -9,6 +9,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/sums/HexagonCreate.h"
+#include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ using Hexagon::ColourBlack;
 using Hexagon::ColourGrey;
 using Hexagon::ColourWhite;
 
-THexagonInfo Header(int difficulty, int lastRow, int lastCol) {
-  THexagonInfo info;
-  info.Difficulty = difficulty;
-  info.LastRow = lastRow;
-  info.LastCol = lastCol;
-  return info;
-}
+using hextest::Header;
 
 // The ring limits the creation jobs set for a difficulty.
 void SetLimits(int difficulty) {

@@ -14,6 +14,7 @@
 #include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "tests/engines/sums/HexagonCounter.h"
+#include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ using Hexagon::ColourGrey;
 using Hexagon::ColourNone;
 using Hexagon::ColourWhite;
 
-class HexagonSolver : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { KakuroCreate::InitKakuroData(); }
-};
+class HexagonSolver : public hextest::EngineTest {};
 
 struct BlackAt {
   int r, c, total;
@@ -39,9 +37,7 @@ struct WhiteAt {
 // A work grid holding only the given blacks (in even columns, where the
 // lattice puts them) and whites, with their rings recorded.
 TCreateGrid Fixture(const std::vector<BlackAt>& blacks, const std::vector<WhiteAt>& whites, THexagonInfo& info) {
-  info = THexagonInfo{};
-  info.LastRow = 11;
-  info.LastCol = 11;
+  info = hextest::Header(0, 11, 11);
   TCreateGrid grid;
   for (const BlackAt& b : blacks) {
     grid[b.r][b.c].Colour = ColourBlack;
@@ -126,9 +122,7 @@ TEST_F(HexagonSolver, SmallRingsShowEachStep) {
 }
 
 TEST_F(HexagonSolver, FillingThatWroteNothingFailsAtTheFirstBlack) {
-  THexagonInfo info;
-  info.LastRow = 11;
-  info.LastCol = 11;
+  const THexagonInfo info = hextest::Header(0, 11, 11);
   TCreateGrid grid;
   BWInitialize(info, grid);
   Hexagon::Board play = Untouched();
@@ -176,18 +170,8 @@ TEST_F(HexagonSolver, StarterShiftedByOneIsSolvedToItsBoard) {
   HexagonCreate::HexagonInfo.LastRow = 9;
   HexagonCreate::HexagonInfo.LastCol = 9;
   HexagonCreate::GetDemo(0, starter);
-  THexagonInfo info;
-  info.LastRow = 11;
-  info.LastCol = 11;
-  TCreateGrid grid;
-  for (int r = 0; r <= 9; ++r)
-    for (int c = 0; c <= 9; ++c) {
-      const Hexagon::TSolveSquare& from = starter[r][c];
-      TCreateSquare& to = grid[r + 1][c + 1];
-      to.Colour = from.Colour;
-      if (from.Colour == ColourBlack) to.Total = from.Number;
-    }
-  RecordRings(info, grid);
+  const THexagonInfo info = hextest::Header(0, 11, 11);
+  TCreateGrid grid = hextest::FromBoard(starter, info);
   for (int r = 0; r <= 9; ++r)
     for (int c = 0; c <= 9; ++c)
       if (starter[r][c].Colour == ColourBlack) {
@@ -279,10 +263,7 @@ TEST_F(HexagonSolver, AcceptsOnlyBoardsWithOneSolutionAndHandsItOver) {
     const int difficulty = run % 3 == 2 ? 1 : 0;
     MinSeqNr = difficulty == 0 ? 2 : 3;
     MaxSeqNr = difficulty == 0 ? 3 : 4;
-    THexagonInfo info;
-    info.Difficulty = difficulty;
-    info.LastRow = 11;
-    info.LastCol = 11;
+    const THexagonInfo info = hextest::Header(difficulty, 11, 11);
     TCreateGrid grid;
     std::int32_t err = 0;
     BWCreateBW(info, grid, err);
