@@ -201,7 +201,7 @@ class FutoshikiLibraryPick : public testing::Test {
 TEST_F(FutoshikiLibraryPick, ScanStartsAfterStartAndWraps) {
   struct Case {
     int start, taken;
-  } cases[] = {{500, 1}, {1, 2}, {250, 251}};
+  } cases[] = {{500, 1}, {1, 2}, {250, 251}, {499, 500}};
   for (const Case& k : cases) {
     SetUp();
     StartAt(k.start);

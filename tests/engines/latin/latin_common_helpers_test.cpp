@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,17 @@ TEST(LatinRuns, LettersExpandAndCompress) {
   }
 }
 
+// Usage flags that count the scan's reads, so that a scan that never ends
+// fails instead of hanging: a whole scan reads each flag at most twice.
+struct CountedFlags {
+  bool f[501] = {};
+  int reads = 0;
+  bool& operator[](int i) {
+    if (++reads > 4 * 501) throw std::runtime_error("the scan does not end");
+    return f[i];
+  }
+};
+
 TEST(LatinLibraryScan, FollowsTheCycleRules) {
   struct Case {
     const char* name;
@@ -110,29 +122,35 @@ TEST(LatinLibraryScan, FollowsTheCycleRules) {
       {"next after start", 250, {}, 251, 1},
       {"start 500 tries 1 first", 500, {}, 1, 1},
       {"start 1 tries 2 first", 1, {}, 2, 1},
+      {"start 499 gives out the last entry", 499, {}, 500, 1},
+      {"the last entry after used ones", 497, {498, 499}, 500, 3},
       {"used entries skipped", 498, {499, 500, 1}, 2, 4},
       {"all used: cleared, start taken", 123, {-1}, 123, 1},
       {"only start free: cleared, start taken", 77, {-2}, 77, 1},
+      {"only the last entry free, start there", 500, {-2}, 500, 1},
   };
   for (const Case& t : cases) {
-    bool flags[501] = {};
+    CountedFlags flags;
     if (!t.used.empty() && t.used[0] == -1) {
-      for (bool& f : flags) f = true;
+      for (bool& f : flags.f) f = true;
     } else if (!t.used.empty() && t.used[0] == -2) {
-      for (int i = 1; i <= 500; ++i) flags[i] = i != t.start;
+      for (int i = 1; i <= 500; ++i) flags.f[i] = i != t.start;
     } else {
-      for (int i : t.used) flags[i] = true;
+      for (int i : t.used) flags.f[i] = true;
     }
     int writes = 0;
     engines::SetSettingsWriter([&] { ++writes; });
-    EXPECT_EQ(PickEntry(flags, t.start), t.expected) << t.name;
+    int taken = -1;
+    EXPECT_NO_THROW(taken = PickEntry(flags, t.start)) << t.name;
     engines::SetSettingsWriter(nullptr);
-    EXPECT_TRUE(flags[t.expected]) << t.name;
+    EXPECT_EQ(taken, t.expected) << t.name;
+    if (taken < 0) continue;
+    EXPECT_TRUE(flags.f[t.expected]) << t.name;
     EXPECT_EQ(writes, 1) << t.name;
     int n = 0;
-    for (bool f : flags) n += f ? 1 : 0;
+    for (bool f : flags.f) n += f ? 1 : 0;
     EXPECT_EQ(n, t.usedAfter) << t.name;
-    EXPECT_FALSE(flags[0]) << t.name;
+    EXPECT_FALSE(flags.f[0]) << t.name;
   }
   // A smaller library (a row of another array) wraps at its own end.
   bool row[2][8] = {};
@@ -144,11 +162,12 @@ TEST(LatinLibraryScan, FollowsTheCycleRules) {
 TEST(LatinRandom, DrawStartAndShuffleUseTheProgramGenerator) {
   platform::Random rnd(11);
   engines::SetRnd(&rnd);
-  for (int n = 0; n < 200; ++n) {
-    const int s = DrawStart();
-    EXPECT_GE(s, 1);
-    EXPECT_LE(s, 500);
-  }
+  // Every entry can be the start, the first and the last included.
+  std::set<int> drawn;
+  for (int n = 0; n < 20000; ++n) drawn.insert(DrawStart());
+  EXPECT_EQ(drawn.size(), 500u);
+  EXPECT_EQ(*drawn.begin(), 1);
+  EXPECT_EQ(*drawn.rbegin(), 500);
   int a[20];
   for (int i = 0; i < 20; ++i) a[i] = i;
   Shuffle(a, 20);

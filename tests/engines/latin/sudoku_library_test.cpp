@@ -144,7 +144,7 @@ TEST_F(SudokuLibraryPick, TakesTheEntryAfterTheStartMarksItAndWritesTheSettingsO
   struct Case {
     int start, expected;
   };
-  for (const Case& t : {Case{250, 251}, Case{500, 1}, Case{1, 2}}) {
+  for (const Case& t : {Case{250, 251}, Case{500, 1}, Case{1, 2}, Case{499, 500}}) {
     for (int hard = 0; hard < 2; ++hard) {
       SetUp();
       NextStartIs(t.start);
