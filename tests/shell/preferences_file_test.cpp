@@ -177,16 +177,21 @@ TEST_F(PreferencesTest, TheWindowsOwnGeometryIsWritten) {
   Preferences::SetWindowGeometrySource([] {
     Preferences::FormHeight = 700;
     Preferences::FormWidth = 900;
-    Preferences::FormTop = 30;
-    Preferences::FormLeft = 40;
+    Preferences::FormTop = 300;
+    Preferences::FormLeft = 520;
   });
   Preferences::WritePreferences();
   Preferences::SetWindowGeometrySource(nullptr);
+  // Height, width, top and left, each a big-endian Int16, open the file.
+  std::optional<platform::Bytes> bytes = FileBytes();
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(platform::Bytes(bytes->begin(), bytes->begin() + 8),
+            (platform::Bytes{0x02, 0xBC, 0x03, 0x84, 0x01, 0x2C, 0x02, 0x08}));
   Preferences::Initialize();
   Preferences::ReadPreferences();
   EXPECT_EQ((std::vector<int>{Preferences::FormHeight, Preferences::FormWidth, Preferences::FormTop,
                               Preferences::FormLeft}),
-            (std::vector<int>{700, 900, 30, 40}));
+            (std::vector<int>{700, 900, 300, 520}));
 }
 
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {

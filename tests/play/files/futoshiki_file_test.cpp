@@ -207,9 +207,16 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     Bytes bytes;
     const char* message;
   };
+  // Whole, consistent files: only their size is wrong where it is not 5, 7 or 9.
+  auto whole = [](int n) {
+    return EncodeBoard(MakeBoard(n, {{0, 0}}),
+                       TFutoshikiInfo{records::DiffEasy, std::int8_t(n - 1), std::int8_t(n - 1), 77, records::StatePlaying});
+  };
+  ASSERT_EQ(whole(5), good);
   const Row rows[] = {
-      {"size 4 x 4", with(7, 3), kReadFailed},
-      {"size 6 x 6", with(7, 5), kReadFailed},
+      {"a whole 4 x 4 file", whole(4), kReadFailed},
+      {"a whole 6 x 6 file", whole(6), kReadFailed},
+      {"a whole 8 x 8 file", whole(8), kReadFailed},
       {"size 10 x 10", with(7, 9), kReadFailed},
       {"unequal sizes", with(8, 6), kReadFailed},
       {"sign code 3", with(sq(1) + 2, 3), kReadFailed},
