@@ -261,7 +261,12 @@ void Window::ShowModalWithin(Window& parent) {
   } showing{this, &destroyed};
   impl_->destroyed = &destroyed;
   modal_ = true;
-  impl_->frame->setParent(parent.Widget(), Qt::Dialog);
+  // A sheet of its parent: a title and a close box, no minimise or maximise
+  // button (minimising a sheet would take its parent along and leave nothing
+  // on screen to answer). The hints are given in full, so that the system
+  // adds no buttons of its own.
+  impl_->frame->setParent(parent.Widget(),
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   impl_->frame->setWindowModality(Qt::WindowModal);
   Open();
   if (destroyed) return;

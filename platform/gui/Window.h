@@ -78,7 +78,8 @@ class Window {
   // Closes the window as its close box does: Event_Close, then hidden (and
   // a modal loop ends).
   void Close();
-  // Opens the window modally within parent and returns when it has closed.
+  // Opens the window modally within parent, as a sheet with a close box
+  // only (no minimise or maximise button), and returns when it has closed.
   void ShowModalWithin(Window& parent);
   bool IsModal() const { return modal_; }
   // Repaints the whole window.
