@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
+#include "records/Records.h"
 #include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
@@ -33,9 +34,8 @@ void wndCreate::CreateControls() {
   Progress->SetValue(0);
   LineHoriz = Create<Line>("LineHoriz");
   LineHoriz->SetBounds(0, 234, 400, 1);
-  static const char* const kDiff[3] = {"Easy", "Medium", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    rbDiff[i] = Create<RadioButton>("rbDiff", kDiff[i], i);
+    rbDiff[i] = Create<RadioButton>("rbDiff", records::DifficultyName(i), i);
     rbDiff[i]->SetBounds(20, 58 + 49 * i, 100, 20);
   }
   for (int i = 0; i < 4; ++i) {

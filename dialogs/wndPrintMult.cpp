@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
+#include "records/Records.h"
 #include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
@@ -41,9 +42,8 @@ void wndPrintMult::CreateControls() {
   Progress->SetValue(0);
   LineHoriz = Create<Line>("LineHoriz");
   LineHoriz->SetBounds(0, 200, 450, 1);
-  static const char* const kDiff[3] = {"Easy", "Medium", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    rbDiff[i] = Create<RadioButton>("rbDiff", kDiff[i], i);
+    rbDiff[i] = Create<RadioButton>("rbDiff", records::DifficultyName(i), i);
     rbDiff[i]->SetBounds(70, 46 + 43 * i, 90, 20);
   }
   for (int i = 0; i < 2; ++i) {

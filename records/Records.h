@@ -38,6 +38,15 @@ inline constexpr std::int32_t SelectNone = -1;  // SelectedRow when nothing is s
 inline constexpr std::int8_t DiffEasy = 0;
 inline constexpr std::int8_t DiffMedium = 1;
 inline constexpr std::int8_t DiffHard = 2;
+// "Easy", "Medium" or "Hard" for DiffEasy .. DiffHard; nullptr for any other.
+constexpr const char* DifficultyName(int difficulty) {
+  switch (difficulty) {
+    case DiffEasy: return "Easy";
+    case DiffMedium: return "Medium";
+    case DiffHard: return "Hard";
+    default: return nullptr;
+  }
+}
 inline constexpr std::int8_t StatePlaying = 2;   // the clock counts
 inline constexpr std::int8_t StateRevealed = 1;  // solved with "Solve puzzle"
 

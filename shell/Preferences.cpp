@@ -13,10 +13,14 @@
 #include "engines/sums/Starters.h"
 #include "platform/core/Threads.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiValidate.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonValidate.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroValidate.h"
 #include "engines/sums/KakuroRunHeads.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuValidate.h"
 
 namespace Preferences {
 
@@ -262,31 +266,6 @@ void AllSections(IO& io) {
 
 bool Outside(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo || hi < v; }
 
-template <typename Square>
-bool MarksOutside(const Square& sq) {
-  for (int k = 1; k <= 9; ++k) {
-    if (Outside(sq.Small.Get(k), -1, 9)) return true;
-    platform::Yield();
-  }
-  return false;
-}
-
-// Every square of rows 0..lastRow and columns 0..lastCol passes its kind's
-// range test and holds marks within -1..9; the scan yields once per square
-// and once per row.
-template <class Board, class SquareOk>
-bool SquaresInRange(const Board& board, int lastRow, int lastCol, SquareOk ok) {
-  for (int row = 0; row <= lastRow; ++row) {
-    for (int col = 0; col <= lastCol; ++col) {
-      const auto& sq = board[row][col];
-      if (!ok(sq) || MarksOutside(sq)) return false;
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-  return true;
-}
-
 }  // namespace
 
 void SetWindowGeometrySource(std::function<void()> capture) { g_captureGeometry = std::move(capture); }
@@ -370,48 +349,36 @@ bool CheckPreferences() {
   if (FormLeft < 0) FormLeft = 0;
   if (WindowMaxWidth < FormLeft) return false;
 
+  // Each kind's header and squares pass the kind's validator, the one its
+  // puzzle-file reader uses too.
+  constexpr play::Source kSettings = play::Source::Settings;
   {
-    using namespace Sudoku;
-    if (Outside(SudokuCreate::SudokuInfo.Difficulty, 0, 2)) return false;
-    if (!SquaresInRange(SudokuPuzzle, LastIdx, LastIdx, [](const TSolveSquare& sq) {
-          return !Outside(sq.Solution, 1, 9) && !Outside(sq.Value, -1, 9);
-        }))
+    const auto& info = SudokuCreate::SudokuInfo;
+    if (!Sudoku::HeaderOk(info, kSettings)) return false;
+    if (!play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
+                           [&](const auto& sq, int, int) { return Sudoku::SquareOk(sq, kSettings); }))
       return false;
   }
   {
-    using namespace Kakuro;
     const auto& info = KakuroCreate::KakuroInfo;
-    if (Outside(info.Difficulty, 0, 2)) return false;
-    if (Outside(info.LastRow, 0, MaxLastRow)) return false;
-    if (Outside(info.LastCol, 0, MaxLastCol)) return false;
-    if (!SquaresInRange(KakuroPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
-          return !Outside(sq.Colour, 1, 2) && !Outside(sq.Number, -1, 45) && !Outside(sq.DownTotal, -1, 45) &&
-                 !Outside(sq.AcrossSeqNr, -1, 9) && !Outside(sq.DownSeqNr, -1, 9) && !Outside(sq.Value, -1, 9);
-        }))
+    if (!Kakuro::HeaderOk(info, kSettings)) return false;
+    if (!play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
+                           [&](const auto& sq, int, int) { return Kakuro::SquareOk(sq, kSettings); }))
       return false;
   }
   {
-    using namespace Futoshiki;
     const auto& info = FutoshikiCreate::FutoshikiInfo;
-    if (Outside(info.Difficulty, 0, 2)) return false;
-    if (Outside(info.LastRow, 0, LastIdx)) return false;
-    if (Outside(info.LastCol, 0, LastIdx)) return false;
-    if (!SquaresInRange(FutoshikiPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
-          return !Outside(sq.Solution, -1, 9) && !Outside(sq.AcrossArrow, 0, 2) && !Outside(sq.DownArrow, 0, 2) &&
-                 !Outside(sq.Value, -1, 9);
+    if (!Futoshiki::HeaderOk(info, kSettings)) return false;
+    if (!play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
+          return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol, kSettings);
         }))
       return false;
   }
   {
-    using namespace Hexagon;
     const auto& info = HexagonCreate::HexagonInfo;
-    if (Outside(info.Difficulty, 0, 2)) return false;
-    if (Outside(info.LastRow, 0, MaxLastRow)) return false;
-    if (Outside(info.LastCol, 0, MaxLastCol)) return false;
-    if (!SquaresInRange(HexagonPuzzle, info.LastRow, info.LastCol, [](const TSolveSquare& sq) {
-          return !Outside(sq.Colour, 0, 3) && !Outside(sq.Number, -1, 45) && !Outside(sq.SeqNr, -1, 6) &&
-                 !Outside(sq.Value, -1, 9);
-        }))
+    if (!Hexagon::HeaderOk(info, kSettings)) return false;
+    if (!play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
+                           [&](const auto& sq, int, int) { return Hexagon::SquareOk(sq, kSettings); }))
       return false;
   }
   return true;

@@ -57,7 +57,44 @@ void Graphics::Impl::CopyTextStateFrom(const Impl& o) {
   penH = o.penH;
 }
 
+void Graphics::Impl::Record(DrawCall call) {
+  if (!recorder) return;
+  call.color = fore;
+  call.penWidth = penW;
+  call.textSize = static_cast<int>(textSize);
+  recorder->push_back(std::move(call));
+}
+
+namespace {
+int Whole(double v) { return static_cast<int>(v); }
+DrawCall Boxed(DrawCall::Kind kind, double x, double y, double w, double h) {
+  DrawCall c;
+  c.kind = kind;
+  c.x1 = Whole(x);
+  c.y1 = Whole(y);
+  c.x2 = Whole(w);
+  c.y2 = Whole(h);
+  return c;
+}
+DrawCall Shape(DrawCall::Kind kind, const std::vector<Point>& pts) {
+  DrawCall c;
+  c.kind = kind;
+  c.points = pts;
+  return c;
+}
+}  // namespace
+
 Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void Graphics::SetRecorder(std::vector<DrawCall>* log) { impl_->recorder = log; }
+std::vector<DrawCall>* Graphics::Recorder() const { return impl_->recorder; }
+
+std::unique_ptr<Graphics> Graphics::Recording(int width, int height, std::vector<DrawCall>* log) {
+  auto gi = std::make_unique<Impl>();
+  gi->size = [width, height] { return QSize(width, height); };
+  gi->recorder = log;
+  return std::make_unique<Graphics>(std::move(gi));
+}
 Graphics::~Graphics() = default;
 
 int Graphics::Width() const { return impl_->size ? impl_->size().width() : 0; }
@@ -106,6 +143,12 @@ void SetPen(QPainter* p, Color c, int w) {
 }  // namespace
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
+  DrawCall call;
+  call.kind = DrawCall::Text;
+  call.text = text;
+  call.x1 = Whole(x);
+  call.y1 = Whole(y);
+  impl_->Record(std::move(call));
   QPainter* p = impl_->P();
   if (!p) return;
   p->setFont(impl_->Font());
@@ -120,6 +163,8 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
+  DrawCall call = Boxed(DrawCall::Line, x1, y1, x2, y2);
+  impl_->Record(std::move(call));
   QPainter* p = impl_->P();
   if (!p) return;
   int w = std::max(impl_->penW, impl_->penH);
@@ -142,12 +187,14 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void Graphics::FillRect(double x, double y, double w, double h) {
+  impl_->Record(Boxed(DrawCall::FillRect, x, y, w, h));
   QPainter* p = impl_->P();
   if (!p || w <= 0 || h <= 0) return;
   p->fillRect(QRectF(x, y, w, h), ToQColor(impl_->fore));
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h) {
+  impl_->Record(Boxed(DrawCall::Rect, x, y, w, h));
   QPainter* p = impl_->P();
   if (!p || w <= 0 || h <= 0) return;
   QColor c = ToQColor(impl_->fore);
@@ -159,6 +206,7 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
+  impl_->Record(Boxed(DrawCall::FillOval, x, y, w, h));
   QPainter* p = impl_->P();
   if (!p) return;
   p->setPen(Qt::NoPen);
@@ -167,6 +215,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
+  impl_->Record(Boxed(DrawCall::Oval, x, y, w, h));
   QPainter* p = impl_->P();
   if (!p) return;
   SetPen(p, impl_->fore, impl_->penW <= 1 ? 0 : impl_->penW);
@@ -174,6 +223,7 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
 }
 
 void Graphics::FillPolygon(const std::vector<Point>& pts) {
+  impl_->Record(Shape(DrawCall::FillPolygon, pts));
   QPainter* p = impl_->P();
   if (!p || pts.size() < 3) return;
   QPolygonF poly;
@@ -184,6 +234,7 @@ void Graphics::FillPolygon(const std::vector<Point>& pts) {
 }
 
 void Graphics::DrawPolygon(const std::vector<Point>& pts) {
+  impl_->Record(Shape(DrawCall::Polygon, pts));
   QPainter* p = impl_->P();
   if (!p || pts.size() < 2) return;
   QPolygonF poly;
@@ -193,6 +244,7 @@ void Graphics::DrawPolygon(const std::vector<Point>& pts) {
 }
 
 void Graphics::ClearRect(double x, double y, double w, double h) {
+  impl_->Record(Boxed(DrawCall::Clear, x, y, w, h));
   QPainter* p = impl_->P();
   if (!p || w <= 0 || h <= 0) return;
   p->fillRect(QRectF(x, y, w, h), Qt::white);
@@ -201,6 +253,7 @@ void Graphics::ClearRect(double x, double y, double w, double h) {
 // The source image is finished before the painter is taken: finishing it
 // ends its own painter, which is this one when a picture is drawn into itself.
 void Graphics::DrawPicture(const Picture& pic, double x, double y) {
+  impl_->Record(Boxed(DrawCall::Picture, x, y, pic.Width(), pic.Height()));
   const QImage src = pic.impl().Image();
   QPainter* p = impl_->P();
   if (!p) return;
@@ -209,6 +262,7 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y) {
 
 void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx,
                            double sy, double sw, double sh) {
+  impl_->Record(Boxed(DrawCall::Picture, x, y, w, h));
   const QImage src = pic.impl().Image();
   QPainter* p = impl_->P();
   if (!p) return;
@@ -216,6 +270,9 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
 }
 
 void Graphics::NextPage() {
+  DrawCall call;
+  call.kind = DrawCall::NextPage;
+  impl_->Record(std::move(call));
   if (impl_->nextPage) impl_->nextPage();
 }
 

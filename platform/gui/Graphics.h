@@ -26,6 +26,22 @@ struct Point {
 
 class Picture;
 
+// One drawing call as it reached a drawing context, for inspection: what was
+// drawn, with the colour, pen width and text size in force.
+struct DrawCall {
+  enum Kind { Text, Line, Rect, NextPage, FillRect, Oval, FillOval, Polygon, FillPolygon, Picture, Clear };
+  Kind kind = Text;
+  std::string text;  // Text
+  // Text: x1, y1 left end and baseline; Line: both ends; Rect, FillRect,
+  // Oval, FillOval, Clear and Picture: x1, y1 the top left, x2 the width and
+  // y2 the height.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Color color = 0;
+  int penWidth = 1;
+  int textSize = 0;
+  std::vector<Point> points;  // Polygon, FillPolygon
+};
+
 class Graphics {
  public:
   struct Impl;
@@ -86,6 +102,13 @@ class Graphics {
 
   // Starts a new page on paper; does nothing elsewhere.
   void NextPage();
+
+  // While a log is attached, every drawing call is also appended to it.
+  void SetRecorder(std::vector<DrawCall>* log);
+  std::vector<DrawCall>* Recorder() const;
+  // A context of width x height that draws nowhere and records every call
+  // into log; text is measured as on screen.
+  static std::unique_ptr<Graphics> Recording(int width, int height, std::vector<DrawCall>* log);
 
   Impl& impl() { return *impl_; }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Graphics.h"
@@ -27,6 +28,10 @@ struct Graphics::Impl {
   double textSize = 0;
   bool bold = false, italic = false, underline = false;
   int penW = 1, penH = 1;
+  std::vector<DrawCall>* recorder = nullptr;
+
+  // Appends a call with the colour, pen and text size in force.
+  void Record(DrawCall call);
 
   // The painter to draw with; nullptr when there is nothing to draw on.
   QPainter* P();

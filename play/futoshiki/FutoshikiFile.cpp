@@ -55,3 +55,10 @@ bool ReadFromFile() {
 }
 
 }  // namespace Futoshiki
+
+namespace PuzzleFile {
+
+platform::Bytes EncodeFutoshiki(const FilePuzzle& p) { return Encode<Futoshiki::FileLayout>(p); }
+ReadStatus DecodeFutoshiki(const platform::Bytes& data, FilePuzzle& out) { return Decode<Futoshiki::FileLayout>(data, out); }
+
+}  // namespace PuzzleFile

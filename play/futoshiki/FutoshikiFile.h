@@ -1,9 +1,31 @@
 #pragma once
 // The Futoshiki puzzle file "ZEPFut": save the current puzzle to a file the
 // user names, load a puzzle from a file the user picks.
+#include "play/futoshiki/FutoshikiValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
 
 namespace Futoshiki {
+
+// The file: "ZEPFut", a header with the size bytes, N x N squares whose
+// prefix is the given flag, the solution digit and the two signs.
+struct FileLayout {
+  using Square = PuzzleFile::FileSquare;
+  static constexpr const char* kMagic = PuzzleFile::kFutoshikiMagic;
+  static constexpr bool kSizes = true;
+  static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
+  static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
+  template <class IO, class S>
+  static void Prefix(IO& io, S& s) {
+    io.Bool(s.Fixed);
+    io.I8(s.Solution);
+    io.I8(s.AcrossArrow);
+    io.I8(s.DownArrow);
+  }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h, play::Source::PuzzleFile); }
+  static bool SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader& h) {
+    return Futoshiki::SquareOk(s, row, col, h.LastRow, h.LastCol, play::Source::PuzzleFile);
+  }
+};
 
 // Makes texts and marks agree on the live board (rows and columns in use),
 // shows the save dialog and, when a name is confirmed, raises FileSaveId and
@@ -21,3 +43,12 @@ bool ReadFromFile();
 PuzzleFile::FilePuzzle ToFilePuzzle();
 
 }  // namespace Futoshiki
+
+namespace PuzzleFile {
+
+// The bytes of a Futoshiki file, and a Futoshiki file decoded (see Encode,
+// Decode).
+platform::Bytes EncodeFutoshiki(const FilePuzzle& p);
+ReadStatus DecodeFutoshiki(const platform::Bytes& data, FilePuzzle& out);
+
+}  // namespace PuzzleFile

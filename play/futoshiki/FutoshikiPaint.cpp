@@ -104,32 +104,6 @@ void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int
   g.DrawLine(x, y + 2, x, y + s - 2);
 }
 
-void PaintSigns(platform::Graphics& g, const TSolveSquare& sq, int row, int col, int n, int x, int y,
-                const Geometry& k) {
-  if (SignOnBoard(n, row, col, true) && sq.AcrossArrow != ArrowNone) {
-    const int l = x + k.s + k.gap, r = x + k.p - k.gap;
-    const int y1 = Trunc(y + k.t), ym = Trunc(y + k.h), y2 = Trunc(y + 2 * k.t);
-    if (sq.AcrossArrow == ArrowGreater) {
-      g.DrawLine(l, y1, r, ym);
-      g.DrawLine(r, ym, l, y2);
-    } else if (sq.AcrossArrow == ArrowLess) {
-      g.DrawLine(r, y1, l, ym);
-      g.DrawLine(l, ym, r, y2);
-    }
-  }
-  if (SignOnBoard(n, row, col, false) && sq.DownArrow != ArrowNone) {
-    const int t = y + k.s + k.gap, b = y + k.p - k.gap;
-    const int x1 = Trunc(x + k.t), xm = Trunc(x + k.h), x2 = Trunc(x + 2 * k.t);
-    if (sq.DownArrow == ArrowGreater) {
-      g.DrawLine(x1, t, xm, b);
-      g.DrawLine(xm, b, x2, t);
-    } else if (sq.DownArrow == ArrowLess) {
-      g.DrawLine(x1, b, xm, t);
-      g.DrawLine(xm, t, x2, b);
-    }
-  }
-}
-
 }  // namespace
 
 void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
@@ -177,8 +151,33 @@ void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
     for (int c = 0; c < n; ++c) {
       const int x = c * k.p, y = r * k.p;
       g.DrawRect(x, y, k.s, k.s);
-      PaintSigns(g, FutoshikiPuzzle[r][c], r, c, n, x, y, k);
+      const TSolveSquare& sq = FutoshikiPuzzle[r][c];
+      if (SignOnBoard(n, r, c, true)) DrawSign(g, x, y, k.p, k.s, true, sq.AcrossArrow);
+      if (SignOnBoard(n, r, c, false)) DrawSign(g, x, y, k.p, k.s, false, sq.DownArrow);
     }
+  }
+}
+
+void DrawSign(platform::Graphics& g, int x, int y, int p, int s, bool across, int code) {
+  if (code != ArrowGreater && code != ArrowLess) return;
+  const double third = s / 3.0;
+  const double half = s / 2.0;
+  const int gap = Trunc((p - s) / 6.0);
+  // The sign's near and far ends across the gap, and its three points along
+  // the box side: a third, the half and two thirds of the way.
+  const int nearEnd = (across ? x : y) + s + gap;
+  const int farEnd = (across ? x : y) + p - gap;
+  const int along = across ? y : x;
+  const int a = Trunc(along + third), m = Trunc(along + half), b = Trunc(along + 2 * third);
+  // ArrowGreater opens towards this square: its point lies at the far end.
+  const int tip = code == ArrowGreater ? farEnd : nearEnd;
+  const int open = code == ArrowGreater ? nearEnd : farEnd;
+  if (across) {
+    g.DrawLine(open, a, tip, m);
+    g.DrawLine(tip, m, open, b);
+  } else {
+    g.DrawLine(a, open, m, tip);
+    g.DrawLine(m, tip, b, open);
   }
 }
 

@@ -7,7 +7,6 @@
 
 namespace Futoshiki {
 
-
 // What the paint takes from the main window.
 struct PaintFonts {
   int fullFont = 0;   // a digit filling a box
@@ -18,5 +17,13 @@ struct PaintFonts {
 
 // Draws the whole board into g, a canvas of w x h.
 void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts);
+
+// The two strokes of a sign code (ArrowGreater or ArrowLess; nothing for any
+// other) in the gap right of (across) or below the box of side s whose
+// square, of pitch p, has its corner at (x, y), in the colour and pen in
+// force. The thirds and the half of the box are added to the whole
+// coordinates before they are truncated. The board on screen and on paper
+// both draw their signs here.
+void DrawSign(platform::Graphics& g, int x, int y, int p, int s, bool across, int code);
 
 }  // namespace Futoshiki

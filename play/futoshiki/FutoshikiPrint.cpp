@@ -7,39 +7,13 @@
 #include "platform/core/Threads.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiPaint.h"
 #include "play/shared/PrintCommon.h"
 
 namespace Futoshiki {
 
 using PrintCommon::Page;
 using PrintCommon::Trunc;
-
-namespace {
-
-// The two strokes of a sign in the gap right of or below the box whose cell
-// corner is (x, y). a and b are a third and a half of the box side, kept as
-// fractions until they are added to a whole coordinate.
-void DrawSigns(Page& page, const TSolveSquare& sq, int x, int y, int p, int s) {
-  const double a = s / 3.0;
-  const double b = s / 2.0;
-  const int g = Trunc((p - s) / 6.0);
-  if (sq.AcrossArrow == ArrowGreater) {
-    page.DrawLine(x + s + g, Trunc(y + a), x + p - g, Trunc(y + b));
-    page.DrawLine(x + p - g, Trunc(y + b), x + s + g, Trunc(y + 2 * a));
-  } else if (sq.AcrossArrow == ArrowLess) {
-    page.DrawLine(x + p - g, Trunc(y + a), x + s + g, Trunc(y + b));
-    page.DrawLine(x + s + g, Trunc(y + b), x + p - g, Trunc(y + 2 * a));
-  }
-  if (sq.DownArrow == ArrowGreater) {
-    page.DrawLine(Trunc(x + a), y + s + g, Trunc(x + b), y + p - g);
-    page.DrawLine(Trunc(x + b), y + p - g, Trunc(x + 2 * a), y + s + g);
-  } else if (sq.DownArrow == ArrowLess) {
-    page.DrawLine(Trunc(x + a), y + p - g, Trunc(x + b), y + s + g);
-    page.DrawLine(Trunc(x + b), y + s + g, Trunc(x + 2 * a), y + p - g);
-  }
-}
-
-}  // namespace
 
 void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                     const std::string& header) {
@@ -128,7 +102,8 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
         const int x = left + c * p;
         const int y = top + r * p;
         page.DrawRect(x, y, s, s);
-        DrawSigns(page, b[r][c], x, y, p, s);
+        DrawSign(page.G(), x, y, p, s, true, b[r][c].AcrossArrow);
+        DrawSign(page.G(), x, y, p, s, false, b[r][c].DownArrow);
         platform::Yield();
       }
       platform::Yield();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/gui/Printer.h"
+#include "records/Records.h"
 
 namespace PrintCommon {
 namespace {
@@ -11,14 +12,17 @@ std::vector<DrawOp>* g_log = nullptr;
 }  // namespace
 
 Page::Page(platform::Graphics& g, int width, int height, std::function<void()> nextPage)
-    : g_(g), w_(width), h_(height), next_(std::move(nextPage)) {
+    : g_(g), w_(width), h_(height), next_(std::move(nextPage)), recorderBefore_(g.Recorder()) {
+  if (g_log) g_.SetRecorder(g_log);
   g_.SetTextFont("");
   g_.SetBold(false);
   g_.SetTextSize(size_);
-  g_.SetForeColor(color_);
-  g_.SetPenWidth(pen_);
-  g_.SetPenHeight(pen_);
+  g_.SetForeColor(kBlack);
+  g_.SetPenWidth(1);
+  g_.SetPenHeight(1);
 }
+
+Page::~Page() { g_.SetRecorder(recorderBefore_); }
 
 void Page::SetTextSize(int size) {
   size_ = size;
@@ -29,50 +33,27 @@ double Page::StringWidth(const std::string& s) const { return g_.StringWidth(s);
 int Page::TextHeight() const { return Trunc(g_.TextHeight()); }
 int Page::TextAscent() const { return Trunc(g_.TextAscent()); }
 
-void Page::SetColor(platform::Color c) {
-  color_ = c;
-  g_.SetForeColor(c);
-}
+void Page::SetColor(platform::Color c) { g_.SetForeColor(c); }
 
 void Page::SetPenWidth(int w) {
-  pen_ = w;
   g_.SetPenWidth(w);
   g_.SetPenHeight(w);
 }
 
-void Page::Log(DrawOp op) {
-  if (!g_log) return;
-  op.color = color_;
-  op.penWidth = pen_;
-  op.textSize = size_;
-  g_log->push_back(std::move(op));
-}
-
-void Page::DrawString(const std::string& s, int x, int y) {
-  g_.DrawString(s, x, y);
-  DrawOp op;
-  op.kind = DrawOp::Text;
-  op.text = s;
-  op.x1 = x;
-  op.y1 = y;
-  Log(std::move(op));
-}
-
-void Page::DrawLine(int x1, int y1, int x2, int y2) {
-  g_.DrawLine(x1, y1, x2, y2);
-  Log(DrawOp{DrawOp::Line, "", x1, y1, x2, y2});
-}
-
-void Page::DrawRect(int x, int y, int w, int h) {
-  g_.DrawRect(x, y, w, h);
-  Log(DrawOp{DrawOp::Rect, "", x, y, w, h});
-}
+void Page::DrawString(const std::string& s, int x, int y) { g_.DrawString(s, x, y); }
+void Page::DrawLine(int x1, int y1, int x2, int y2) { g_.DrawLine(x1, y1, x2, y2); }
+void Page::DrawRect(int x, int y, int w, int h) { g_.DrawRect(x, y, w, h); }
+void Page::FillRect(int x, int y, int w, int h) { g_.FillRect(x, y, w, h); }
+void Page::DrawOval(int x, int y, int w, int h) { g_.DrawOval(x, y, w, h); }
+void Page::FillOval(int x, int y, int w, int h) { g_.FillOval(x, y, w, h); }
+void Page::DrawPolygon(const std::vector<platform::Point>& points) { g_.DrawPolygon(points); }
+void Page::FillPolygon(const std::vector<platform::Point>& points) { g_.FillPolygon(points); }
 
 void Page::NextPage() {
-  if (next_) next_();
-  DrawOp op;
-  op.kind = DrawOp::NextPage;
-  Log(std::move(op));
+  if (next_)
+    next_();
+  else
+    g_.NextPage();
 }
 
 int FitHeaderSize(Page& page, const std::string& header, const std::string& suffix) {
@@ -115,11 +96,8 @@ bool RunPrintJob(const std::function<void(Page&)>& draw) {
 }
 
 const char* DifficultyWord(int difficulty) {
-  switch (difficulty) {
-    case 0: return "Easy";
-    case 1: return "Medium";
-    default: return "Hard";
-  }
+  const char* name = records::DifficultyName(difficulty);
+  return name ? name : "Hard";
 }
 
 void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,

@@ -31,25 +31,25 @@ inline constexpr const char* kWebAddress = "www.velmordodoraz.com";
 const char* DifficultyWord(int difficulty);
 
 // One drawing operation as it reached the page, for inspection.
-struct DrawOp {
-  enum Kind { Text, Line, Rect, NextPage } kind = Text;
-  std::string text;              // Text
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: x1, y1 left end and baseline; Rect: x1, y1, x2 = w, y2 = h
-  platform::Color color = 0;
-  int penWidth = 1;
-  int textSize = 0;
-};
+using DrawOp = platform::DrawCall;
 
-// A printed page in whole units. Text metrics come back truncated to whole
-// units, as the layouts expect; every drawing call goes straight to the
-// drawing context and, when a log is attached, is also recorded.
+// A printed page in whole units over the platform drawing context. Text
+// metrics come back truncated to whole units, as the layouts expect; every
+// drawing call goes straight to the context, and the board elements that
+// screen and paper share draw on the context itself (G()). While a draw log
+// is attached (seams::SetDrawLog) the context records every call.
 class Page {
  public:
-  // nextPage starts a new sheet; it may be empty (a single picture).
+  // nextPage starts a new sheet; when it is empty, the context's own next
+  // page does (nothing on a picture).
   Page(platform::Graphics& g, int width, int height, std::function<void()> nextPage);
+  ~Page();
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
 
   int W() const { return w_; }
   int H() const { return h_; }
+  platform::Graphics& G() { return g_; }
 
   int TextSize() const { return size_; }
   void SetTextSize(int size);
@@ -58,20 +58,24 @@ class Page {
   int TextAscent() const;
 
   void SetColor(platform::Color c);
+  // The pen is square: width and height alike.
   void SetPenWidth(int w);
   void DrawString(const std::string& s, int x, int y);
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawRect(int x, int y, int w, int h);
+  void FillRect(int x, int y, int w, int h);
+  void DrawOval(int x, int y, int w, int h);
+  void FillOval(int x, int y, int w, int h);
+  void DrawPolygon(const std::vector<platform::Point>& points);
+  void FillPolygon(const std::vector<platform::Point>& points);
   void NextPage();
 
  private:
-  void Log(DrawOp op);
   platform::Graphics& g_;
   int w_, h_;
   std::function<void()> next_;
   int size_ = 12;
-  platform::Color color_ = kBlack;
-  int pen_ = 1;
+  std::vector<platform::DrawCall>* recorderBefore_ = nullptr;
 };
 
 using play::Trunc;

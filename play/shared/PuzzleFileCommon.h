@@ -1,8 +1,23 @@
 #pragma once
-// What the Sudoku and Futoshiki puzzle files have in common: the byte layout
-// of the header and of a square record, the refusal of damaged files, the
-// agreement of typed texts and pencil marks, the suggested file names and the
-// messages.
+// What the puzzle files of every kind have in common: the file described as
+// records, the refusal of damaged files, the agreement of typed texts and
+// pencil marks, the suggested file names and the messages.
+//
+// A file is the magic of its kind, a header record and one square record per
+// square of the board, row by row. The header holds the difficulty, the board
+// size (for kinds whose boards have sizes), the elapsed time in 16 bits and
+// the state. A square record is the kind's own prefix (its fixed fields) and
+// the tail every kind shares: the entry, the text's length and bytes, and the
+// marks 1..9. A kind describes its file by a layout (see SudokuFile.h):
+//
+//   using Square = ...;                 the square as the file carries it, with
+//                                       Value, Text and Marks for the tail
+//   const char* kMagic;                 six bytes
+//   bool kSizes;                        the header holds LastRow and LastCol
+//   int Rows(header), Cols(header);     the squares stored
+//   void Prefix(io, square);            the kind's fields, in file order
+//   bool HeaderOk(header);              the kind's validator, for the file
+//   bool SquareOk(square, row, col, header);
 //
 // A file is built whole in memory and written through a temporary file that is
 // renamed over the chosen one only when complete; a file is read whole and
@@ -12,10 +27,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/BinaryStream.h"
+#include "platform/core/Threads.h"
+#include "records/Records.h"
 
 namespace PuzzleFile {
 
@@ -32,7 +50,8 @@ inline constexpr const char* kFutoshikiMagic = "ZEPFut";
 // Longest text a square holds.
 inline constexpr int kMaxText = 10;
 
-// One square as a file carries it. Marks[d - 1] is the pencil mark of digit d.
+// One square of a Sudoku or Futoshiki file: the prefix of its kind and the
+// shared tail. Marks[d - 1] is the pencil mark of digit d.
 struct FileSquare {
   bool Fixed = false;
   std::int8_t Solution = 0;
@@ -43,8 +62,8 @@ struct FileSquare {
   std::array<std::int8_t, 9> Marks{};
 };
 
-// The header fields of a file. LastRow and LastCol belong to Futoshiki only;
-// a Sudoku file is always 9 x 9.
+// The header fields of a file. LastRow and LastCol are stored by kinds whose
+// boards have sizes; a Sudoku file is always 9 x 9.
 struct FileHeader {
   std::int8_t Difficulty = 0;
   std::int8_t LastRow = 8;
@@ -53,10 +72,12 @@ struct FileHeader {
   std::int8_t State = 2;
 };
 
-struct FilePuzzle {
+template <class Square>
+struct FilePuzzleOf {
   FileHeader Header;
-  std::vector<FileSquare> Squares;  // row by row, (LastRow + 1) x (LastCol + 1)
+  std::vector<Square> Squares;  // row by row
 };
+using FilePuzzle = FilePuzzleOf<FileSquare>;
 
 enum class ReadStatus {
   Ok,
@@ -64,17 +85,123 @@ enum class ReadStatus {
   Damaged,     // the file ends early or holds a value that play cannot take
 };
 
-// Builds the bytes of a file. The elapsed time is stored as its low 16 bits.
-// Throws std::length_error for a text longer than 10 bytes or a square count
-// that does not match the header.
-platform::Bytes EncodeSudoku(const FilePuzzle& p);
-platform::Bytes EncodeFutoshiki(const FilePuzzle& p);
+// ---- The records of a file --------------------------------------------
+
+// Writes the fields of a record in file order.
+class FileWriter {
+ public:
+  void Bool(const bool& v) { w_.WriteBoolean(v); }
+  void I8(const std::int8_t& v) { w_.WriteInt8(v); }
+  // The elapsed time as its low 16 bits.
+  void Elapsed(const std::int32_t& v) {
+    w_.WriteInt16(static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)));
+  }
+  // A length byte and the bytes; a text longer than 10 bytes throws
+  // std::length_error.
+  void Text(const std::string& t);
+  void Marks(const std::array<std::int8_t, 9>& marks) {
+    for (std::int8_t m : marks) w_.WriteInt8(m);
+  }
+  void Magic(const char* magic) { w_.Write(magic); }
+  platform::Bytes Take() { return w_.Data(); }
+
+ private:
+  platform::BinaryWriter w_;
+};
+
+// Reads the fields of a record in file order. A file that ends early throws
+// platform::EndOfStream, a text length outside 0..10 throws Refused.
+class FileReader {
+ public:
+  struct Refused {};
+  explicit FileReader(const platform::Bytes& data) : r_(data) {}
+  void Bool(bool& v) { v = r_.ReadBoolean(); }
+  void I8(std::int8_t& v) { v = r_.ReadInt8(); }
+  // The elapsed time comes back unsigned, 0 to 65535.
+  void Elapsed(std::int32_t& v) { v = r_.ReadUInt16(); }
+  void Text(std::string& t);
+  void Marks(std::array<std::int8_t, 9>& marks) {
+    for (std::int8_t& m : marks) m = r_.ReadInt8();
+  }
+  bool MagicIs(const char* magic) { return r_.Read(6) == magic; }
+
+ private:
+  platform::BinaryReader r_;
+};
+
+// The header record: difficulty, the board size when the kind stores it,
+// elapsed time, state.
+template <class Layout, class IO, class Header>
+void HeaderRecord(IO& io, Header& h) {
+  io.I8(h.Difficulty);
+  if constexpr (Layout::kSizes) {
+    io.I8(h.LastRow);
+    io.I8(h.LastCol);
+  }
+  io.Elapsed(h.Elapsed);
+  io.I8(h.State);
+}
+
+// A square record: the kind's prefix, then the shared tail (entry, text,
+// marks 1..9).
+template <class Layout, class IO, class Square>
+void SquareRecord(IO& io, Square& s) {
+  Layout::Prefix(io, s);
+  io.I8(s.Value);
+  io.Text(s.Text);
+  io.Marks(s.Marks);
+}
+
+// Builds the bytes of a file. Throws std::length_error for a text longer
+// than 10 bytes or a square count that does not match the header.
+template <class Layout>
+platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
+  FileHeader h = p.Header;
+  const int rows = Layout::Rows(h), cols = Layout::Cols(h);
+  if (rows < 1 || cols < 1 || p.Squares.size() != std::size_t(rows) * std::size_t(cols))
+    throw std::length_error("square count does not match the header");
+  FileWriter w;
+  w.Magic(Layout::kMagic);
+  HeaderRecord<Layout>(w, h);
+  for (typename Layout::Square s : p.Squares) {
+    SquareRecord<Layout>(w, s);
+    platform::Yield();
+  }
+  return w.Take();
+}
 
 // Decodes a whole file. On Ok, out holds the puzzle; otherwise out is left as
-// it was. A stored entry of 0 comes back as -1 (empty), the elapsed time comes
-// back unsigned (0 to 65535). Bytes after the last square are ignored.
-ReadStatus DecodeSudoku(const platform::Bytes& data, FilePuzzle& out);
-ReadStatus DecodeFutoshiki(const platform::Bytes& data, FilePuzzle& out);
+// it was. The header and every square must pass the kind's validator. A
+// stored entry of 0 comes back as -1 (empty). Bytes after the last square are
+// ignored.
+template <class Layout>
+ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Square>& out) {
+  try {
+    FileReader r(data);
+    if (!r.MagicIs(Layout::kMagic)) return ReadStatus::WrongMagic;
+    FilePuzzleOf<typename Layout::Square> p;
+    HeaderRecord<Layout>(r, p.Header);
+    if (!Layout::HeaderOk(p.Header)) return ReadStatus::Damaged;
+    const int rows = Layout::Rows(p.Header), cols = Layout::Cols(p.Header);
+    p.Squares.reserve(std::size_t(rows) * std::size_t(cols));
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols; ++col) {
+        typename Layout::Square s;
+        SquareRecord<Layout>(r, s);
+        if (s.Value == 0) s.Value = -1;
+        if (!Layout::SquareOk(s, row, col, p.Header)) return ReadStatus::Damaged;
+        p.Squares.push_back(std::move(s));
+        platform::Yield();
+      }
+    }
+    out = std::move(p);
+    return ReadStatus::Ok;
+  } catch (const platform::EndOfStream&) {
+    return ReadStatus::Damaged;
+  } catch (const FileReader::Refused&) {
+    return ReadStatus::Damaged;
+  }
+}
 
 // The digits 1 to 9 whose mark is exactly 1, ascending, without separators.
 std::string TextFromMarks(const std::array<std::int8_t, 9>& marks);
@@ -99,12 +226,33 @@ void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
 // Shows the write-failure message.
 void ReportWriteFailure();
 
+// Shows the open dialog and reads the chosen file whole into data (nullopt
+// when it cannot be read). False when the dialog was cancelled.
+bool ChooseAndRead(std::optional<platform::Bytes>& data);
+// Shows the message for a file that was refused.
+void ReportReadFailure(ReadStatus status);
+
 // Shows the open dialog and decodes the chosen file whole. Returns the puzzle
 // only when the decoder accepted the whole file; nullopt when the dialog was
 // cancelled (no message) or the file was refused: "Error reading puzzle
 // file." for a wrong magic, "Error occurred while reading puzzle file." for
 // anything else. Nothing leaves this function.
-std::optional<FilePuzzle> LoadWithDialog(ReadStatus (*decode)(const platform::Bytes&, FilePuzzle&));
+template <class Square>
+std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const platform::Bytes&,
+                                                                        FilePuzzleOf<Square>&)) {
+  std::optional<platform::Bytes> data;
+  ReadStatus status = ReadStatus::Damaged;
+  if (!ChooseAndRead(data)) return std::nullopt;
+  try {
+    FilePuzzleOf<Square> p;
+    if (data) status = decode(*data, p);
+    if (status == ReadStatus::Ok) return p;
+  } catch (...) {
+    status = ReadStatus::Damaged;
+  }
+  ReportReadFailure(status);
+  return std::nullopt;
+}
 
 // ---- Board squares (Sudoku::TSolveSquare, Futoshiki::TSolveSquare) ----
 

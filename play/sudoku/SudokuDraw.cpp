@@ -142,22 +142,32 @@ void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
       for (int k = 0; k <= LastIdx; ++k) DrawOutline(g, SudokuPuzzle[r][k], r, k, k * c, r * c, c);
   }
 
-  g.SetPenWidth(1);
   g.SetForeColor(play::kColInk);
-  for (int i = 0; i <= 9; ++i) {
-    g.SetPenWidth(i % 3 == 0 ? 3 : 1);
-    g.DrawLine(0, i * c, 9 * c, i * c);
-  }
-  for (int i = 0; i <= 9; ++i) {
-    g.SetPenWidth(i % 3 == 0 ? 3 : 1);
-    g.DrawLine(i * c, 0, i * c, 9 * c);
-  }
+  DrawGridLines(g, 0, 0, c);
   g.SetPenWidth(3);
   g.DrawLine(0, 0, W, 0);
   g.DrawLine(W, H - 2, 0, H - 2);
   g.DrawLine(0, H, 0, 0);
   g.SetPenWidth(4);
   g.DrawLine(W - 3, 0, W - 3, H);
+}
+
+void DrawGridLines(platform::Graphics& g, int left, int top, int c) {
+  const auto pen = [&g](int i) {
+    const int w = i % 3 == 0 ? 3 : 1;
+    g.SetPenWidth(w);
+    g.SetPenHeight(w);
+  };
+  for (int i = 0; i <= 9; ++i) {
+    pen(i);
+    g.DrawLine(left, top + i * c, left + 9 * c, top + i * c);
+  }
+  for (int i = 0; i <= 9; ++i) {
+    pen(i);
+    g.DrawLine(left + i * c, top, left + i * c, top + 9 * c);
+  }
+  g.SetPenWidth(1);
+  g.SetPenHeight(1);
 }
 
 PagePlace PlaceBoard(int W, int H, int L, int T) {

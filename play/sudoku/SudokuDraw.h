@@ -22,6 +22,13 @@ struct BoardLook {
 // state and never yields.
 void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look);
 
+// The lines of a board of squares of side c whose top-left corner is at
+// (left, top), in the colour in force: the ten horizontal lines from the top,
+// then the ten vertical ones from the left, 3 wide around the blocks and 1
+// wide inside them. The pen is left 1 wide. The board on screen and on paper
+// both draw their lines here.
+void DrawGridLines(platform::Graphics& g, int left, int top, int c);
+
 // The board's place on a page of W x H at (L, T): square size c (0 when the
 // page has no room for a board), board side 9c, and its left and top.
 struct PagePlace {

@@ -50,3 +50,10 @@ bool ReadFromFile() {
 }
 
 }  // namespace Sudoku
+
+namespace PuzzleFile {
+
+platform::Bytes EncodeSudoku(const FilePuzzle& p) { return Encode<Sudoku::FileLayout>(p); }
+ReadStatus DecodeSudoku(const platform::Bytes& data, FilePuzzle& out) { return Decode<Sudoku::FileLayout>(data, out); }
+
+}  // namespace PuzzleFile

@@ -1,9 +1,30 @@
 #pragma once
 // The Sudoku puzzle file "ZEPSud": save the current puzzle to a file the user
 // names, load a puzzle from a file the user picks.
+#include "records/SudokuRecords.h"
 #include "play/shared/PuzzleFileCommon.h"
+#include "play/sudoku/SudokuValidate.h"
 
 namespace Sudoku {
+
+// The file: "ZEPSud", a header without size bytes, 81 squares whose prefix
+// is the given flag and the solution digit.
+struct FileLayout {
+  using Square = PuzzleFile::FileSquare;
+  static constexpr const char* kMagic = PuzzleFile::kSudokuMagic;
+  static constexpr bool kSizes = false;
+  static int Rows(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
+  static int Cols(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
+  template <class IO, class S>
+  static void Prefix(IO& io, S& s) {
+    io.Bool(s.Fixed);
+    io.I8(s.Solution);
+  }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h, play::Source::PuzzleFile); }
+  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) {
+    return Sudoku::SquareOk(s, play::Source::PuzzleFile);
+  }
+};
 
 // Makes texts and marks agree on the live board, shows the save dialog and,
 // when a name is confirmed, raises FileSaveId and writes the file through a
@@ -20,3 +41,11 @@ bool ReadFromFile();
 PuzzleFile::FilePuzzle ToFilePuzzle();
 
 }  // namespace Sudoku
+
+namespace PuzzleFile {
+
+// The bytes of a Sudoku file, and a Sudoku file decoded (see Encode, Decode).
+platform::Bytes EncodeSudoku(const FilePuzzle& p);
+ReadStatus DecodeSudoku(const platform::Bytes& data, FilePuzzle& out);
+
+}  // namespace PuzzleFile

@@ -7,6 +7,7 @@
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuDraw.h"
 
 namespace Sudoku {
 
@@ -81,17 +82,7 @@ void DrawPrintPages(Page& page, int count, int perPage, bool answers, bool parti
     }
 
     page.SetColor(PrintCommon::kBlack);
-    for (int i = 0; i <= 9; ++i) {
-      page.SetPenWidth(i % 3 == 0 ? 3 : 1);
-      page.DrawLine(L, T + i * c, L + 9 * c, T + i * c);
-      platform::Yield();
-    }
-    for (int j = 0; j <= 9; ++j) {
-      page.SetPenWidth(j % 3 == 0 ? 3 : 1);
-      page.DrawLine(L + j * c, T, L + j * c, T + 9 * c);
-      platform::Yield();
-    }
-    page.SetPenWidth(1);
+    DrawGridLines(page.G(), L, T, c);
   };
 
   PrintCommon::DrawSheets(page, count, perPage, answers, header, headerSize, startPass, drawPuzzle);

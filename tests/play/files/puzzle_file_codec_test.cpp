@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "play/futoshiki/FutoshikiFile.h"
 #include "play/shared/PuzzleFileCommon.h"
+#include "play/sudoku/SudokuFile.h"
 
 namespace {
 

@@ -1,0 +1,57 @@
+#pragma once
+// What the validators of the kinds share: where a stored puzzle comes from,
+// and the range tests. Each kind has one validator (play/<kind>/<Kind>Validate.h)
+// that the puzzle-file reader and the settings reader both use; where the two
+// readers still keep different rules, the validator says so by the source.
+#include <cstddef>
+
+#include "platform/core/Threads.h"
+
+namespace play {
+
+enum class Source { PuzzleFile, Settings };
+
+inline bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
+
+// A header of difficulty 0..2 whose size lies within a board of rows
+// 0..maxLastRow and columns 0..maxLastCol.
+template <class Header>
+bool SizedHeaderWithin(const Header& h, int maxLastRow, int maxLastCol) {
+  return Within(h.Difficulty, 0, 2) && Within(h.LastRow, 0, maxLastRow) && Within(h.LastCol, 0, maxLastCol);
+}
+
+// Pencil mark d (1..9) as stored: Marks of a file square, Small of a board
+// square.
+template <class Square>
+int MarkOf(const Square& sq, int d) {
+  if constexpr (requires { sq.Marks; })
+    return sq.Marks[static_cast<std::size_t>(d - 1)];
+  else
+    return sq.Small.Get(d);
+}
+
+// Every mark 1..9 within lo..hi.
+template <class Square>
+bool MarksWithin(const Square& sq, int lo, int hi) {
+  for (int d = 1; d <= 9; ++d) {
+    if (!Within(MarkOf(sq, d), lo, hi)) return false;
+    platform::Yield();
+  }
+  return true;
+}
+
+// Every square of rows 0..lastRow and columns 0..lastCol passes ok(square,
+// row, column); the scan yields once per square and once per row.
+template <class Board, class SquareOk>
+bool EverySquare(const Board& board, int lastRow, int lastCol, SquareOk ok) {
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      if (!ok(board[row][col], row, col)) return false;
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return true;
+}
+
+}  // namespace play
