@@ -40,16 +40,29 @@ bool StrikePoss(Square& sq, int d) {
 // ---------------------------------------------------------------------------
 // Subset search
 
+// Number of set bits of m: by table below 1024 (every digit or position mask
+// of the engines), by counting above.
+inline int SmallBitCount(unsigned m) {
+  static constexpr auto kCounts = [] {
+    struct Table {
+      std::uint8_t n[1024];
+    } t{};
+    for (unsigned i = 1; i < 1024; ++i) t.n[i] = static_cast<std::uint8_t>(t.n[i >> 1] + (i & 1));
+    return t;
+  }();
+  return m < 1024 ? kCounts.n[m] : platform::BitCount(m);
+}
+
 // Calls found(chosen, union) for every choice of k of the n masks whose union
 // has at most k bits (chosen: bit i for mask i), stopping when it returns
 // true. Choices whose union already has more than k bits are cut off early.
 template <class Found>
 bool Groups(const unsigned* masks, int n, int k, Found&& found, int start = 0, int depth = 0, unsigned uni = 0,
             unsigned chosen = 0) {
-  if (depth == k) return platform::BitCount(uni) <= k && found(chosen, uni);
+  if (depth == k) return SmallBitCount(uni) <= k && found(chosen, uni);
   for (int i = start; i <= n - (k - depth); ++i) {
     const unsigned u = uni | masks[i];
-    if (platform::BitCount(u) > k) continue;
+    if (SmallBitCount(u) > k) continue;
     if (Groups(masks, n, k, found, i + 1, depth + 1, u, chosen | (1u << i))) return true;
   }
   return false;

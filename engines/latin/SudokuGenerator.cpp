@@ -6,6 +6,7 @@
 #include "engines/latin/LatinCommon.h"
 #include "engines/latin/SudokuCreate.h"
 #include "engines/latin/SudokuGrades.h"
+#include "engines/latin/SudokuSingles.h"
 #include "engines/latin/SudokuTechniques.h"
 #include "platform/core/Threads.h"
 
@@ -21,14 +22,15 @@ namespace {
 // fewest digits left, trying its digits in random order.
 bool FillRandom(int* sol, unsigned* rowUsed, unsigned* colUsed, unsigned* boxUsed, int depth) {
   platform::Yield();
+  const Geometry& g = Geo();
   int best = -1;
   unsigned bestFree = 0;
   int bestCount = 10;
   for (int s = 0; s < 81; ++s) {
     if (sol[s]) continue;
-    const int r = s / 9, c = s % 9, b = 3 * (r / 3) + c / 3;
-    const unsigned free = kAllDigits & ~(rowUsed[r] | colUsed[c] | boxUsed[b]);
-    const int n = platform::BitCount(free);
+    const unsigned free =
+        kAllDigits & ~(rowUsed[g.unitsOf[s][0]] | colUsed[g.unitsOf[s][1] - 9] | boxUsed[g.unitsOf[s][2] - 18]);
+    const int n = LatinCommon::SmallBitCount(free);
     if (n < bestCount) {
       best = s;
       bestFree = free;
@@ -44,7 +46,7 @@ bool FillRandom(int* sol, unsigned* rowUsed, unsigned* colUsed, unsigned* boxUse
     if (bestFree & Bit(d)) digits[n++] = d;
   }
   LatinCommon::Shuffle(digits, n);
-  const int r = best / 9, c = best % 9, b = 3 * (r / 3) + c / 3;
+  const int r = g.unitsOf[best][0], c = g.unitsOf[best][1] - 9, b = g.unitsOf[best][2] - 18;
   for (int i = 0; i < n; ++i) {
     const int d = digits[i];
     sol[best] = d;
@@ -76,11 +78,17 @@ void WriteCandidate(TCreateGrid& grid, const int* sol, const bool* given) {
 
 // Judges the candidate (sol where given) at level the way SolvesAtLevel
 // does, on masks alone; *used as in Reduce. A candidate cut from a solution
-// never meets a contradiction, so this run makes the same deductions in the
-// same order as the run on the grid. m keeps the state it ended in.
-bool Solves(Mirror& m, const int* sol, const bool* given, int level, int* used) {
+// never meets a contradiction, and the rules strike the same candidates in
+// whatever order they run, so this run reaches the verdict of the run on the
+// grid. m keeps the state it ended in.
+//
+// taken: squares just taken out of a candidate that the level finishes with
+// `before` as the highest level it needs. Once logic has fixed them all, the
+// rest of the run is the fuller candidate's, started from no more
+// candidates than it had: the level finishes it, and the highest level
+// needed is the larger of the two. So the run stops there.
+bool Solves(Mirror& m, const int* sol, const bool* given, int level, int* used, Bits taken = 0, int before = 1) {
   m.grid = nullptr;
-  m.broken = false;
   unsigned rowUsed[9] = {}, colUsed[9] = {}, boxUsed[9] = {};
   for (int s = 0; s < 81; ++s) {
     if (!given[s]) continue;
@@ -95,16 +103,75 @@ bool Solves(Mirror& m, const int* sol, const bool* given, int level, int* used) 
     m.mask[s] = given[s] ? Bit(sol[s])
                          : kAllDigits & ~(rowUsed[r] | colUsed[c] | boxUsed[3 * (r / 3) + c / 3]);
   }
+  m.watch = taken;
+  m.watchOpen = taken ? platform::BitCount(taken) : -1;
+  m.Start();
   // What the givens force, as InitForSolve's fixing goes on from them.
   for (int s = 0; s < 81; ++s) {
     const unsigned mm = m.mask[s];
     if (!m.fixed[s] && mm && (mm & (mm - 1)) == 0) PureFix(m, s, platform::LowestBit(mm));
   }
   if (!ReduceCore(m, level, used)) return false;
-  for (int s = 0; s < 81; ++s) {
-    if (!m.fixed[s]) return false;
+  if (m.WatchDone()) {
+    *used = std::max(*used, before);
+    return true;
   }
-  return true;
+  return m.open == 0;
+}
+
+// Sets of squares of which a puzzle with one solution keeps at least one
+// given. Two rows of one band (or two columns of one stack) of sol, read
+// square by square as a map from the first line's digit to the second's,
+// fall into cycles; swapping the two lines' digits along a cycle keeps every
+// row, column and block whole, so blanking all its squares leaves a second
+// solution. Writes the cycles (as square sets) to sets and returns how many.
+int UnavoidableSets(const int* sol, Bits* sets) {
+  int n = 0;
+  for (int dir = 0; dir < 2; ++dir) {
+    const auto square = [dir](int line, int k) { return dir == 0 ? 9 * line + k : 9 * k + line; };
+    for (int first = 0; first < 9; ++first) {
+      for (int second = first + 1; second < 3 * (first / 3) + 3; ++second) {
+        int at[10];  // where each digit stands in the first line
+        for (int k = 0; k < 9; ++k) at[sol[square(first, k)]] = k;
+        bool seen[9] = {};
+        for (int k = 0; k < 9; ++k) {
+          Bits set = 0;
+          for (int c = k; !seen[c]; c = at[sol[square(second, c)]]) {
+            seen[c] = true;
+            set |= (Bits(1) << square(first, c)) | (Bits(1) << square(second, c));
+          }
+          if (set) sets[n++] = set;
+        }
+      }
+    }
+  }
+  return n;
+}
+
+// Boards the search for a second solution may run per trial.
+constexpr int kSearchBudget = 16;
+
+// Whether the candidate (sol where given), just made from one that the level
+// finishes with *used as its highest level by taking out `taken`, is still
+// finished by the level; *used learns its highest level. The same verdict as
+// Solves, reached cheaply where it can be: a candidate that blanks an
+// unavoidable set has a second solution; one whose taken squares singles
+// fix needs no more than the fuller one; one on which singles get stuck is
+// refused at once at level 1, and above it when a short search finds a
+// second solution. Only what is left goes to the full reduction.
+bool Thinner(Mirror& m, const int* sol, const bool* given, int level, int* used, Bits taken, const Bits* sets,
+             int nSets, Bits givenBits) {
+  for (int k = 0; k < nSets; ++k) {
+    if ((sets[k] & givenBits & ~taken) == 0) return false;
+  }
+  Singles board;
+  if (!board.Load(sol, given) || !board.Run(taken)) return false;
+  if (board.AllFixed(taken)) return true;
+  if (level <= kLevels[0].number) return false;
+  int budget = kSearchBudget;
+  if (AnotherSolution(board, sol, taken, budget) == 1) return false;
+  const int before = *used;
+  return Solves(m, sol, given, level, used, taken, before);
 }
 
 // Squares taken out at once at the start of thinning.
@@ -121,6 +188,9 @@ constexpr int kFirstGroup = 8;
 // it still gets stuck where it did, and the level still finishes the puzzle.
 bool Round(Mirror& scratch, int level, int floorGivens, int* sol, bool* given) {
   if (!RandomSolution(sol)) return false;
+  Bits sets[2 * 9 * 4];  // at most 4 cycles of 2 or more squares per pair of lines
+  const int nSets = UnavoidableSets(sol, sets);
+  Bits givenBits = (Bits(1) << 81) - 1;
   int order[81];
   for (int s = 0; s < 81; ++s) {
     order[s] = s;
@@ -137,9 +207,14 @@ bool Round(Mirror& scratch, int level, int floorGivens, int* sol, bool* given) {
     platform::Yield();
     int take = std::min(group, 81 - next);
     if (givens > floorGivens) take = std::min(take, givens - floorGivens);
-    for (int i = 0; i < take; ++i) given[order[next + i]] = false;
-    int u = 1;
-    if (Solves(scratch, sol, given, level, &u)) {
+    Bits taken = 0;
+    for (int i = 0; i < take; ++i) {
+      given[order[next + i]] = false;
+      taken |= Bits(1) << order[next + i];
+    }
+    int u = used;
+    if (Thinner(scratch, sol, given, level, &u, taken, sets, nSets, givenBits)) {
+      givenBits &= ~taken;
       givens -= take;
       used = u;
       next += take;

@@ -41,16 +41,10 @@ bool ReduceCore(Mirror& m, int level, int* used) {
   const int top = TopLevelIndex(level);
   const int largestSubset = kLevels[top].largestSubset;
   *used = kLevels[0].number;
-  m.TouchAll();
   while (true) {
     platform::Yield();
     if (m.broken) return false;
-    bool allFixed = true;
-    for (int s = 0; s < 81; ++s) {
-      if (m.mask[s] == 0) return false;  // a square without any candidate
-      if (!m.fixed[s]) allFixed = false;
-    }
-    if (allFixed) return true;
+    if (m.open == 0 || m.WatchDone()) return true;
     int fired = -1;
     for (int i = 0; i <= top && fired < 0; ++i) {
       for (int k = 0; k < kLevels[i].count; ++k) {

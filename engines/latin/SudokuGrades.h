@@ -39,9 +39,10 @@ inline constexpr std::array<TLevel, 3> kLevels = {{
 int TopLevelIndex(int level);
 
 namespace detail {
-// The reduction on a mirror at level; *used learns the number of the highest
-// level whose own techniques fired (1 when singles alone sufficed). False
-// when the candidate is shown to have no solution.
+// The reduction on a started mirror at level; *used learns the number of the
+// highest level whose own techniques fired (1 when singles alone sufficed).
+// False when the candidate is shown to have no solution. Stops early, with
+// True, once every watched square is fixed.
 bool ReduceCore(Mirror& m, int level, int* used);
 }  // namespace detail
 

@@ -80,10 +80,7 @@ inline void Visit(int r, int c, int digit, TCreateGrid& grid, Mirror* mirror) {
   if (sq.Poss.Get(digit) != 1) return;
   sq.Poss.Set(digit, 0);
   --sq.NumPoss;
-  if (mirror && digit >= 1 && digit <= 9) {
-    mirror->mask[9 * r + c] &= ~Bit(digit);
-    mirror->Touch(9 * r + c);
-  }
+  if (mirror && digit >= 1 && digit <= 9) mirror->Drop(9 * r + c, Bit(digit));
   if (sq.NumPoss == 1) FillActual(r, c, -1, grid);
 }
 }  // namespace
@@ -105,10 +102,11 @@ void FillActual(int row, int col, int digit, TCreateGrid& grid) {
   sq.Value = digit;
   Mirror* mirror = AttachedMirror(grid);
   if (mirror) {
-    const int s = 9 * row + col;
-    mirror->mask[s] = (digit >= 1 && digit <= 9) ? Bit(digit) : 0;
-    mirror->fixed[s] = true;
-    mirror->Touch(s);
+    if (digit >= 1 && digit <= 9) {
+      mirror->Fix(9 * row + col, digit);
+    } else {
+      mirror->broken = true;
+    }
   }
   const int r0 = 3 * (row / 3), c0 = 3 * (col / 3);
   for (int r = r0; r < r0 + 3; ++r) {

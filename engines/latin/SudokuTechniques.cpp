@@ -17,14 +17,50 @@ Mirror* AttachedMirror(const TCreateGrid& grid) { return (g_mirror && g_mirror->
 AttachMirror::AttachMirror(Mirror& m) : prev_(g_mirror) { g_mirror = &m; }
 AttachMirror::~AttachMirror() { g_mirror = prev_; }
 
+void Mirror::Start() {
+  const Geometry& g = Geo();
+  broken = false;
+  open = 0;
+  for (int u = 0; u < 27; ++u) {
+    placed[u] = 0;
+    for (int d = 0; d <= 9; ++d) count[u][d] = 0;
+  }
+  for (int s = 0; s < 81; ++s) {
+    const unsigned mm = mask[s] & kAllDigits;
+    if (mm != mask[s] || !mm) broken = true;
+    if (fixed[s]) {
+      for (int k = 0; k < 3; ++k) {
+        const int u = g.unitsOf[s][k];
+        if (placed[u] & mm) broken = true;  // a digit twice in a unit
+        placed[u] |= mm;
+      }
+      continue;
+    }
+    ++open;
+    for (unsigned b = mm; b; b &= b - 1) {
+      const int d = platform::LowestBit(b);
+      for (int k = 0; k < 3; ++k) ++count[g.unitsOf[s][k]][d];
+    }
+  }
+  for (int d = 0; d <= 9; ++d) lone[d] = 0;
+  for (int u = 0; u < 27; ++u) {
+    for (int d = 1; d <= 9; ++d) {
+      if (!(placed[u] & Bit(d)) && count[u][d] <= 1) lone[d] |= 1u << u;
+    }
+  }
+  lockedDirty = subsetsDirty = (1u << 27) - 1;
+}
+
 void LoadMirror(Mirror& m, TCreateGrid& grid) {
   m.grid = &grid;
-  m.broken = false;
   for (int s = 0; s < 81; ++s) {
     const TCreateSquare& sq = grid[s / 9][s % 9];
     m.mask[s] = LatinCommon::PossMask(sq.Poss, 9);
     m.fixed[s] = sq.Value != -1;
   }
+  m.watch = 0;
+  m.watchOpen = -1;
+  m.Start();
 }
 
 // Without a grid the mirror stands alone (the generator's quick trials): a
@@ -32,17 +68,13 @@ void LoadMirror(Mirror& m, TCreateGrid& grid) {
 // candidate is fixed in turn, as FillActual does on the grid.
 void PureFix(Mirror& m, int s, int d) {
   const Geometry& g = Geo();
-  m.mask[s] = Bit(d);
-  m.fixed[s] = true;
-  m.Touch(s);
+  m.Fix(s, d);
   for (int i = 0; i < 20; ++i) {
     const int p = g.peers[s][i];
     if (!(m.mask[p] & Bit(d))) continue;
-    m.mask[p] &= ~Bit(d);
-    m.Touch(p);
-    if (!m.fixed[p] && (m.mask[p] & (m.mask[p] - 1)) == 0 && m.mask[p]) {
-      PureFix(m, p, platform::LowestBit(m.mask[p]));
-    }
+    m.Drop(p, Bit(d));
+    const unsigned mm = m.mask[p];
+    if (!m.fixed[p] && mm && (mm & (mm - 1)) == 0) PureFix(m, p, platform::LowestBit(mm));
   }
 }
 
@@ -58,18 +90,15 @@ bool Strike(Mirror& m, int s, int d) {
     return true;
   }
   if (!m.grid) {
-    m.mask[s] &= ~Bit(d);
-    m.Touch(s);
-    if (m.mask[s] && (m.mask[s] & (m.mask[s] - 1)) == 0) {
-      PureFix(m, s, platform::LowestBit(m.mask[s]));
-    }
+    m.Drop(s, Bit(d));
+    const unsigned mm = m.mask[s];
+    if (mm && (mm & (mm - 1)) == 0) PureFix(m, s, platform::LowestBit(mm));
     return true;
   }
   TCreateGrid& grid = *m.grid;
   TCreateSquare& sq = grid[s / 9][s % 9];
   LatinCommon::StrikePoss(sq, d);
-  m.mask[s] &= ~Bit(d);
-  m.Touch(s);
+  m.Drop(s, Bit(d));
   if (sq.NumPoss == 1) FillActual(s / 9, s % 9, -1, grid);
   return true;
 }
@@ -113,190 +142,104 @@ void OpenWithAll(const Mirror& m, Bits* with) {
 
 // --- level 1 ---------------------------------------------------------------
 
+// Looks at every unit and digit whose open squares have come down to one
+// (or none, when the digit is not placed there: no solution).
 bool HiddenSingles(Mirror& m) {
   const Geometry& g = Geo();
   bool progress = false;
-  while (m.singlesDirty) {
-    const int u = platform::LowestBit(m.singlesDirty);
-    m.singlesDirty &= m.singlesDirty - 1;
-    platform::Yield();
-    unsigned once = 0, twice = 0;
-    for (int k = 0; k < 9; ++k) {
-      const unsigned msk = m.mask[g.unit[u][k]];
-      twice |= once & msk;
-      once |= msk;
-    }
-    if ((once & kAllDigits) != kAllDigits) {
-      m.broken = true;  // a digit has no place left in this unit
+  platform::Yield();
+  for (;;) {
+    int d = 1;
+    while (d <= 9 && !m.lone[d]) ++d;
+    if (d > 9) return progress;
+    const int u = platform::LowestBit(m.lone[d]);
+    m.lone[d] &= m.lone[d] - 1;
+    if (m.placed[u] & Bit(d)) continue;
+    if (m.count[u][d] == 0) {
+      m.broken = true;  // the digit has no place left in this unit
       return true;
     }
-    unsigned single = once & ~twice & kAllDigits;
-    while (single) {
-      const int d = platform::LowestBit(single);
-      single &= single - 1;
-      int at = -1;
-      for (int k = 0; k < 9; ++k) {
-        if (m.mask[g.unit[u][k]] & Bit(d)) {
-          at = g.unit[u][k];
-          break;
-        }
+    for (int k = 0; k < 9; ++k) {
+      const int s = g.unit[u][k];
+      if (!m.fixed[s] && (m.mask[s] & Bit(d))) {
+        progress |= Place(m, s, d);
+        break;
       }
-      if (at < 0) {
-        m.broken = true;
-        return true;
-      }
-      if (!m.fixed[at]) progress |= Place(m, at, d);
-      if (m.broken) return true;
     }
+    if (m.broken || m.WatchDone()) return true;
   }
-  return progress;
 }
 
 // --- level 3 ---------------------------------------------------------------
 
 // A digit confined to one line within a block leaves the rest of the line;
 // confined to one block within a line, it leaves the rest of the block.
+//
+// Works on segments: the three squares where a line crosses a block. A
+// digit of a segment that no other segment of its block holds is confined
+// to the line; one that no other segment of its line holds is confined to
+// the block. Every confinement found in one look is applied; the segments
+// are not read again after a strike, which only makes them hold digits that
+// have gone, and every strike is checked against the square itself (a
+// square fixed meanwhile to a digit the confinement rules out breaks the
+// candidate).
 bool LockedCandidates(Mirror& m) {
-  const Geometry& g = Geo();
   if (!m.lockedDirty) return false;
-  Bits withAll[10];
-  OpenWithAll(m, withAll);
-  // Pointing: per changed block.
-  for (int bl = 0; bl < 9; ++bl) {
-    const int box = 18 + bl;
-    if (!((m.lockedDirty >> box) & 1)) continue;
-    platform::Yield();
-    const int r0 = 3 * (bl / 3), c0 = 3 * (bl % 3);
-    bool progress = false;
-    for (int d = 1; d <= 9; ++d) {
-      const Bits inBlock = withAll[d] & g.unitBits[box];
-      if (!inBlock) continue;
-      for (int i = 0; i < 6; ++i) {
-        const int line = i < 3 ? r0 + i : 9 + c0 + i - 3;
-        if ((inBlock & ~g.unitBits[line]) == 0) {
-          progress |= StrikeAll(m, withAll[d] & g.unitBits[line] & ~g.unitBits[box], d);
-          if (m.broken) return true;
-        }
-      }
-    }
-    if (progress) return true;
-    m.lockedDirty &= ~(1u << box);
-  }
-  // Claiming: per changed row or column.
-  for (int line = 0; line < 18; ++line) {
-    if (!((m.lockedDirty >> line) & 1)) continue;
-    platform::Yield();
-    bool progress = false;
-    for (int d = 1; d <= 9; ++d) {
-      const Bits inLine = withAll[d] & g.unitBits[line];
-      if (!inLine) continue;
-      for (int i = 0; i < 3; ++i) {
-        const int box = 18 + (line < 9 ? 3 * (line / 3) + i : 3 * i + (line - 9) / 3);
-        if ((inLine & ~g.unitBits[box]) == 0) {
-          progress |= StrikeAll(m, withAll[d] & g.unitBits[box] & ~g.unitBits[line], d);
-          if (m.broken) return true;
-        }
-      }
-    }
-    if (progress) return true;
-    m.lockedDirty &= ~(1u << line);
-  }
-  return false;
-}
-
-namespace {
-
-// Naked subsets: k open squares of a unit whose candidates together are k
-// digits; those digits leave the unit's other squares.
-bool NakedSubsetsIn(Mirror& m, int u, int k) {
-  const Geometry& g = Geo();
-  int cells[9];
-  unsigned masks[9];
-  int n = 0;
+  m.lockedDirty = 0;
+  platform::Yield();
+  unsigned open[81];
+  for (int s = 0; s < 81; ++s) open[s] = m.fixed[s] ? 0u : m.mask[s];
+  // seg[0][line][k]: row `line` within stack k; seg[1][line][k]: column
+  // `line` within band k.
+  unsigned seg[2][9][3];
   for (int i = 0; i < 9; ++i) {
-    const int s = g.unit[u][i];
-    if (!m.fixed[s] && platform::BitCount(m.mask[s]) <= k) {
-      cells[n] = s;
-      masks[n++] = m.mask[s];
+    for (int k = 0; k < 3; ++k) {
+      seg[0][i][k] = open[9 * i + 3 * k] | open[9 * i + 3 * k + 1] | open[9 * i + 3 * k + 2];
+      seg[1][i][k] = open[9 * (3 * k) + i] | open[9 * (3 * k + 1) + i] | open[9 * (3 * k + 2) + i];
     }
   }
-  if (n < k) return false;
-  return Groups(masks, n, k, [&](unsigned chosen, unsigned uni) {
-    if (platform::BitCount(uni) != k) return false;
-    Bits members = 0;
-    for (int i = 0; i < n; ++i) {
-      if ((chosen >> i) & 1) members |= Bits(1) << cells[i];
-    }
+  // Square j (0..2) of the segment of line i within block row/column k.
+  const auto at = [](int dir, int i, int k, int j) { return dir == 0 ? 9 * i + 3 * k + j : 9 * (3 * k + j) + i; };
+  const auto strike = [&](int s, unsigned digits) {
     bool any = false;
-    for (int j = 0; j < 9; ++j) {
-      const int s = g.unit[u][j];
-      if (m.fixed[s] || ((members >> s) & 1)) continue;
-      unsigned hit = m.mask[s] & uni;
-      while (hit) {
-        const int d = platform::LowestBit(hit);
-        hit &= hit - 1;
-        any |= Strike(m, s, d);
-        if (m.broken) return true;
-      }
+    unsigned hit = m.mask[s] & digits;
+    while (hit && !m.broken) {
+      const int d = platform::LowestBit(hit);
+      hit &= hit - 1;
+      any |= Strike(m, s, d);
     }
     return any;
-  });
-}
-
-// Hidden subsets: k digits that together fit only k squares of a unit; those
-// squares lose every other digit.
-bool HiddenSubsetsIn(Mirror& m, int u, int k) {
-  const Geometry& g = Geo();
-  unsigned where[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  unsigned placed = 0;
-  for (int i = 0; i < 9; ++i) {
-    const int s = g.unit[u][i];
-    if (m.fixed[s]) {
-      placed |= m.mask[s];
-      continue;
-    }
-    unsigned mm = m.mask[s];
-    while (mm) {
-      where[platform::LowestBit(mm)] |= 1u << i;
-      mm &= mm - 1;
-    }
-  }
-  unsigned pos[9];
-  int digits[9];
-  int n = 0;
-  for (int d = 1; d <= 9; ++d) {
-    const int cnt = platform::BitCount(where[d]);
-    if (!(placed & Bit(d)) && cnt >= 2 && cnt <= k) {
-      digits[n] = d;
-      pos[n++] = where[d];
-    }
-  }
-  if (n < k) return false;
-  return Groups(pos, n, k, [&](unsigned chosen, unsigned cells) {
-    if (platform::BitCount(cells) != k) return false;
-    unsigned keep = 0;
-    for (int i = 0; i < n; ++i) {
-      if ((chosen >> i) & 1) keep |= Bit(digits[i]);
-    }
-    bool any = false;
+  };
+  bool any = false;
+  for (int dir = 0; dir < 2; ++dir) {
     for (int i = 0; i < 9; ++i) {
-      if (!((cells >> i) & 1)) continue;
-      const int s = g.unit[u][i];
-      unsigned drop = m.mask[s] & ~keep;
-      while (drop) {
-        const int d = platform::LowestBit(drop);
-        drop &= drop - 1;
-        any |= Strike(m, s, d);
+      const int i0 = 3 * (i / 3);
+      for (int k = 0; k < 3; ++k) {
+        const unsigned here = seg[dir][i][k];
+        if (!here) continue;
+        const unsigned block = seg[dir][i0 + (i - i0 + 1) % 3][k] | seg[dir][i0 + (i - i0 + 2) % 3][k];
+        const unsigned line = seg[dir][i][(k + 1) % 3] | seg[dir][i][(k + 2) % 3];
+        // Confined to this line within the block: out of the rest of the line.
+        if (const unsigned pointing = here & ~block & line) {
+          for (int kk = 1; kk < 3; ++kk) {
+            for (int j = 0; j < 3; ++j) any |= strike(at(dir, i, (k + kk) % 3, j), pointing);
+          }
+        }
+        // Confined to this block within the line: out of the rest of the block.
+        if (const unsigned claiming = here & ~line & block) {
+          for (int ii = 1; ii < 3; ++ii) {
+            for (int j = 0; j < 3; ++j) any |= strike(at(dir, i0 + (i - i0 + ii) % 3, k, j), claiming);
+          }
+        }
         if (m.broken) return true;
       }
     }
-    return any;
-  });
+  }
+  return any;
 }
-
-}  // namespace
 
 bool Subsets(Mirror& m, int largest) {
+  using LatinCommon::SmallBitCount;
   const Geometry& g = Geo();
   // Every unit changed since it was last searched, once; what the search
   // strikes marks units for the next call.
@@ -307,16 +250,98 @@ bool Subsets(Mirror& m, int largest) {
     const int u = platform::LowestBit(todo);
     todo &= todo - 1;
     platform::Yield();
-    // A subset strikes something only where more squares than it are open.
-    int open = 0;
-    for (int i = 0; i < 9; ++i) open += m.fixed[g.unit[u][i]] ? 0 : 1;
-    for (int k = 2; k <= largest && k < open; ++k) {
-      if (NakedSubsetsIn(m, u, k) || HiddenSubsetsIn(m, u, k)) {
-        if (m.broken) return true;
-        any = true;
-        m.subsetsDirty |= 1u << u;  // search it again: it may hold more
-        break;
+    // The unit's open squares (by their index i among them) and, for every
+    // digit not yet placed in it, the open squares holding it.
+    int cells[9];
+    unsigned masks[9];
+    int n = 0;
+    unsigned placed = 0;
+    for (int i = 0; i < 9; ++i) {
+      const int s = g.unit[u][i];
+      if (m.fixed[s]) {
+        placed |= m.mask[s];
+      } else {
+        cells[n] = s;
+        masks[n++] = m.mask[s];
       }
+    }
+    // A subset strikes something only where more squares than it are open.
+    if (n <= 2) continue;
+    unsigned where[10] = {};
+    for (int i = 0; i < n; ++i) {
+      unsigned mm = masks[i];
+      while (mm) {
+        where[platform::LowestBit(mm)] |= 1u << i;
+        mm &= mm - 1;
+      }
+    }
+    // Strikes the digits `digits` from open square i of the unit.
+    const auto strike = [&](int i, unsigned digits) {
+      bool hit = false;
+      unsigned drop = m.mask[cells[i]] & digits;
+      while (drop && !m.broken) {
+        const int d = platform::LowestBit(drop);
+        drop &= drop - 1;
+        hit |= Strike(m, cells[i], d);
+      }
+      return hit;
+    };
+    bool found = false;
+    for (int k = 2; k <= largest && k < n && !found; ++k) {
+      // Naked: k open squares whose candidates together are k digits; those
+      // digits leave the unit's other squares.
+      unsigned sub[9];
+      int idx[9];
+      int ns = 0;
+      for (int i = 0; i < n; ++i) {
+        if (SmallBitCount(masks[i]) <= k) {
+          idx[ns] = i;
+          sub[ns++] = masks[i];
+        }
+      }
+      if (ns >= k) {
+        found = Groups(sub, ns, k, [&](unsigned chosen, unsigned uni) {
+          if (SmallBitCount(uni) != k) return false;
+          unsigned members = 0;
+          for (unsigned c = chosen; c; c &= c - 1) members |= 1u << idx[platform::LowestBit(c)];
+          bool hit = false;
+          for (int i = 0; i < n; ++i) {
+            if (!((members >> i) & 1) && (masks[i] & uni)) hit |= strike(i, uni);
+          }
+          return hit;
+        });
+        if (found) break;
+      }
+      // Hidden: k digits that together fit only k open squares; those
+      // squares lose every other digit.
+      unsigned pos[9];
+      int digits[9];
+      int nd = 0;
+      for (int d = 1; d <= 9; ++d) {
+        const int cnt = SmallBitCount(where[d]);
+        if (!(placed & Bit(d)) && cnt >= 2 && cnt <= k) {
+          digits[nd] = d;
+          pos[nd++] = where[d];
+        }
+      }
+      if (nd >= k) {
+        found = Groups(pos, nd, k, [&](unsigned chosen, unsigned in) {
+          if (SmallBitCount(in) != k) return false;
+          unsigned keep = 0;
+          for (unsigned c = chosen; c; c &= c - 1) keep |= Bit(digits[platform::LowestBit(c)]);
+          bool hit = false;
+          for (unsigned c = in; c; c &= c - 1) {
+            const int i = platform::LowestBit(c);
+            if (masks[i] & ~keep) hit |= strike(i, ~keep);
+          }
+          return hit;
+        });
+      }
+    }
+    if (m.broken) return true;
+    if (found) {
+      any = true;
+      m.subsetsDirty |= 1u << u;  // search it again: it may hold more
     }
   }
   return any;

@@ -60,6 +60,32 @@ class BruteForce {
     return 9 * (3 * (b / 3) + k / 3) + 3 * (b % 3) + k % 3;
   }
 
+  // The squares 0..80 in an order drawn with rng.
+  static std::vector<int> Shuffled(std::mt19937& rng) {
+    std::vector<int> order(81);
+    for (int i = 0; i < 81; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), rng);
+    return order;
+  }
+
+  // The grid with the squares of `order` blanked one after another as long
+  // as the solution stays the only one, then the first `back` blanked squares
+  // of the order given back.
+  static Digits Thinned(const Digits& grid, const std::vector<int>& order, int back = 0) {
+    Digits d = grid;
+    for (int s : order) {
+      d[s] = 0;
+      if (Count(d) != 1) d[s] = grid[s];
+    }
+    for (int i = 0; i < int(order.size()) && back > 0; ++i) {
+      if (!d[order[i]]) {
+        d[order[i]] = grid[order[i]];
+        --back;
+      }
+    }
+    return d;
+  }
+
   static Digits FromText(const std::string& t) {
     Digits d{};
     for (int i = 0; i < 81 && i < int(t.size()); ++i)

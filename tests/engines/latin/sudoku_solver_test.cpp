@@ -10,6 +10,7 @@
 
 #include "engines/latin/SudokuCounter.h"
 #include "engines/latin/SudokuCreate.h"
+#include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;
 using sudokutest::Digits;
@@ -35,9 +36,17 @@ TCreateGrid GridOf(const Digits& d) {
 
 TCreateGrid GridOf(const std::string& text) { return GridOf(BruteForce::FromText(text)); }
 
-bool SolvesAt(const std::string& text, int level) {
-  TCreateGrid g = GridOf(text);
+bool SolvesAt(const Digits& d, int level) {
+  TCreateGrid g = GridOf(d);
   return SolvesAtLevel(g, level);
+}
+
+bool SolvesAt(const std::string& text, int level) { return SolvesAt(BruteForce::FromText(text), level); }
+
+std::string TextOf(const Digits& d) {
+  std::string t;
+  for (int v : d) t.push_back(char('0' + v));
+  return t;
 }
 
 // A play board full of marks, texts and stray values, as no fresh board is.
@@ -280,19 +289,12 @@ TEST(SudokuSolve, ReductionIsSoundOverAMixedCorpus) {
     const Digits full = BruteForce::RandomGrid(rng);
     Digits givens{};
     const int keep = 20 + int(rng() % 16);
-    std::vector<int> order(81);
-    for (int i = 0; i < 81; ++i) order[i] = i;
-    std::shuffle(order.begin(), order.end(), rng);
+    const std::vector<int> order = BruteForce::Shuffled(rng);
     for (int i = 0; i < keep; ++i) givens[order[i]] = full[order[i]];
     if (n % 3 == 1) {
       // Thin the full grid as far as the solution stays unique: such boards
       // often need more than any level offers.
-      givens = full;
-      for (int s : order) {
-        const int was = givens[s];
-        givens[s] = 0;
-        if (BruteForce::Count(givens) != 1) givens[s] = was;
-      }
+      givens = BruteForce::Thinned(full, order);
     } else if (n % 3 == 2) {
       // Change one given to another digit that clashes with no other given.
       const int s = order[0];
@@ -355,4 +357,35 @@ TEST(SudokuSolve, ReductionIsSoundOverAMixedCorpus) {
   // ... and boards on which the rules of levels 3 and 5 had work to do.
   EXPECT_GT(needs3, 0);
   EXPECT_GT(needs5, 0);
+}
+
+// Level 1 has the rater's singles and level 3 its middle techniques: on
+// boards of one solution and on boards of several, each level finishes
+// exactly the boards the independent rater finishes with the same rules, so
+// no rule of the reduction misses a step or takes one more.
+TEST(SudokuSolve, LevelsOneAndThreeFinishWhatTheRaterFinishes) {
+  std::mt19937 rng(4711);
+  int middleOnly = 0, beyondMiddle = 0, several = 0;
+  for (int n = 0; n < 100; ++n) {
+    const Digits full = BruteForce::RandomGrid(rng);
+    const std::vector<int> order = BruteForce::Shuffled(rng);
+    Digits givens = full;
+    if (n % 4 == 0) {
+      // A random cut, often with several solutions.
+      for (int i = 0, keep = 22 + int(rng() % 12); i < 81 - keep; ++i) givens[order[i]] = 0;
+    } else {
+      // As thin as the solution stays unique, then a few givens back.
+      givens = BruteForce::Thinned(full, order, n % 4 - 1);
+    }
+    const bool singles = sudokutest::Rater::Finishes(givens, false);
+    const bool middle = sudokutest::Rater::Finishes(givens, true);
+    EXPECT_EQ(SolvesAt(givens, 1), singles) << TextOf(givens);
+    EXPECT_EQ(SolvesAt(givens, 3), middle) << TextOf(givens);
+    middleOnly += middle && !singles ? 1 : 0;
+    beyondMiddle += !middle && BruteForce::Count(givens) == 1 ? 1 : 0;
+    several += BruteForce::Count(givens) > 1 ? 1 : 0;
+  }
+  EXPECT_GT(middleOnly, 5);
+  EXPECT_GT(beyondMiddle, 5);
+  EXPECT_GT(several, 5);
 }
