@@ -27,6 +27,20 @@ void CopyToSlot(const Board& play, Board& slot, int lastRow, int lastCol) {
   }
 }
 
+// The accepted puzzle becomes the kind's current one: its header with a
+// fresh clock, the board, unpaused, nothing selected, no check showing.
+template <class Info, class Board>
+void MakeCurrent(Info info, Info& current, const Board& made, Board& board, bool& paused, std::int32_t& selectedRow,
+                 bool& checkMode) {
+  info.Elapsed = 0;
+  info.State = records::StatePlaying;
+  current = info;
+  paused = false;
+  board = made;
+  selectedRow = records::SelectNone;
+  checkMode = false;
+}
+
 }  // namespace
 
 PuzzleMaker SudokuMaker(const JobChoice& choice) {
@@ -52,13 +66,8 @@ PuzzleMaker SudokuMaker(const JobChoice& choice) {
   m.install = [play, diff] {
     SudokuCreate::TSudokuInfo info{};
     info.Difficulty = static_cast<std::int8_t>(diff);
-    info.Elapsed = 0;
-    info.State = records::StatePlaying;
-    SudokuCreate::SudokuInfo = info;
-    Sudoku::SudPaused = false;
-    Sudoku::SudokuPuzzle = *play;
-    Sudoku::SelectedRow = records::SelectNone;
-    Sudoku::CheckMode = false;
+    MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::SudokuPuzzle, Sudoku::SudPaused, Sudoku::SelectedRow,
+                Sudoku::CheckMode);
   };
   m.toPrintSlot = [play](int slot) {
     CopyToSlot(*play, Sudoku::PrintSudokuPuzzle[slot], Sudoku::LastIdx, Sudoku::LastIdx);
@@ -97,13 +106,8 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
     info.Difficulty = static_cast<std::int8_t>(diff);
     info.LastRow = static_cast<std::int8_t>(n - 1);
     info.LastCol = static_cast<std::int8_t>(n - 1);
-    info.Elapsed = 0;
-    info.State = records::StatePlaying;
-    FutoshikiCreate::FutoshikiInfo = info;
-    Futoshiki::FutPaused = false;
-    Futoshiki::FutoshikiPuzzle = *play;
-    Futoshiki::SelectedRow = records::SelectNone;
-    Futoshiki::CheckMode = false;
+    MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::FutoshikiPuzzle, Futoshiki::FutPaused,
+                Futoshiki::SelectedRow, Futoshiki::CheckMode);
   };
   m.toPrintSlot = [play, n](int slot) { CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[slot], n - 1, n - 1); };
   m.printLastRow = n - 1;

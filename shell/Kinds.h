@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogs/PuzzleMaker.h"
 #include "play/shared/FrameCodes.h"
@@ -79,8 +80,7 @@ struct Kind {
 
   // ---- Instructions -----------------------------------------------------------
   const platform::Picture& (*picture)();
-  const HintRow* hints;  // nullptr: the kind has none yet
-  std::size_t hintCount;
+  const std::vector<HintRow>& (*hints)();  // nullptr: the kind has none yet
 
   // ---- Dialogs (a kind without them does nothing on those rows yet) ------------
   bool dialogs;

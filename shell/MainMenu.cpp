@@ -43,20 +43,3 @@ platform::MenuItem* mnPuzzleFn(std::int32_t index) {
   platform::MenuItem* menu = PuzzleMenu();
   return menu ? menu->Find(shell::kPuzzleFnName, index) : nullptr;
 }
-
-platform::MenuItem* mnFileSolveSudoku() { return FindMenuItem("mnFileSolveSudoku"); }
-platform::MenuItem* mnFileCreateSuduko() { return FindMenuItem("mnFileCreateSuduko"); }
-platform::MenuItem* mnFilePrintCurrentSudoku() { return FindMenuItem("mnFilePrintCurrentSudoku"); }
-platform::MenuItem* mnFilePrintMultipleSudokus() { return FindMenuItem("mnFilePrintMultipleSudokus"); }
-platform::MenuItem* mnFileSolveKakuro() { return FindMenuItem("mnFileSolveKakuro"); }
-platform::MenuItem* mnFileCreateKakuro() { return FindMenuItem("mnFileCreateKakuro"); }
-platform::MenuItem* mnFilePrintCurrentKakuro() { return FindMenuItem("mnFilePrintCurrentKakuro"); }
-platform::MenuItem* mnFilePrintMultipleKakuros() { return FindMenuItem("mnFilePrintMultipleKakuros"); }
-platform::MenuItem* mnFileSolveFutoshiki() { return FindMenuItem("mnFileSolveFutoshiki"); }
-platform::MenuItem* mnFileCreateFutoshiki() { return FindMenuItem("mnFileCreateFutoshiki"); }
-platform::MenuItem* mnFilePrintCurrentFutoshiki() { return FindMenuItem("mnFilePrintCurrentFutoshiki"); }
-platform::MenuItem* mnFilePrintMultipleFutoshikis() { return FindMenuItem("mnFilePrintMultipleFutoshikis"); }
-platform::MenuItem* mnFileSolveHexagon() { return FindMenuItem("mnFileSolveHexagon"); }
-platform::MenuItem* mnFileCreateHexagon() { return FindMenuItem("mnFileCreateHexagon"); }
-platform::MenuItem* mnFilePrintCurrentHexagon() { return FindMenuItem("mnFilePrintCurrentHexagon"); }
-platform::MenuItem* mnFilePrintMultipleHexagons() { return FindMenuItem("mnFilePrintMultipleHexagons"); }

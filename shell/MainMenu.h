@@ -24,20 +24,3 @@ platform::MenuItem* FindMenuItem(const std::string& name);
 platform::MenuItem* PuzzleMenu();
 // The puzzle command with that index (0..11).
 platform::MenuItem* mnPuzzleFn(std::int32_t index);
-// The File commands.
-platform::MenuItem* mnFileSolveSudoku();
-platform::MenuItem* mnFileCreateSuduko();
-platform::MenuItem* mnFilePrintCurrentSudoku();
-platform::MenuItem* mnFilePrintMultipleSudokus();
-platform::MenuItem* mnFileSolveKakuro();
-platform::MenuItem* mnFileCreateKakuro();
-platform::MenuItem* mnFilePrintCurrentKakuro();
-platform::MenuItem* mnFilePrintMultipleKakuros();
-platform::MenuItem* mnFileSolveFutoshiki();
-platform::MenuItem* mnFileCreateFutoshiki();
-platform::MenuItem* mnFilePrintCurrentFutoshiki();
-platform::MenuItem* mnFilePrintMultipleFutoshikis();
-platform::MenuItem* mnFileSolveHexagon();
-platform::MenuItem* mnFileCreateHexagon();
-platform::MenuItem* mnFilePrintCurrentHexagon();
-platform::MenuItem* mnFilePrintMultipleHexagons();

@@ -78,7 +78,7 @@ void ShowHintsOf(wndMain& w, std::int32_t kind) {
   for (auto& section : w.Lines)
     for (auto& row : section) row = "=";
   w.LinesIdx = 0;
-  for (std::size_t i = 0; i < k->hintCount; ++i) w.Lines[k->hints[i].section][k->hints[i].row] = k->hints[i].text;
+  for (const shell::HintRow& h : k->hints()) w.Lines[h.section][h.row] = h.text;
 }
 }  // namespace
 

@@ -1,14 +1,19 @@
 #pragma once
 // The instruction texts of the kinds that have them, for the kind registry.
-#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "shell/Kinds.h"
 
 namespace shell {
 
-const HintRow* SudokuHints();
-std::size_t SudokuHintCount();
-const HintRow* FutoshikiHints();
-std::size_t FutoshikiHintCount();
+const std::vector<HintRow>& SudokuHints();
+const std::vector<HintRow>& FutoshikiHints();
+
+// A kind's own rows followed by the rows every kind with a board of digits
+// shows alike: the clock, the input modes and the puzzle buttons (up to what
+// each kind says of its own), the show-filled buttons (for kinds that show
+// them) and the files.
+std::vector<HintRow> WithSharedHints(std::span<const HintRow> own, bool showFilled);
 
 }  // namespace shell

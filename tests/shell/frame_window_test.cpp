@@ -387,10 +387,10 @@ TEST_F(FrameWindow, MenuBarHoldsTheTableAndTheCaptionFollowsTheKind) {
     }
   }
   EXPECT_EQ(mnPuzzleFn(8)->Caption(), "Redo move");
-  EXPECT_EQ(mnFileCreateSuduko()->Caption(), "Create Suduko");
+  EXPECT_EQ(FindMenuItem("mnFileCreateSuduko")->Caption(), "Create Suduko");
 
   // A File command acts as a click on its row.
-  EXPECT_TRUE(mnFileSolveHexagon()->Choose());
+  EXPECT_TRUE(FindMenuItem("mnFileSolveHexagon")->Choose());
   EXPECT_EQ(w->ThisBtn, KindHexagon);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   EXPECT_EQ(w->Pages->Value(), PageHexagon);
@@ -427,7 +427,7 @@ TEST_F(FrameWindow, MenuEnablingFollowsTheWindow) {
   w->ClickAllbnPause();
   RunEnabling();
   EXPECT_EQ(MenuStates(), "010000000000");
-  EXPECT_TRUE(mnFileCreateKakuro()->Enabled());
+  EXPECT_TRUE(FindMenuItem("mnFileCreateKakuro")->Enabled());
   w->ClickAllbnResume();
 
   // Instructions: Pause only; Pause there sets the flag without starting
