@@ -363,7 +363,7 @@ bool CheckPreferences() {
     const auto& info = KakuroCreate::KakuroInfo;
     if (!Kakuro::HeaderOk(info, kSettings)) return false;
     if (!play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int, int) { return Kakuro::SquareOk(sq, kSettings); }))
+                           [&](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c, kSettings); }))
       return false;
   }
   {

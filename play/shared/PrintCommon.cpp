@@ -66,15 +66,17 @@ int FitHeaderSize(Page& page, const std::string& header, const std::string& suff
   return size;
 }
 
-int FitDigitSize(Page& page, int limit) {
-  int size = 40;
+int FitTextSize(Page& page, int start, const std::string& sample, int limit) {
+  int size = start;
   page.SetTextSize(size);
-  while (size > 1 && !(page.TextHeight() < limit && page.StringWidth(" 88") < limit)) {
+  while (size > 1 && !(page.TextHeight() < limit && page.StringWidth(sample) < limit)) {
     page.SetTextSize(--size);
     platform::Yield();
   }
   return size;
 }
+
+int FitDigitSize(Page& page, int limit) { return FitTextSize(page, 40, " 88", limit); }
 
 int PerPage(int perPage) { return perPage == 1 || perPage == 2 ? perPage : 6; }
 

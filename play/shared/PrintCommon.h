@@ -84,7 +84,10 @@ using play::Trunc;
 // yield while the text does not fit; they stop at size 1 whatever fits.
 // Header: fits when header + suffix is narrower than the page width.
 int FitHeaderSize(Page& page, const std::string& header, const std::string& suffix);
-// Digits: fit when the line height and the width of " 88" are both below limit.
+// Any text from a start size: fits when the line height and the width of
+// sample are both below limit.
+int FitTextSize(Page& page, int start, const std::string& sample, int limit);
+// Digits: from 40 points, with the sample " 88".
 int FitDigitSize(Page& page, int limit);
 
 // Puzzles per page: 1, 2 or 6 (any other value takes six).
@@ -112,8 +115,14 @@ std::string SquareDigit(Page& page, bool fixed, int solution, int value, int pas
 
 // True when no square of rows 0..lastRow and columns 0..lastCol shows a
 // wrong digit: an entry, or in keyboard mode a typed text of one digit.
+// solutionOf(square) gives the digit a square must hold, -1 for a square
+// that holds none (a clue); without it, the square's Solution.
+template <class Board, class SolutionOf>
+bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode, SolutionOf solutionOf);
 template <class Board>
-bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode);
+bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode) {
+  return DigitsRight(board, lastRow, lastCol, keyboardMode, [](const auto& sq) { return int(sq.Solution); });
+}
 
 // Opens the print dialog and, unless it was cancelled, hands its page to
 // draw, which draws the whole job. Returns false when cancelled.
@@ -138,18 +147,21 @@ std::pair<int, int> CopyToFirstSlot(const Board& board, Buffer& buffer, int last
   return {lastRow, lastCol};
 }
 
-template <class Board>
-bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode) {
+template <class Board, class SolutionOf>
+bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode, SolutionOf solutionOf) {
   for (int r = 0; r <= lastRow; ++r) {
     for (int c = 0; c <= lastCol; ++c) {
       const auto& sq = board[r][c];
+      const int solution = solutionOf(sq);
       int v = -1;
-      if (sq.Value < 0) {
+      if (solution == -1) {
+        // nothing to hold
+      } else if (sq.Value < 0) {
         if (keyboardMode && sq.ThisText.Length() == 1) v = sq.ThisText.Get()[0] - '0';
       } else {
         v = sq.Value;
       }
-      if (v != -1 && v != sq.Solution) return false;
+      if (v != -1 && v != solution) return false;
       platform::Yield();
     }
     platform::Yield();

@@ -46,6 +46,12 @@ std::string FutoshikiFileName(int difficulty, int lastCol, std::int32_t fileSave
   return name + "_G" + std::to_string(lastCol + 1) + "_" + std::to_string(fileSaveId) + ".dat";
 }
 
+std::string RowsColsFileName(const char* kind, int difficulty, int rows, int cols, std::int32_t fileSaveId) {
+  std::string name;
+  if (const char* w = records::DifficultyName(difficulty)) name = std::string(kind) + "_" + w;
+  return name + "_R" + std::to_string(rows) + "_C" + std::to_string(cols) + "_" + std::to_string(fileSaveId) + ".dat";
+}
+
 void ReportWriteFailure() { play::OKCancelMessage(kMsgWriteFailed, kExplWriteFailed, false); }
 
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
@@ -72,8 +78,8 @@ bool ChooseAndRead(std::optional<platform::Bytes>& data) {
 }
 
 void ReportReadFailure(ReadStatus status) {
-  play::OKCancelMessage(status == ReadStatus::WrongMagic ? kMsgWrongMagic : kMsgReadFailed, kExplReadFailed,
-                        false);
+  const bool named = status == ReadStatus::WrongMagic || status == ReadStatus::Refused;
+  play::OKCancelMessage(named ? kMsgWrongMagic : kMsgReadFailed, kExplReadFailed, false);
 }
 
 }  // namespace PuzzleFile

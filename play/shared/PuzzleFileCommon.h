@@ -19,6 +19,9 @@
 //   bool HeaderOk(header);              the kind's validator, for the file
 //   bool SquareOk(square, row, col, header);
 //
+// A kind whose refusals carry different messages returns a ReadStatus from
+// HeaderOk and SquareOk instead of a bool.
+//
 // A file is built whole in memory and written through a temporary file that is
 // renamed over the chosen one only when complete; a file is read whole and
 // decoded into values of its own, which the caller installs only when the
@@ -46,6 +49,7 @@ inline constexpr const char* kExplReadFailed = "Returning to previous puzzle";
 
 inline constexpr const char* kSudokuMagic = "ZEPSud";
 inline constexpr const char* kFutoshikiMagic = "ZEPFut";
+inline constexpr const char* kKakuroMagic = "ZEPKak";
 
 // Longest text a square holds.
 inline constexpr int kMaxText = 10;
@@ -83,7 +87,12 @@ enum class ReadStatus {
   Ok,
   WrongMagic,  // the file does not start with the kind's magic
   Damaged,     // the file ends early or holds a value that play cannot take
+  Refused,     // a square the kind refuses with the message of a wrong magic
 };
+
+// A validator's answer as a read status: true is Ok, false Damaged.
+inline ReadStatus StatusOf(bool ok) { return ok ? ReadStatus::Ok : ReadStatus::Damaged; }
+inline ReadStatus StatusOf(ReadStatus status) { return status; }
 
 // ---- The records of a file --------------------------------------------
 
@@ -181,7 +190,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
     if (!r.MagicIs(Layout::kMagic)) return ReadStatus::WrongMagic;
     FilePuzzleOf<typename Layout::Square> p;
     HeaderRecord<Layout>(r, p.Header);
-    if (!Layout::HeaderOk(p.Header)) return ReadStatus::Damaged;
+    if (const ReadStatus st = StatusOf(Layout::HeaderOk(p.Header)); st != ReadStatus::Ok) return st;
     const int rows = Layout::Rows(p.Header), cols = Layout::Cols(p.Header);
     p.Squares.reserve(std::size_t(rows) * std::size_t(cols));
     for (int row = 0; row < rows; ++row) {
@@ -189,7 +198,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
         typename Layout::Square s;
         SquareRecord<Layout>(r, s);
         if (s.Value == 0) s.Value = -1;
-        if (!Layout::SquareOk(s, row, col, p.Header)) return ReadStatus::Damaged;
+        if (const ReadStatus st = StatusOf(Layout::SquareOk(s, row, col, p.Header)); st != ReadStatus::Ok) return st;
         p.Squares.push_back(std::move(s));
         platform::Yield();
       }
@@ -212,6 +221,10 @@ std::array<std::int8_t, 9> MarksFromText(const std::string& text);
 // difficulty outside 0 to 2 gives no difficulty word ("3.dat", "_G9_0.dat").
 std::string SudokuFileName(int difficulty, std::int32_t fileSaveId);
 std::string FutoshikiFileName(int difficulty, int lastCol, std::int32_t fileSaveId);
+// The name of a kind whose boards have rows and columns of their own:
+// "Kakuro_Easy_R8_C8_5.dat" for kind "Kakuro", 8 rows, 8 columns, number 5;
+// "_R8_C8_5.dat" for a difficulty outside 0 to 2.
+std::string RowsColsFileName(const char* kind, int difficulty, int rows, int cols, std::int32_t fileSaveId);
 
 // ---- Dialogs and messages ----
 
@@ -235,8 +248,8 @@ void ReportReadFailure(ReadStatus status);
 // Shows the open dialog and decodes the chosen file whole. Returns the puzzle
 // only when the decoder accepted the whole file; nullopt when the dialog was
 // cancelled (no message) or the file was refused: "Error reading puzzle
-// file." for a wrong magic, "Error occurred while reading puzzle file." for
-// anything else. Nothing leaves this function.
+// file." for a wrong magic or a refused square, "Error occurred while
+// reading puzzle file." for anything else. Nothing leaves this function.
 template <class Square>
 std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const platform::Bytes&,
                                                                         FilePuzzleOf<Square>&)) {

@@ -4,6 +4,7 @@
 // that the puzzle-file reader and the settings reader both use; where the two
 // readers still keep different rules, the validator says so by the source.
 #include <cstddef>
+#include <string>
 
 #include "platform/core/Threads.h"
 
@@ -37,6 +38,23 @@ bool MarksWithin(const Square& sq, int lo, int hi) {
     if (!Within(MarkOf(sq, d), lo, hi)) return false;
     platform::Yield();
   }
+  return true;
+}
+
+// The typed text as stored: Text of a file square, ThisText of a board
+// square.
+template <class Square>
+std::string TextOf(const Square& sq) {
+  if constexpr (requires { sq.Text; })
+    return sq.Text;
+  else
+    return sq.ThisText.Get();
+}
+
+// True when every character of the text is a decimal digit.
+inline bool DigitsOnly(const std::string& text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
   return true;
 }
 

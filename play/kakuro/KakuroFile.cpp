@@ -1,0 +1,123 @@
+#include "play/kakuro/KakuroFile.h"
+
+#include <optional>
+
+#include "engines/sums/KakuroInfo.h"
+#include "engines/sums/KakuroRunHeads.h"
+#include "platform/core/Threads.h"
+#include "play/kakuro/Kakuro.h"
+#include "play/kakuro/KakuroBoard.h"
+
+namespace Kakuro {
+
+namespace {
+
+// Texts and marks agree in the file whatever the mode it is loaded in: in
+// mouse mode a white square's text is its entry, or the digits of its marks
+// while it is empty; in keyboard mode the marks of a square that is no clue
+// and holds no entry are the digits of its text.
+void AgreeTextAndMarks(TSolveSquare& sq, bool keyboardMode) {
+  if (!keyboardMode) {
+    if (sq.Colour == ColourWhite) PuzzleFile::AgreeTextAndMarks(sq, false);
+  } else if (sq.Colour != ColourBlack && sq.Value <= 0) {
+    const std::array<std::int8_t, 9> m = PuzzleFile::MarksFromText(sq.ThisText.Get());
+    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, m[std::size_t(d - 1)]);
+  }
+}
+
+FileSquare ToFileSquare(const TSolveSquare& sq) {
+  FileSquare f;
+  f.Colour = sq.Colour;
+  f.Number = sq.Number;
+  f.DownTotal = sq.DownTotal;
+  f.AcrossSeqNr = sq.AcrossSeqNr;
+  f.DownSeqNr = sq.DownSeqNr;
+  f.Value = sq.Value;
+  f.Text = sq.ThisText.Get();
+  f.Marks = PuzzleFile::MarksOf(sq);
+  return f;
+}
+
+// Installs what a file carries; Small(0), Spare and the run heads keep what
+// they held.
+void FromFileSquare(TSolveSquare& sq, const FileSquare& f) {
+  sq.Colour = f.Colour;
+  sq.Number = f.Number;
+  sq.DownTotal = f.DownTotal;
+  sq.AcrossSeqNr = f.AcrossSeqNr;
+  sq.DownSeqNr = f.DownSeqNr;
+  sq.Value = f.Value;
+  sq.ThisText.Set(f.Text);
+  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
+}
+
+}  // namespace
+
+std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t fileSaveId) {
+  return PuzzleFile::RowsColsFileName("Kakuro", difficulty, lastRow + 1, lastCol + 1, fileSaveId);
+}
+
+FilePuzzle ToFilePuzzle() {
+  const auto& info = KakuroCreate::KakuroInfo;
+  FilePuzzle p;
+  p.Header.Difficulty = info.Difficulty;
+  p.Header.LastRow = info.LastRow;
+  p.Header.LastCol = info.LastCol;
+  p.Header.Elapsed = info.Elapsed;
+  p.Header.State = info.State;
+  for (int r = 0; r <= info.LastRow; ++r) {
+    for (int c = 0; c <= info.LastCol; ++c) {
+      p.Squares.push_back(ToFileSquare(KakuroPuzzle[r][c]));
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return p;
+}
+
+void WriteToFile() {
+  const auto& info = KakuroCreate::KakuroInfo;
+  try {
+    for (int r = 0; r <= info.LastRow; ++r) {
+      for (int c = 0; c <= info.LastCol; ++c) {
+        AgreeTextAndMarks(KakuroPuzzle[r][c], KeyboardMode);
+        platform::Yield();
+      }
+      platform::Yield();
+    }
+  } catch (...) {
+    PuzzleFile::ReportWriteFailure();
+    return;
+  }
+  PuzzleFile::SaveWithDialog(FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId), FileSaveId,
+                             [] { return Encode(ToFilePuzzle()); });
+}
+
+bool ReadFromFile() {
+  std::optional<FilePuzzle> p = PuzzleFile::LoadWithDialog(&Decode);
+  if (!p) return false;
+  auto& info = KakuroCreate::KakuroInfo;
+  info.Difficulty = p->Header.Difficulty;
+  info.LastRow = p->Header.LastRow;
+  info.LastCol = p->Header.LastCol;
+  info.Elapsed = p->Header.Elapsed;
+  info.State = p->Header.State;
+  std::size_t i = 0;
+  for (int r = 0; r <= info.LastRow; ++r) {
+    for (int c = 0; c <= info.LastCol; ++c) {
+      FromFileSquare(KakuroPuzzle[r][c], p->Squares[i++]);
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  SetRunHeads(KakuroPuzzle, info.LastRow, info.LastCol);
+  return true;
+}
+
+platform::Bytes Encode(const FilePuzzle& p) { return PuzzleFile::Encode<FileLayout>(p); }
+
+PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out) {
+  return PuzzleFile::Decode<FileLayout>(data, out);
+}
+
+}  // namespace Kakuro
