@@ -11,11 +11,7 @@ namespace Futoshiki {
 PuzzleFile::FilePuzzle ToFilePuzzle() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
   PuzzleFile::FilePuzzle p;
-  p.Header.Difficulty = info.Difficulty;
-  p.Header.LastRow = info.LastRow;
-  p.Header.LastCol = info.LastCol;
-  p.Header.Elapsed = info.Elapsed;
-  p.Header.State = info.State;
+  p.Header = PuzzleFile::HeaderOf(info);
   for (int r = 0; r <= info.LastRow; ++r)
     for (int c = 0; c <= info.LastCol; ++c) p.Squares.push_back(PuzzleFile::ToFileSquare(FutoshikiPuzzle[r][c]));
   return p;
@@ -23,31 +19,18 @@ PuzzleFile::FilePuzzle ToFilePuzzle() {
 
 void WriteToFile() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
-  try {
-    // Texts and marks agree in the file whatever the mode it is loaded in.
-    for (int r = 0; r <= info.LastRow; ++r) {
-      for (int c = 0; c <= info.LastCol; ++c) {
-        PuzzleFile::AgreeTextAndMarks(FutoshikiPuzzle[r][c], KeyboardMode);
-        platform::Yield();
-      }
-    }
-  } catch (...) {
-    PuzzleFile::ReportWriteFailure();
-    return;
-  }
-  PuzzleFile::SaveWithDialog(PuzzleFile::FutoshikiFileName(info.Difficulty, info.LastCol, FileSaveId), FileSaveId,
-                             [] { return PuzzleFile::EncodeFutoshiki(ToFilePuzzle()); });
+  PuzzleFile::AgreeAndSave(
+      FutoshikiPuzzle, info.LastRow, info.LastCol,
+      [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, KeyboardMode); },
+      PuzzleFile::FutoshikiFileName(info.Difficulty, info.LastCol, FileSaveId), FileSaveId,
+      [] { return PuzzleFile::EncodeFutoshiki(ToFilePuzzle()); });
 }
 
 bool ReadFromFile() {
   std::optional<PuzzleFile::FilePuzzle> p = PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki);
   if (!p) return false;
   auto& info = FutoshikiCreate::FutoshikiInfo;
-  info.Difficulty = p->Header.Difficulty;
-  info.LastRow = p->Header.LastRow;
-  info.LastCol = p->Header.LastCol;
-  info.Elapsed = p->Header.Elapsed;
-  info.State = p->Header.State;
+  PuzzleFile::InstallHeader(info, p->Header);
   std::size_t i = 0;
   for (int r = 0; r <= info.LastRow; ++r)
     for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromFileSquare(FutoshikiPuzzle[r][c], p->Squares[i++]);

@@ -60,11 +60,7 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 FilePuzzle ToFilePuzzle() {
   const auto& info = KakuroCreate::KakuroInfo;
   FilePuzzle p;
-  p.Header.Difficulty = info.Difficulty;
-  p.Header.LastRow = info.LastRow;
-  p.Header.LastCol = info.LastCol;
-  p.Header.Elapsed = info.Elapsed;
-  p.Header.State = info.State;
+  p.Header = PuzzleFile::HeaderOf(info);
   for (int r = 0; r <= info.LastRow; ++r) {
     for (int c = 0; c <= info.LastCol; ++c) {
       p.Squares.push_back(ToFileSquare(KakuroPuzzle[r][c]));
@@ -77,31 +73,17 @@ FilePuzzle ToFilePuzzle() {
 
 void WriteToFile() {
   const auto& info = KakuroCreate::KakuroInfo;
-  try {
-    for (int r = 0; r <= info.LastRow; ++r) {
-      for (int c = 0; c <= info.LastCol; ++c) {
-        AgreeTextAndMarks(KakuroPuzzle[r][c], KeyboardMode);
-        platform::Yield();
-      }
-      platform::Yield();
-    }
-  } catch (...) {
-    PuzzleFile::ReportWriteFailure();
-    return;
-  }
-  PuzzleFile::SaveWithDialog(FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId), FileSaveId,
-                             [] { return Encode(ToFilePuzzle()); });
+  PuzzleFile::AgreeAndSave(
+      KakuroPuzzle, info.LastRow, info.LastCol, [](TSolveSquare& sq) { AgreeTextAndMarks(sq, KeyboardMode); },
+      FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId), FileSaveId,
+      [] { return Encode(ToFilePuzzle()); });
 }
 
 bool ReadFromFile() {
   std::optional<FilePuzzle> p = PuzzleFile::LoadWithDialog(&Decode);
   if (!p) return false;
   auto& info = KakuroCreate::KakuroInfo;
-  info.Difficulty = p->Header.Difficulty;
-  info.LastRow = p->Header.LastRow;
-  info.LastCol = p->Header.LastCol;
-  info.Elapsed = p->Header.Elapsed;
-  info.State = p->Header.State;
+  PuzzleFile::InstallHeader(info, p->Header);
   std::size_t i = 0;
   for (int r = 0; r <= info.LastRow; ++r) {
     for (int c = 0; c <= info.LastCol; ++c) {

@@ -239,6 +239,50 @@ void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
 // Shows the write-failure message.
 void ReportWriteFailure();
 
+// Makes texts and marks agree (agree(square)) on every square of rows
+// 0..lastRow and columns 0..lastCol of the live board, so that the file
+// serves either input mode (even when the save is then cancelled), then
+// saves as SaveWithDialog does. A failure while agreeing shows the
+// write-failure message and saves nothing.
+template <class Board, class Agree>
+void AgreeAndSave(Board& board, int lastRow, int lastCol, Agree agree, const std::string& proposedName,
+                  std::int32_t& fileSaveId, const std::function<platform::Bytes()>& encode) {
+  try {
+    for (int r = 0; r <= lastRow; ++r) {
+      for (int c = 0; c <= lastCol; ++c) {
+        agree(board[r][c]);
+        platform::Yield();
+      }
+      platform::Yield();
+    }
+  } catch (...) {
+    ReportWriteFailure();
+    return;
+  }
+  SaveWithDialog(proposedName, fileSaveId, encode);
+}
+
+// The header fields a file carries, from and into a kind's header record
+// (whose other fields, such as Kakuro's Symmetric, stay as they are).
+template <class Info>
+FileHeader HeaderOf(const Info& info) {
+  FileHeader h;
+  h.Difficulty = info.Difficulty;
+  h.LastRow = info.LastRow;
+  h.LastCol = info.LastCol;
+  h.Elapsed = info.Elapsed;
+  h.State = info.State;
+  return h;
+}
+template <class Info>
+void InstallHeader(Info& info, const FileHeader& h) {
+  info.Difficulty = h.Difficulty;
+  info.LastRow = h.LastRow;
+  info.LastCol = h.LastCol;
+  info.Elapsed = h.Elapsed;
+  info.State = h.State;
+}
+
 // Shows the open dialog and reads the chosen file whole into data (nullopt
 // when it cannot be read). False when the dialog was cancelled.
 bool ChooseAndRead(std::optional<platform::Bytes>& data);

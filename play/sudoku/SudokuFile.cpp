@@ -20,20 +20,10 @@ PuzzleFile::FilePuzzle ToFilePuzzle() {
 }
 
 void WriteToFile() {
-  try {
-    // Texts and marks agree in the file whatever the mode it is loaded in.
-    for (int r = 0; r <= LastIdx; ++r) {
-      for (int c = 0; c <= LastIdx; ++c) {
-        PuzzleFile::AgreeTextAndMarks(SudokuPuzzle[r][c], KeyboardMode);
-        platform::Yield();
-      }
-    }
-  } catch (...) {
-    PuzzleFile::ReportWriteFailure();
-    return;
-  }
-  PuzzleFile::SaveWithDialog(PuzzleFile::SudokuFileName(SudokuCreate::SudokuInfo.Difficulty, FileSaveId), FileSaveId,
-                             [] { return PuzzleFile::EncodeSudoku(ToFilePuzzle()); });
+  PuzzleFile::AgreeAndSave(
+      SudokuPuzzle, LastIdx, LastIdx, [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, KeyboardMode); },
+      PuzzleFile::SudokuFileName(SudokuCreate::SudokuInfo.Difficulty, FileSaveId), FileSaveId,
+      [] { return PuzzleFile::EncodeSudoku(ToFilePuzzle()); });
 }
 
 bool ReadFromFile() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -71,6 +72,26 @@ inline Bytes ReadFile(const std::string& path) {
 inline void WriteFile(const std::string& path, const Bytes& data) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+}
+
+// A save that the disk cuts off 200 bytes into the new file keeps the old
+// file whole, has raised the counter once and says so.
+inline void ExpectFullDiskKeepsTheOldFile(const std::function<void()>& save, const std::int32_t& fileSaveId) {
+  Dialogs d;
+  d.saveTo = TempPath("keep.dat");
+  const Bytes old(300, 0x42);
+  WriteFile(d.saveTo, old);
+  const std::int32_t before = fileSaveId;
+  {
+    testenv::FileSizeLimit full(200);
+    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+    save();
+  }
+  EXPECT_EQ(ReadFile(d.saveTo), old);
+  EXPECT_EQ(fileSaveId, before + 1);
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
+  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
 }
 
 }  // namespace filetest

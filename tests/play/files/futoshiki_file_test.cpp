@@ -246,21 +246,7 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
 
 TEST_F(FutoshikiFileTest, FailedSaveLeavesTheOldFile) {
   Install(5, MakeBoard(5, {}));
-  Dialogs d;
-  d.saveTo = filetest::TempPath("keep.dat");
-  const Bytes old(300, 0x42);
-  filetest::WriteFile(d.saveTo, old);
-  {
-    // The disk fills up 200 bytes into the new file.
-    testenv::FileSizeLimit full(200);
-    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
-    Futoshiki::WriteToFile();
-  }
-  EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
-  EXPECT_EQ(Futoshiki::FileSaveId, 1);
-  ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  filetest::ExpectFullDiskKeepsTheOldFile(Futoshiki::WriteToFile, Futoshiki::FileSaveId);
 }
 
 }  // namespace

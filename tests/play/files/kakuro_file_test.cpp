@@ -401,21 +401,7 @@ TEST_F(KakuroFileTest, OpenCancelledOrUnreadable) {
 }
 
 TEST_F(KakuroFileTest, FailedSaveLeavesTheOldFile) {
-  Dialogs d;
-  d.saveTo = filetest::TempPath("keep.dat");
-  const Bytes old(300, 0x42);
-  filetest::WriteFile(d.saveTo, old);
-  {
-    // The disk fills up 200 bytes into the new file.
-    testenv::FileSizeLimit full(200);
-    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
-    Kakuro::WriteToFile();
-  }
-  EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
-  EXPECT_EQ(Kakuro::FileSaveId, 1);
-  ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  filetest::ExpectFullDiskKeepsTheOldFile(Kakuro::WriteToFile, Kakuro::FileSaveId);
 }
 
 // Whatever a player can put on the board (entries, wrong ones included,
