@@ -97,7 +97,7 @@ const Kind kKakuro{
     &wndMain::UpdateKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume,
     Kakuro::CanvasPossPaint,
     [] { return std::int32_t{9}; },
-    Pictures::imgKak, nullptr,
+    Pictures::imgKak, KakuroHints,
     false,
     {{"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, 3, "Create new Kakuro"},
     {"  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles"},
@@ -119,6 +119,7 @@ const Kind kKakuro{
     " Kakuro puzzle : ",
     PrintBuffer<Kakuro::PrintPuzzle>,
     " Kakuro puzzles : ",
+    true,
 };
 
 const Kind kFutoshiki{

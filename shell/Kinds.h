@@ -103,6 +103,10 @@ struct Kind {
   void (*printBuffer)(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage,
                       bool answers, const std::string& header);
   const char* printMultKindText;  // " Sudoku puzzles : " in the header of a print-multiple run
+
+  // The instructions first give a board with nothing selected its starting
+  // selection (InitClick).
+  bool selectBeforeHints = false;
 };
 
 // The entry of a kind index 0..3; nullptr for any other.

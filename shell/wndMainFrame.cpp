@@ -66,15 +66,17 @@ void LaunchPrintMultOf(std::int32_t kind) {
   if (k && k->dialogs) dialogs::LaunchPrintMult(*k);
 }
 
-// Sizes the instructions canvas to the kind's picture and fills the
-// instruction lines from its table, starting at the first topic. Nothing
-// for a kind without instructions.
+// Sizes the instructions canvas to the kind's picture, gives the board its
+// starting selection when the kind asks for one, and fills the instruction
+// lines from its table, starting at the first topic. Nothing for a kind
+// without instructions.
 void ShowHintsOf(wndMain& w, std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
   if (!k || !k->hints) return;
   const platform::Picture& picture = k->picture();
   w.CanvasInstruct->SetWidth(picture.Width());
   w.CanvasInstruct->SetHeight(picture.Height());
+  if (k->selectBeforeHints && *k->selectedRow == records::SelectNone) k->InitClick();
   for (auto& section : w.Lines)
     for (auto& row : section) row = "=";
   w.LinesIdx = 0;

@@ -9,6 +9,7 @@ namespace shell {
 
 const std::vector<HintRow>& SudokuHints();
 const std::vector<HintRow>& FutoshikiHints();
+const std::vector<HintRow>& KakuroHints();
 
 // A kind's own rows followed by the rows every kind with a board of digits
 // shows alike: the clock, the input modes and the puzzle buttons (up to what

@@ -58,7 +58,7 @@ void FillEverything(platform::Random& rnd) {
   PrintAnswers = true;
   PrintPartial = true;
   SudokuCreate::SudokuInfo = {2, 40000, 1};
-  KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, 9};
+  KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, records::StateRevealed};
   FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, -4};
   HexagonCreate::HexagonInfo = {1, 11, 13, 1, 2};
   Sudoku::FileSaveId = 32767;
@@ -95,10 +95,13 @@ void FillEverything(platform::Random& rnd) {
     for (int c = 0; c <= 13; ++c, ++i) {
       auto& k = Kakuro::KakuroPuzzle[r][c];
       k.Colour = (r == 0 || c == 0 || rnd.InRange(0, 2) == 0) ? Kakuro::ColourBlack : Kakuro::ColourWhite;
-      k.Number = static_cast<std::int8_t>(rnd.InRange(-1, 45));
-      k.DownTotal = static_cast<std::int8_t>(rnd.InRange(-1, 45));
-      k.AcrossSeqNr = static_cast<std::int8_t>(rnd.InRange(-1, 9));
-      k.DownSeqNr = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      // What a Kakuro may hold: totals of 0..45, a white square's digit,
+      // runs of none or 2..9 squares.
+      const bool white = k.Colour == Kakuro::ColourWhite;
+      k.Number = static_cast<std::int8_t>(white ? rnd.InRange(1, 9) : rnd.InRange(0, 45));
+      k.DownTotal = static_cast<std::int8_t>(rnd.InRange(0, 45));
+      k.AcrossSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
+      k.DownSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
       k.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
       for (int d = 1; d <= 9; ++d) k.Small.Set(d, static_cast<std::int8_t>(mark()));
       k.ThisText.Set(text(i));
