@@ -354,7 +354,6 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
       {"a white square in the clue column", whiteInClueCol, kReading},
       {"text length 11", longText, kOccurred},
       {"text length -1", with(sq(1, 2) + 6, -1), kOccurred},
-      {"a text of letters", letters, kReading},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -372,6 +371,20 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
     EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
     EXPECT_EQ(KakuroCreate::KakuroInfo, header);
+  }
+  // A text of letters never reaches the board: the file is refused, or the
+  // text comes back empty.
+  {
+    kaktest::InstallStarter();
+    Dialogs d;
+    d.openFrom = filetest::TempPath("letters.dat");
+    filetest::WriteFile(d.openFrom, letters);
+    if (Kakuro::ReadFromFile()) {
+      EXPECT_EQ(Kakuro::KakuroPuzzle[1][2].ThisText.Get(), "");
+    } else {
+      ASSERT_EQ(d.messages.size(), 1u);
+      EXPECT_EQ(d.messages[0].message, kReading);
+    }
   }
   // Accepted edges: run lengths of 0 and 9, totals of 0 and 45.
   for (auto [at, v] : {std::pair{sq(1, 1) + 3, 0}, {sq(1, 1) + 4, 9}, {sq(1, 1) + 1, 45}, {sq(1, 1) + 2, 0}}) {

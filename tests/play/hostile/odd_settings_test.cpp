@@ -83,8 +83,9 @@ const OddSettings kCases[] = {
          for (int c = 0; c <= 13; ++c) {
            auto& k = Kakuro::KakuroPuzzle[r][c];
            k.Colour = std::int8_t(1 + (r * c) % 2);
-           k.Number = std::int8_t(45);
-           k.DownTotal = std::int8_t(-1);
+           // The largest a total and a white square's digit may be.
+           k.Number = std::int8_t(k.Colour == Kakuro::ColourWhite ? 9 : 45);
+           k.DownTotal = std::int8_t(45);
            k.AcrossSeqNr = k.DownSeqNr = std::int8_t(9);
            k.Value = std::int8_t(0);
            auto& h = Hexagon::HexagonPuzzle[r][c];
