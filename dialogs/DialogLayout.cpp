@@ -5,7 +5,7 @@
 namespace dialogs {
 
 std::string PrintHeader(std::int32_t difficulty, const std::string& kindText) {
-  return std::string(PrintCommon::DifficultyWord(difficulty)) + kindText + kAddressText;
+  return std::string(DifficultyWord(difficulty)) + kindText + kAddressText;
 }
 
 void PlaceAsSheet(platform::Window& dialog) {

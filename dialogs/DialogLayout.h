@@ -1,10 +1,11 @@
 #pragma once
-// What the three dialogs share: their sizes, the mapping of a difficulty
-// onto the radio buttons, and the header line of printed pages.
+// What the three dialogs share: their sizes, the difficulty word and the
+// header line of printed pages.
 #include <cstdint>
 #include <string>
 
 #include "play/shared/PrintCommon.h"
+#include "records/Records.h"
 
 namespace platform {
 class Window;
@@ -21,12 +22,12 @@ inline constexpr int kPrintMultHeight = 400;
 
 using play::Trunc;
 
-// The difficulty button for a header's difficulty: 0, 1, or 2 for any other.
-inline int DifficultyIndex(std::int32_t difficulty) {
-  return (difficulty == 0 || difficulty == 1) ? difficulty : 2;
+// "Easy", "Medium", or "Hard" for any other difficulty.
+inline const char* DifficultyWord(std::int32_t difficulty) {
+  return records::DifficultyName(records::NormalDifficulty(difficulty));
 }
-// The text that ends the header line of every printed page.
-inline constexpr const char* kAddressText = PrintCommon::kWebAddress;
+// The maker's web address, which ends the header line of every printed page.
+inline constexpr const char* kAddressText = "www.velmordodoraz.com";
 
 // Header line of a printed page: the difficulty word ("Easy", "Medium",
 // "Hard" for any other value), then the kind text

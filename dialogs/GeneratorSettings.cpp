@@ -7,10 +7,6 @@
 
 namespace GeneratorSettings {
 
-std::int32_t NormalDifficulty(std::int32_t difficulty) {
-  return (difficulty == 0 || difficulty == 1) ? difficulty : 2;
-}
-
 TSudokuSettings ForSudoku(std::int32_t difficulty) {
   switch (NormalDifficulty(difficulty)) {
     case 0: return {{50, 100, -1, true}, 32, -1};

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 
+#include "records/Records.h"
+
 namespace GeneratorSettings {
 
 // Any difficulty other than Easy (0) and Medium (1) reads as Hard (2).
-std::int32_t NormalDifficulty(std::int32_t difficulty);
+using records::NormalDifficulty;
 
 // Thresholds of a job. HalfTries and DiscardTries are used by the
 // single-puzzle job only; DiscardTries -1 throws nothing away.

@@ -133,7 +133,7 @@ void wndCreate::Event_Open() {
   // Preselect the current puzzle's difficulty and size.
   const int diff = kind ? kind->difficulty() : 2;
   const int size = kind ? kind->createSize() : -1;
-  rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
+  rbDiff[records::NormalDifficulty(diff)]->SetValue(true);
   if (size >= 0) rbSize[size]->SetValue(true);
 }
 

@@ -167,7 +167,7 @@ void wndPrintMult::Event_Open() {
 
   const int diff = kind ? kind->difficulty() : 2;
   const int size = kind ? kind->printMultSize() : 0;
-  rbDiff[dialogs::DifficultyIndex(diff)]->SetValue(true);
+  rbDiff[records::NormalDifficulty(diff)]->SetValue(true);
   rbSize[size]->SetValue(true);
 }
 

@@ -47,6 +47,11 @@ constexpr const char* DifficultyName(int difficulty) {
     default: return nullptr;
   }
 }
+// Where a difficulty must be one of the three (a dialog's buttons, a
+// generator's settings, a printed header), any other value reads as Hard.
+constexpr std::int8_t NormalDifficulty(int difficulty) {
+  return (difficulty == DiffEasy || difficulty == DiffMedium) ? static_cast<std::int8_t>(difficulty) : DiffHard;
+}
 inline constexpr std::int8_t StatePlaying = 2;   // the clock counts
 inline constexpr std::int8_t StateRevealed = 1;  // solved with "Solve puzzle"
 

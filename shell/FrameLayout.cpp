@@ -1,6 +1,7 @@
 #include "shell/FrameLayout.h"
 
 #include "play/shared/BoardGeometry.h"
+#include "shell/Kinds.h"
 
 #include <cmath>
 #include <limits>
@@ -101,13 +102,8 @@ std::int32_t SelectorRowY(std::int32_t selectorHeight, std::int32_t row) {
 }
 
 const char* SelectorTitle(std::int32_t kind) {
-  switch (kind) {
-    case 0: return "  SUDOKU";
-    case 1: return "  KAKURO";
-    case 2: return "  FUTOSHIKI";
-    case 3: return "  HEXAGONS";
-    default: return "";
-  }
+  const Kind* k = KindAt(kind);
+  return k ? k->title : "";
 }
 
 const char* SelectorItem(std::int32_t row) {
@@ -122,13 +118,8 @@ const char* SelectorItem(std::int32_t row) {
 }
 
 const char* KindMenuCaption(std::int32_t kind) {
-  switch (kind) {
-    case 0: return "Sudoku";
-    case 1: return "Kakuro";
-    case 2: return "Futoshiki";
-    case 3: return "Hexagon";
-    default: return "";
-  }
+  const Kind* k = KindAt(kind);
+  return k ? k->name : "";
 }
 
 LeftClickPlan PlanLeftClick(std::int32_t thisBtn, std::int32_t thisBtnIdx, std::int32_t kind,
@@ -215,7 +206,10 @@ RightColumnLayout ComputeRightColumn(const RightColumnInput& in) {
   L.load.top = rr.height - L.load.height - 16;
   L.save.top = L.load.top - L.save.height - 8;
 
-  if (in.screen == 2 || in.screen == 4) {
+  // Kinds that show the possibilities list have it where the others show
+  // the show-filled group.
+  const Kind* kind = KindOfScreen(in.screen);
+  if (kind && !kind->possPaint) {
     L.showGroup = true;
     L.lblShowFilled = kShowLabelSize;
     L.clear = kClearSize;

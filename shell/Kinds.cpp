@@ -62,7 +62,7 @@ void PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
 }
 
 const Kind kSudoku{
-    KindSudoku, ScreenSudoku, "Sudoku",
+    KindSudoku, ScreenSudoku, "Sudoku", "  SUDOKU",
     &Sudoku::SudPaused, &Sudoku::KeyboardMode, &Sudoku::SelectedRow, &SudokuCreate::SudokuInfo.Elapsed,
     &SudokuCreate::SudokuInfo.State, [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
     Sudoku::bnModeAction, Sudoku::bnPuzzAction, Sudoku::IncSave, Sudoku::InitClick, Sudoku::InitSave,
@@ -89,7 +89,7 @@ const Kind kSudoku{
 };
 
 const Kind kKakuro{
-    KindKakuro, ScreenKakuro, "Kakuro",
+    KindKakuro, ScreenKakuro, "Kakuro", "  KAKURO",
     &Kakuro::KakPaused, &Kakuro::KeyboardMode, &Kakuro::SelectedRow, &KakuroCreate::KakuroInfo.Elapsed,
     &KakuroCreate::KakuroInfo.State, [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
     Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
@@ -123,7 +123,7 @@ const Kind kKakuro{
 };
 
 const Kind kFutoshiki{
-    KindFutoshiki, ScreenFutoshiki, "Futoshiki",
+    KindFutoshiki, ScreenFutoshiki, "Futoshiki", "  FUTOSHIKI",
     &Futoshiki::FutPaused, &Futoshiki::KeyboardMode, &Futoshiki::SelectedRow,
     &FutoshikiCreate::FutoshikiInfo.Elapsed, &FutoshikiCreate::FutoshikiInfo.State,
     [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
@@ -155,7 +155,7 @@ const Kind kFutoshiki{
 };
 
 const Kind kHexagon{
-    KindHexagon, ScreenHexagon, "Hexagon",
+    KindHexagon, ScreenHexagon, "Hexagon", "  HEXAGONS",
     &Hexagon::HexPaused, &Hexagon::KeyboardMode, &Hexagon::SelectedRow, &HexagonCreate::HexagonInfo.Elapsed,
     &HexagonCreate::HexagonInfo.State, [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
     Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave, Hexagon::InitClick, Hexagon::InitSave,

@@ -48,7 +48,8 @@ struct PrintMultTexts {
 struct Kind {
   std::int32_t index;   // KindSudoku .. KindHexagon: its selector in the left column
   std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
-  const char* name;     // "Sudoku", as the start-up steps name it
+  const char* name;     // "Sudoku", as the start-up steps and the puzzle menu name it
+  const char* title;    // "  SUDOKU", at the top of its selector
 
   // ---- The play module: its state and operations ---------------------------
   bool* paused;

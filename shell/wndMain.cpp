@@ -8,6 +8,7 @@
 #include "platform/gui/PlayKeyField.h"
 #include "play/shared/Frame.h"
 #include "shell/Pictures.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/Startup.h"
 
@@ -28,22 +29,12 @@ class MainFrame : public play::Frame {
 
   platform::Window& MainWindow() override { return w_; }
   platform::Canvas* BoardCanvas(int kind) override {
-    switch (kind) {
-      case KindSudoku: return w_.SudCanvas;
-      case KindKakuro: return w_.KakCanvas;
-      case KindFutoshiki: return w_.FutCanvas;
-      case KindHexagon: return w_.HexCanvas;
-      default: return nullptr;
-    }
+    const shell::Kind* k = shell::KindAt(kind);
+    return k ? w_.*(k->canvas) : nullptr;
   }
   platform::EditField* KeyField(int kind) override {
-    switch (kind) {
-      case KindSudoku: return w_.SudEdKey;
-      case KindKakuro: return w_.KakEdKey;
-      case KindFutoshiki: return w_.FutEdKey;
-      case KindHexagon: return w_.HexEdKey;
-      default: return nullptr;
-    }
+    const shell::Kind* k = shell::KindAt(kind);
+    return k ? w_.*(k->key) : nullptr;
   }
   void StartTimer() override { w_.StartTimer(); }
   void StopTimer() override { w_.StopTimer(); }

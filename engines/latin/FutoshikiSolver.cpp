@@ -6,6 +6,7 @@
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/FutoshikiGrades.h"
 #include "engines/latin/FutoshikiLogic.h"
+#include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
@@ -81,7 +82,7 @@ bool ReduceDuplicates(int n, TCreateGrid& grid, int maxPoss) {
       TCreateSquare& sq = grid[r][c];
       const Mask m = logic.Candidates(r, c);
       for (int d = 1; d <= n; ++d) sq.Poss.Set(d, (m >> d) & 1);
-      sq.NumPoss = std::popcount(static_cast<unsigned>(m));
+      sq.NumPoss = platform::BitCount(m);
       if (sq.NumPoss == 1) sq.Value = std::countr_zero(static_cast<unsigned>(m));
     }
   }

@@ -40,18 +40,7 @@ bool StrikePoss(Square& sq, int d) {
 // ---------------------------------------------------------------------------
 // Subset search
 
-// Number of set bits of m: by table below 1024 (every digit or position mask
-// of the engines), by counting above.
-inline int SmallBitCount(unsigned m) {
-  static constexpr auto kCounts = [] {
-    struct Table {
-      std::uint8_t n[1024];
-    } t{};
-    for (unsigned i = 1; i < 1024; ++i) t.n[i] = static_cast<std::uint8_t>(t.n[i >> 1] + (i & 1));
-    return t;
-  }();
-  return m < 1024 ? kCounts.n[m] : platform::BitCount(m);
-}
+using platform::SmallBitCount;
 
 // Calls found(chosen, union) for every choice of k of the n masks whose union
 // has at most k bits (chosen: bit i for mask i), stopping when it returns

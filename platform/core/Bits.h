@@ -31,6 +31,19 @@ constexpr int BitCount(U m) {
   }
 }
 
+// Number of set bits of m: by table below 1024 (every digit or position mask
+// of the engines), by counting above.
+inline int SmallBitCount(unsigned m) {
+  static constexpr auto kCounts = [] {
+    struct Table {
+      std::uint8_t n[1024];
+    } t{};
+    for (unsigned i = 1; i < 1024; ++i) t.n[i] = static_cast<std::uint8_t>(t.n[i >> 1] + (i & 1));
+    return t;
+  }();
+  return m < 1024 ? kCounts.n[m] : BitCount(m);
+}
+
 // Index of the lowest set bit of a non-zero m.
 template <typename U>
 constexpr int LowestBit(U m) {

@@ -97,11 +97,6 @@ bool RunPrintJob(const std::function<void(Page&)>& draw) {
   return p->Finish();
 }
 
-const char* DifficultyWord(int difficulty) {
-  const char* name = records::DifficultyName(difficulty);
-  return name ? name : "Hard";
-}
-
 void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,
                 const std::function<void(int pass)>& startPass,
                 const std::function<void(int pass, int k, int index)>& drawPuzzle) {

@@ -24,12 +24,6 @@ inline constexpr platform::Color kBlack = 0x000000;
 // The print buffers hold at most 24 puzzles.
 inline constexpr int kMaxPuzzles = 24;
 
-// The maker's web address at the end of the printed headers.
-inline constexpr const char* kWebAddress = "www.velmordodoraz.com";
-
-// "Easy", "Medium", or "Hard" for any other difficulty.
-const char* DifficultyWord(int difficulty);
-
 // One drawing operation as it reached the page, for inspection.
 using DrawOp = platform::DrawCall;
 

@@ -266,7 +266,7 @@ TEST(PrintHeader, DifficultyWords) {
   EXPECT_EQ(dialogs::PrintHeader(0, " Futoshiki puzzle : "),
             std::string("Easy Futoshiki puzzle : ") + dialogs::kAddressText);
   EXPECT_EQ(dialogs::PrintHeader(1, " Hexagon puzzle : ").substr(0, 23), "Medium Hexagon puzzle :");
-  for (int d : {2, 3, -1, 127}) EXPECT_EQ(std::string(PrintCommon::DifficultyWord(d)), "Hard") << d;
+  for (int d : {2, 3, -1, 127}) EXPECT_EQ(std::string(dialogs::DifficultyWord(d)), "Hard") << d;
 }
 
 }  // namespace

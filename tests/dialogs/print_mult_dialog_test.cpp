@@ -239,7 +239,7 @@ TEST_F(PrintMultDialog, RunsFillThePrintBufferAndPrint) {
     EXPECT_TRUE(Sudoku::SudokuPuzzle == sudBoard);
     EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == futBoard);
 
-    const std::string word = PrintCommon::DifficultyWord(wndPrintMult::RunDifficulty());
+    const std::string word = dialogs::DifficultyWord(wndPrintMult::RunDifficulty());
     int pdfPages;
     if (row.kind == ScreenSudoku) {
       EXPECT_EQ(Main().nPrintRows, -5);

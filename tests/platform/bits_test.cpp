@@ -39,4 +39,12 @@ TEST(Bits, CountLowestAndHighestOfNarrowAndWideMasks) {
   }
 }
 
+// The table count agrees with the plain count inside the table, across its
+// end and far above it.
+TEST(Bits, TableCountAgreesWithTheCountAtAndBeyondTheTable) {
+  for (unsigned m = 0; m < 4096; ++m) ASSERT_EQ(platform::SmallBitCount(m), platform::BitCount(m)) << m;
+  for (unsigned m : {0x10000u, 0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000401u})
+    EXPECT_EQ(platform::SmallBitCount(m), platform::BitCount(m)) << m;
+}
+
 }  // namespace

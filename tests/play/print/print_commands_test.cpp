@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/wndPrint.h"
 #include "dialogs/wndPrintMult.h"
 #include "engines/latin/FutoshikiInfo.h"
@@ -244,7 +245,7 @@ TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
   EXPECT_FALSE(w->CreateCanceled);
   ASSERT_TRUE(run.fileWritten);
   EXPECT_EQ(run.pdfPages, 1);
-  const std::string header = std::string("Hard Futoshiki Dodoraz : ") + PrintCommon::kWebAddress;
+  const std::string header = std::string("Hard Futoshiki Dodoraz : ") + dialogs::kAddressText;
   EXPECT_EQ(printtest::TextsOf(run.ops, header).size(), 1u);
   EXPECT_EQ(printtest::OfKind(run.ops, PrintCommon::DrawOp::Rect).size(), 2u * 81u);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
