@@ -41,9 +41,6 @@ namespace {
 
 std::function<void()> g_captureGeometry;
 
-// A stored text keeps at most this many bytes; the key fields take 9.
-constexpr int kMaxStoredText = 9;
-
 // ---- the file's layout -----------------------------------------------------
 //
 // The sections below describe the file once, field by field; a reader fills
@@ -65,9 +62,11 @@ class SettingsReader {
   template <typename T>
   void Elapsed(T& field) { field = in_.ReadUInt16(); }
 
-  // A length byte and that many bytes. A length outside 0..9 never reaches
+  // A length byte and that many bytes. A length outside 0..10 never reaches
   // past the text field: a negative one reads nothing, a longer one is read
-  // whole (so the next field stays in step) and its first 9 bytes kept.
+  // whole (so the next field stays in step) and its first 10 bytes kept, as
+  // many as a puzzle file brings. A text of anything but the digits 1..9 is
+  // cleared, as the puzzle-file reader does.
   void Text(records::TText& text) {
     int n = in_.ReadInt8();
     if (n <= 0) {
@@ -75,7 +74,8 @@ class SettingsReader {
       return;
     }
     std::string s = in_.Read(static_cast<std::size_t>(n));
-    if (s.size() > static_cast<std::size_t>(kMaxStoredText)) s.resize(kMaxStoredText);
+    if (s.size() > static_cast<std::size_t>(play::kMaxSquareText)) s.resize(play::kMaxSquareText);
+    if (!play::TextOfDigits(s)) s.clear();
     text.Set(s);
   }
 
@@ -85,7 +85,8 @@ class SettingsReader {
     platform::Yield();
   }
 
-  // The square loops would leave the board: stop before them.
+  // The square loops would leave the board, or the grid size is damaged and
+  // nothing after it can be trusted to be in step: stop before them.
   void BoardSize(bool outside) {
     if (outside) throw SizeOutOfBoard();
   }
@@ -121,6 +122,13 @@ class SettingsWriter {
  private:
   platform::BinaryWriter out_;
 };
+
+// A grid size of rows 0..lastRow and columns 0..lastCol that lies on a
+// board of rows 0..maxLastRow and columns 0..maxLastCol.
+template <typename Info>
+bool WithinBoard(const Info& info, int maxLastRow, int maxLastCol) {
+  return play::Within(info.LastRow, 0, maxLastRow) && play::Within(info.LastCol, 0, maxLastCol);
+}
 
 template <typename IO>
 void CommonSection(IO& io) {
@@ -185,7 +193,7 @@ void KakuroSection(IO& io) {
   using namespace Kakuro;
   auto& info = KakuroCreate::KakuroInfo;
   SizedHead(io, FileSaveId, KeyboardMode, info, &info.Symmetric);
-  io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
+  io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
   EachSquare(KakuroPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.I8(sq.Colour);
     io.I8(sq.Number);
@@ -206,7 +214,7 @@ void FutoshikiSection(IO& io) {
   using namespace Futoshiki;
   auto& info = FutoshikiCreate::FutoshikiInfo;
   SizedHead(io, FileSaveId, KeyboardMode, info);
-  io.BoardSize(info.LastRow > LastIdx || info.LastCol > LastIdx);
+  io.BoardSize(!WithinBoard(info, LastIdx, LastIdx));
   EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.Bool(sq.Fixed);
     io.I8(sq.Solution);
@@ -224,7 +232,7 @@ void HexagonSection(IO& io) {
   using namespace Hexagon;
   auto& info = HexagonCreate::HexagonInfo;
   SizedHead(io, FileSaveId, KeyboardMode, info);
-  io.BoardSize(info.LastRow > MaxLastRow || info.LastCol > MaxLastCol);
+  io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
   EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
     io.I8(sq.Colour);
     io.I8(sq.Number);
@@ -290,14 +298,24 @@ Geometry DefaultGeometry(const ScreenArea& a) {
   return g;
 }
 
-void Initialize() {
+namespace {
+
+// ---- the parts of the settings ----------------------------------------------
+//
+// The window (with the text size) and each kind's puzzle are kept or put back
+// to their defaults on their own: a file that is cut short or damaged in one
+// part loses only that part.
+
+void InitializeWindow() {
   Geometry g = DefaultGeometry(MainScreenArea());
   FormWidth = g.Width;
   FormHeight = g.Height;
   FormTop = g.Top;
   FormLeft = g.Left;
   MainFont = 14;
+}
 
+void InitializeSudoku() {
   auto& sud = SudokuCreate::SudokuInfo;
   sud.Difficulty = records::DiffEasy;
   SudokuCreate::GetDemo(sud.Difficulty, Sudoku::SudokuPuzzle);
@@ -306,7 +324,9 @@ void Initialize() {
   sud.State = records::StatePlaying;
   Sudoku::SelectedRow = records::SelectNone;
   Sudoku::CheckMode = false;
+}
 
+void InitializeKakuro() {
   auto& kak = KakuroCreate::KakuroInfo;
   kak.Difficulty = records::DiffEasy;
   kak.LastCol = 7;
@@ -317,7 +337,9 @@ void Initialize() {
   kak.State = records::StatePlaying;
   Kakuro::SelectedRow = records::SelectNone;
   Kakuro::CheckMode = false;
+}
 
+void InitializeFutoshiki() {
   auto& fut = FutoshikiCreate::FutoshikiInfo;
   fut.Difficulty = records::DiffEasy;
   fut.LastCol = 4;
@@ -328,7 +350,9 @@ void Initialize() {
   fut.State = records::StatePlaying;
   Futoshiki::SelectedRow = records::SelectNone;
   Futoshiki::CheckMode = false;
+}
 
+void InitializeHexagon() {
   auto& hex = HexagonCreate::HexagonInfo;
   hex.Difficulty = records::DiffEasy;
   hex.LastCol = 9;
@@ -341,46 +365,76 @@ void Initialize() {
   Hexagon::CheckMode = false;
 }
 
-bool CheckPreferences() {
+bool CheckWindow() {
   if (Outside(FormHeight, WindowMinHeight, WindowMaxHeight)) return false;
   if (Outside(FormWidth, WindowMinWidth, WindowMaxWidth)) return false;
   if (FormTop < 0) FormTop = 0;
   if (WindowMaxHeight < FormTop) return false;
   if (FormLeft < 0) FormLeft = 0;
   if (WindowMaxWidth < FormLeft) return false;
+  return true;
+}
 
-  // Each kind's header and squares pass the kind's validator, the one its
-  // puzzle-file reader uses too.
-  constexpr play::Source kSettings = play::Source::Settings;
-  {
-    const auto& info = SudokuCreate::SudokuInfo;
-    if (!Sudoku::HeaderOk(info, kSettings)) return false;
-    if (!play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
-                           [&](const auto& sq, int, int) { return Sudoku::SquareOk(sq, kSettings); }))
-      return false;
-  }
-  {
-    const auto& info = KakuroCreate::KakuroInfo;
-    if (!Kakuro::HeaderOk(info, kSettings)) return false;
-    if (!play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c, kSettings); }))
-      return false;
-  }
-  {
-    const auto& info = FutoshikiCreate::FutoshikiInfo;
-    if (!Futoshiki::HeaderOk(info, kSettings)) return false;
-    if (!play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
-          return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol, kSettings);
-        }))
-      return false;
-  }
-  {
-    const auto& info = HexagonCreate::HexagonInfo;
-    if (!Hexagon::HeaderOk(info, kSettings)) return false;
-    if (!play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int, int) { return Hexagon::SquareOk(sq, kSettings); }))
-      return false;
-  }
+// Each kind's header and squares pass the kind's validator, the one its
+// puzzle-file reader uses too.
+constexpr play::Source kSettings = play::Source::Settings;
+
+bool CheckSudoku() {
+  const auto& info = SudokuCreate::SudokuInfo;
+  return Sudoku::HeaderOk(info, kSettings) &&
+         play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
+                           [&](const auto& sq, int, int) { return Sudoku::SquareOk(sq, kSettings); });
+}
+
+bool CheckKakuro() {
+  const auto& info = KakuroCreate::KakuroInfo;
+  return Kakuro::HeaderOk(info, kSettings) &&
+         play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
+                           [&](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c, kSettings); });
+}
+
+bool CheckFutoshiki() {
+  const auto& info = FutoshikiCreate::FutoshikiInfo;
+  return Futoshiki::HeaderOk(info, kSettings) &&
+         play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
+           return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol, kSettings);
+         });
+}
+
+bool CheckHexagon() {
+  const auto& info = HexagonCreate::HexagonInfo;
+  return Hexagon::HeaderOk(info, kSettings) &&
+         play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
+                           [&](const auto& sq, int, int) { return Hexagon::SquareOk(sq, kSettings); });
+}
+
+// A part of the settings: the sections it is read from, its validation and
+// its defaults.
+struct Part {
+  void (*read)(SettingsReader&);
+  bool (*check)();
+  void (*defaults)();
+};
+
+// In the file's order; the library usage flags follow the last part.
+const Part kParts[] = {
+    {&CommonSection<SettingsReader>, &CheckWindow, &InitializeWindow},
+    {&SudokuSection<SettingsReader>, &CheckSudoku, &InitializeSudoku},
+    {&KakuroSection<SettingsReader>, &CheckKakuro, &InitializeKakuro},
+    {&FutoshikiSection<SettingsReader>, &CheckFutoshiki, &InitializeFutoshiki},
+    {&HexagonSection<SettingsReader>, &CheckHexagon, &InitializeHexagon},
+};
+constexpr std::size_t kKakuroPart = 2;
+
+}  // namespace
+
+void Initialize() {
+  for (const Part& p : kParts) p.defaults();
+}
+
+bool CheckPreferences() {
+  for (const Part& p : kParts)
+    if (!p.check()) return false;
   return true;
 }
 
@@ -401,24 +455,32 @@ void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
     Initialize();
     return;
   }
+  // Read part by part; a part counts only when it was read whole. A file
+  // that ends early, or whose grid size would leave a board, ends the
+  // reading: what follows is missing.
+  constexpr std::size_t kCount = std::size(kParts);
+  bool whole[kCount] = {};
   try {
     SettingsReader r(*data);
-    AllSections(r);
+    for (std::size_t i = 0; i < kCount; ++i) {
+      kParts[i].read(r);
+      whole[i] = true;
+    }
+    FlagsSection(r);
   } catch (const platform::EndOfStream&) {
-    // A file that ends early is a damaged file.
-    Initialize();
-    return;
   } catch (const SizeOutOfBoard&) {
-    Initialize();
-    return;
   }
-  if (!CheckPreferences()) {
-    Initialize();
-    return;
+  // Each part read whole that passes its validation is kept; each other part
+  // takes its defaults.
+  bool kept[kCount] = {};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    kept[i] = whole[i] && kParts[i].check();
+    if (!kept[i]) kParts[i].defaults();
   }
   // Play indexes the board by the run heads; work them out from the layout
   // rather than trusting the stored ones.
-  Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol);
+  if (kept[kKakuroPart])
+    Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol);
 }
 
 void ReadPreferences() {

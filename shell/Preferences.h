@@ -6,8 +6,10 @@
 // configuration folder. It is read once while the main window opens and
 // written when the window closes and whenever a library puzzle is given out.
 // It is always written whole into memory first and then put in place of the
-// old file, so a failed write leaves the old file as it was. A missing,
-// unreadable, truncated or invalid file silently gives the defaults.
+// old file, so a failed write leaves the old file as it was. A missing or
+// unreadable file silently gives the defaults; so does a file cut short or
+// damaged, for each part it lacks or holds damaged: the window (with the text
+// size) and each kind's puzzle are kept or put back on their own.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,7 +79,7 @@ void Initialize();
 // FormLeft to 0; false at the first field out of its range.
 bool CheckPreferences();
 
-// Reads the settings file; falls back to the defaults silently.
+// Reads the settings file; falls back to the defaults silently, part by part.
 void ReadPreferences();
 // Writes the settings file (replacing it only when complete). Never reports.
 void WritePreferences();

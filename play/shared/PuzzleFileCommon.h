@@ -36,6 +36,7 @@
 
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Threads.h"
+#include "play/shared/Validation.h"
 #include "records/Records.h"
 
 namespace PuzzleFile {
@@ -52,7 +53,7 @@ inline constexpr const char* kFutoshikiMagic = "ZEPFut";
 inline constexpr const char* kKakuroMagic = "ZEPKak";
 
 // Longest text a square holds.
-inline constexpr int kMaxText = 10;
+inline constexpr int kMaxText = play::kMaxSquareText;
 
 // One square of a Sudoku or Futoshiki file: the prefix of its kind and the
 // shared tail. Marks[d - 1] is the pencil mark of digit d.
@@ -181,7 +182,8 @@ platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
 
 // Decodes a whole file. On Ok, out holds the puzzle; otherwise out is left as
 // it was. The header and every square must pass the kind's validator. A
-// stored entry of 0 comes back as -1 (empty). Bytes after the last square are
+// stored entry of 0 comes back as -1 (empty), and a text that holds anything
+// but the digits 1..9 comes back empty. Bytes after the last square are
 // ignored.
 template <class Layout>
 ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Square>& out) {
@@ -198,6 +200,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
         typename Layout::Square s;
         SquareRecord<Layout>(r, s);
         if (s.Value == 0) s.Value = -1;
+        if (!play::TextOfDigits(s.Text)) s.Text.clear();
         if (const ReadStatus st = StatusOf(Layout::SquareOk(s, row, col, p.Header)); st != ReadStatus::Ok) return st;
         p.Squares.push_back(std::move(s));
         platform::Yield();

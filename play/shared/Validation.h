@@ -5,6 +5,7 @@
 // readers still keep different rules, the validator says so by the source.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Threads.h"
 
@@ -13,6 +14,20 @@ namespace play {
 enum class Source { PuzzleFile, Settings };
 
 inline bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
+
+// The longest text a square keeps (its text field): both readers keep texts
+// of up to this many bytes whole.
+inline constexpr int kMaxSquareText = 10;
+
+// Whether a square text holds only the digits 1..9 that typing can put there
+// (the empty text too). Both readers clear any other text when a file is
+// read: play would take a one-character text for an entry, and any other
+// character for the entry 0 that no file holds.
+inline bool TextOfDigits(std::string_view text) {
+  for (char c : text)
+    if (c < '1' || c > '9') return false;
+  return true;
+}
 
 // A header of difficulty 0..2 whose size lies within a board of rows
 // 0..maxLastRow and columns 0..maxLastCol.

@@ -2,6 +2,8 @@
 // reads or writes outside a board.
 #include <chrono>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "platform/core/Random.h"
 #include "engines/sums/KakuroRunHeads.h"
@@ -33,12 +35,21 @@ platform::Bytes BaseFile() {
   return Preferences::EncodePreferences();
 }
 
-enum Outcome { kDefaults, kAccepted };
+// The parts of the settings that fall back to their defaults on their own.
+enum Parts : unsigned {
+  kNone = 0,
+  kWindow = 1,  // geometry and text size
+  kSudoku = 2,
+  kKakuro = 4,
+  kFutoshiki = 8,
+  kHexagon = 16,
+  kAll = 31,
+};
 
 struct Damage {
   const char* name;
   std::function<void(platform::Bytes&)> apply;
-  Outcome outcome;
+  unsigned fallBack;  // the parts that take their defaults
 };
 
 auto Truncate(std::size_t n) {
@@ -60,96 +71,174 @@ bool IsDefaultState() {
          Sudoku::SudokuPuzzle[0][0].Value == -1 && SudokuCreate::SudokuInfo.Elapsed == 0;
 }
 
-TEST_F(PreferencesTest, DamagedFilesFallBackToTheDefaults) {
+// What one part holds: the window with the text size, or a kind's header and
+// the squares of its grid.
+std::string PartState(unsigned part) {
+  std::ostringstream o;
+  auto squares = [&o](const auto& board, int lastRow, int lastCol) {
+    for (int r = 0; r <= lastRow; ++r)
+      for (int c = 0; c <= lastCol; ++c) {
+        const auto& sq = board[r][c];
+        o << int(sq.Value) << ',' << sq.ThisText.Get() << ',';
+        for (int d = 0; d <= 9; ++d) o << int(sq.Small.Get(d));
+        o << ' ';
+      }
+  };
+  switch (part) {
+    case kWindow:
+      o << Preferences::FormHeight << ' ' << Preferences::FormWidth << ' ' << Preferences::FormTop << ' '
+        << Preferences::FormLeft << ' ' << Preferences::MainFont;
+      break;
+    case kSudoku: {
+      const auto& h = SudokuCreate::SudokuInfo;
+      o << int(h.Difficulty) << ' ' << h.Elapsed << ' ' << int(h.State) << ':';
+      squares(Sudoku::SudokuPuzzle, 8, 8);
+      break;
+    }
+    case kKakuro: {
+      const auto& h = KakuroCreate::KakuroInfo;
+      o << int(h.Difficulty) << ' ' << int(h.LastRow) << ' ' << int(h.LastCol) << ' ' << h.Elapsed << ':';
+      squares(Kakuro::KakuroPuzzle, h.LastRow, h.LastCol);
+      break;
+    }
+    case kFutoshiki: {
+      const auto& h = FutoshikiCreate::FutoshikiInfo;
+      o << int(h.Difficulty) << ' ' << int(h.LastRow) << ' ' << int(h.LastCol) << ' ' << h.Elapsed << ':';
+      squares(Futoshiki::FutoshikiPuzzle, h.LastRow, h.LastCol);
+      break;
+    }
+    default: {
+      const auto& h = HexagonCreate::HexagonInfo;
+      o << h.Difficulty << ' ' << h.LastRow << ' ' << h.LastCol << ' ' << h.Elapsed << ':';
+      squares(Hexagon::HexagonPuzzle, h.LastRow, h.LastCol);
+      break;
+    }
+  }
+  return o.str();
+}
+
+// Squares that tell the file's puzzle (BaseFile), the starter and what the
+// program held before reading apart.
+int Marker(unsigned part) {
+  switch (part) {
+    case kWindow: return Preferences::MainFont;
+    case kSudoku: return Sudoku::SudokuPuzzle[0][0].Value;
+    case kKakuro: return Kakuro::KakuroPuzzle[2][1].Value;
+    case kFutoshiki: return Futoshiki::FutoshikiPuzzle[0][0].Value;
+    default: return Hexagon::HexagonPuzzle[1][2].Value;
+  }
+}
+
+// A file that is cut short or damaged in one part loses only that part and
+// the parts it never reached: every part read whole that passes the
+// validation is kept.
+TEST_F(PreferencesTest, DamagedFilesFallBackPartByPart) {
   const platform::Bytes base = BaseFile();
   ASSERT_EQ(base.size(), 7799u);
+  Preferences::Initialize();
+  std::map<unsigned, std::string> defaults;
+  for (unsigned part : {kWindow, kSudoku, kKakuro, kFutoshiki, kHexagon}) defaults[part] = PartState(part);
   const Damage rows[] = {
-      {"empty file", Truncate(0), kDefaults},
-      {"cut in the common settings", Truncate(9), kDefaults},
-      {"cut in the Sudoku head", Truncate(kSud + 3), kDefaults},
-      {"cut in a Sudoku square", Truncate(kSudSq + 5 * kSudLen + 6), kDefaults},
-      {"cut in the Kakuro head", Truncate(kKak + 4), kDefaults},
-      {"cut in a Kakuro square", Truncate(kKakSq + 10 * kKakLen + 17), kDefaults},
-      {"cut in a Futoshiki square", Truncate(kFutSq + 3 * kFutLen + 1), kDefaults},
-      {"cut in a Hexagon square", Truncate(kHexSq + 50 * kHexLen + 8), kDefaults},
-      {"cut one byte short", Truncate(7798), kDefaults},
-      {"window 559 high", Put16(0, 559), kDefaults},
-      {"window 560 high", Put16(0, 560), kAccepted},
-      {"window 2001 high", Put16(0, 2001), kDefaults},
-      {"window 699 wide", Put16(2, 699), kDefaults},
-      {"window 660 wide", Put16(2, 660), kDefaults},
-      {"window 2000 wide", Put16(2, 2000), kAccepted},
-      {"window top 2001", Put16(4, 2001), kDefaults},
-      {"window left 2001", Put16(6, 2001), kDefaults},
-      {"window top -40 is raised to 0", Put16(4, -40), kAccepted},
+      {"empty file", Truncate(0), kAll},
+      {"cut in the common settings", Truncate(9), kAll},
+      {"cut in the Sudoku head", Truncate(kSud + 3), kSudoku | kKakuro | kFutoshiki | kHexagon},
+      {"cut in a Sudoku square", Truncate(kSudSq + 5 * kSudLen + 6), kSudoku | kKakuro | kFutoshiki | kHexagon},
+      {"cut in the Kakuro head", Truncate(kKak + 4), kKakuro | kFutoshiki | kHexagon},
+      {"cut in a Kakuro square", Truncate(kKakSq + 10 * kKakLen + 17), kKakuro | kFutoshiki | kHexagon},
+      {"cut in a Futoshiki square", Truncate(kFutSq + 3 * kFutLen + 1), kFutoshiki | kHexagon},
+      {"cut in a Hexagon square", Truncate(kHexSq + 50 * kHexLen + 8), kHexagon},
+      {"cut before the library flags", Truncate(kFlags), kNone},
+      {"cut one byte short", Truncate(7798), kNone},
+      {"window 559 high", Put16(0, 559), kWindow},
+      {"window 560 high", Put16(0, 560), kNone},
+      {"window 2001 high", Put16(0, 2001), kWindow},
+      {"window 699 wide", Put16(2, 699), kWindow},
+      {"window 660 wide", Put16(2, 660), kWindow},
+      {"window 2000 wide", Put16(2, 2000), kNone},
+      {"window top 2001", Put16(4, 2001), kWindow},
+      {"window left 2001", Put16(6, 2001), kWindow},
+      {"window top -40 is raised to 0", Put16(4, -40), kNone},
       {"window top -40, then a Sudoku solution 0",
        [](platform::Bytes& b) {
          Put16(4, -40)(b);
          Put(kSudSq + 1, 0)(b);
        },
-       kDefaults},
-      {"Sudoku difficulty 3", Put(kSud + 3, 3), kDefaults},
-      {"Sudoku difficulty -1", Put(kSud + 3, -1), kDefaults},
-      {"Sudoku solution 0", Put(kSudSq + 40 * kSudLen + 1, 0), kDefaults},
-      {"Sudoku value 10", Put(kSudSq + 80 * kSudLen + 2, 10), kDefaults},
-      {"Sudoku value 0", Put(kSudSq + 2, 0), kAccepted},
-      {"Sudoku mark 10", Put(kSudSq + 3 + 8, 10), kDefaults},
-      {"Sudoku mark -1", Put(kSudSq + 3, -1), kAccepted},
-      {"Kakuro difficulty 3", Put(kKak + 3, 3), kDefaults},
-      {"Kakuro 12 rows", Put(kKak + 4, 12), kDefaults},
-      {"Kakuro 128 rows", Put(kKak + 4, 0x80), kDefaults},
-      {"Kakuro 14 columns", Put(kKak + 5, 14), kDefaults},
-      {"Kakuro colour 0", Put(kKakSq + 9 * kKakLen, 0), kDefaults},
-      {"Kakuro total 46", Put(kKakSq + 1, 46), kDefaults},
-      {"Kakuro down total -2", Put(kKakSq + 2, -2), kDefaults},
-      {"Kakuro run length 10", Put(kKakSq + 3, 10), kDefaults},
-      {"Kakuro down run length 10", Put(kKakSq + 4, 10), kDefaults},
-      {"Kakuro value 10", Put(kKakSq + 5, 10), kDefaults},
-      {"Kakuro mark 10", Put(kKakSq + 63 * kKakLen + 14, 10), kDefaults},
-      {"Kakuro run head far off the board", Put(kKakSq + 9 * kKakLen + 18, 100), kAccepted},
-      {"Futoshiki difficulty 3", Put(kFut + 3, 3), kDefaults},
-      {"Futoshiki last row 9", Put(kFut + 4, 9), kDefaults},
-      {"Futoshiki last column -1", Put(kFut + 5, -1), kDefaults},
-      {"Futoshiki solution -2", Put(kFutSq + 1, -2), kDefaults},
-      {"Futoshiki solution -1", Put(kFutSq + 1, -1), kAccepted},
-      {"Futoshiki sign 3", Put(kFutSq + 2, 3), kDefaults},
-      {"Futoshiki down sign 3", Put(kFutSq + 24 * kFutLen + 3, 3), kDefaults},
-      {"Futoshiki value 10", Put(kFutSq + 12 * kFutLen + 4, 10), kDefaults},
-      {"Futoshiki value 0", Put(kFutSq + 4, 0), kAccepted},
-      {"Futoshiki mark -2", Put(kFutSq + 5, -2), kDefaults},
-      {"Hexagon difficulty 3", Put(kHex + 3, 3), kDefaults},
-      {"Hexagon last row 12", Put(kHex + 4, 12), kDefaults},
-      {"Hexagon last column 14", Put(kHex + 5, 14), kDefaults},
-      {"Hexagon colour 4", Put(kHexSq, 4), kDefaults},
-      {"Hexagon total 46", Put(kHexSq + 1, 46), kDefaults},
-      {"Hexagon ring of 7", Put(kHexSq + 99 * kHexLen + 2, 7), kDefaults},
-      {"Hexagon value -2", Put(kHexSq + 3, -2), kDefaults},
-      {"Hexagon mark 10", Put(kHexSq + 12, 10), kDefaults},
-      {"text length 100 with nothing after it", Put(kSudSq + 12, 100), kDefaults},
-      {"text length 127 in the last Hexagon cell", Put(kHexSq + 99 * kHexLen + 13, 127), kDefaults},
-      {"text length -5", Put(kSudSq + 12, -5), kAccepted},
-      {"bytes after the end", [](platform::Bytes& b) { b.insert(b.end(), 50, 0xFF); }, kAccepted},
+       kSudoku},
+      {"Sudoku difficulty 3", Put(kSud + 3, 3), kSudoku},
+      {"Sudoku difficulty -1", Put(kSud + 3, -1), kSudoku},
+      {"Sudoku solution 0", Put(kSudSq + 40 * kSudLen + 1, 0), kSudoku},
+      {"Sudoku value 10", Put(kSudSq + 80 * kSudLen + 2, 10), kSudoku},
+      {"Sudoku value 0", Put(kSudSq + 2, 0), kNone},
+      {"Sudoku mark 10", Put(kSudSq + 3 + 8, 10), kSudoku},
+      {"Sudoku mark -1", Put(kSudSq + 3, -1), kNone},
+      {"Kakuro difficulty 3", Put(kKak + 3, 3), kKakuro},
+      {"Kakuro 12 rows", Put(kKak + 4, 12), kKakuro | kFutoshiki | kHexagon},
+      {"Kakuro 128 rows", Put(kKak + 4, 0x80), kKakuro | kFutoshiki | kHexagon},
+      {"Kakuro 14 columns", Put(kKak + 5, 14), kKakuro | kFutoshiki | kHexagon},
+      {"Kakuro colour 0", Put(kKakSq + 9 * kKakLen, 0), kKakuro},
+      {"Kakuro total 46", Put(kKakSq + 1, 46), kKakuro},
+      {"Kakuro down total -2", Put(kKakSq + 2, -2), kKakuro},
+      {"Kakuro run length 10", Put(kKakSq + 3, 10), kKakuro},
+      {"Kakuro down run length 10", Put(kKakSq + 4, 10), kKakuro},
+      {"Kakuro value 10", Put(kKakSq + 5, 10), kKakuro},
+      {"Kakuro mark 10", Put(kKakSq + 63 * kKakLen + 14, 10), kKakuro},
+      {"Kakuro run head far off the board", Put(kKakSq + 9 * kKakLen + 18, 100), kNone},
+      {"Futoshiki difficulty 3", Put(kFut + 3, 3), kFutoshiki},
+      {"Futoshiki last row 9", Put(kFut + 4, 9), kFutoshiki | kHexagon},
+      {"Futoshiki last column -1", Put(kFut + 5, -1), kFutoshiki | kHexagon},
+      {"Futoshiki solution -2", Put(kFutSq + 1, -2), kFutoshiki},
+      {"Futoshiki solution -1", Put(kFutSq + 1, -1), kNone},
+      {"Futoshiki sign 3", Put(kFutSq + 2, 3), kFutoshiki},
+      {"Futoshiki down sign 3", Put(kFutSq + 24 * kFutLen + 3, 3), kFutoshiki},
+      {"Futoshiki value 10", Put(kFutSq + 12 * kFutLen + 4, 10), kFutoshiki},
+      {"Futoshiki value 0", Put(kFutSq + 4, 0), kNone},
+      {"Futoshiki mark -2", Put(kFutSq + 5, -2), kFutoshiki},
+      {"Hexagon difficulty 3", Put(kHex + 3, 3), kHexagon},
+      {"Hexagon last row 12", Put(kHex + 4, 12), kHexagon},
+      {"Hexagon last column 14", Put(kHex + 5, 14), kHexagon},
+      {"Hexagon colour 4", Put(kHexSq, 4), kHexagon},
+      {"Hexagon total 46", Put(kHexSq + 1, 46), kHexagon},
+      {"Hexagon ring of 7", Put(kHexSq + 99 * kHexLen + 2, 7), kHexagon},
+      {"Hexagon value -2", Put(kHexSq + 3, -2), kHexagon},
+      {"Hexagon mark 10", Put(kHexSq + 12, 10), kHexagon},
+      // The first Sudoku square swallows the squares after it: the Sudoku
+      // and every later part are read out of step.
+      {"text length 100 with nothing after it", Put(kSudSq + 12, 100), kSudoku | kKakuro | kFutoshiki | kHexagon},
+      // The last Hexagon cell is read whole, its text of flag bytes cleared;
+      // only the flags run out.
+      {"text length 127 in the last Hexagon cell", Put(kHexSq + 99 * kHexLen + 13, 127), kNone},
+      {"text length -5", Put(kSudSq + 12, -5), kNone},
+      {"bytes after the end", [](platform::Bytes& b) { b.insert(b.end(), 50, 0xFF); }, kNone},
       {"random bytes",
        [](platform::Bytes& b) {
          platform::Random rnd(7);
          for (auto& x : b) x = static_cast<std::uint8_t>(rnd.InRange(0, 255));
        },
-       kDefaults},
+       kAll},
   };
   for (const Damage& row : rows) {
     SCOPED_TRACE(row.name);
     platform::Bytes bytes = base;
     row.apply(bytes);
+    // Neither the file's values nor the defaults.
     Preferences::Initialize();
-    Sudoku::SudokuPuzzle[0][0].Value = 4;  // neither the file's entry nor the starter's
+    Preferences::MainFont = 4;
+    Sudoku::SudokuPuzzle[0][0].Value = 4;
+    Kakuro::KakuroPuzzle[2][1].Value = 4;
+    Futoshiki::FutoshikiPuzzle[0][0].Value = 4;
+    Hexagon::HexagonPuzzle[1][2].Value = 4;
     Preferences::ReadPreferencesFrom(bytes);
-    if (row.outcome == kDefaults) {
-      EXPECT_TRUE(IsDefaultState());
-    } else {
-      EXPECT_EQ(Preferences::MainFont, 12);
-      EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Value == 9 || Sudoku::SudokuPuzzle[0][0].Value == 0, true);
-      EXPECT_GE(Preferences::FormTop, 0);
+    for (unsigned part : {kWindow, kSudoku, kKakuro, kFutoshiki, kHexagon}) {
+      SCOPED_TRACE("part " + std::to_string(part));
+      if (row.fallBack & part) {
+        EXPECT_EQ(PartState(part), defaults[part]);
+      } else {
+        EXPECT_NE(Marker(part), 4) << "kept what was there before";
+        EXPECT_NE(PartState(part), defaults[part]) << "took the defaults";
+      }
     }
+    EXPECT_EQ(row.fallBack == kAll, IsDefaultState());
+    if (!(row.fallBack & kWindow)) EXPECT_GE(Preferences::FormTop, 0);
     // Whatever was read, the result is something play can use.
     EXPECT_TRUE(Preferences::CheckPreferences());
   }
@@ -166,10 +255,33 @@ TEST_F(PreferencesTest, LongAndNegativeTextLengthsStayInStepAndInTheField) {
   bytes[kSudSq + 100 + kSudLen + 12] = 0xFB;
   Preferences::ReadPreferencesFrom(bytes);
   EXPECT_EQ(Preferences::MainFont, 12) << "the file was accepted";
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].ThisText.Get(), "177777777");
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].ThisText.Get(), "1777777777");
   EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "");
   EXPECT_EQ(Sudoku::SudokuPuzzle[8][8].Solution, 1) << "later squares read in step";
   EXPECT_EQ(LatinCommon::LibraryUsage.FutEasyUsed[1][500], false);
+}
+
+// Typing puts only the digits 1..9 in a text; a stored text of anything else
+// comes back empty, and the puzzle with it is kept.
+TEST_F(PreferencesTest, TextsOfAnythingButDigitsAreClearedWhenRead) {
+  BaseFile();
+  Sudoku::SudokuPuzzle[0][1].ThisText.Set("98");
+  Sudoku::SudokuPuzzle[0][2].ThisText.Set("7a");
+  Sudoku::SudokuPuzzle[0][3].ThisText.Set("0");
+  Kakuro::KakuroPuzzle[2][1].ThisText.Set(" 9");
+  Futoshiki::FutoshikiPuzzle[0][1].ThisText.Set("\xFF");
+  Hexagon::HexagonPuzzle[1][2].ThisText.Set("-1");
+  Hexagon::HexagonPuzzle[1][3].ThisText.Set("1234567899");
+  Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
+  EXPECT_EQ(Preferences::MainFont, 12);
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Value, 9);
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "98");
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][2].ThisText.Get(), "");
+  EXPECT_EQ(Sudoku::SudokuPuzzle[0][3].ThisText.Get(), "");
+  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].ThisText.Get(), "");
+  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[0][1].ThisText.Get(), "");
+  EXPECT_EQ(Hexagon::HexagonPuzzle[1][2].ThisText.Get(), "");
+  EXPECT_EQ(Hexagon::HexagonPuzzle[1][3].ThisText.Get(), "1234567899") << "ten digits, the field's size";
 }
 
 TEST_F(PreferencesTest, AFolderInPlaceOfTheFileGivesTheDefaults) {

@@ -1,7 +1,8 @@
 // Each byte of the heads and of the first and last squares of every section of
 // a settings file, set in turn to each value at the edges of what the fields
-// hold: the reader either falls back to the defaults or takes settings that
-// pass the validation and are written back and read again unchanged.
+// hold: the reader either falls back to the defaults (for the part the byte
+// is in and the parts after a damaged size) or takes settings that pass the
+// validation and are written back and read again unchanged.
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,16 @@ TEST_F(PreferencesTest, EveryFieldAtItsEdgeValuesReadsToUsableSettings) {
   Preferences::Initialize();
   Preferences::MainFont = 12;
   Sudoku::SudokuPuzzle[0][0].ThisText.Set("7");
+  // An entry in each other kind, so that a part that falls back shows.
+  Kakuro::KakuroPuzzle[2][1].Value = 2;
+  Futoshiki::FutoshikiPuzzle[0][0].Value = 3;
+  Hexagon::HexagonPuzzle[1][2].Value = 5;
   const platform::Bytes base = Preferences::EncodePreferences();
+  auto everyPartKept = [] {
+    return Preferences::MainFont == 12 && Sudoku::SudokuPuzzle[0][0].ThisText.Get() == "7" &&
+           Kakuro::KakuroPuzzle[2][1].Value == 2 && Futoshiki::FutoshikiPuzzle[0][0].Value == 3 &&
+           Hexagon::HexagonPuzzle[1][2].Value == 5;
+  };
   // Offsets in a file of the default sizes; square 0 of Sudoku has a text of 1.
   const int sud = 14, kak = 1156, fut = 2382, hex = 2791, flags = 4300;
   const std::vector<std::pair<int, int>> ranges = {
@@ -38,7 +48,7 @@ TEST_F(PreferencesTest, EveryFieldAtItsEdgeValuesReadsToUsableSettings) {
         Preferences::ReadPreferencesFrom(b);
         SCOPED_TRACE("byte " + std::to_string(at) + " = " + std::to_string(int(v)));
         ASSERT_TRUE(Preferences::CheckPreferences());
-        (Preferences::MainFont == 12 ? accepted : defaults)++;
+        (everyPartKept() ? accepted : defaults)++;
         // What was taken survives a write and a read.
         const Snapshot taken = Snapshot::Take();
         Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());

@@ -223,7 +223,9 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
       {"an across sign in the last column", with(sq(4) + 2, 1), kReadFailed},
       {"a down sign in the last row", with(sq(22) + 3, 2), kReadFailed},
       {"solution 6 on a 5 x 5", with(sq(1) + 1, 6), kReadFailed},
-      {"entry 6 on a 5 x 5", with(sq(1) + 4, 6), kReadFailed},
+      {"entry 10", with(sq(1) + 4, 10), kReadFailed},
+      {"difficulty 7", with(6, 7), kReadFailed},
+      {"mark 10", with(sq(1) + 6 + 8, 10), kReadFailed},
       {"text length 11", with(sq(1) + 5, 11), kReadFailed},
       {"ends early", Bytes(good.begin(), good.end() - 1), kReadFailed},
       {"a Sudoku file", sudMagic, "Error reading puzzle file."},
@@ -241,6 +243,36 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle") << row.what;
     EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == before) << row.what;
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header) << row.what;
+  }
+}
+
+// Keyboard mode takes any digit 1..9 whatever the size: a square typed so
+// is saved and loads back as it was, at every size.
+TEST_F(FutoshikiFileTest, EntriesAboveTheSizeTypedInKeyboardModeLoadBack) {
+  Futoshiki::KeyboardMode = true;
+  for (int n : {5, 7, 9}) {
+    Futoshiki::Board b = MakeBoard(n, {{0, 0}});
+    for (int d = 1; d <= 9; ++d) {
+      auto& sq = b[1 + (d - 1) / n][(d - 1) % n];
+      sq.Value = std::int8_t(d);
+      sq.ThisText.Set(std::to_string(d));
+    }
+    Install(n, b);
+    Dialogs d;
+    d.saveTo = filetest::TempPath("typed.dat");
+    Futoshiki::WriteToFile();
+    ASSERT_TRUE(d.messages.empty()) << n;
+    const Futoshiki::Board saved = Futoshiki::FutoshikiPuzzle;
+    const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
+
+    Install(9, MakeBoard(9, {{4, 4}}), records::DiffHard);
+    d.openFrom = d.saveTo;
+    EXPECT_TRUE(Futoshiki::ReadFromFile()) << n;
+    EXPECT_TRUE(d.messages.empty()) << n;
+    EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header) << n;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c)
+        EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == saved[r][c]) << n << ": " << r << "," << c;
   }
 }
 

@@ -83,7 +83,7 @@ FilePuzzle SudokuFixture() {
   FileSquare& marked = p.Squares[3];
   marked.Marks = {1, 0, 0, 1, 0, 0, 0, 0, 1};
   marked.Text = "149";
-  p.Squares[5].Text = "1234567890";  // ten bytes, the most a square holds
+  p.Squares[5].Text = "1234567899";  // ten bytes, the most a square holds
   return p;
 }
 
@@ -225,6 +225,10 @@ TEST(SudokuFileRefusals, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
       {"given stored empty", given, 2, 0, ReadStatus::Damaged},
       {"entry 9 on an open square", open, 2, 9, ReadStatus::Ok},
       {"entry 0 on an open square", open, 2, 0, ReadStatus::Ok},
+      {"mark 10", open, 4 + 8, 10, ReadStatus::Damaged},
+      {"mark -2", open, 4, -2, ReadStatus::Damaged},
+      {"mark -1", open, 4, -1, ReadStatus::Ok},
+      {"mark 9", open, 4 + 8, 9, ReadStatus::Ok},
   };
   for (const Row& row : rows) {
     Bytes b = good;
@@ -234,6 +238,15 @@ TEST(SudokuFileRefusals, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
     if (row.expected != ReadStatus::Ok) {
       EXPECT_EQ(target.Squares.size(), 25u) << row.what;
     }
+  }
+  // The difficulty, as the settings take it: 0..2.
+  for (int difficulty : {-1, 0, 2, 3, 7, 127}) {
+    Bytes b = good;
+    b[6] = std::uint8_t(difficulty & 0xFF);
+    FilePuzzle target;
+    EXPECT_EQ(PuzzleFile::DecodeSudoku(b, target),
+              difficulty >= 0 && difficulty <= 2 ? ReadStatus::Ok : ReadStatus::Damaged)
+        << "difficulty " << difficulty;
   }
 }
 
@@ -306,9 +319,18 @@ TEST(FutoshikiFileRefusals, DamagedHeadersAndSquares) {
       {"down sign in the last column is fine", sq(4, 3), 1, ReadStatus::Ok},
       {"solution 0", sq(1, 1), 0, ReadStatus::Damaged},
       {"solution 6 on a 5 x 5", sq(1, 1), 6, ReadStatus::Damaged},
-      {"entry 6 on a 5 x 5", sq(1, 4), 6, ReadStatus::Damaged},
       {"entry -2", sq(1, 4), -2, ReadStatus::Damaged},
+      {"entry 10", sq(1, 4), 10, ReadStatus::Damaged},
       {"entry 5 on a 5 x 5", sq(1, 4), 5, ReadStatus::Ok},
+      // Keyboard mode takes any digit at every size, and a file keeps it.
+      {"entry 6 on a 5 x 5", sq(1, 4), 6, ReadStatus::Ok},
+      {"entry 9 on a 5 x 5", sq(1, 4), 9, ReadStatus::Ok},
+      {"difficulty 3", 6, 3, ReadStatus::Damaged},
+      {"difficulty 7", 6, 7, ReadStatus::Damaged},
+      {"difficulty -1", 6, -1, ReadStatus::Damaged},
+      {"mark 10", sq(1, 6 + 8), 10, ReadStatus::Damaged},
+      {"mark -2", sq(1, 6), -2, ReadStatus::Damaged},
+      {"mark -1", sq(1, 6), -1, ReadStatus::Ok},
       {"text length 11", sq(1, 5), 11, ReadStatus::Damaged},
       {"text length -3", sq(1, 5), -3, ReadStatus::Damaged},
       {"a given without its digit", sq(0, 4), -1, ReadStatus::Damaged},
@@ -344,6 +366,29 @@ TEST(FutoshikiFileBytes, TextOfTenBytesIsReadAndLongerIsNeverWritten) {
   EXPECT_THROW(PuzzleFile::EncodeFutoshiki(p), std::length_error);
 }
 
+// Typing puts only the digits 1..9 in a text; a text of anything else comes
+// back empty, the rest of the square and the file as they were.
+TEST(PuzzleFileTexts, TextsOfAnythingButDigitsAreCleared) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7", "7"}, {"123456789", "123456789"}, {"", ""}, {"0", ""}, {"7a", ""},
+      {"a", ""},  {" 5", ""},                  {"-1", ""}, {"\xFF", ""}, {"1234567890", ""},
+  };
+  for (auto [text, kept] : cases) {
+    FilePuzzle p = EmptyFutoshiki(5);
+    p.Squares[6].Text = text;
+    p.Squares[6].Marks = {0, 1, 0, 0, 0, 0, 0, 0, 1};
+    FilePuzzle back;
+    ASSERT_EQ(PuzzleFile::DecodeFutoshiki(RefFutoshiki(p), back), ReadStatus::Ok) << text;
+    p.Squares[6].Text = kept;
+    ExpectSamePuzzle(back, p);
+
+    FilePuzzle s = SudokuFixture();
+    s.Squares[kOpenSquare].Text = text;
+    ASSERT_EQ(PuzzleFile::DecodeSudoku(RefSudoku(s), back), ReadStatus::Ok) << text;
+    EXPECT_EQ(back.Squares[kOpenSquare].Text, kept) << text;
+  }
+}
+
 // ---- Both: bounded fuzz ----
 
 // Decoded puzzles must always satisfy what play relies on.
@@ -353,14 +398,17 @@ void ExpectPlayable(const FilePuzzle& p, bool futoshiki) {
   for (std::size_t i = 0; i < p.Squares.size(); ++i) {
     const FileSquare& s = p.Squares[i];
     ASSERT_TRUE(s.Solution >= 1 && s.Solution <= n);
-    ASSERT_TRUE(s.Value == -1 || (s.Value >= 1 && s.Value <= n));
+    ASSERT_TRUE(s.Value == -1 || (s.Value >= 1 && s.Value <= 9));
     ASSERT_LE(s.Text.size(), 10u);
+    ASSERT_TRUE(play::TextOfDigits(s.Text));
+    for (std::int8_t m : s.Marks) ASSERT_TRUE(m >= -1 && m <= 9);
     ASSERT_TRUE(s.AcrossArrow >= 0 && s.AcrossArrow <= 2);
     ASSERT_TRUE(s.DownArrow >= 0 && s.DownArrow <= 2);
     ASSERT_TRUE(!s.Fixed || s.Value == s.Solution);
   }
   ASSERT_GE(p.Header.Elapsed, 0);
   ASSERT_LE(p.Header.Elapsed, 65535);
+  ASSERT_TRUE(p.Header.Difficulty >= 0 && p.Header.Difficulty <= 2);
 }
 
 TEST(PuzzleFileFuzz, MutatedAndRandomFilesNeverBreakTheReader) {

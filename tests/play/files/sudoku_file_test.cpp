@@ -210,6 +210,8 @@ TEST_F(SudokuFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
       {"entry 10", with(sq1 + 2, 10), kReadFailed},
       {"entry -2", with(sq1 + 2, -2), kReadFailed},
       {"a given whose entry differs", with(10 + 2, Sol(0, 0) % 9 + 1), kReadFailed},
+      {"difficulty 3", with(6, 3), kReadFailed},
+      {"mark 10", with(sq1 + 4 + std::size_t(Sudoku::SudokuPuzzle[0][1].ThisText.Length()), 10), kReadFailed},
       {"a Futoshiki file", futMagic, "Error reading puzzle file."},
   };
   for (const Row& row : rows) {

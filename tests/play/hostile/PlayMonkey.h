@@ -2,7 +2,10 @@
 // A seeded monkey for the main window: random presses anywhere (also off the
 // board), keys, pastes, mode switches, the six actions, Pause and Resume,
 // resizes, clock ticks, page switches, saves and loads of good and damaged
-// puzzle files, with the invariants of play checked after every event.
+// puzzle files, with the invariants of play checked after every event: a
+// file the program saved always loads back to the same board, and a board
+// loaded from any file the reader accepts survives a settings write and the
+// next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -33,6 +37,7 @@
 #include "play/shared/UndoRing.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "shell/Preferences.h"
 #include "shell/wndMain.h"
 #include "support/TestEnv.h"
 
@@ -481,19 +486,71 @@ class Monkey {
       ++loadsAccepted;
       if (w_->ThisScreen == ScreenFutoshiki) futRestartAt_ = {-1, -1};
       Remember();
+      if (const std::string lost = SettingsKeepTheBoards(); !lost.empty()) stepFault_ = lost;
       return d.str() + " accepted";
     }
     if (k < 96) {  // save, then the saved file joins the pool
       saveTo_ = dir_ + "/saved.dat";
       if (w_->ThisBtnIdx == RowInstructions || !Usable(w_->AllbnSave)) return "save (not offered)";
+      std::error_code gone;
+      std::filesystem::remove(saveTo_, gone);
+      const std::size_t before = messages_.size();
       w_->AllbnSave_Action();
-      if (auto data = platform::FolderItem(saveTo_).ReadAll()) files_.push_back(*data);
+      if (auto data = platform::FolderItem(saveTo_).ReadAll()) {
+        files_.push_back(*data);
+        if (messages_.size() == before) stepFault_ = SavedFileLoadsBack(*data);
+      }
       return "save";
     }
     // paint what is shown
     if (canvas && canvas->Width() > 0 && canvas->Height() > 0 && canvas->Width() < 4000 && canvas->Height() < 4000)
       canvas->RenderToPicture();
     return "paint";
+  }
+
+  // The file just saved, read as Load reads it, gives back the board and
+  // header shown.
+  std::string SavedFileLoadsBack(const Bytes& data) {
+    PuzzleFile::FilePuzzle p;
+    if (w_->ThisScreen == ScreenSudoku) {
+      if (PuzzleFile::DecodeSudoku(data, p) != PuzzleFile::ReadStatus::Ok) return "a saved Sudoku file is refused";
+      Sudoku::Board b = Sudoku::SudokuPuzzle;
+      for (std::size_t i = 0; i < p.Squares.size(); ++i) PuzzleFile::FromFileSquare(b[i / 9][i % 9], p.Squares[i]);
+      const auto& h = SudokuCreate::SudokuInfo;
+      if (!(b == Sudoku::SudokuPuzzle) || p.Header.Difficulty != h.Difficulty || p.Header.State != h.State ||
+          p.Header.Elapsed != (h.Elapsed & 0xFFFF))
+        return "a saved Sudoku file loads back to another puzzle";
+    } else if (w_->ThisScreen == ScreenFutoshiki) {
+      if (PuzzleFile::DecodeFutoshiki(data, p) != PuzzleFile::ReadStatus::Ok)
+        return "a saved Futoshiki file is refused";
+      Futoshiki::Board b = Futoshiki::FutoshikiPuzzle;
+      const std::size_t n = std::size_t(p.Header.LastCol + 1);
+      for (std::size_t i = 0; i < p.Squares.size(); ++i) PuzzleFile::FromFileSquare(b[i / n][i % n], p.Squares[i]);
+      const auto& h = FutoshikiCreate::FutoshikiInfo;
+      if (!(b == Futoshiki::FutoshikiPuzzle) || p.Header.Difficulty != h.Difficulty ||
+          p.Header.LastRow != h.LastRow || p.Header.LastCol != h.LastCol || p.Header.State != h.State ||
+          p.Header.Elapsed != (h.Elapsed & 0xFFFF))
+        return "a saved Futoshiki file loads back to another puzzle";
+    }
+    return {};
+  }
+
+  // The settings written now and read at the next start give back the
+  // Sudoku and the Futoshiki in play.
+  std::string SettingsKeepTheBoards() {
+    const Sudoku::Board sud = Sudoku::SudokuPuzzle;
+    const Futoshiki::Board fut = Futoshiki::FutoshikiPuzzle;
+    const auto sudInfo = SudokuCreate::SudokuInfo;
+    const auto futInfo = FutoshikiCreate::FutoshikiInfo;
+    Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
+    if (!(sud == Sudoku::SudokuPuzzle) || !(sudInfo == SudokuCreate::SudokuInfo))
+      return "the Sudoku loaded did not survive the settings";
+    if (!(futInfo == FutoshikiCreate::FutoshikiInfo)) return "the Futoshiki loaded did not survive the settings";
+    for (int r = 0; r <= futInfo.LastRow; ++r)
+      for (int c = 0; c <= futInfo.LastCol; ++c)
+        if (!(fut[r][c] == Futoshiki::FutoshikiPuzzle[r][c]))
+          return "the Futoshiki loaded did not survive the settings";
+    return {};
   }
 
   std::string UndoThenRedo() {

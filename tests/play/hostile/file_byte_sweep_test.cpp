@@ -1,7 +1,7 @@
 // Every byte of a Sudoku file and of Futoshiki files of each size set in turn
 // to each value at the edges of what the fields hold, and every truncation:
 // the reader either refuses the file and leaves its target alone, or accepts
-// a puzzle that play can take.
+// a puzzle that play can take and the settings file keeps.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -18,13 +18,17 @@ void ExpectPlayable(const FilePuzzle& p, bool futoshiki, const std::string& wher
   ASSERT_TRUE(!futoshiki || (p.Header.LastRow == p.Header.LastCol && (n == 5 || n == 7 || n == 9))) << where;
   ASSERT_EQ(p.Squares.size(), std::size_t(n * n)) << where;
   ASSERT_TRUE(p.Header.Elapsed >= 0 && p.Header.Elapsed <= 65535) << where;
+  ASSERT_TRUE(p.Header.Difficulty >= 0 && p.Header.Difficulty <= 2) << where;
   for (int i = 0; i < n * n; ++i) {
     const PuzzleFile::FileSquare& s = p.Squares[std::size_t(i)];
     const int row = i / n, col = i % n;
     ASSERT_TRUE(s.Solution >= 1 && s.Solution <= n) << where;
-    ASSERT_TRUE(s.Value == -1 || (s.Value >= 1 && s.Value <= n)) << where;
+    // Keyboard mode takes any digit at every size.
+    ASSERT_TRUE(s.Value == -1 || (s.Value >= 1 && s.Value <= 9)) << where;
     ASSERT_TRUE(!s.Fixed || s.Value == s.Solution) << where;
     ASSERT_LE(s.Text.size(), 10u) << where;
+    ASSERT_TRUE(play::TextOfDigits(s.Text)) << where;
+    for (std::int8_t m : s.Marks) ASSERT_TRUE(m >= -1 && m <= 9) << where;
     ASSERT_TRUE(s.AcrossArrow >= 0 && s.AcrossArrow <= 2 && (col < n - 1 || s.AcrossArrow == 0)) << where;
     ASSERT_TRUE(s.DownArrow >= 0 && s.DownArrow <= 2 && (row < n - 1 || s.DownArrow == 0)) << where;
   }

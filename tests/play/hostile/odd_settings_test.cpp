@@ -1,8 +1,9 @@
 // Settings files that pass the validation yet hold values no program run
 // writes: text sizes of 0 or far too large, a Futoshiki board that is not
 // square or has one square, solutions of -1, entries and marks beyond the
-// board's digits, texts of odd bytes, an unknown state, the longest time.
-// The program starts on each and survives random play on every page.
+// board's digits, texts of odd bytes (which the reader clears), an unknown
+// state, the longest time. The program starts on each and survives random
+// play on every page.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,6 +100,15 @@ const OddSettings kCases[] = {
      }},
 };
 
+// What the reader does to texts of anything but the digits 1..9.
+void ClearOddTexts() {
+  auto clear = [](auto& sq, int, int) {
+    if (!play::TextOfDigits(sq.ThisText.Get())) sq.ThisText.Clear();
+  };
+  EachSudoku(clear);
+  EachFutoshiki(clear);
+}
+
 class OddSettingsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
@@ -110,10 +120,12 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   ASSERT_TRUE(Preferences::CheckPreferences());
   const platform::Bytes bytes = Preferences::EncodePreferences();
   ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(bytes));
+  ClearOddTexts();
+  const std::size_t kept = Preferences::EncodePreferences().size();
   // A fresh start reads it and keeps its values.
   Preferences::Initialize();
   monkey::Monkey m(std::uint32_t(1000 + GetParam()));
-  EXPECT_EQ(Preferences::EncodePreferences().size(), bytes.size());
+  EXPECT_EQ(Preferences::EncodePreferences().size(), kept);
   m.Run(800, 2.5, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});
 }
 
