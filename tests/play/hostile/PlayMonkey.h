@@ -262,6 +262,7 @@ class Monkey {
       return false;
     };
     if (!errors_.empty()) return fail("unhandled exception: " + errors_.front());
+    if (!stepFault_.empty()) return fail(stepFault_);
     std::string bad = CheckIndexes("Sudoku", Sudoku::ThisSaveIdx, Sudoku::IdxSaveIdx, Sudoku::MinSaveIdx,
                                    Sudoku::MaxSaveIdx);
     if (!bad.empty()) return fail(bad);
@@ -274,7 +275,6 @@ class Monkey {
       return fail("Sudoku given or solution changed at square " + std::to_string(at));
     if (const int at = futGivens_.BrokenIn(FutoshikiGivens()); at >= 0)
       return fail("Futoshiki given, solution or sign changed at square " + std::to_string(at));
-    if (!stepFault_.empty()) return fail(stepFault_);
     return true;
   }
 
