@@ -1,8 +1,10 @@
 #pragma once
 // What the validators of the kinds share: where a stored puzzle comes from,
 // and the range tests. Each kind has one validator (play/<kind>/<Kind>Validate.h)
-// that the puzzle-file reader and the settings reader both use; where the two
-// readers still keep different rules, the validator says so by the source.
+// that the puzzle-file reader and the settings reader both use. A puzzle file
+// must pass every test the settings take and may add its own (by the
+// source), never the other way round: whatever a file brings in, the
+// settings written at close bring back at the next start.
 #include <cstddef>
 #include <string>
 #include <string_view>
