@@ -18,6 +18,7 @@
 #include "play/hexagon/HexagonValidate.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroValidate.h"
+#include "play/shared/Validation.h"
 #include "engines/sums/KakuroRunHeads.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuValidate.h"
