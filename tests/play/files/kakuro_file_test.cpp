@@ -434,7 +434,8 @@ TEST_F(KakuroFileTest, AFileTheProgramWroteAlwaysLoadsBack) {
       sq.Value = rng() % 3 == 0 ? std::int8_t(rng() % 9 + 1) : records::ValueEmpty;
       for (int dg = 1; dg <= 9; ++dg) sq.Small.Set(dg, std::int8_t(rng() % 3 == 0));
       std::string t;
-      for (int n = int(rng() % 11); n > 0; --n) t += char('0' + rng() % 10);
+      // Typing puts only the digits 1..9 in a text.
+      for (int n = int(rng() % 11); n > 0; --n) t += char('1' + rng() % 9);
       sq.ThisText.Set(t);
     }
     Dialogs d;
