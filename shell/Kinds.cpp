@@ -95,7 +95,11 @@ const Kind kKakuro{
     Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
     Kakuro::ReClick, Kakuro::SetButtons, Kakuro::WriteToFile, Kakuro::ReadFromFile,
     &wndMain::UpdateKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume,
-    Kakuro::CanvasPossPaint,
+    [](platform::Graphics& g) {
+      if (!wndMain::Exists()) return;
+      const wndMain& w = wndMain::Instance();
+      Kakuro::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
+    },
     [] { return std::int32_t{9}; },
     Pictures::imgKak, KakuroHints,
     false,

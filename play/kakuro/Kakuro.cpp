@@ -1,18 +1,365 @@
 #include "play/kakuro/Kakuro.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroLayout.h"
+#include "play/kakuro/KakuroSums.h"
+#include "play/kakuro/KakuroView.h"
+#include "play/shared/BoardColours.h"
+#include "play/shared/BoardPlay.h"
+#include "play/shared/FrameCodes.h"
+#include "play/shared/PossibilitiesList.h"
+
 namespace Kakuro {
 
-void InitSave() {}
-void IncSave() {}
-void InitClick() {}
-void ReClick() {}
-void SetButtons() {}
-void bnModeAction(std::int32_t) {}
-void bnPuzzAction(std::int32_t) {}
-void ClickCanvas(std::int32_t, std::int32_t) {}
-std::int32_t CheckFilled() { return 3; }
+namespace {
+
+using KakuroCreate::KakuroInfo;
+
+// Clue squares are never typed into and take no part in the completion;
+// white squares hold the solution in Number.
+struct KakuroSquares {
+  static bool IsGiven(const TSolveSquare& sq) { return sq.Colour != ColourWhite; }
+  static bool Counts(const TSolveSquare& sq) { return sq.Colour == ColourWhite; }
+  static int Solution(const TSolveSquare& sq) { return sq.Number; }
+  static bool ToMarks(const TSolveSquare& sq) { return sq.Colour == ColourWhite; }
+  static bool ToTexts(const TSolveSquare& sq) { return sq.Colour == ColourWhite; }
+};
+
+bool IsClue(int r, int c) { return KakuroPuzzle[r][c].Colour == ColourBlack; }
+bool IsWhite(int r, int c) { return KakuroPuzzle[r][c].Colour == ColourWhite; }
+
+int Cell() { return CellSize(View::CanvasWidth(), KakuroInfo.LastCol); }
+
+// A simulated press, kept inside its square on a board of tiny squares.
+void PressAt(Place p, int row, int col) {
+  const int cell = Cell();
+  if (cell < 1) return;
+  ClickCanvas(std::min(p.left, col * cell + cell - 1), std::min(p.top, row * cell + cell - 1));
+}
+
+// What the shared board play needs of Kakuro: the clue squares stand where
+// givens stand on the other boards, the selected clue half is kept in every
+// undo step, Restart keeps the history, and the starting selection and its
+// restore are Kakuro's own.
+struct Kind {
+  using View = Kakuro::View;
+  using Squares = KakuroSquares;
+  static inline auto& Puzzle = KakuroPuzzle;
+  static inline auto& SelectedRow = Kakuro::SelectedRow;
+  static inline auto& SelectedCol = Kakuro::SelectedCol;
+  static inline auto& SelectedAcross = Kakuro::SelectedAcross;
+  static inline auto& KeyboardMode = Kakuro::KeyboardMode;
+  static inline auto& CheckMode = Kakuro::CheckMode;
+  static inline auto& ThisInitClick = Kakuro::ThisInitClick;
+  static inline auto& NumFont = Kakuro::NumFont;
+  static inline auto& EdHeight = Kakuro::EdHeight;
+  static inline auto& ThisSaveIdx = Kakuro::ThisSaveIdx;
+  static inline auto& IdxSaveIdx = Kakuro::IdxSaveIdx;
+  static inline auto& MinSaveIdx = Kakuro::MinSaveIdx;
+  static inline auto& MaxSaveIdx = Kakuro::MaxSaveIdx;
+  static inline auto& SaveBoards = SaveKakuroPuzzle;
+  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& Info = KakuroInfo;
+  static constexpr bool RestartKeepsHistory = true;
+  static constexpr bool RestartClearsGivens = false;
+
+  static bool Playable() { return Kakuro::Playable(); }
+  static play::Area PlayArea() { return play::Area{0, 0, KakuroInfo.LastRow, KakuroInfo.LastCol}; }
+  static void Pencilmarks();
+  static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool) {
+    const Place p = PlaceKeyField(View::CanvasLeft(), View::CanvasTop(), Cell(), row, col, height);
+    return play::KeyPlace{p.left, p.top};
+  }
+  static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Cell(), aim); }
+  static void ClickCanvas(int x, int y) {
+    const int cell = Cell();
+    if (cell < 1) return;
+    // The grid's points, kept inside their square on a board of tiny squares.
+    const int row = y / cell, col = x / cell;
+    Kakuro::ClickCanvas(std::min(x, col * cell + cell - 1), std::min(y, row * cell + cell - 1));
+  }
+  static void StartSelection();
+  static void Reselect();
+};
+
+using Play = play::BoardPlay<Kind>;
+
+// Mouse mode's starting selection: the across run of the first clue square,
+// in reading order, that has a white square on its right.
+void Kind::StartSelection() {
+  const int lastRow = KakuroInfo.LastRow, lastCol = KakuroInfo.LastCol;
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c < lastCol; ++c) {
+      platform::Yield();
+      if (IsClue(r, c) && IsWhite(r, c + 1)) {
+        PressAt(AcrossPoint(Cell(), r, c), r, c);
+        return;
+      }
+    }
+}
+
+// The selection pressed again in the mode in force. In mouse mode a white
+// square left over from keyboard mode gives way to the clue of its across
+// run; in keyboard mode a clue half to the first square of its run. What
+// cannot be restored gives the starting selection.
+void Kind::Reselect() {
+  if (!Playable() || !Play::SelectionOnBoard()) {
+    Play::InitClick();
+    return;
+  }
+  const int cell = Cell();
+  const int r = Kakuro::SelectedRow, c = Kakuro::SelectedCol;
+  if (!Kakuro::KeyboardMode) {
+    if (IsClue(r, c)) {
+      PressAt(Kakuro::SelectedAcross ? AcrossPoint(cell, r, c) : DownPoint(cell, r, c), r, c);
+      return;
+    }
+    if (IsWhite(r, c)) {
+      const int a = KakuroPuzzle[r][c].AcrossClueCol;
+      Kakuro::SelectedCol = a;
+      Kakuro::SelectedAcross = true;
+      if (a >= 0 && a < c && IsClue(r, a)) {
+        PressAt(AcrossPoint(cell, r, a), r, a);
+        return;
+      }
+    }
+    Play::InitClick();
+    return;
+  }
+  if (IsWhite(r, c)) {
+    PressAt(SquarePoint(cell, r, c), r, c);
+    return;
+  }
+  if (IsClue(r, c)) {
+    if (Kakuro::SelectedAcross && c < KakuroInfo.LastCol && IsWhite(r, c + 1)) {
+      Kakuro::SelectedCol = c + 1;
+      PressAt(SquarePoint(cell, r, c + 1), r, c + 1);
+      return;
+    }
+    if (!Kakuro::SelectedAcross && r < KakuroInfo.LastRow && IsWhite(r + 1, c)) {
+      Kakuro::SelectedRow = r + 1;
+      PressAt(SquarePoint(cell, r + 1, c), r + 1, c);
+      return;
+    }
+  }
+  Play::InitClick();
+}
+
+// Every run of the board weighed and pencilled, clue by clue in reading
+// order, the across run before the down run; then the selection again.
+void Kind::Pencilmarks() {
+  const int lastRow = KakuroInfo.LastRow, lastCol = KakuroInfo.LastCol;
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c <= lastCol; ++c) {
+      platform::Yield();
+      const TSolveSquare& sq = KakuroPuzzle[r][c];
+      if (sq.Colour != ColourBlack) continue;
+      if (sq.Number > 0) {
+        SetPossStrs(r, c, true);
+        ApplyTotal(r, c, true);
+      }
+      if (sq.DownTotal > 0) {
+        SetPossStrs(r, c, false);
+        ApplyTotal(r, c, false);
+      }
+    }
+  Kakuro::ReClick();
+}
+
+// The squares a repaint covers, in rows and columns.
+struct Box {
+  bool empty = true;
+  int minRow = 0, minCol = 0, maxRow = 0, maxCol = 0;
+  void Add(int r, int c) {
+    if (empty) {
+      minRow = maxRow = r;
+      minCol = maxCol = c;
+      empty = false;
+      return;
+    }
+    minRow = std::min(minRow, r);
+    maxRow = std::max(maxRow, r);
+    minCol = std::min(minCol, c);
+    maxCol = std::max(maxCol, c);
+  }
+  // A clue square and its run, as far as the board goes.
+  void AddRun(int r, int c, bool across) {
+    Add(r, c);
+    const TSolveSquare& sq = KakuroPuzzle[r][c];
+    const int length = std::max(0, static_cast<int>(across ? sq.AcrossSeqNr : sq.DownSeqNr));
+    if (across)
+      Add(r, std::min<int>(c + length, KakuroInfo.LastCol));
+    else
+      Add(std::min<int>(r + length, KakuroInfo.LastRow), c);
+  }
+};
+
+// The list of one run of a white square in keyboard mode: the clue heading
+// it, when the square names a clue square before it; else an empty list.
+void FillSquareList(int clueRow, int clueCol, bool across, bool headOk) {
+  std::string& header = across ? HeaderA : HeaderD;
+  if (!headOk || !IsClue(clueRow, clueCol)) {
+    header.clear();
+    (across ? PossStrsA : PossStrsD).clear();
+    return;
+  }
+  SetPossStrs(clueRow, clueCol, across);
+  const RunSum sum = RunOf(KakuroPuzzle[clueRow][clueCol], across);
+  header = play::SumHeading(across ? "Across : " : "Down : ", sum.total, sum.count);
+}
+
+}  // namespace
+
+bool Playable() {
+  return KakuroInfo.LastRow >= 1 && KakuroInfo.LastRow <= MaxLastRow && KakuroInfo.LastCol >= 1 &&
+         KakuroInfo.LastCol <= MaxLastCol;
+}
+
+// While the puzzle is paused its board is hidden, and nothing may change
+// it: the puzzle buttons stay off whenever their states are set, and the
+// actions and the key field do nothing, whoever calls them.
+namespace {
+void HoldPause() {
+  if (KakPaused)
+    for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) View::SetPuzzEnabled(i, false);
+}
+}  // namespace
+
+void SetButtons() {
+  Play::SetButtons();
+  HoldPause();
+}
+void IncSave() {
+  Play::IncSave();
+  HoldPause();
+}
+void InitSave() {
+  Play::InitSave();
+  HoldPause();
+}
+std::int32_t CheckFilled() { return Play::CheckFilled(); }
+void InitClick() { Play::InitClick(); }
+void ReClick() { Play::ReClick(); }
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, KakPaused); }
+
+void bnModeAction(std::int32_t index) {
+  if (KakPaused) return;
+  Play::bnModeAction(index);
+  RefreshPossibilities();
+}
+
+void bnPuzzAction(std::int32_t index) {
+  if (KakPaused) return;
+  Play::bnPuzzAction(index);
+  RefreshPossibilities();
+}
+
+void KeyTextChanged() {
+  if (KakPaused && !ThisInitClick) {
+    View::KeyShow(false);
+    return;
+  }
+  Play::KeyTextChanged();
+}
+
+bool KeyDown(const std::string& key) {
+  if (KakPaused) {
+    View::KeyShow(false);
+    return true;
+  }
+  return Play::KeyDown(key);
+}
+
+void ClickCanvas(std::int32_t x, std::int32_t y) {
+  if (KakPaused || !Playable()) return;
+  const int lastRow = KakuroInfo.LastRow, lastCol = KakuroInfo.LastCol;
+  const int cell = Cell();
+  const Hit hit = HitTest(View::CanvasWidth(), lastRow, lastCol, x, y);
+  if (!hit.onBoard) return;
+  const int row = hit.row, col = hit.col;
+  TSolveSquare& sq = KakuroPuzzle[row][col];
+  const bool clue = sq.Colour == ColourBlack;
+  const bool white = sq.Colour == ColourWhite;
+  if (KeyboardMode && !white) return;
+  if (!KeyboardMode) {
+    if (clue && (hit.across ? sq.Number <= 0 : sq.DownTotal <= 0)) return;
+    if (!clue && !white) return;
+  }
+
+  const bool wasCheck = CheckMode;
+  CheckMode = false;
+  const bool contextual = View::IsContextualClick();
+
+  if (KeyboardMode) {
+    SelectedRow = row;
+    SelectedCol = col;
+    Play::PlaceKeyField(row, col);
+    ThisInitClick = true;
+    const int a = sq.AcrossClueCol, d = sq.DownClueRow;
+    FillSquareList(row, a, true, a >= 0 && a < col);
+    FillSquareList(d, col, false, d >= 0 && d < row);
+    RefreshPossibilities();
+    ThisInitClick = false;
+    return;
+  }
+
+  View::KeyShow(false);
+  Box box;
+  bool full = wasCheck;
+  const bool hadSelection = Play::SelectionOnBoard();
+  const int prevRow = SelectedRow, prevCol = SelectedCol;
+  const bool prevAcross = SelectedAcross;
+  if (white && !contextual && sq.Value >= 0) {
+    // Erase: the marks show again, and nothing stays selected.
+    if (!wasCheck && hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
+    SelectedRow = records::SelectNone;
+    sq.Value = records::ValueEmpty;
+    box.Add(row, col);
+  } else if (clue) {
+    // A run: selected, listed under its heading, and pencilled.
+    if (!wasCheck && hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
+    SelectedRow = row;
+    SelectedCol = col;
+    SelectedAcross = hit.across;
+    HeaderA.clear();
+    HeaderD.clear();
+    SetPossStrs(row, col, hit.across);
+    const RunSum sum = RunOf(sq, hit.across);
+    (hit.across ? HeaderA : HeaderD) = play::SumHeading("", sum.total, sum.count);
+    ApplyTotal(row, col, hit.across);
+    box.AddRun(row, col, hit.across);
+  } else {
+    // A digit cell: a right press toggles its mark, a left press on an
+    // empty square enters its digit.
+    const int d = hit.digit;
+    SelectedRow = records::SelectNone;
+    if (contextual) {
+      sq.Small.Set(d, sq.Small.Get(d) == records::MarkOn ? records::MarkOff : records::MarkOn);
+    } else {
+      sq.Value = static_cast<std::int8_t>(d);
+      if (CheckFilled() == 0) full = true;
+    }
+    if (hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
+    box.Add(row, col);
+  }
+  if (full)
+    View::RefreshCanvas();
+  else
+    View::RefreshCanvasRect(box.minCol * cell - 5, box.minRow * cell - 5, (box.maxCol - box.minCol + 1) * cell + 10,
+                            (box.maxRow - box.minRow + 1) * cell + 10);
+  RefreshPossibilities();
+}
+
+void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont) {
+  play::DrawPossibilities(g, PossibilitiesState(), width, height, possFont, play::kColBack);
+}
+
 void PrintPuzzle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool,
                  const std::string&) {}
-void CanvasPossPaint(platform::Graphics&) {}
 
 }  // namespace Kakuro

@@ -23,10 +23,19 @@ void SetButtons();
 void bnModeAction(std::int32_t index);
 // 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
 void bnPuzzAction(std::int32_t index);
+// After a relayout: the key field back on the selected square in keyboard
+// mode, or hidden (also when the board has no place on the page).
+void RestoreKeyField(bool laidOut);
 // A press on the board at (x, y) in the canvas's coordinates.
 void ClickCanvas(std::int32_t x, std::int32_t y);
 // Counts the empty squares (stopping at 3) and applies the completion.
 std::int32_t CheckFilled();
+
+// False when the header describes no board that can be laid out and played.
+bool Playable();
+// The key field's text-change and key-down events (true: key consumed).
+void KeyTextChanged();
+bool KeyDown(const std::string& key);
 
 // Puzzle file: save dialog and write; open dialog and read (true when a
 // puzzle was read and installed).
@@ -41,7 +50,8 @@ void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
 
 // Fills the combination table once at start-up.
 void InitPossStrs();
-// Draws the possibilities list of the selected run(s) into g.
-void CanvasPossPaint(platform::Graphics& g);
+// Draws the possibilities list of the selected run(s) into g, a canvas of
+// width x height, the text starting at possFont.
+void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont);
 
 }  // namespace Kakuro

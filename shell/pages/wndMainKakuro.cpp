@@ -1,10 +1,39 @@
-// The Kakuro page of the main window: board events and page layout.
+// The Kakuro page of the main window: board events, page layout and the
+// board's background picture.
+#include <memory>
+#include <string>
+
+#include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
+#include "platform/gui/Picture.h"
 #include "play/kakuro/Kakuro.h"
-#include "shell/Kinds.h"
-#include "shell/pages/PlaceholderPage.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroDraw.h"
+#include "play/kakuro/KakuroLayout.h"
+#include "play/shared/BoardColours.h"
+#include "play/shared/BoardFonts.h"
+#include "play/shared/PossibilitiesList.h"
+#include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-void wndMain::KakCanvas_Paint(platform::Graphics&) {}
+namespace {
+
+Kakuro::BoardLook LookOf(const wndMain& w) {
+  Kakuro::BoardLook look;
+  look.fullFont = w.FullFont;
+  look.halfFont = w.HalfFont;
+  look.thirdFont = w.ThirdFont;
+  look.mainFont = Preferences::MainFont;
+  look.back = play::kColBack;
+  look.keyBack = play::kColKeyField;
+  return look;
+}
+
+}  // namespace
+
+void wndMain::KakCanvas_Paint(platform::Graphics& g) {
+  Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), LookOf(*this), KakBack.get());
+}
 
 bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
   Kakuro::ClickCanvas(x, y);
@@ -12,12 +41,90 @@ bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
   return false;
 }
 
-void wndMain::KakEdKey_TextChange() {}
+void wndMain::KakEdKey_TextChange() { Kakuro::KeyTextChanged(); }
 
-bool wndMain::KakEdKey_KeyDown(const std::string&) { return false; }
+bool wndMain::KakEdKey_KeyDown(const std::string& key) { return Kakuro::KeyDown(key); }
 
 void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
 
-void wndMain::UpdateKakuro() { shell::ShowPlaceholderPage(*this, *shell::KindAt(KindKakuro)); }
+void wndMain::UpdateKakuro() {
+  using namespace Kakuro;
+  const KakuroCreate::TKakuroInfo& info = KakuroCreate::KakuroInfo;
 
-void wndMain::CreateKakBack() {}
+  KakCanvas->SetVisible(ThisBtnIdx == RowSolve);
+  ChangeLayout();
+  CanvasPoss->SetVisible(true);
+  for (int i = 1; i <= 9; ++i) {
+    AllrbShow[i]->SetVisible(false);
+    platform::Yield();
+  }
+  AllbnClear->SetVisible(false);
+
+  const CanvasPlace place = Playable() ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
+                                                     info.LastRow, info.LastCol)
+                                       : CanvasPlace{};
+  if (place.laidOut) {
+    KakCanvas->SetWidth(place.width);
+    KakCanvas->SetHeight(place.height);
+    KakCanvas->SetLeft(place.left);
+    KakCanvas->SetTop(place.top);
+  } else {
+    // A page too small for squares of a pixel, or a header that describes
+    // no board: nothing is drawn and nothing can be pressed.
+    KakCanvas->SetVisible(false);
+  }
+
+  const Place resume = PlaceResume(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
+                                   KakbnResume->Width(), KakbnResume->Height());
+  KakbnResume->SetLeft(resume.left);
+  KakbnResume->SetTop(resume.top);
+  if (KakPaused) {
+    KakbnResume->SetVisible(true);
+    StopTimer();
+    DisableAll();
+  } else {
+    KakbnResume->SetVisible(false);
+    StartTimer();
+    EnableAll();
+  }
+
+  if (place.laidOut) {
+    const int cell = place.cell;
+    platform::Graphics& g = KakCanvas->GetGraphics();
+    g.SetTextFont(play::kBoardFont);
+    const play::BoardFontSizes sizes = play::MeasureBoardFonts(g, cell);
+    FullFont = sizes.full;
+    HalfFont = sizes.half;
+    ThirdFont = sizes.third;
+    KakEdKey->SetWidth(KeyFieldWidth(cell));
+    play::MeasureKeyTables(KakCanvasSizer->GetGraphics(), sizes, KeyFieldWidth(cell), KeyFieldMaxHeight(cell),
+                           NumFont, EdHeight);
+  }
+  PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
+
+  const bool savedCheck = CheckMode;
+  RestoreKeyField(place.laidOut);
+  SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
+  if (place.laidOut) {
+    CreateKakBack();
+    ReClick();
+    CheckFilled();
+  } else {
+    KakBack.reset();
+    KakBackG = nullptr;
+  }
+  KakCanvas->Refresh();
+  CanvasPoss->Refresh();
+  SetButtons();
+  CheckMode = savedCheck;
+}
+
+void wndMain::CreateKakBack() {
+  const int W = KakCanvas->Width(), H = KakCanvas->Height();
+  KakBack.reset();
+  KakBackG = nullptr;
+  if (W < 1 || H < 1) return;
+  KakBack = std::make_unique<platform::Picture>(W, H);
+  KakBackG = &KakBack->GetGraphics();
+  Kakuro::DrawBackground(*KakBackG, W, H, LookOf(*this));
+}

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
+#include "KakuroFixture.h"
+#include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "play/kakuro/KakuroDraw.h"
@@ -143,10 +148,52 @@ TEST(KakuroClueSquare, TotalsStayInTheirHalvesAtEverySquareSize) {
           if (x > y ? across == 0 : down == 0) ++misplaced;
         }
       EXPECT_EQ(misplaced, 0) << across << "/" << down;
-      if (across > 0) EXPECT_GT(above, cell / 2) << "the across total is drawn";
-      if (down > 0) EXPECT_GT(below, cell / 2) << "the down total is drawn";
+      if (across > 0) {
+        EXPECT_GT(above, cell / 2) << "the across total is drawn";
+      }
+      if (down > 0) {
+        EXPECT_GT(below, cell / 2) << "the down total is drawn";
+      }
     }
   }
+}
+
+// Tiny, large and damaged boards paint in both modes, and neither the board
+// nor the list ever yields: inside a worker a yield would process events
+// once 15 ms have passed.
+TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
+  using Kakuro::KakuroPuzzle;
+  kakurotest::InstallSmallBoard();
+  Kakuro::KakPaused = false;
+  Kakuro::CheckMode = true;
+  Kakuro::SelectedRow = 1;
+  Kakuro::SelectedCol = 0;
+  Kakuro::SelectedAcross = true;
+  KakuroPuzzle[1][1].Number = 45;  // a solution no mark can be
+  KakuroPuzzle[1][1].Small.Set(1, 1);
+  KakuroPuzzle[2][2].Small.Set(3, 7);
+  KakuroPuzzle[2][2].ThisText.Set("123456789012");
+  KakuroPuzzle[1][0].AcrossSeqNr = 9;  // past the last column
+  KakuroPuzzle[3][3].Colour = 0;       // neither colour
+  Kakuro::HeaderA = "45 in 3";         // a list without sets
+  Kakuro::PossStrsA.clear();
+  long before = 0, after = 0;
+  platform::RunWorker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    before = platform::YieldProcessCount();
+    for (const bool keyboard : {false, true}) {
+      Kakuro::KeyboardMode = keyboard;
+      for (int side : {1, 3, 9, 160, 1200}) {
+        platform::Picture pic(side, side);
+        Kakuro::PaintBoard(pic.GetGraphics(), side, side, Kakuro::BoardLook{}, nullptr);
+        Kakuro::CanvasPossPaint(pic.GetGraphics(), side, side, 14);
+      }
+    }
+    after = platform::YieldProcessCount();
+  });
+  EXPECT_EQ(after, before);
+  Kakuro::KeyboardMode = false;
+  Kakuro::CheckMode = false;
 }
 
 }  // namespace
