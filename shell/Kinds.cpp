@@ -165,7 +165,11 @@ const Kind kHexagon{
     Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave, Hexagon::InitClick, Hexagon::InitSave,
     Hexagon::ReClick, Hexagon::SetButtons, Hexagon::WriteToFile, Hexagon::ReadFromFile,
     &wndMain::UpdateHexagon, &wndMain::HexCanvas, &wndMain::HexEdKey, &wndMain::HexbnResume,
-    Hexagon::CanvasPossPaint,
+    [](platform::Graphics& g) {
+      if (!wndMain::Exists()) return;
+      const wndMain& w = wndMain::Instance();
+      Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
+    },
     [] { return std::int32_t{9}; },
     Pictures::imgHex, nullptr,
     false,

@@ -2,20 +2,9 @@
 
 namespace Hexagon {
 
-void InitSave() {}
-void IncSave() {}
-void InitClick() {}
-void ReClick() {}
-void SetButtons() {}
-void bnModeAction(std::int32_t) {}
-void bnPuzzAction(std::int32_t) {}
-void ClickCanvas(std::int32_t, std::int32_t) {}
-std::int32_t CheckFilled() { return 3; }
 void WriteToFile() {}
 bool ReadFromFile() { return false; }
-bool CheckForPrint() { return true; }
 void PrintPuzzle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool,
                  const std::string&) {}
-void CanvasPossPaint(platform::Graphics&) {}
 
 }  // namespace Hexagon

@@ -27,6 +27,16 @@ void bnPuzzAction(std::int32_t index);
 void ClickCanvas(std::int32_t x, std::int32_t y);
 // Counts the empty squares (stopping at 3) and applies the completion.
 std::int32_t CheckFilled();
+// After a relayout: the key field back on the selected hexagon in keyboard
+// mode, or hidden (also when the board has no place on the page).
+void RestoreKeyField(bool laidOut);
+// The key field's text-change and key-down events (true: key consumed).
+void KeyTextChanged();
+bool KeyDown(const std::string& key);
+// Every cell of the board arrays beyond the current header's rows and
+// columns becomes an empty place, so that nothing of a larger board laid
+// out before stays beside a smaller one.
+void ClearBeyondBoard();
 
 // Puzzle file: save dialog and write; open dialog and read (true when a
 // puzzle was read and installed).
@@ -39,7 +49,8 @@ bool CheckForPrint();
 void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
                  std::int32_t perPage, bool answers, bool partial, const std::string& header);
 
-// Draws the possibilities list of the selected run(s) into g.
-void CanvasPossPaint(platform::Graphics& g);
+// Draws the possibilities list of the selected sum(s) into g, a canvas of
+// width x height, starting from the text size possFont.
+void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont);
 
 }  // namespace Hexagon

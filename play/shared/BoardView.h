@@ -25,6 +25,7 @@ struct DetachedBoard {
   bool modeKeyboardPressed = false;
   bool puzzEnabled[6] = {true, true, true, true, true, true};
   int refreshes = 0;
+  int possRefreshes = 0;
 };
 
 template <class Controls>
@@ -38,6 +39,9 @@ struct BoardView {
   static void RefreshCanvasRect(int x, int y, int w, int h);
   // Whether the press being handled is a contextual (secondary) click.
   static bool IsContextualClick();
+  // A repaint of the possibilities list (CanvasPoss) of the kinds that show
+  // one.
+  static void RefreshPoss();
 
   // The key field.
   static bool KeyVisible();

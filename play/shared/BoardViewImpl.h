@@ -2,6 +2,7 @@
 // The member definitions of play::BoardView. Included only by the view file
 // of each kind, which instantiates the template for its controls.
 #include "platform/gui/Controls.h"
+#include "platform/gui/Window.h"
 #include "play/shared/BoardView.h"
 #include "play/shared/Frame.h"
 
@@ -84,6 +85,14 @@ void BoardView<Controls>::RefreshCanvas() {
 }
 template <class Controls>
 void BoardView<Controls>::RefreshCanvasRect(int, int, int, int) { RefreshCanvas(); }
+template <class Controls>
+void BoardView<Controls>::RefreshPoss() {
+  Frame* w = ViewState<Controls>::Win();
+  if (platform::Control* poss = w ? w->MainWindow().Find("CanvasPoss") : nullptr)
+    poss->Refresh();
+  else
+    ++ViewState<Controls>::model.possRefreshes;
+}
 template <class Controls>
 bool BoardView<Controls>::IsContextualClick() {
   return ViewState<Controls>::Canvas() ? platform::IsContextualClick() : ViewState<Controls>::model.contextual;

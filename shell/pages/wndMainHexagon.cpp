@@ -1,23 +1,138 @@
-// The Hexagon page of the main window: board events and page layout.
+// The Hexagon page of the main window: board events, the page layout and
+// the board's background picture.
+#include <memory>
+#include <string>
+
+#include "engines/sums/HexagonInfo.h"
+#include "platform/core/Threads.h"
+#include "platform/gui/Picture.h"
+#include "play/futoshiki/FutoshikiLayout.h"
 #include "play/hexagon/Hexagon.h"
-#include "shell/Kinds.h"
-#include "shell/pages/PlaceholderPage.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonDraw.h"
+#include "play/hexagon/HexagonLayout.h"
+#include "play/shared/BoardColours.h"
+#include "play/shared/PossibilitiesList.h"
+#include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-void wndMain::HexCanvas_Paint(platform::Graphics&) {}
+namespace {
+
+// What the board's drawing takes from the window.
+Hexagon::BoardLook LookOf(const wndMain& w) {
+  Hexagon::BoardLook look;
+  look.fullFont = w.FullFont;
+  look.halfFont = w.HalfFont;
+  look.thirdFont = w.ThirdFont;
+  look.mainFont = Preferences::MainFont;
+  look.back = w.BackColor();
+  look.keyBack = w.HexEdKey->BackColor();
+  return look;
+}
+
+}  // namespace
+
+void wndMain::HexCanvas_Paint(platform::Graphics& g) {
+  Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), LookOf(*this));
+}
 
 bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
+  // A paused board takes no press, and its buttons stay as the pause left them.
+  if (Hexagon::HexPaused) return false;
   Hexagon::ClickCanvas(x, y);
   Hexagon::IncSave();
   return false;
 }
 
-void wndMain::HexEdKey_TextChange() {}
+void wndMain::HexEdKey_TextChange() { Hexagon::KeyTextChanged(); }
 
-bool wndMain::HexEdKey_KeyDown(const std::string&) { return false; }
+bool wndMain::HexEdKey_KeyDown(const std::string& key) { return Hexagon::KeyDown(key); }
 
 void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
 
-void wndMain::UpdateHexagon() { shell::ShowPlaceholderPage(*this, *shell::KindAt(KindHexagon)); }
+void wndMain::UpdateHexagon() {
+  using namespace Hexagon;
+  const HexagonCreate::THexagonInfo& info = HexagonCreate::HexagonInfo;
+  // A smaller board leaves nothing of a larger one beside it.
+  ClearBeyondBoard();
+  const bool fits = BoardFits();
 
-void wndMain::CreateHexBack() {}
+  HexCanvas->SetVisible(ThisBtnIdx == RowSolve);
+  ChangeLayout();
+  CanvasPoss->SetVisible(true);
+  for (int i = 1; i <= 9; ++i) {
+    AllrbShow[i]->SetVisible(false);
+    platform::Yield();
+  }
+  AllbnClear->SetVisible(false);
+
+  const BoardPlace place = fits ? PlaceBoard(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height(),
+                                             info.LastRow, info.LastCol)
+                                : BoardPlace{};
+  QuarterW = place.size.Q;
+  HalfH = place.size.H;
+  const bool laidOut = fits && QuarterW > 0 && HalfH > 0;
+  if (laidOut) {
+    HexCanvas->SetWidth(place.width);
+    HexCanvas->SetHeight(place.height);
+    HexCanvas->SetLeft(place.left);
+    HexCanvas->SetTop(place.top);
+  } else {
+    // A page too small for a hexagon, or a header the board cannot hold:
+    // nothing is drawn and nothing can be pressed.
+    HexCanvas->SetVisible(false);
+  }
+
+  int left = 0, top = 0;
+  Futoshiki::PlaceResume(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(), HexbnResume->Width(),
+                         HexbnResume->Height(), left, top);
+  HexbnResume->SetLeft(left);
+  HexbnResume->SetTop(top);
+  if (HexPaused) {
+    HexbnResume->SetVisible(true);
+    StopTimer();
+    DisableAll();
+  } else {
+    HexbnResume->SetVisible(false);
+    StartTimer();
+    EnableAll();
+  }
+
+  if (laidOut) {
+    FillPosns(Posns, info.LastRow, info.LastCol, QuarterW, HalfH);
+    platform::Graphics& g = HexCanvas->GetGraphics();
+    g.SetTextFont(play::kBoardFont);
+    const BoardFontSizes sizes = FitBoardFonts(g, QuarterW, Preferences::MainFont, CanvasPoss->Width());
+    FullFont = sizes.full;
+    HalfFont = sizes.half;
+    ThirdFont = sizes.third;
+    // The list is drawn in the canvas's own font, and measured there.
+    PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
+    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, NumFont, EdHeight, EdWidth);
+  }
+
+  const bool savedCheck = CheckMode;
+  RestoreKeyField(laidOut);
+  SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
+  CreateHexBack();
+  if (laidOut) {
+    ReClick();
+    CheckFilled();
+  }
+  HexCanvas->Refresh();
+  CanvasPoss->Refresh();
+  SetButtons();
+  // While paused nothing may change the hidden board: the buttons stay off.
+  if (HexPaused) DisableAll();
+  CheckMode = savedCheck;
+}
+
+void wndMain::CreateHexBack() {
+  HexBackG = nullptr;
+  HexBack.reset();
+  const int w = HexCanvas->Width(), h = HexCanvas->Height();
+  if (!Hexagon::BoardFits() || Hexagon::QuarterW <= 0 || w <= 0 || h <= 0) return;
+  HexBack = std::make_unique<platform::Picture>(w, h);
+  HexBackG = &HexBack->GetGraphics();
+  Hexagon::DrawBackground(*HexBackG, w, h, LookOf(*this));
+}

@@ -4,12 +4,16 @@
 // gives.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
+#include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonDraw.h"
 #include "play/hexagon/hex_fixture.h"
 
@@ -216,6 +220,34 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
     PaintBoard(*g, kW, kHt, nullptr, Look());
     for (const DrawCall& c : paint) EXPECT_EQ(c.kind, DrawCall::FillRect) << rows << " " << cols << " " << q;
     for (const DrawCall& c : Record(true)) EXPECT_EQ(c.kind, DrawCall::FillRect) << rows << " " << cols << " " << q;
+  }
+}
+
+TEST_F(HexagonDrawTest, PaintNeverYieldsAndTinyHexagonsPaintSafely) {
+  // Inside a worker a yield would process events once 15 ms have passed.
+  SelectedRow = 2;
+  SelectedCol = 1;
+  CheckMode = true;
+  HexagonPuzzle[1][2].Value = 3;
+  HeaderA = "22 in 3";
+  PossStrsA = {"5,8,9", "6,7,9"};
+  for (bool keyboard : {false, true}) {
+    KeyboardMode = keyboard;
+    long before = 0, after = 0;
+    platform::RunWorker([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      before = platform::YieldProcessCount();
+      Paint();
+      platform::Picture list(150, 200);
+      CanvasPossPaint(list.GetGraphics(), 150, 200, 14);
+      after = platform::YieldProcessCount();
+    });
+    EXPECT_EQ(after, before) << "keyboard " << keyboard;
+  }
+  for (int q : {1, 2, 3}) {
+    hextest::LayOut(q, q);
+    platform::Picture tiny(2 * q * 14 + 5, 2 * q * 9 + 5);
+    PaintBoard(tiny.GetGraphics(), tiny.Width(), tiny.Height(), nullptr, Look());
   }
 }
 

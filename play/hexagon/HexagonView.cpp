@@ -1,0 +1,9 @@
+#include "play/hexagon/HexagonView.h"
+
+#include "play/hexagon/Hexagon.h"
+#include "play/shared/BoardViewImpl.h"
+#include "play/shared/FrameCodes.h"
+
+struct Hexagon::ViewControls : play::ControlsOf<KindHexagon, &Hexagon::KeyTextChanged> {};
+
+template struct play::BoardView<Hexagon::ViewControls>;

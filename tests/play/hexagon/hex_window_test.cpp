@@ -1,0 +1,135 @@
+// Hexagon play in the main window, offscreen: the page layout, presses on
+// the canvas, the key field over the selected hexagon, the pause across a
+// relayout, and the possibilities list and board as the window paints them.
+#include <gtest/gtest.h>
+
+#include "support/TestEnv.h"
+
+#include <string>
+
+#include "platform/gui/Picture.h"
+#include "play/hexagon/Hexagon.h"
+#include "play/hexagon/HexagonDraw.h"
+#include "play/hexagon/HexagonLayout.h"
+#include "play/hexagon/HexagonView.h"
+#include "play/hexagon/hex_fixture.h"
+#include "shell/Kinds.h"
+#include "shell/wndMain.h"
+
+using namespace Hexagon;
+
+namespace {
+
+class HexagonWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    View::SetDetached(false);
+    w = &wndMain::Instance();
+    w->ThisScreen = ScreenHexagon;
+    w->ThisBtnIdx = RowSolve;
+    w->Pages->SetValue(PageHexagon);
+    hextest::InstallStarter();
+    w->UpdateHexagon();
+    InitSave();
+  }
+  void TearDown() override { HexPaused = false; }
+  void Press(int r, int c) {
+    const Pixel p = ClickPoint({r, c}, QuarterW, HalfH);
+    w->HexCanvas_MouseDown(p.x, p.y);
+  }
+  bool PuzzButtonsOn() const {
+    bool any = false;
+    for (int i = 1; i <= 5; ++i) any = any || w->AllbnPuzz[std::size_t(i)]->Enabled();
+    return any;
+  }
+  wndMain* w = nullptr;
+};
+
+TEST_F(HexagonWindow, PageLayout) {
+  const BoardPlace place = PlaceBoard(w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height(), 9, 9);
+  ASSERT_GT(place.size.Q, 0);
+  EXPECT_EQ(QuarterW, place.size.Q);
+  EXPECT_EQ(HalfH, place.size.H);
+  EXPECT_TRUE(w->HexCanvas->Visible());
+  EXPECT_EQ(w->HexCanvas->Width(), place.width);
+  EXPECT_EQ(w->HexCanvas->Height(), place.height);
+  EXPECT_EQ(w->HexCanvas->Left(), place.left);
+  EXPECT_EQ(w->HexCanvas->Top(), place.top);
+  EXPECT_EQ(Posns[2][3], CellGeometry({2, 3}, QuarterW, HalfH));
+  EXPECT_TRUE(w->CanvasPoss->Visible());
+  for (int i = 1; i <= 9; ++i) EXPECT_FALSE(w->AllrbShow[std::size_t(i)]->Visible()) << i;
+  EXPECT_FALSE(w->AllbnClear->Visible());
+  EXPECT_FALSE(w->HexbnResume->Visible());
+  EXPECT_EQ(w->Title(), WindowTitle(0, 9, 9));
+  EXPECT_EQ(w->FullFont, w->HalfFont);
+  EXPECT_GE(w->HalfFont, w->ThirdFont);
+  EXPECT_GE(w->ThirdFont, 3);
+  ASSERT_NE(w->HexBack, nullptr);
+  EXPECT_EQ(w->HexBack->Width(), place.width);
+  EXPECT_EQ(w->HexBack->Height(), place.height);
+  EXPECT_EQ(SelectedRow, 1) << "the starting selection, the sum (1, 3)";
+  EXPECT_EQ(SelectedCol, 3);
+}
+
+TEST_F(HexagonWindow, PressesListAndPaint) {
+  Press(2, 1);
+  EXPECT_EQ(HeaderA, "22 in 3");
+  EXPECT_EQ(ThisSaveIdx, 2) << "the ring's marks changed";
+  platform::Picture board(w->HexCanvas->Width(), w->HexCanvas->Height());
+  w->HexCanvas_Paint(board.GetGraphics());
+  const TPosnSquare& sum = Posns[2][1];
+  EXPECT_EQ(board.Pixel(sum.XPos + 2 * QuarterW, sum.YPos + 3), kColSelectedSum);
+  // The list: a heading and two sets in black and grey.
+  platform::Picture list(w->CanvasPoss->Width(), w->CanvasPoss->Height());
+  w->CanvasPoss_Paint(list.GetGraphics());
+  int ink = 0;
+  for (int y = 0; y < list.Height(); y += 2)
+    for (int x = 0; x < list.Width(); x += 2) ink += list.Pixel(x, y) != w->BackColor();
+  EXPECT_GT(ink, 0);
+}
+
+TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
+  w->ClickAllbnMode(ModeKeyboard);
+  ASSERT_TRUE(KeyboardMode);
+  Press(3, 1);
+  w->UpdateHexagon();
+  EXPECT_TRUE(w->HexEdKey->Visible());
+  const TPosnSquare& p = Posns[3][1];
+  const Pixel at = KeyFieldPlace(p, HalfH, {w->HexCanvas->Left(), w->HexCanvas->Top()}, w->HexEdKey->Width(),
+                                 w->HexEdKey->Height());
+  EXPECT_EQ(w->HexEdKey->Left(), at.x);
+  EXPECT_EQ(w->HexEdKey->Top(), at.y);
+  EXPECT_EQ(w->HexEdKey->Width(), EdWidth[0]);
+  w->HexEdKey->SetText("8");
+  EXPECT_EQ(HexagonPuzzle[3][1].Value, 8);
+  EXPECT_EQ(HeaderA, "Across : 22 in 3");
+  EXPECT_EQ(HeaderD, "Down : 15 in 3");
+}
+
+TEST_F(HexagonWindow, PauseHoldsAcrossARelayout) {
+  w->ClickAllbnPause();
+  ASSERT_TRUE(HexPaused);
+  w->UpdateHexagon();
+  EXPECT_TRUE(w->HexbnResume->Visible());
+  EXPECT_FALSE(PuzzButtonsOn());
+  const Board before = HexagonPuzzle;
+  Press(4, 2);
+  EXPECT_EQ(HexagonPuzzle, before);
+  EXPECT_FALSE(PuzzButtonsOn()) << "a press on the paused board enables nothing";
+  w->HexbnResume_Action();
+  EXPECT_FALSE(HexPaused);
+  EXPECT_FALSE(w->HexbnResume->Visible());
+  EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
+}
+
+TEST_F(HexagonWindow, LayoutClearsWhatALargerBoardLeftBeside) {
+  HexagonPuzzle[6][10].Colour = ColourWhite;
+  HexagonPuzzle[6][10].Value = 9;
+  HexagonPuzzle[11][13].Colour = ColourBlack;
+  w->UpdateHexagon();
+  EXPECT_EQ(HexagonPuzzle[6][10].Colour, ColourNone);
+  EXPECT_EQ(HexagonPuzzle[6][10].Value, -1);
+  EXPECT_EQ(HexagonPuzzle[11][13].Colour, ColourNone);
+}
+
+}  // namespace
