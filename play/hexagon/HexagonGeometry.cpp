@@ -89,8 +89,8 @@ std::optional<Cell> HexagonAt(const PosnGrid& posns, int lastRow, int lastCol, P
   // Beyond the upper slanted edge of the right tip: the upper right neighbour.
   {
     const TPosnSquare& q = At(posns, cell);
-    const double dy = p.y - q.YPoints.Get(2);
-    const double dx = p.x - q.XPoints.Get(2);
+    const double dy = static_cast<double>(p.y) - q.YPoints.Get(2);
+    const double dx = static_cast<double>(p.x) - q.XPoints.Get(2);
     if (dy < dx * kTan60) {
       if (cell.col >= cols) return std::nullopt;
       if (IsOdd(cell.col)) --cell.row;
@@ -101,8 +101,8 @@ std::optional<Cell> HexagonAt(const PosnGrid& posns, int lastRow, int lastCol, P
   // Beyond the lower slanted edge of the right tip: the lower right neighbour.
   {
     const TPosnSquare& q = At(posns, cell);
-    const double dy = q.YPoints.Get(4) - p.y;
-    const double dx = p.x - q.XPoints.Get(4);
+    const double dy = q.YPoints.Get(4) - static_cast<double>(p.y);
+    const double dx = static_cast<double>(p.x) - q.XPoints.Get(4);
     if (dy < dx * kTan60) {
       if (cell.col >= cols) return std::nullopt;
       ++cell.col;

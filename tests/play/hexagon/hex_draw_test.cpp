@@ -185,9 +185,11 @@ TEST_F(HexagonDrawTest, CheckOutlines) {
   HexagonPuzzle[1][6].Small.Set(4, 1);
   HexagonPuzzle[1][8].Small.Set(7, 1);    // marks miss the solution 8
   HexagonPuzzle[2][2].Small.Set(9, -1);   // not a mark: no outline
+  HexagonPuzzle[3][1].Number = 12;        // a damaged solution: no mark can hold it
+  HexagonPuzzle[3][1].Small.Set(1, 1);
   const std::vector<DrawCall> log = Record(false);
   EXPECT_EQ(LinesOf(log, play::kColRight, 5), 12);
-  EXPECT_EQ(LinesOf(log, play::kColGiven, 5), 12);
+  EXPECT_EQ(LinesOf(log, play::kColGiven, 5), 18);
   const auto pic = Paint();
   EXPECT_EQ(pic->Pixel(100, 37), play::kColRight) << "top edge of (1, 2)";
   EXPECT_EQ(pic->Pixel(220, 37), play::kColGiven) << "top edge of (1, 4)";

@@ -3,6 +3,7 @@
 // positions taken from a cell, and the printed hexagon size.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -271,6 +272,15 @@ TEST(HexagonGeometry, HitTestNeverLeavesTheBoardArrays) {
         ASSERT_TRUE(OnBoard(*hit, k.lastRow, k.lastCol)) << x << "," << y << " gave " << hit->row << "," << hit->col;
       }
     }
+    // Points as far out as a press can report: differences with the cell's
+    // corners are taken without overflow.
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    for (int x : {kLow, -1, 0, kHigh})
+      for (int y : {kLow, -1, 0, kHigh}) {
+        std::optional<Cell> hit;
+        ASSERT_NO_THROW(hit = HexagonAt(posns, k.lastRow, k.lastCol, {x, y})) << x << "," << y;
+        if (hit) ASSERT_TRUE(OnBoard(*hit, k.lastRow, k.lastCol)) << x << "," << y;
+      }
   }
 }
 
