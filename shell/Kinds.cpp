@@ -102,7 +102,7 @@ const Kind kKakuro{
     },
     [] { return std::int32_t{9}; },
     Pictures::imgKak, KakuroHints,
-    false,
+    true,
     {{"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, 3, "Create new Kakuro"},
     {"  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles"},
     [] {

@@ -1,5 +1,5 @@
-// The Sudoku and Futoshiki commands of the left column: the warning before
-// printing a board with wrong digits, and the instructions texts.
+// The commands of the left column: the warning before printing a board with
+// wrong digits, the print dialogs, and the instructions texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,14 +10,19 @@
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
 #include "dialogs/wndPrintMult.h"
 #include "engines/latin/FutoshikiInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "engines/sums/Starters.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/DlgSupport.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/kakuro/KakuroBoard.h"
 #include "play/print/PrintTestSupport.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/SudokuBoard.h"
@@ -326,6 +331,72 @@ TEST_F(CommandsTest, FutoshikiInstructions) {
   // Sections 1, 4 and 5 say the same for both kinds.
   for (int s : {1, 4, 5})
     for (int r = 0; r < 21; ++r) EXPECT_EQ(w->Lines[s][r], sudokuLines[s][r]) << s << "," << r;
+}
+
+// ---- Kakuro ----------------------------------------------------------------
+
+void KakuroBoard(bool keyboard) {
+  KakuroCreate::KakuroInfo = {records::DiffEasy, 7, 7, false, 0, records::StatePlaying};
+  Kakuro::KakuroPuzzle = Kakuro::Board{};
+  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
+  Kakuro::KeyboardMode = keyboard;
+}
+
+// A wrong digit warns before printing, also a single wrong digit typed in
+// keyboard mode; Cancel goes back to the board without the print dialog.
+TEST_F(CommandsTest, WrongKakuroDigitWarnsAndCancelReturnsToSolve) {
+  w->ThisScreen = ScreenKakuro;
+  for (bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "typed in keyboard mode" : "entered");
+    messages.clear();
+    KakuroBoard(keyboard);
+    auto& sq = Kakuro::KakuroPuzzle[2][6];  // solution 8
+    if (keyboard)
+      sq.ThisText.Set("2");
+    else
+      sq.Value = 2;
+    w->ThisBtnIdx = RowPrint;
+    w->KakCanvas->SetVisible(true);
+    w->PrintThisKak();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].message, kWarning);
+    EXPECT_EQ(messages[0].explanation, kWarningText);
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_TRUE(w->KakCanvas->Visible());
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+  }
+  Kakuro::KeyboardMode = false;
+}
+
+// Print Multiple closed by Cancel or by Escape prints nothing, whatever the
+// print buffer holds; Create cancelled leaves the puzzle as it was.
+TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
+  w->ThisScreen = ScreenKakuro;
+  KakuroBoard(false);
+  const Kakuro::Board board = Kakuro::KakuroPuzzle;
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    w->ThisBtnIdx = RowPrintMultiple;
+    Actor user;
+    user.Soon([escape] {
+      if (escape)
+        platform::seams::DlgSendKey(wndPrintMult::Shared(), platform::EditField::kEscape);
+      else
+        wndPrintMult::Shared().bnCancel->Push();
+    });
+    w->PrintMultKak();
+    EXPECT_TRUE(w->CreateCanceled);
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+    EXPECT_TRUE(w->KakCanvas->Visible());
+  }
+  w->ThisBtnIdx = RowCreate;
+  Actor user;
+  user.Soon([] { wndCreate::Shared().bnCancel->Push(); });
+  w->CreateNewKak();
+  EXPECT_TRUE(Kakuro::KakuroPuzzle == board);
+  EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+  EXPECT_TRUE(w->KakCanvas->Visible());
 }
 
 }  // namespace
