@@ -359,7 +359,4 @@ void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont)
   play::DrawPossibilities(g, PossibilitiesState(), width, height, possFont, play::kColBack);
 }
 
-void PrintPuzzle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool,
-                 const std::string&) {}
-
 }  // namespace Kakuro

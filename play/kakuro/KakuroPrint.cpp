@@ -1,11 +1,134 @@
 #include "play/kakuro/KakuroPrint.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engines/sums/KakuroInfo.h"
+#include "platform/core/Threads.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroDraw.h"
 #include "play/shared/PrintCommon.h"
 
 namespace Kakuro {
+
+using PrintCommon::Page;
+using PrintCommon::Trunc;
+
+void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
+                    const std::string& header) {
+  count = PrintCommon::Count(count);
+  perPage = PrintCommon::PerPage(perPage);
+  lastRow = std::min(lastRow, MaxLastRow);
+  lastCol = std::min(lastCol, MaxLastCol);
+  if (lastRow < 0 || lastCol < 0) return;
+  const int N = lastCol + 1;  // squares across, and the side the layout gives each board
+  const int W = page.W();
+  const int H = page.H();
+
+  page.SetColor(PrintCommon::kBlack);
+  const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
+  page.SetTextSize(hs);
+  const int band = Trunc(1.5 * page.TextHeight());
+  int m = Trunc(W / 40.0);
+  int areaW = 0, cell = 0, half = 0, B = 0;
+  int top = 0, top1 = 0, cell1 = 0;
+
+  const auto startPass = [&](int pass) {
+    int areaH;
+    if (perPage == 1) {
+      areaW = W - 2 * m;
+      areaH = Trunc((H - band - 3 * m) * (pass == 1 ? 3 : 2) / 5.0);
+    } else if (perPage == 2) {
+      areaW = W - 2 * m;
+      areaH = Trunc((H - band - 3 * m) / 2.0);
+    } else {
+      areaW = Trunc(W / 2.0);
+      areaH = Trunc((H - band - 4 * m) / 3.0);
+    }
+    cell = Trunc(areaW / double(N));
+    if (areaH < cell * N) cell = Trunc(areaH / double(N));
+    half = Trunc(cell / 2.0);
+    B = cell * N;
+  };
+
+  const auto drawPuzzle = [&](int pass, int k, int slot) {
+    int left;
+    if (perPage == 1) {
+      if (pass == 1) {
+        top = band + m;
+        top1 = top;
+        cell1 = cell;
+      } else {
+        top = Trunc(top1 + cell1 * N + (H - top1 - cell1 * N - B) / 2.0);
+      }
+      left = Trunc((areaW - B) / 2.0);
+    } else if (perPage == 2) {
+      if (k == 1) {
+        m = Trunc((H - band - 2 * N * cell) / 3.0);
+        top = band + m;
+      } else {
+        top = top + B + m;
+      }
+      left = Trunc((areaW - B) / 2.0);
+    } else {
+      if (k == 1) m = Trunc((H - band - 3 * N * cell) / 4.0);
+      top = k <= 2 ? band + m : k <= 4 ? band + 2 * m + B : band + 3 * m + 2 * B;
+      left = k % 2 == 1 ? Trunc((areaW - B) / 2.0) : Trunc(W / 2.0 + (areaW - B) / 2.0);
+    }
+
+    const Board& b = PrintKakuroPuzzle[slot];
+    const auto eachSquare = [&](auto draw) {
+      for (int r = 0; r <= lastRow; ++r) {
+        for (int c = 0; c <= lastCol; ++c) {
+          draw(b[r][c], left + c * cell, top + r * cell);
+          platform::Yield();
+        }
+        platform::Yield();
+      }
+    };
+
+    // White squares, then the clue squares as the screen draws them, in grey.
+    page.SetColor(0xFFFFFF);
+    eachSquare([&](const TSolveSquare& sq, int x, int y) {
+      if (sq.Colour != ColourBlack) page.FillRect(x, y, cell, cell);
+    });
+    const ClueLook look = PaperClueLook(cell, PrintCommon::FitTextSize(page, 20, "33", half - 1));
+    eachSquare([&](const TSolveSquare& sq, int x, int y) {
+      if (sq.Colour == ColourBlack) DrawClueSquare(page.G(), x, y, cell, sq.Number, sq.DownTotal, look);
+    });
+
+    // The solutions, or the user's entries, in grey.
+    if (pass == 2 || partial) {
+      page.SetTextSize(PrintCommon::FitTextSize(page, pass == 2 ? 20 : 40, " 88", cell));
+      page.SetColor(PrintCommon::kGrey);
+      eachSquare([&](const TSolveSquare& sq, int x, int y) {
+        if (sq.Colour != ColourWhite) return;
+        const int digit = pass == 2 ? sq.Number : sq.Value;
+        if (digit >= 0) DrawSquareText(page.G(), std::to_string(digit), x, y, cell);
+      });
+    }
+
+    // Every square's four edges, then the frame of the board's real rows.
+    page.SetColor(PrintCommon::kBlack);
+    eachSquare([&](const TSolveSquare&, int x, int y) {
+      page.DrawLine(x, y, x + cell, y);
+      page.DrawLine(x, y + cell, x + cell, y + cell);
+      page.DrawLine(x, y, x, y + cell);
+      page.DrawLine(x + cell, y, x + cell, y + cell);
+    });
+    page.DrawRect(left, top, B + 1, cell * (lastRow + 1) + 1);
+  };
+
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, hs, startPass, drawPuzzle);
+}
+
+void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
+                 bool partial, const std::string& header) {
+  if (PrintCommon::Count(count) == 0) return;
+  PrintCommon::RunPrintJob(
+      [&](Page& page) { DrawPrintPages(page, lastRow, lastCol, count, perPage, answers, partial, header); });
+}
 
 bool CheckForPrint() {
   const auto& info = KakuroCreate::KakuroInfo;

@@ -368,6 +368,42 @@ TEST_F(CommandsTest, WrongKakuroDigitWarnsAndCancelReturnsToSolve) {
   Kakuro::KeyboardMode = false;
 }
 
+// The current Kakuro to PDF: no warning for a board without wrong digits;
+// the box for partial entries only with an entry (a typed text alone does
+// not count); one page under the header of the current puzzle.
+TEST_F(CommandsTest, PrintTheCurrentKakuro) {
+  w->ThisScreen = ScreenKakuro;
+  for (bool entry : {false, true}) {
+    SCOPED_TRACE(entry ? "an entry" : "a typed text only");
+    KakuroBoard(false);
+    Kakuro::KakuroPuzzle[2][6].ThisText.Set("8");
+    if (entry) Kakuro::KakuroPuzzle[2][6].Value = 8;
+    wndPrint::Shared().cbPartial->SetValue(true);
+    bool visible = !entry, ticked = true;
+    Actor user;
+    user.Soon([&] {
+      wndPrint& d = wndPrint::Shared();
+      visible = d.cbPartial->Visible();
+      ticked = d.cbPartial->Value();
+      d.bnPrint->Push();
+    });
+    w->ThisBtnIdx = RowPrint;
+    platform::seams::SetPrintDialogHandler(nullptr);
+    const auto run = printtest::PrintToPdf([&] { w->PrintThisKak(); });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(visible, entry);
+    if (!entry) {
+      EXPECT_FALSE(ticked);
+    }
+    ASSERT_TRUE(run.fileWritten);
+    EXPECT_EQ(run.pdfPages, 1);
+    const std::string header = std::string("Easy Kakuro puzzle : ") + dialogs::kAddressText;
+    EXPECT_GE(printtest::TextsOf(run.ops, header).size(), 1u);
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+    EXPECT_TRUE(w->KakCanvas->Visible());
+  }
+}
+
 // Print Multiple closed by Cancel or by Escape prints nothing, whatever the
 // print buffer holds; Create cancelled leaves the puzzle as it was.
 TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
