@@ -30,54 +30,18 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
   page.SetTextSize(hs);
   const int hH = Trunc(1.5 * page.TextHeight());
-  int m = Trunc(W / 40.0);
-  int aW = 0, p = 0, s = 0, ds = 0;
-  int top = 0;
-  int top1 = 0, p1 = 0;  // the puzzle board of one to a page
+  PrintCommon::BoardPlaces places(W, H, hH, perPage, N);
+  int p = 0, s = 0, ds = 0;
 
   const auto startPass = [&](int pass) {
-    int aH;
-    if (perPage == 1) {
-      aW = W - 2 * m;
-      aH = pass == 1 ? Trunc(3 * (H - hH - 3 * m) / 5.0) : Trunc(2 * (H - hH - 3 * m) / 5.0);
-    } else if (perPage == 2) {
-      aW = W - 2 * m;
-      aH = Trunc((H - hH - 3 * m) / 2.0);
-    } else {
-      aW = Trunc(W / 2.0);
-      aH = Trunc((H - hH - 4 * m) / 3.0);
-    }
-    p = Trunc(aW / double(N));
-    if (aH < N * p) p = Trunc(aH / double(N));
+    places.StartPass(pass);
+    p = places.Cell();
     s = Trunc(4 * p / 5.0);
     ds = PrintCommon::FitDigitSize(page, s);
   };
 
   const auto drawPuzzle = [&](int pass, int q, int slot) {
-    int left;
-    if (perPage == 1) {
-      if (pass == 1) {
-        top = hH + m;
-        top1 = top;
-        p1 = p;
-      } else {
-        top = Trunc(top1 + N * p1 + (H - top1 - N * p1 - N * p) / 2.0);
-      }
-      left = Trunc((aW - N * p) / 2.0);
-    } else if (perPage == 2) {
-      if (q == 1) {
-        m = Trunc((H - hH - 2 * N * p) / 3.0);
-        top = hH + m;
-      } else {
-        top = top + N * p + m;
-      }
-      left = Trunc((aW - N * p) / 2.0);
-    } else {
-      if (q == 1) m = Trunc((H - hH - 3 * N * p) / 4.0);
-      top = q <= 2 ? hH + m : q <= 4 ? hH + 2 * m + N * p : hH + 3 * m + 2 * N * p;
-      left = q % 2 == 1 ? Trunc((aW - N * p) / 2.0) : Trunc(W / 2.0 + (aW - N * p) / 2.0);
-    }
-
+    const auto [left, top] = places.Place(pass, q);
     const Board& b = PrintFutoshikiPuzzle[slot];
     page.SetTextSize(ds);
     for (int r = 0; r < N; ++r) {

@@ -30,53 +30,18 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
   page.SetTextSize(hs);
   const int band = Trunc(1.5 * page.TextHeight());
-  int m = Trunc(W / 40.0);
-  int areaW = 0, cell = 0, half = 0, B = 0;
-  int top = 0, top1 = 0, cell1 = 0;
+  PrintCommon::BoardPlaces places(W, H, band, perPage, N);
+  int cell = 0, half = 0, B = 0;
 
   const auto startPass = [&](int pass) {
-    int areaH;
-    if (perPage == 1) {
-      areaW = W - 2 * m;
-      areaH = Trunc((H - band - 3 * m) * (pass == 1 ? 3 : 2) / 5.0);
-    } else if (perPage == 2) {
-      areaW = W - 2 * m;
-      areaH = Trunc((H - band - 3 * m) / 2.0);
-    } else {
-      areaW = Trunc(W / 2.0);
-      areaH = Trunc((H - band - 4 * m) / 3.0);
-    }
-    cell = Trunc(areaW / double(N));
-    if (areaH < cell * N) cell = Trunc(areaH / double(N));
+    places.StartPass(pass);
+    cell = places.Cell();
     half = Trunc(cell / 2.0);
     B = cell * N;
   };
 
   const auto drawPuzzle = [&](int pass, int k, int slot) {
-    int left;
-    if (perPage == 1) {
-      if (pass == 1) {
-        top = band + m;
-        top1 = top;
-        cell1 = cell;
-      } else {
-        top = Trunc(top1 + cell1 * N + (H - top1 - cell1 * N - B) / 2.0);
-      }
-      left = Trunc((areaW - B) / 2.0);
-    } else if (perPage == 2) {
-      if (k == 1) {
-        m = Trunc((H - band - 2 * N * cell) / 3.0);
-        top = band + m;
-      } else {
-        top = top + B + m;
-      }
-      left = Trunc((areaW - B) / 2.0);
-    } else {
-      if (k == 1) m = Trunc((H - band - 3 * N * cell) / 4.0);
-      top = k <= 2 ? band + m : k <= 4 ? band + 2 * m + B : band + 3 * m + 2 * B;
-      left = k % 2 == 1 ? Trunc((areaW - B) / 2.0) : Trunc(W / 2.0 + (areaW - B) / 2.0);
-    }
-
+    const auto [left, top] = places.Place(pass, k);
     const Board& b = PrintKakuroPuzzle[slot];
     const auto eachSquare = [&](auto draw) {
       for (int r = 0; r <= lastRow; ++r) {

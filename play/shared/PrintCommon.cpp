@@ -125,6 +125,51 @@ void DrawSheets(Page& page, int count, int perPage, bool answers, const std::str
   }
 }
 
+BoardPlaces::BoardPlaces(int width, int height, int band, int perPage, int n)
+    : W_(width), H_(height), band_(band), perPage_(PerPage(perPage)), n_(std::max(n, 1)), m_(Trunc(width / 40.0)) {}
+
+void BoardPlaces::StartPass(int pass) {
+  int areaH;
+  if (perPage_ == 1) {
+    areaW_ = W_ - 2 * m_;
+    areaH = Trunc((H_ - band_ - 3 * m_) * (pass == 1 ? 3 : 2) / 5.0);
+  } else if (perPage_ == 2) {
+    areaW_ = W_ - 2 * m_;
+    areaH = Trunc((H_ - band_ - 3 * m_) / 2.0);
+  } else {
+    areaW_ = Trunc(W_ / 2.0);
+    areaH = Trunc((H_ - band_ - 4 * m_) / 3.0);
+  }
+  cell_ = Trunc(areaW_ / double(n_));
+  if (areaH < cell_ * n_) cell_ = Trunc(areaH / double(n_));
+}
+
+std::pair<int, int> BoardPlaces::Place(int pass, int k) {
+  const int B = cell_ * n_;
+  if (perPage_ == 1) {
+    if (pass == 1) {
+      top_ = band_ + m_;
+      top1_ = top_;
+      cell1_ = cell_;
+    } else {
+      top_ = Trunc(top1_ + cell1_ * n_ + (H_ - top1_ - cell1_ * n_ - B) / 2.0);
+    }
+    return {Trunc((areaW_ - B) / 2.0), top_};
+  }
+  if (perPage_ == 2) {
+    if (k == 1) {
+      m_ = Trunc((H_ - band_ - 2 * B) / 3.0);
+      top_ = band_ + m_;
+    } else {
+      top_ = top_ + B + m_;
+    }
+    return {Trunc((areaW_ - B) / 2.0), top_};
+  }
+  if (k == 1) m_ = Trunc((H_ - band_ - 3 * B) / 4.0);
+  top_ = k <= 2 ? band_ + m_ : k <= 4 ? band_ + 2 * m_ + B : band_ + 3 * m_ + 2 * B;
+  return {k % 2 == 1 ? Trunc((areaW_ - B) / 2.0) : Trunc(W_ / 2.0 + (areaW_ - B) / 2.0), top_};
+}
+
 std::string SquareDigit(Page& page, bool fixed, int solution, int value, int pass, bool partial) {
   if (fixed) {
     page.SetColor(kBlack);

@@ -102,6 +102,28 @@ void DrawSheets(Page& page, int count, int perPage, bool answers, const std::str
                 const std::function<void(int pass)>& startPass,
                 const std::function<void(int pass, int k, int index)>& drawPuzzle);
 
+// Where the boards of a print job stand, for boards laid out as n x n
+// squares under a header band: one to a page in the upper three fifths of
+// the page (its solution, smaller, centred in what is left below it); two
+// to a page one above the other; six to a page in three rows of two. The
+// margin is a fortieth of the width until the first board of a page of two
+// or six sets the gap between the boards, which then serves as the margin.
+class BoardPlaces {
+ public:
+  BoardPlaces(int width, int height, int band, int perPage, int n);
+  // Before each pass (1 puzzles, 2 solutions): the box of one board and the
+  // side of its squares.
+  void StartPass(int pass);
+  // The top-left corner of the k-th board (1-based) of a page.
+  std::pair<int, int> Place(int pass, int k);
+  int Cell() const { return cell_; }
+
+ private:
+  int W_, H_, band_, perPage_, n_;
+  int m_, areaW_ = 0, cell_ = 0;
+  int top_ = 0, top1_ = 0, cell1_ = 0;
+};
+
 // The digit a printed square shows in the given pass, with its colour set:
 // a given in black; in the solutions pass every solution in grey; with
 // partial entries the user's entry in grey. Empty when the square shows none.
