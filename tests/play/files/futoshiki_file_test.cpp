@@ -93,6 +93,24 @@ TEST_F(FutoshikiFileTest, FourGivensOnAFiveByFiveMake391Bytes) {
   EXPECT_EQ(bytes, EncodeBoard(Futoshiki::FutoshikiPuzzle, FutoshikiCreate::FutoshikiInfo));
 }
 
+// A damaged settings file can leave a board the page does not show (not
+// square, or of a size never made); saving it would write a file that no
+// reader takes back, so nothing is offered or written.
+TEST_F(FutoshikiFileTest, ABoardThePageCannotShowIsNotSaved) {
+  for (auto [lastRow, lastCol] : {std::pair{4, 6}, std::pair{0, 0}, std::pair{5, 5}}) {
+    SCOPED_TRACE(testing::Message() << lastRow << " x " << lastCol);
+    Install(5, MakeBoard(5, {{0, 0}}));
+    FutoshikiCreate::FutoshikiInfo.LastRow = std::int8_t(lastRow);
+    FutoshikiCreate::FutoshikiInfo.LastCol = std::int8_t(lastCol);
+    Dialogs d;
+    d.saveTo = filetest::TempPath("odd.dat");
+    Futoshiki::WriteToFile();
+    EXPECT_TRUE(d.proposedNames.empty());
+    EXPECT_TRUE(filetest::ReadFile(d.saveTo).empty());
+    EXPECT_EQ(Futoshiki::FileSaveId, 0);
+  }
+}
+
 TEST_F(FutoshikiFileTest, RoundTripInBothModesKeepsSizeSignsMarksAndTime) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard ? "keyboard mode" : "mouse mode");
