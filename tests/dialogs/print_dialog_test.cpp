@@ -250,7 +250,7 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
         Hexagon::PrintHexagonPuzzle[0][r][c].Value = 1;
       }
     auto k = Open(false);
-    k->bnPrint->Push();
+    dlgtest::PrintToPdf([&] { k->bnPrint->Push(); });
     EXPECT_TRUE(k->IsClosed());
     for (int r = 0; r < 12; ++r)
       for (int c = 0; c < 14; ++c) {
