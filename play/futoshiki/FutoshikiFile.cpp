@@ -9,12 +9,8 @@
 namespace Futoshiki {
 
 PuzzleFile::FilePuzzle ToFilePuzzle() {
-  const auto& info = FutoshikiCreate::FutoshikiInfo;
-  PuzzleFile::FilePuzzle p;
-  p.Header = PuzzleFile::HeaderOf(info);
-  for (int r = 0; r <= info.LastRow; ++r)
-    for (int c = 0; c <= info.LastCol; ++c) p.Squares.push_back(PuzzleFile::ToFileSquare(FutoshikiPuzzle[r][c]));
-  return p;
+  return PuzzleFile::ToFilePuzzleOf<PuzzleFile::FilePuzzle>(FutoshikiCreate::FutoshikiInfo, FutoshikiPuzzle,
+                                                            PuzzleFile::ToFileSquare<TSolveSquare>);
 }
 
 void WriteToFile() {

@@ -2,8 +2,6 @@
 
 namespace Hexagon {
 
-void WriteToFile() {}
-bool ReadFromFile() { return false; }
 void PrintPuzzle(std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool,
                  const std::string&) {}
 

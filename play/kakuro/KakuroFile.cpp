@@ -12,19 +12,6 @@ namespace Kakuro {
 
 namespace {
 
-// Texts and marks agree in the file whatever the mode it is loaded in: in
-// mouse mode a white square's text is its entry, or the digits of its marks
-// while it is empty; in keyboard mode the marks of a square that is no clue
-// and holds no entry are the digits of its text.
-void AgreeTextAndMarks(TSolveSquare& sq, bool keyboardMode) {
-  if (!keyboardMode) {
-    if (sq.Colour == ColourWhite) PuzzleFile::AgreeTextAndMarks(sq, false);
-  } else if (sq.Colour != ColourBlack && sq.Value <= 0) {
-    const std::array<std::int8_t, 9> m = PuzzleFile::MarksFromText(sq.ThisText.Get());
-    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, m[std::size_t(d - 1)]);
-  }
-}
-
 FileSquare ToFileSquare(const TSolveSquare& sq) {
   FileSquare f;
   f.Colour = sq.Colour;
@@ -58,23 +45,14 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 }
 
 FilePuzzle ToFilePuzzle() {
-  const auto& info = KakuroCreate::KakuroInfo;
-  FilePuzzle p;
-  p.Header = PuzzleFile::HeaderOf(info);
-  for (int r = 0; r <= info.LastRow; ++r) {
-    for (int c = 0; c <= info.LastCol; ++c) {
-      p.Squares.push_back(ToFileSquare(KakuroPuzzle[r][c]));
-      platform::Yield();
-    }
-    platform::Yield();
-  }
-  return p;
+  return PuzzleFile::ToFilePuzzleOf<FilePuzzle>(KakuroCreate::KakuroInfo, KakuroPuzzle, ToFileSquare);
 }
 
 void WriteToFile() {
   const auto& info = KakuroCreate::KakuroInfo;
   PuzzleFile::AgreeAndSave(
-      KakuroPuzzle, info.LastRow, info.LastCol, [](TSolveSquare& sq) { AgreeTextAndMarks(sq, KeyboardMode); },
+      KakuroPuzzle, info.LastRow, info.LastCol,
+      [](TSolveSquare& sq) { PuzzleFile::AgreeSumBoardSquare(sq, KeyboardMode, ColourBlack, ColourWhite); },
       FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId), FileSaveId,
       [] { return Encode(ToFilePuzzle()); });
 }

@@ -286,6 +286,23 @@ void InstallHeader(Info& info, const FileHeader& h) {
   info.State = h.State;
 }
 
+// The puzzle in play as a file carries it: the header of info and rows
+// 0..LastRow, columns 0..LastCol of the board, each square as toSquare makes
+// it.
+template <class Puzzle, class Info, class Board, class ToSquare>
+Puzzle ToFilePuzzleOf(const Info& info, const Board& board, ToSquare toSquare) {
+  Puzzle p;
+  p.Header = HeaderOf(info);
+  for (int r = 0; r <= info.LastRow; ++r) {
+    for (int c = 0; c <= info.LastCol; ++c) {
+      p.Squares.push_back(toSquare(board[r][c]));
+      platform::Yield();
+    }
+    platform::Yield();
+  }
+  return p;
+}
+
 // Shows the open dialog and reads the chosen file whole into data (nullopt
 // when it cannot be read). False when the dialog was cancelled.
 bool ChooseAndRead(std::optional<platform::Bytes>& data);
@@ -340,6 +357,20 @@ void AgreeTextAndMarks(Square& sq, bool keyboardMode) {
       sq.ThisText.Set(std::to_string(sq.Value));
   } else if (sq.Value < 0) {
     std::array<std::int8_t, 9> m = MarksFromText(sq.ThisText.Get());
+    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, m[std::size_t(d - 1)]);
+  }
+}
+
+// The same on a board of sums and squares to fill (Kakuro, Hexagon): in
+// mouse mode only a square to fill (of colour white) takes its text from its
+// entry or its marks; in keyboard mode every square that is no sum (of
+// colour black) and holds no entry takes its marks from its text.
+template <class Square>
+void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
+  if (!keyboardMode) {
+    if (sq.Colour == white) AgreeTextAndMarks(sq, false);
+  } else if (sq.Colour != black && sq.Value <= 0) {
+    const std::array<std::int8_t, 9> m = MarksFromText(sq.ThisText.Get());
     for (int d = 1; d <= 9; ++d) sq.Small.Set(d, m[std::size_t(d - 1)]);
   }
 }

@@ -110,7 +110,7 @@ void FillEverything(platform::Random& rnd) {
       k.AcrossClueCol = static_cast<std::int8_t>(rnd.InRange(0, 13));
       auto& h = Hexagon::HexagonPuzzle[r][c];
       h.Colour = rnd.InRange(0, 3);
-      h.Number = rnd.InRange(-1, 45);
+      h.Number = h.Colour == Hexagon::ColourWhite ? rnd.InRange(1, 9) : rnd.InRange(-1, 45);  // a solution digit
       h.SeqNr = rnd.InRange(-1, 6);
       h.Value = rnd.InRange(-1, 9);
       for (int d = 1; d <= 9; ++d) h.Small.Set(d, mark());

@@ -59,6 +59,37 @@ class Dialogs {
   std::vector<Message> messages;
 };
 
+// A puzzle file written from a board field by field, as the file layout
+// says, to hold the program's encoder to: the magic, the header (with the
+// size bytes when the header record has them), then for each square of rows
+// 0..lastRow and columns 0..lastCol the kind's own fields (prefix(put,
+// square)) and the tail every kind shares: entry, text length and bytes,
+// marks 1..9.
+template <class Board, class Info, class Prefix>
+Bytes EncodeBoard(const char* magic, const Board& b, const Info& h, int lastRow, int lastCol, Prefix prefix) {
+  Bytes out(magic, magic + 6);
+  auto put = [&](int v) { out.push_back(std::uint8_t(v & 0xFF)); };
+  put(h.Difficulty);
+  if constexpr (requires { h.LastRow; }) {
+    put(h.LastRow);
+    put(h.LastCol);
+  }
+  put(h.Elapsed >> 8);
+  put(h.Elapsed);
+  put(h.State);
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c <= lastCol; ++c) {
+      const auto& sq = b[r][c];
+      prefix(put, sq);
+      put(sq.Value);
+      const std::string t = sq.ThisText.Get();
+      put(int(t.size()));
+      for (char ch : t) put(ch);
+      for (int d = 1; d <= 9; ++d) put(sq.Small.Get(d));
+    }
+  return out;
+}
+
 inline std::string TempPath(const std::string& name) {
   static int serial = 0;
   return testenv::MakeTempDir("files" + std::to_string(++serial)) + "/" + name;

@@ -41,28 +41,12 @@ Futoshiki::Board MakeBoard(int n, std::initializer_list<std::pair<int, int>> giv
 
 // The file layout, written from the board field by field.
 Bytes EncodeBoard(const Futoshiki::Board& b, const TFutoshikiInfo& h) {
-  Bytes out = {'Z', 'E', 'P', 'F', 'u', 't'};
-  auto put = [&](int v) { out.push_back(std::uint8_t(v & 0xFF)); };
-  put(h.Difficulty);
-  put(h.LastRow);
-  put(h.LastCol);
-  put(h.Elapsed >> 8);
-  put(h.Elapsed);
-  put(h.State);
-  for (int r = 0; r <= h.LastRow; ++r)
-    for (int c = 0; c <= h.LastCol; ++c) {
-      const auto& sq = b[r][c];
-      put(sq.Fixed);
-      put(sq.Solution);
-      put(sq.AcrossArrow);
-      put(sq.DownArrow);
-      put(sq.Value);
-      std::string t = sq.ThisText.Get();
-      put(int(t.size()));
-      for (char ch : t) put(ch);
-      for (int d = 1; d <= 9; ++d) put(sq.Small.Get(d));
-    }
-  return out;
+  return filetest::EncodeBoard("ZEPFut", b, h, h.LastRow, h.LastCol, [](auto put, const auto& sq) {
+    put(sq.Fixed);
+    put(sq.Solution);
+    put(sq.AcrossArrow);
+    put(sq.DownArrow);
+  });
 }
 
 void Install(int n, const Futoshiki::Board& b, std::int8_t difficulty = records::DiffEasy) {

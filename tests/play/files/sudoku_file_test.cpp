@@ -44,24 +44,10 @@ Sudoku::Board MakeBoard() {
 
 // The file layout, written from the board field by field.
 Bytes EncodeBoard(const Sudoku::Board& b, const SudokuCreate::TSudokuInfo& h) {
-  Bytes out = {'Z', 'E', 'P', 'S', 'u', 'd'};
-  auto put = [&](int v) { out.push_back(std::uint8_t(v & 0xFF)); };
-  put(h.Difficulty);
-  put(h.Elapsed >> 8);
-  put(h.Elapsed);
-  put(h.State);
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) {
-      const auto& sq = b[r][c];
-      put(sq.Fixed);
-      put(sq.Solution);
-      put(sq.Value);
-      std::string t = sq.ThisText.Get();
-      put(int(t.size()));
-      for (char ch : t) put(ch);
-      for (int d = 1; d <= 9; ++d) put(sq.Small.Get(d));
-    }
-  return out;
+  return filetest::EncodeBoard("ZEPSud", b, h, 8, 8, [](auto put, const auto& sq) {
+    put(sq.Fixed);
+    put(sq.Solution);
+  });
 }
 
 class SudokuFileTest : public testing::Test {

@@ -91,7 +91,7 @@ const OddSettings kCases[] = {
            k.Value = std::int8_t(0);
            auto& h = Hexagon::HexagonPuzzle[r][c];
            h.Colour = (r + c) % 4;
-           h.Number = 45;
+           h.Number = h.Colour == Hexagon::ColourWhite ? 9 : 45;  // a white hexagon's solution is a digit
            h.SeqNr = 6;
            h.Value = 9;
          }

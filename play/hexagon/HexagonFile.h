@@ -1,0 +1,77 @@
+#pragma once
+// The Hexagon puzzle file "ZEPHex": save the current puzzle to a file the
+// user names, load a puzzle from a file the user picks.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "play/hexagon/HexagonValidate.h"
+#include "play/shared/PuzzleFileCommon.h"
+
+namespace Hexagon {
+
+inline constexpr const char* kFileMagic = "ZEPHex";
+
+// One cell as the file carries it: the colour, the total or solution digit,
+// the ring size, then the shared tail (entry, text, marks 1..9).
+struct FileCell {
+  std::int8_t Colour = ColourNone;
+  std::int8_t Number = 0;
+  std::int8_t SeqNr = 0;
+  std::int8_t Value = -1;
+  std::string Text;
+  std::array<std::int8_t, 9> Marks{};
+
+  bool operator==(const FileCell&) const = default;
+};
+
+using FilePuzzle = PuzzleFile::FilePuzzleOf<FileCell>;
+
+// The file: "ZEPHex", a header with the size bytes (12 bytes in all), then
+// (LastRow + 1) x (LastCol + 1) cells, border row and column included, each
+// 14 bytes plus its text.
+struct FileLayout {
+  using Square = FileCell;
+  static constexpr const char* kMagic = kFileMagic;
+  static constexpr bool kSizes = true;
+  static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
+  static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
+  template <class IO, class S>
+  static void Prefix(IO& io, S& s) {
+    io.I8(s.Colour);
+    io.I8(s.Number);
+    io.I8(s.SeqNr);
+  }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h, play::Source::PuzzleFile); }
+  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) {
+    return Hexagon::SquareOk(s, play::Source::PuzzleFile);
+  }
+};
+
+// The suggested name: "Hexagon_Easy_R9_C9_0.dat"; a difficulty outside 0..2
+// gives no difficulty word ("_R9_C9_0.dat").
+std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t fileSaveId);
+
+// Makes texts and marks agree on the board in use (in mouse mode a white
+// hexagon's text becomes its entry or its marks; in keyboard mode an empty
+// hexagon's marks become the digits of its text), shows the save dialog and,
+// when a name is confirmed, raises FileSaveId and writes the file through a
+// temporary file. Reports its own failures.
+void WriteToFile();
+
+// Shows the open dialog and installs the puzzle of the chosen file into
+// HexagonCreate::HexagonInfo and HexagonPuzzle; the cells beyond the loaded
+// rows and columns are cleared. True when a puzzle was installed; false when
+// cancelled, refused or unreadable (board and header untouched). Reports its
+// own failures.
+bool ReadFromFile();
+
+// The current header and the board in use as a file carries them.
+FilePuzzle ToFilePuzzle();
+
+// The bytes of a Hexagon file, and a Hexagon file decoded (see
+// PuzzleFile::Encode, PuzzleFile::Decode).
+platform::Bytes Encode(const FilePuzzle& p);
+PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out);
+
+}  // namespace Hexagon
