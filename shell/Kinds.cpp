@@ -171,8 +171,8 @@ const Kind kHexagon{
       Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
     },
     [] { return std::int32_t{9}; },
-    Pictures::imgHex, nullptr,
-    false,
+    Pictures::imgHex, HexagonHints,
+    true,
     {{"   9 x   9", " 11 x 13", "", ""}, 1, "Create new Hexagon"},
     {"  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles"},
     [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
@@ -188,6 +188,7 @@ const Kind kHexagon{
     " Hexagon puzzle : ",
     PrintBuffer<Hexagon::PrintPuzzle>,
     " Hexagon puzzles : ",
+    true,
 };
 
 const Kind* const kAll[kKindCount] = {&kSudoku, &kKakuro, &kFutoshiki, &kHexagon};

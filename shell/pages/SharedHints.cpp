@@ -65,13 +65,18 @@ const HintRow kFileHints[] = {
 
 }  // namespace
 
-std::vector<HintRow> WithSharedHints(std::span<const HintRow> own, bool showFilled) {
+std::vector<HintRow> WithTimerAndFileHints(std::span<const HintRow> own) {
   std::vector<HintRow> rows(own.begin(), own.end());
   rows.insert(rows.end(), std::begin(kTimerHints), std::end(kTimerHints));
+  rows.insert(rows.end(), std::begin(kFileHints), std::end(kFileHints));
+  return rows;
+}
+
+std::vector<HintRow> WithSharedHints(std::span<const HintRow> own, bool showFilled) {
+  std::vector<HintRow> rows = WithTimerAndFileHints(own);
   rows.insert(rows.end(), std::begin(kModeHints), std::end(kModeHints));
   rows.insert(rows.end(), std::begin(kButtonHints), std::end(kButtonHints));
   if (showFilled) rows.insert(rows.end(), std::begin(kShowFilledHints), std::end(kShowFilledHints));
-  rows.insert(rows.end(), std::begin(kFileHints), std::end(kFileHints));
   return rows;
 }
 

@@ -1,5 +1,5 @@
 // The commands of the left column: the warning before printing a board with
-// wrong digits, the print dialogs, and the instructions texts.
+// wrong digits, the dialogs each kind opens and the instructions texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
+#include "engines/sums/HexagonInfo.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DlgSupport.h"
@@ -23,6 +24,8 @@
 #include "platform/gui/Window.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/hexagon/HexBoardFixture.h"
+#include "play/hexagon/HexagonBoard.h"
 #include "play/print/PrintTestSupport.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/SudokuBoard.h"
@@ -380,6 +383,84 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
     if (entry) Kakuro::KakuroPuzzle[2][6].Value = 8;
     wndPrint::Shared().cbPartial->SetValue(true);
     bool visible = !entry, ticked = true;
+// ---- Hexagon -----------------------------------------------------------------
+
+// A 9 x 9 Hexagon in play, the clock at 77 seconds, nothing selected.
+void HexagonInPlay(wndMain& w) {
+  hexfixture::InstallCurrent(9, 9, records::DiffMedium);
+  Hexagon::KeyboardMode = false;
+  Hexagon::HexPaused = false;
+  w.ThisScreen = ScreenHexagon;
+  w.ThisBtn = KindHexagon;
+  w.HexCanvas->SetVisible(true);
+}
+
+// Each dialog of the Hexagon column, cancelled: the board and its clock are
+// as they were, the board shows again and the column is back on "Solve".
+TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
+  struct Row {
+    const char* what;
+    int row;
+    std::function<void()> launch;
+    std::function<void()> cancel;
+  };
+  const Row rows[] = {
+      {"create", RowCreate, [&] { w->CreateNewHex(); }, [] { wndCreate::Shared().bnCancel->Push(); }},
+      {"print", RowPrint, [&] { w->PrintThisHex(); }, [] { wndPrint::Shared().bnCancel->Push(); }},
+      {"print multiple", RowPrintMultiple, [&] { w->PrintMultHex(); },
+       [] { wndPrintMult::Shared().bnCancel->Push(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HexagonInPlay(*w);
+    Hexagon::HexagonPuzzle[2][2].Value = 4;
+    const Hexagon::Board board = Hexagon::HexagonPuzzle;
+    const auto header = HexagonCreate::HexagonInfo;
+    bool hidden = false;
+    Actor user;
+    user.Soon([&] {
+      hidden = !w->HexCanvas->Visible();
+      row.cancel();
+    });
+    w->ThisBtnIdx = row.row;
+    row.launch();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(w->HexCanvas->Visible());
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+    EXPECT_TRUE(w->PuzzleTimer->Running());
+    EXPECT_TRUE(Hexagon::HexagonPuzzle == board);
+    EXPECT_EQ(HexagonCreate::HexagonInfo, header);
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
+// "Include partially completed answers" shows only when a white hexagon
+// holds an entry: typed notes of several digits, marks and a number in a sum
+// hexagon do not count.
+TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
+  struct Row {
+    const char* what;
+    std::function<void()> fill;
+    bool shown;
+  };
+  const Row rows[] = {
+      {"notes of two digits", [] {
+         Hexagon::KeyboardMode = true;
+         Hexagon::HexagonPuzzle[2][2].ThisText.Set("35");
+       }, false},
+      {"marks", [] { Hexagon::HexagonPuzzle[2][2].Small.Set(5, records::MarkOn); }, false},
+      {"a number in a sum hexagon", [] { Hexagon::HexagonPuzzle[2][1].Value = 5; }, false},
+      {"a white entry", [] { Hexagon::HexagonPuzzle[2][2].Value = Hexagon::HexagonPuzzle[2][2].Number; }, true},
+  };
+  ASSERT_EQ(hexfixture::LatticeBoard(9, 9)[2][1].Colour, Hexagon::ColourBlack);
+  ASSERT_EQ(hexfixture::LatticeBoard(9, 9)[2][2].Colour, Hexagon::ColourWhite);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HexagonInPlay(*w);
+    row.fill();
+    wndPrint::Shared().cbPartial->SetValue(true);
+    bool visible = !row.shown, ticked = true;
     Actor user;
     user.Soon([&] {
       wndPrint& d = wndPrint::Shared();
@@ -433,6 +514,15 @@ TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
   EXPECT_TRUE(Kakuro::KakuroPuzzle == board);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   EXPECT_TRUE(w->KakCanvas->Visible());
+}
+
+      d.bnCancel->Push();
+    });
+    w->PrintThisHex();
+    Hexagon::KeyboardMode = false;
+    EXPECT_EQ(visible, row.shown);
+    if (!row.shown) EXPECT_FALSE(ticked);
+  }
 }
 
 }  // namespace
