@@ -17,7 +17,6 @@ void wndCreate::CreateThread_Run(const shell::Kind& kind) {
   const GeneratorSettings::TThresholds& t = maker.tries;
   Progress->SetMaximum(t.FullTries);
   Progress->SetValue(0);
-  if (!maker.CanMake()) return;
 
   const bool accepted = dialogs::AttemptUntilAccepted(
       maker, t.DiscardTries, [this] { return Cancelled(); },
@@ -26,12 +25,13 @@ void wndCreate::CreateThread_Run(const shell::Kind& kind) {
       });
   if (!accepted) return;
 
-  // A full bar; the new puzzle with no digit highlighted, an empty clock
-  // field, the page laid out and the undo history restarted.
+  // A full bar; the new puzzle (with no digit highlighted, for kinds that
+  // highlight digits rather than list combinations), an empty clock field,
+  // the page laid out and the undo history restarted.
   wndMain& m = wndMain::Instance();
   Progress->SetValue(Progress->Maximum());
   maker.install();
-  m.ShowNo = ShowNone;
+  if (!kind.possPaint) m.ShowNo = ShowNone;
   m.AllEdTimer->SetText("");
   (m.*kind.Update)();
   kind.InitSave();

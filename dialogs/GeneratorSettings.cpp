@@ -4,6 +4,9 @@
 
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/SudokuCreate.h"
+#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/KakuroCreate.h"
+#include "platform/core/Threads.h"
 
 namespace GeneratorSettings {
 
@@ -108,6 +111,26 @@ void ApplyFutoshiki(const TFutoshikiSettings& s, bool relaxed) {
   FutoshikiCreate::ArrowToNumber = s.ArrowToNumber;
   FutoshikiCreate::MinToFill = s.MinToFill;
   FutoshikiCreate::MaxToFill = (relaxed && s.RelaxedMaxToFill >= 0) ? s.RelaxedMaxToFill : s.MaxToFill;
+}
+
+void ApplyKakuro(const TKakuroSettings& s, bool relaxed) {
+  if (relaxed) {
+    if (s.HasRelaxedChecks)
+      for (int k = 1; k <= 9; ++k) KakuroCreate::Checks[k] = s.RelaxedChecks[std::size_t(k)];
+    return;
+  }
+  KakuroCreate::MinBlack = s.MinBlack;
+  KakuroCreate::MaxBlack = s.MaxBlack;
+  for (int k = 1; k <= 9; ++k) {
+    KakuroCreate::Checks[k] = 0;
+    platform::Yield();
+  }
+  for (int k = 1; k <= 9; ++k) KakuroCreate::Checks[k] = s.Checks[std::size_t(k)];
+}
+
+void ApplyHexagon(const THexagonSettings& s) {
+  HexagonCreate::MinSeqNr = s.MinSeqNr;
+  HexagonCreate::MaxSeqNr = s.MaxSeqNr;
 }
 
 std::int32_t SingleProgress(std::int32_t tries, std::int32_t halfTries, std::int32_t fullTries) {

@@ -78,6 +78,11 @@ THexagonSettings ForHexagon(std::int32_t lastRow, std::int32_t difficulty);
 // row has one).
 void ApplySudoku(const TSudokuSettings& s, bool relaxed = false);
 void ApplyFutoshiki(const TFutoshikiSettings& s, bool relaxed = false);
+// Kakuro: the black-square limits, then the run-shape limits cleared one at a
+// time (yielding after each) and written; relaxed writes only the relaxed
+// run-shape row, where the difficulty has one.
+void ApplyKakuro(const TKakuroSettings& s, bool relaxed = false);
+void ApplyHexagon(const THexagonSettings& s);
 
 // Progress of the single-puzzle job after `tries` attempts: two straight
 // pieces meeting at half the bar after halfTries attempts, held at fullTries.

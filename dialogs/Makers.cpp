@@ -7,6 +7,10 @@
 #include "engines/latin/SudokuInfo.h"
 #include "platform/core/Threads.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonInstall.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroInstall.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "records/Records.h"
 
@@ -116,18 +120,80 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
 }
 
 PuzzleMaker KakuroMaker(const JobChoice& choice) {
+  const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   // Create offers 8 x 8 to 12 x 14; print-multiple 8 x 8 and 12 x 14.
   static constexpr int kCreateLastCol[4] = {7, 9, 11, 13};
   const int lastCol = choice.multiple ? (choice.sizeIndex == 0 ? 7 : 13)
                                       : kCreateLastCol[choice.sizeIndex >= 0 && choice.sizeIndex <= 3 ? choice.sizeIndex : 3];
+  const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
+  GeneratorSettings::ApplyKakuro(s);
+  KakuroCreate::TKakuroInfo info{};
+  info.Difficulty = static_cast<std::int8_t>(diff);
+  info.LastRow = static_cast<std::int8_t>(s.LastRow);
+  info.LastCol = static_cast<std::int8_t>(s.LastCol);
+  info.Symmetric = s.Symmetric;
+  const auto engine = std::make_shared<const CreationEngines::TKakuroEngine>(CreationEngines::KakuroEngine());
+  const auto work = std::make_shared<KakuroCreate::TWorkGrid>();
+  const auto play = std::make_shared<Kakuro::Board>();
+  const auto err = std::make_shared<std::int32_t>(0);
+
   PuzzleMaker m;
-  m.tries = GeneratorSettings::ForKakuro(lastCol, choice.difficulty).Tries;
+  m.tries = s.Tries;
+  // Medium and Hard loosen their run shapes after many failed attempts, and
+  // keep them loose for the rest of the job.
+  m.relax = [s](std::int32_t tries) {
+    if (tries > GeneratorSettings::KakuroRelaxAfter) GeneratorSettings::ApplyKakuro(s, true);
+  };
+  m.generate = [engine, work, err, info](bool) {
+    *err = 0;
+    CreationEngines::Step(engine->Pattern, *err, info, *work);
+    CreationEngines::Step(engine->Fill, *err, info, *work);
+    return *err == 0;
+  };
+  m.solve = [engine, work, play, err, info] {
+    CreationEngines::Step(engine->Solve, *err, info, *work, *play);
+    return *err == 0;
+  };
+  m.install = [play, info] { Kakuro::InstallCreated(info, *play); };
+  m.toPrintSlot = [play, info](int slot) {
+    CopyToSlot(*play, Kakuro::PrintKakuroPuzzle[slot], info.LastRow, info.LastCol);
+  };
+  m.printLastRow = info.LastRow;
+  m.printLastCol = info.LastCol;
   return m;
 }
 
 PuzzleMaker HexagonMaker(const JobChoice& choice) {
+  const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
+  const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(choice.sizeIndex == 0 ? 9 : 11, diff);
+  GeneratorSettings::ApplyHexagon(s);
+  // The engine works on a grid with a border: its header is two larger in
+  // each size than the board.
+  HexagonCreate::THexagonInfo info{};
+  info.Difficulty = diff;
+  info.LastRow = s.EngineLastRow;
+  info.LastCol = s.EngineLastCol;
+  const auto engine = std::make_shared<const CreationEngines::THexagonEngine>(CreationEngines::HexagonEngine());
+  const auto work = std::make_shared<HexagonCreate::TCreateGrid>();
+  const auto play = std::make_shared<Hexagon::Board>();
+  const auto err = std::make_shared<std::int32_t>(0);
+
   PuzzleMaker m;
-  m.tries = GeneratorSettings::ForHexagon(choice.sizeIndex == 0 ? 9 : 11, choice.difficulty).Tries;
+  m.tries = s.Tries;
+  m.generate = [engine, work, err, info](bool) {
+    *err = 0;
+    CreationEngines::Step(engine->Pattern, *err, info, *work);
+    CreationEngines::Step(engine->Fill, *err, info, *work);
+    return *err == 0;
+  };
+  m.solve = [engine, work, play, err, info] {
+    CreationEngines::Step(engine->Solve, *err, info, *work, *play);
+    return *err == 0;
+  };
+  m.install = [play, info] { Hexagon::InstallCreated(info, *play); };
+  m.toPrintSlot = [play, s](int slot) { CopyToSlot(*play, Hexagon::PrintHexagonPuzzle[slot], s.LastRow, s.LastCol); };
+  m.printLastRow = s.LastRow;
+  m.printLastCol = s.LastCol;
   return m;
 }
 

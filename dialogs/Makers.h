@@ -9,7 +9,6 @@ namespace dialogs {
 
 PuzzleMaker SudokuMaker(const JobChoice& choice);
 PuzzleMaker FutoshikiMaker(const JobChoice& choice);
-// Kakuro and Hexagon have no creation yet: their makers only set up the bar.
 PuzzleMaker KakuroMaker(const JobChoice& choice);
 PuzzleMaker HexagonMaker(const JobChoice& choice);
 

@@ -21,7 +21,6 @@ void wndPrintMult::CreateMultThread_Run(const shell::Kind& kind) {
   const std::int32_t fullTries = maker.tries.FullTries;
   Progress->SetMaximum(count * fullTries);
   Progress->SetValue(0);
-  if (!maker.CanMake()) return;
 
   for (int k = 1; k <= count; ++k) {
     // Every attempt counts: the print-multiple job throws none away.

@@ -38,10 +38,6 @@ struct PuzzleMaker {
   // for kinds whose boards have sizes (-1: the window's are left alone).
   std::int32_t printLastRow = -1;
   std::int32_t printLastCol = -1;
-
-  // False while the kind has no creation: its job sets up the bar and waits
-  // for Cancel.
-  bool CanMake() const { return generate && solve; }
 };
 
 // Attempts until one is accepted: relax, generate (from the library once

@@ -36,8 +36,7 @@ class wndCreate : public dialogs::JobDialog {
   void bnCreate_Action();
   // The creation job of a kind: attempts with the kind's engines until one
   // is accepted, which becomes the current puzzle with a fresh clock and
-  // undo history; a kind without creation sets up the bar and waits for
-  // Cancel.
+  // undo history.
   void CreateThread_Run(const shell::Kind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------

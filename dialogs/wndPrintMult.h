@@ -42,8 +42,7 @@ class wndPrintMult : public dialogs::JobDialog {
   void cbAnswers_Action();
   // The print-multiple job of a kind: wndMain.nToCreate new puzzles of the
   // chosen difficulty and size, one after the other, each copied into its
-  // slot of the kind's print buffer; a kind without creation sets up the bar
-  // and waits for Cancel.
+  // slot of the kind's print buffer.
   void CreateMultThread_Run(const shell::Kind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------

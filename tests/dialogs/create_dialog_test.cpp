@@ -629,25 +629,4 @@ TEST_F(CreateDialog, CancelIsSeenPromptly) {
   before.ExpectUnchanged();
 }
 
-// Kakuro and Hexagon have no generators yet: Create sets up the bar and the
-// dialog waits for Cancel.
-TEST_F(CreateDialog, KakuroAndHexagonWaitForCancel) {
-  for (int kind : {ScreenKakuro, ScreenHexagon}) {
-    Main().ThisScreen = kind;
-    const auto kak = KakuroCreate::KakuroInfo;
-    const auto hex = HexagonCreate::HexagonInfo;
-    auto d = Open();
-    d->rbDiff[2]->Push();
-    d->rbSize[1]->Push();
-    d->bnCreate->Push();
-    EXPECT_FALSE(d->IsClosed());
-    EXPECT_EQ(d->Progress->Maximum(), kind == ScreenKakuro ? 100 : 15);
-    EXPECT_TRUE(d->Progress->IsShown());
-    d->bnCancel->Push();
-    EXPECT_TRUE(d->IsClosed());
-    EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
-    EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
-  }
-}
-
 }  // namespace

@@ -1,0 +1,421 @@
+// The Kakuro and Hexagon creation jobs of the create and print-multiple
+// dialogs: installation at every size and difficulty, the generator inputs
+// and their relaxation, Cancel in the middle of an engine step, and the
+// print buffer after a run, every puzzle checked with a solution counter of
+// the tests' own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "dialogs/CreationEngines.h"
+#include "dialogs/GeneratorSettings.h"
+#include "dialogs/JobDialog.h"
+#include "dialogs/wndCreate.h"
+#include "dialogs/wndPrintMult.h"
+#include "engines/sums/HexagonCounter.h"
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
+#include "engines/sums/KakuroTestGrids.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+
+using dlgtest::Main;
+
+namespace {
+
+constexpr int kKakuroLastRow[4] = {7, 9, 9, 11};
+constexpr int kKakuroLastCol[4] = {7, 9, 11, 13};
+constexpr int kHexLastRow[2] = {9, 11};
+constexpr int kHexLastCol[2] = {9, 13};
+
+// One solution under the tests' own counter, and it is the one the board
+// carries for its answers.
+void ExpectUniqueKakuro(const Kakuro::Board& b, int lastRow, int lastCol) {
+  std::vector<int> first;
+  ASSERT_EQ(kaktest::Counter(kaktest::RunsOfPlay(lastRow, lastCol, b)).Count(2, &first), 1);
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c <= lastCol; ++c)
+      if (b[r][c].Colour == Kakuro::ColourWhite) {
+        EXPECT_EQ(b[r][c].Number, first[r * 16 + c]) << r << "," << c;
+      }
+}
+
+void ExpectUniqueHexagon(const Hexagon::Board& b, int lastRow, int lastCol) {
+  hextest::Counter counter(b, lastRow, lastCol);
+  ASSERT_FALSE(counter.whites.empty());
+  ASSERT_EQ(counter.Count(), 1);
+  for (std::size_t w = 0; w < counter.whites.size(); ++w)
+    EXPECT_EQ(b[counter.whites[w].r][counter.whites[w].c].Number, counter.found[w]);
+}
+
+// The givens of a board as text, to tell puzzles apart.
+template <class Board>
+std::string Givens(const Board& b) {
+  std::string s;
+  for (const auto& line : b)
+    for (const auto& sq : line) s += std::to_string(sq.Colour) + ":" + std::to_string(sq.Number) + ",";
+  return s;
+}
+
+class SumJobs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Main().CreateCanceled = false;
+    Preferences::MainFont = 14;
+    Preferences::nPrintPages = 1;
+    Preferences::PrintAnswers = false;
+  }
+  void TearDown() override {
+    CreationEngines::seams::Reset();
+    wndCreate::DiscardShared();
+    wndPrintMult::DiscardShared();
+  }
+  template <class Dialog>
+  std::unique_ptr<Dialog> Open(int screen) {
+    Main().ThisScreen = screen;
+    auto d = std::make_unique<Dialog>();
+    d->Open();
+    return d;
+  }
+};
+
+// A puzzle in progress of each kind that a creation replaces or keeps.
+void MakeOldPuzzles() {
+  KakuroCreate::KakuroInfo = {1, 9, 11, true, 321, records::StatePlaying};
+  Kakuro::KakuroPuzzle[1][1].Colour = 7;
+  Kakuro::KakPaused = true;
+  Kakuro::SelectedRow = 2;
+  Kakuro::CheckMode = true;
+  HexagonCreate::HexagonInfo = {1, 9, 9, 123, records::StatePlaying};
+  Hexagon::HexagonPuzzle[1][1].Colour = 7;
+  Hexagon::HexPaused = true;
+  Hexagon::SelectedRow = 3;
+  Hexagon::CheckMode = true;
+  Main().ShowNo = 5;
+}
+
+// ---- Create ---------------------------------------------------------------------
+
+TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
+  for (int si = 0; si < 4; ++si)
+    for (int diff = 0; diff <= 2; ++diff) {
+      const int lastRow = kKakuroLastRow[si], lastCol = kKakuroLastCol[si];
+      SCOPED_TRACE(testing::Message() << "size " << si << " difficulty " << diff);
+      MakeOldPuzzles();
+      Main().SetTitle("old");
+      auto d = Open<wndCreate>(ScreenKakuro);
+      d->rbDiff[diff]->Push();
+      d->rbSize[si]->Push();
+      d->bnCreate->Push();
+      ASSERT_TRUE(d->IsClosed());
+      EXPECT_FALSE(Main().CreateCanceled);
+      EXPECT_EQ(d->Progress->Value(), d->Progress->Maximum());
+      const auto s = GeneratorSettings::ForKakuro(lastCol, diff);
+      EXPECT_EQ(d->Progress->Maximum(), s.Tries.FullTries);
+      EXPECT_EQ(KakuroCreate::KakuroInfo,
+                (KakuroCreate::TKakuroInfo{static_cast<std::int8_t>(diff), static_cast<std::int8_t>(lastRow),
+                                           static_cast<std::int8_t>(lastCol), si != 0, 0, records::StatePlaying}));
+      EXPECT_EQ(KakuroCreate::MinBlack, s.MinBlack);
+      EXPECT_EQ(KakuroCreate::MaxBlack, s.MaxBlack);
+      ExpectUniqueKakuro(Kakuro::KakuroPuzzle, lastRow, lastCol);
+      EXPECT_FALSE(Kakuro::KakPaused);
+      EXPECT_EQ(Kakuro::SelectedRow, records::SelectNone);
+      EXPECT_FALSE(Kakuro::CheckMode);
+      // Kakuro lists combinations: the highlighted digit is left alone.
+      EXPECT_EQ(Main().ShowNo, 5);
+      EXPECT_EQ(Main().AllEdTimer->Text(), "");
+      EXPECT_NE(Main().Title(), "old");  // the page laid out again
+    }
+}
+
+TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
+  for (int si = 0; si < 2; ++si)
+    for (int diff = 0; diff <= 2; ++diff) {
+      SCOPED_TRACE(testing::Message() << "size " << si << " difficulty " << diff);
+      MakeOldPuzzles();
+      Main().SetTitle("old");
+      // What the engine is handed: the board plus a border.
+      std::vector<HexagonCreate::THexagonInfo> handed;
+      CreationEngines::THexagonEngine e = CreationEngines::RealHexagonEngine();
+      e.Pattern = [&handed](HexagonCreate::THexagonInfo info, HexagonCreate::TCreateGrid& g, std::int32_t& err) {
+        handed.push_back(info);
+        HexagonCreate::BWCreateBW(info, g, err);
+      };
+      CreationEngines::seams::SetHexagonEngine(e);
+      auto d = Open<wndCreate>(ScreenHexagon);
+      d->rbDiff[diff]->Push();
+      d->rbSize[si]->Push();
+      d->bnCreate->Push();
+      ASSERT_TRUE(d->IsClosed());
+      const auto s = GeneratorSettings::ForHexagon(kHexLastRow[si], diff);
+      EXPECT_EQ(d->Progress->Maximum(), s.Tries.FullTries);
+      ASSERT_FALSE(handed.empty());
+      EXPECT_EQ(handed[0], (HexagonCreate::THexagonInfo{diff, kHexLastRow[si] + 2, kHexLastCol[si] + 2, 0, 0}));
+      EXPECT_EQ(HexagonCreate::HexagonInfo,
+                (HexagonCreate::THexagonInfo{diff, kHexLastRow[si], kHexLastCol[si], 0, records::StatePlaying}));
+      EXPECT_EQ(HexagonCreate::MinSeqNr, s.MinSeqNr);
+      EXPECT_EQ(HexagonCreate::MaxSeqNr, s.MaxSeqNr);
+      ExpectUniqueHexagon(Hexagon::HexagonPuzzle, kHexLastRow[si], kHexLastCol[si]);
+      EXPECT_FALSE(Hexagon::HexPaused);
+      EXPECT_EQ(Hexagon::SelectedRow, records::SelectNone);
+      EXPECT_FALSE(Hexagon::CheckMode);
+      EXPECT_EQ(Main().ShowNo, 5);
+      EXPECT_EQ(Main().AllEdTimer->Text(), "");
+      EXPECT_NE(Main().Title(), "old");
+    }
+}
+
+// A Kakuro engine whose pattern step fails until attempt `succeedAt` and
+// records the run-shape limits and the bar it saw at each attempt.
+struct KakuroScript {
+  int succeedAt = 1;
+  int attempt = 0;
+  std::vector<KakuroCreate::TLimits> checks;
+  std::vector<int> bar;
+  platform::ProgressBar* progress = nullptr;
+};
+
+void UseKakuroScript(const std::shared_ptr<KakuroScript>& s) {
+  CreationEngines::TKakuroEngine e = CreationEngines::RealKakuroEngine();
+  e.Pattern = [s](KakuroCreate::TKakuroInfo info, KakuroCreate::TWorkGrid& g, std::int32_t& err) {
+    ++s->attempt;
+    s->checks.push_back(KakuroCreate::Checks);
+    if (s->progress) s->bar.push_back(s->progress->Value());
+    if (s->attempt < s->succeedAt) {
+      err = 1;
+      return;
+    }
+    // The real pattern and filling from here on, with the limits the job
+    // wrote, until both succeed.
+    do {
+      err = 0;
+      KakuroCreate::BWCreateBlkWht(info, g, err);
+      if (err == 0) KakuroCreate::FillGrid(info, g, err);
+    } while (err != 0);
+  };
+  e.Fill = [](KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid&, std::int32_t&) {};
+  CreationEngines::seams::SetKakuroEngine(e);
+}
+
+KakuroCreate::TLimits Limits(const std::array<std::int32_t, 10>& row) {
+  KakuroCreate::TLimits l;
+  for (int k = 0; k <= 9; ++k) l[k] = row[std::size_t(k)];
+  return l;
+}
+
+// Medium and Hard loosen their run shapes from attempt 52 on; Easy never.
+// A job starts from its own row whatever the last job left.
+TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
+  for (int diff = 0; diff <= 2; ++diff) {
+    SCOPED_TRACE(diff);
+    const auto s = GeneratorSettings::ForKakuro(7, diff);
+    for (int k = 1; k <= 9; ++k) KakuroCreate::Checks[k] = 99;
+    auto script = std::make_shared<KakuroScript>();
+    script->succeedAt = 60;
+    UseKakuroScript(script);
+    auto d = Open<wndCreate>(ScreenKakuro);
+    script->progress = d->Progress;
+    d->rbDiff[diff]->Push();
+    d->rbSize[0]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    ASSERT_GE(script->checks.size(), 60u);
+    const auto relaxed = diff == 0 ? Limits(s.Checks) : Limits(s.RelaxedChecks);
+    for (int a = 1; a <= 60; ++a)
+      EXPECT_EQ(script->checks[std::size_t(a - 1)], a <= 51 ? Limits(s.Checks) : relaxed) << "attempt " << a;
+    EXPECT_EQ(KakuroCreate::Checks, relaxed);  // left for the next job to rewrite
+  }
+  // The bar of 8 x 8 Easy (20 / 50) before attempts 2 to 6 and 21, 22.
+  auto script = std::make_shared<KakuroScript>();
+  script->succeedAt = 30;
+  UseKakuroScript(script);
+  auto d = Open<wndCreate>(ScreenKakuro);
+  script->progress = d->Progress;
+  d->rbDiff[0]->Push();
+  d->rbSize[0]->Push();
+  d->bnCreate->Push();
+  ASSERT_GE(script->bar.size(), 22u);
+  EXPECT_EQ(std::vector<int>(script->bar.begin() + 1, script->bar.begin() + 6), (std::vector<int>{1, 2, 3, 5, 6}));
+  EXPECT_EQ(script->bar[20], 25);
+  EXPECT_EQ(script->bar[21], 25);
+}
+
+// In print-multiple the relaxed limits, once reached, stay for every later
+// puzzle of the run although each puzzle counts its attempts afresh.
+TEST_F(SumJobs, KakuroPrintRunKeepsTheRelaxedLimits) {
+  const auto s = GeneratorSettings::ForKakuro(13, 1);
+  auto script = std::make_shared<KakuroScript>();
+  script->succeedAt = 60;
+  UseKakuroScript(script);
+  auto d = Open<wndPrintMult>(ScreenKakuro);
+  d->rbDiff[1]->Push();
+  d->rbSize[1]->Push();
+  d->bnCreate->Push();
+  ASSERT_TRUE(d->IsClosed());
+  // Puzzle 1 from attempt 60 on, then puzzle 2.
+  ASSERT_GE(script->checks.size(), 61u);
+  EXPECT_EQ(script->checks[50], Limits(s.Checks));
+  for (std::size_t a = 51; a < script->checks.size(); ++a)
+    EXPECT_EQ(script->checks[a], Limits(s.RelaxedChecks)) << "attempt " << a + 1;
+}
+
+// The engines yield inside each step of an attempt: a Cancel pressed while a
+// step runs closes the dialog before the step returns, and the job then ends
+// without installing or printing anything, even when the attempt succeeded.
+TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
+  enum Step { Pattern, Fill, Solve };
+  for (bool multiple : {false, true})
+    for (int screen : {ScreenKakuro, ScreenHexagon})
+      for (Step step : {Pattern, Fill, Solve}) {
+        SCOPED_TRACE(testing::Message() << "multiple " << multiple << " kind " << screen << " step " << step);
+        MakeOldPuzzles();
+        const auto kak = KakuroCreate::KakuroInfo;
+        const auto hex = HexagonCreate::HexagonInfo;
+        const Kakuro::Board kakBoard = Kakuro::KakuroPuzzle;
+        const Hexagon::Board hexBoard = Hexagon::HexagonPuzzle;
+        Main().nPrintRows = Main().nPrintCols = 3;
+        Kakuro::PrintKakuroPuzzle[0][0][0].Spare = 3;
+        Hexagon::PrintHexagonPuzzle[0][0][0].Spare = 3;
+        dlgtest::Actor user;
+        std::unique_ptr<dialogs::JobDialog> holder;
+        dialogs::JobDialog* dialog = nullptr;
+        platform::PushButton* cancel = nullptr;
+        int reached = 0;
+        bool closedInside = false;
+        // Before the step: the press is due and the last event round is
+        // long enough ago that the step's first yield takes it.
+        auto around = [&](const std::function<void()>& real) {
+          if (reached++ == 0) {
+            user.After(1, [&] { cancel->Push(); });
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(25);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            real();
+            closedInside = dialog->IsClosed();
+          } else {
+            real();
+          }
+        };
+        CreationEngines::TKakuroEngine ke = CreationEngines::RealKakuroEngine();
+        CreationEngines::THexagonEngine he = CreationEngines::RealHexagonEngine();
+        auto kakReal = ke;
+        auto hexReal = he;
+        if (step == Pattern) {
+          ke.Pattern = [&](auto info, auto& g, auto& err) { around([&] { kakReal.Pattern(info, g, err); }); };
+          he.Pattern = [&](auto info, auto& g, auto& err) { around([&] { hexReal.Pattern(info, g, err); }); };
+        } else if (step == Fill) {
+          ke.Fill = [&](auto info, auto& g, auto& err) { around([&] { kakReal.Fill(info, g, err); }); };
+          he.Fill = [&](auto info, auto& g, auto& err) { around([&] { hexReal.Fill(info, g, err); }); };
+        } else {
+          ke.Solve = [&](auto info, auto& g, auto& p, auto& err) { around([&] { kakReal.Solve(info, g, p, err); }); };
+          he.Solve = [&](auto info, auto& g, auto& p, auto& err) { around([&] { hexReal.Solve(info, g, p, err); }); };
+        }
+        CreationEngines::seams::SetKakuroEngine(ke);
+        CreationEngines::seams::SetHexagonEngine(he);
+        if (multiple) {
+          auto d = Open<wndPrintMult>(screen);
+          dialog = d.get();
+          cancel = d->bnCancel;
+          d->rbDiff[2]->Push();
+          d->rbSize[1]->Push();
+          d->bnCreate->Push();
+          holder = std::move(d);
+        } else {
+          auto d = Open<wndCreate>(screen);
+          dialog = d.get();
+          cancel = d->bnCancel;
+          d->rbDiff[2]->Push();
+          d->rbSize[1]->Push();
+          d->bnCreate->Push();
+          holder = std::move(d);
+        }
+        EXPECT_EQ(reached, 1);
+        EXPECT_TRUE(closedInside);
+        EXPECT_TRUE(Main().CreateCanceled);
+        EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
+        EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
+        EXPECT_TRUE(Kakuro::KakuroPuzzle == kakBoard);
+        EXPECT_TRUE(Hexagon::HexagonPuzzle == hexBoard);
+        EXPECT_EQ(Main().nPrintRows, 3);
+        EXPECT_EQ(Kakuro::PrintKakuroPuzzle[0][0][0].Spare, 3);
+        EXPECT_EQ(Hexagon::PrintHexagonPuzzle[0][0][0].Spare, 3);
+        Main().CreateCanceled = false;
+      }
+}
+
+// ---- Print multiple ----------------------------------------------------------------
+
+// Each size fills slots 0..nToCreate-1 with distinct puzzles of one solution,
+// records the printed size, and leaves the current puzzle and the squares
+// outside the printed size alone.
+TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
+  struct Row {
+    int screen, sizeButton, diff, lastRow, lastCol, perPage;
+  };
+  const Row rows[] = {
+      {ScreenKakuro, 0, 2, 7, 7, 6},    {ScreenKakuro, 1, 2, 11, 13, 2},  {ScreenKakuro, 1, 0, 11, 13, 2},
+      {ScreenHexagon, 0, 2, 9, 9, 6},   {ScreenHexagon, 1, 2, 11, 13, 2}, {ScreenHexagon, 1, 1, 11, 13, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << row.screen << " size " << row.sizeButton << " diff " << row.diff);
+    MakeOldPuzzles();
+    const auto kak = KakuroCreate::KakuroInfo;
+    const auto hex = HexagonCreate::HexagonInfo;
+    const Kakuro::Board kakBoard = Kakuro::KakuroPuzzle;
+    const Hexagon::Board hexBoard = Hexagon::HexagonPuzzle;
+    for (int k = 0; k < 24; ++k) {
+      Kakuro::PrintKakuroPuzzle[k][11][13].Spare = 3;
+      Hexagon::PrintHexagonPuzzle[k][11][13].Spare = 3;
+      Kakuro::PrintKakuroPuzzle[k][0][0].Spare = 3;
+      Hexagon::PrintHexagonPuzzle[k][0][0].Spare = 3;
+    }
+    auto d = Open<wndPrintMult>(row.screen);
+    d->rbDiff[row.diff]->Push();
+    d->rbSize[row.sizeButton]->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    EXPECT_FALSE(Main().CreateCanceled);
+    const int count = Main().nToCreate;
+    ASSERT_EQ(count, row.perPage);
+    const int full = row.screen == ScreenKakuro ? GeneratorSettings::ForKakuro(row.lastCol, row.diff).Tries.FullTries
+                                                : GeneratorSettings::ForHexagon(row.lastRow, row.diff).Tries.FullTries;
+    EXPECT_EQ(d->Progress->Maximum(), count * full);
+    EXPECT_EQ(d->Progress->Value(), count * full);
+    EXPECT_EQ(Main().nPrintRows, row.lastRow);
+    EXPECT_EQ(Main().nPrintCols, row.lastCol);
+    std::set<std::string> distinct;
+    for (int k = 0; k < 24; ++k) {
+      SCOPED_TRACE(k);
+      if (row.screen == ScreenKakuro) {
+        const Kakuro::Board& b = Kakuro::PrintKakuroPuzzle[k];
+        EXPECT_EQ(b[0][0].Spare, k < count ? 0 : 3);
+        // 8 x 8 copies rows and columns 0..7 only.
+        EXPECT_EQ(b[11][13].Spare, k < count && row.lastRow == 11 ? 0 : 3);
+        if (k >= count) continue;
+        ExpectUniqueKakuro(b, row.lastRow, row.lastCol);
+        distinct.insert(Givens(b));
+      } else {
+        const Hexagon::Board& b = Hexagon::PrintHexagonPuzzle[k];
+        EXPECT_EQ(b[0][0].Spare, k < count ? 0 : 3);
+        EXPECT_EQ(b[11][13].Spare, k < count && row.lastRow == 11 ? 0 : 3);
+        if (k >= count) continue;
+        ExpectUniqueHexagon(b, row.lastRow, row.lastCol);
+        distinct.insert(Givens(b));
+      }
+    }
+    EXPECT_EQ(distinct.size(), std::size_t(count));
+    EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
+    EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
+    EXPECT_TRUE(Kakuro::KakuroPuzzle == kakBoard);
+    EXPECT_TRUE(Hexagon::HexagonPuzzle == hexBoard);
+  }
+}
+
+}  // namespace
