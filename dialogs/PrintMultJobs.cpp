@@ -8,7 +8,6 @@
 
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndPrintMult.h"
-#include "platform/core/Threads.h"
 #include "shell/Kinds.h"
 #include "shell/wndMain.h"
 
@@ -22,18 +21,14 @@ void wndPrintMult::CreateMultThread_Run(const shell::Kind& kind) {
   Progress->SetMaximum(count * fullTries);
   Progress->SetValue(0);
 
-  for (int k = 1; k <= count; ++k) {
-    // Every attempt counts: the print-multiple job throws none away.
-    if (!dialogs::AttemptUntilAccepted(maker, -1, [this] { return Cancelled(); },
-                                       [this, k, fullTries](std::int32_t tries) {
-                                         Progress->SetValue(GeneratorSettings::MultiProgress(
-                                             k, tries, fullTries, Progress->Maximum()));
-                                       }))
-      return;
-    Progress->SetValue(std::min(k * fullTries, Progress->Maximum()));
-    maker.toPrintSlot(k - 1);
-    platform::Yield();
-  }
+  // Every attempt counts: the print-multiple job throws none away.
+  if (!dialogs::FillPrintSlots(
+          maker, count, [this] { return Cancelled(); },
+          [this, fullTries](int k, std::int32_t tries) {
+            Progress->SetValue(GeneratorSettings::MultiProgress(k, tries, fullTries, Progress->Maximum()));
+          },
+          [this, fullTries](int k) { Progress->SetValue(std::min(k * fullTries, Progress->Maximum())); }))
+    return;
   if (maker.printLastRow >= 0) {
     m.nPrintRows = maker.printLastRow;
     m.nPrintCols = maker.printLastCol;

@@ -23,4 +23,16 @@ bool AttemptUntilAccepted(const PuzzleMaker& maker, std::int32_t discardTries,
   }
 }
 
+bool FillPrintSlots(const PuzzleMaker& maker, int count, const std::function<bool()>& cancelled,
+                    const std::function<void(int k, std::int32_t tries)>& progress,
+                    const std::function<void(int k)>& accepted) {
+  for (int k = 1; k <= count; ++k) {
+    if (!AttemptUntilAccepted(maker, -1, cancelled, [&](std::int32_t tries) { progress(k, tries); })) return false;
+    accepted(k);
+    maker.toPrintSlot(k - 1);
+    platform::Yield();
+  }
+  return true;
+}
+
 }  // namespace dialogs

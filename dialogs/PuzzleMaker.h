@@ -50,4 +50,12 @@ bool AttemptUntilAccepted(const PuzzleMaker& maker, std::int32_t discardTries,
                           const std::function<bool()>& cancelled,
                           const std::function<void(std::int32_t tries)>& progress);
 
+// Puzzles 1..count of a print-multiple run, each made by AttemptUntilAccepted
+// (no attempt thrown away) with progress(k, tries) after its attempts; once
+// puzzle k is accepted, accepted(k) runs, the puzzle is copied whole into
+// slot k - 1 and the job yields. Returns false as soon as a cancel is seen.
+bool FillPrintSlots(const PuzzleMaker& maker, int count, const std::function<bool()>& cancelled,
+                    const std::function<void(int k, std::int32_t tries)>& progress,
+                    const std::function<void(int k)>& accepted);
+
 }  // namespace dialogs

@@ -26,6 +26,7 @@ std::int64_t NowMs() {
 }
 
 std::int64_t g_last = 0;
+void (*g_watch)() = nullptr;
 }  // namespace
 
 void RunWorker(const std::function<void()>& body) {
@@ -42,6 +43,7 @@ bool InWorker() { return g_depth > 0; }
 
 void Yield() {
   if (g_depth == 0) return;
+  if (g_watch) g_watch();
   const std::int64_t now = NowMs();
   if (now - g_last < 15) return;
   g_last = now;
@@ -50,5 +52,9 @@ void Yield() {
 }
 
 long YieldProcessCount() { return g_processed; }
+
+namespace seams {
+void SetYieldWatch(void (*watch)()) { g_watch = watch; }
+}  // namespace seams
 
 }  // namespace platform

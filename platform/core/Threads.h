@@ -23,4 +23,11 @@ void Yield();
 // How many times Yield() actually processed events (for tests).
 long YieldProcessCount();
 
+namespace seams {
+// Called at every Yield() inside a worker body, whether or not it processes
+// events (benchmarks measure how far apart the yields of a loop lie);
+// nullptr removes it.
+void SetYieldWatch(void (*watch)());
+}  // namespace seams
+
 }  // namespace platform
