@@ -11,6 +11,7 @@
 #include "play/hexagon/HexagonInstall.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroInstall.h"
+#include "play/shared/MakeCurrent.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "records/Records.h"
 
@@ -31,18 +32,36 @@ void CopyToSlot(const Board& play, Board& slot, int lastRow, int lastCol) {
   }
 }
 
-// The accepted puzzle becomes the kind's current one: its header with a
-// fresh clock, the board, unpaused, nothing selected, no check showing.
-template <class Info, class Board>
-void MakeCurrent(Info info, Info& current, const Board& made, Board& board, bool& paused, std::int32_t& selectedRow,
-                 bool& checkMode) {
-  info.Elapsed = 0;
-  info.State = records::StatePlaying;
-  current = info;
-  paused = false;
-  board = made;
-  selectedRow = records::SelectNone;
-  checkMode = false;
+// A sum kind's maker (Kakuro, Hexagon): one attempt is the engine's pattern,
+// filling and solving steps, each run while the error code is still 0; an
+// accepted board is installed by the play module or copied rows and columns
+// 0..lastRow, 0..lastCol into a print slot.
+template <class Engine, class Info, class Work, class Board, class Install>
+PuzzleMaker SumMaker(const Engine& entries, const Info& info, const GeneratorSettings::TThresholds& tries,
+                     Install install, records::Array<Board, 24>& printBuffer, int lastRow, int lastCol) {
+  const auto engine = std::make_shared<const Engine>(entries);
+  const auto work = std::make_shared<Work>();
+  const auto play = std::make_shared<Board>();
+  const auto err = std::make_shared<std::int32_t>(0);
+  PuzzleMaker m;
+  m.tries = tries;
+  m.generate = [engine, work, err, info](bool) {
+    *err = 0;
+    CreationEngines::Step(engine->Pattern, *err, info, *work);
+    CreationEngines::Step(engine->Fill, *err, info, *work);
+    return *err == 0;
+  };
+  m.solve = [engine, work, play, err, info] {
+    CreationEngines::Step(engine->Solve, *err, info, *work, *play);
+    return *err == 0;
+  };
+  m.install = [play, info, install] { install(info, *play); };
+  m.toPrintSlot = [play, &printBuffer, lastRow, lastCol](int slot) {
+    CopyToSlot(*play, printBuffer[slot], lastRow, lastCol);
+  };
+  m.printLastRow = lastRow;
+  m.printLastCol = lastCol;
+  return m;
 }
 
 }  // namespace
@@ -70,7 +89,7 @@ PuzzleMaker SudokuMaker(const JobChoice& choice) {
   m.install = [play, diff] {
     SudokuCreate::TSudokuInfo info{};
     info.Difficulty = static_cast<std::int8_t>(diff);
-    MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::SudokuPuzzle, Sudoku::SudPaused, Sudoku::SelectedRow,
+    play::MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::SudokuPuzzle, Sudoku::SudPaused, Sudoku::SelectedRow,
                 Sudoku::CheckMode);
   };
   m.toPrintSlot = [play](int slot) {
@@ -110,7 +129,7 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
     info.Difficulty = static_cast<std::int8_t>(diff);
     info.LastRow = static_cast<std::int8_t>(n - 1);
     info.LastCol = static_cast<std::int8_t>(n - 1);
-    MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::FutoshikiPuzzle, Futoshiki::FutPaused,
+    play::MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::FutoshikiPuzzle, Futoshiki::FutPaused,
                 Futoshiki::SelectedRow, Futoshiki::CheckMode);
   };
   m.toPrintSlot = [play, n](int slot) { CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[slot], n - 1, n - 1); };
@@ -132,34 +151,14 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
   info.LastRow = static_cast<std::int8_t>(s.LastRow);
   info.LastCol = static_cast<std::int8_t>(s.LastCol);
   info.Symmetric = s.Symmetric;
-  const auto engine = std::make_shared<const CreationEngines::TKakuroEngine>(CreationEngines::KakuroEngine());
-  const auto work = std::make_shared<KakuroCreate::TWorkGrid>();
-  const auto play = std::make_shared<Kakuro::Board>();
-  const auto err = std::make_shared<std::int32_t>(0);
-
-  PuzzleMaker m;
-  m.tries = s.Tries;
+  PuzzleMaker m = SumMaker<CreationEngines::TKakuroEngine, KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid>(
+      CreationEngines::KakuroEngine(), info, s.Tries, Kakuro::InstallCreated, Kakuro::PrintKakuroPuzzle, s.LastRow,
+      s.LastCol);
   // Medium and Hard loosen their run shapes after many failed attempts, and
   // keep them loose for the rest of the job.
   m.relax = [s](std::int32_t tries) {
     if (tries > GeneratorSettings::KakuroRelaxAfter) GeneratorSettings::ApplyKakuro(s, true);
   };
-  m.generate = [engine, work, err, info](bool) {
-    *err = 0;
-    CreationEngines::Step(engine->Pattern, *err, info, *work);
-    CreationEngines::Step(engine->Fill, *err, info, *work);
-    return *err == 0;
-  };
-  m.solve = [engine, work, play, err, info] {
-    CreationEngines::Step(engine->Solve, *err, info, *work, *play);
-    return *err == 0;
-  };
-  m.install = [play, info] { Kakuro::InstallCreated(info, *play); };
-  m.toPrintSlot = [play, info](int slot) {
-    CopyToSlot(*play, Kakuro::PrintKakuroPuzzle[slot], info.LastRow, info.LastCol);
-  };
-  m.printLastRow = info.LastRow;
-  m.printLastCol = info.LastCol;
   return m;
 }
 
@@ -173,28 +172,9 @@ PuzzleMaker HexagonMaker(const JobChoice& choice) {
   info.Difficulty = diff;
   info.LastRow = s.EngineLastRow;
   info.LastCol = s.EngineLastCol;
-  const auto engine = std::make_shared<const CreationEngines::THexagonEngine>(CreationEngines::HexagonEngine());
-  const auto work = std::make_shared<HexagonCreate::TCreateGrid>();
-  const auto play = std::make_shared<Hexagon::Board>();
-  const auto err = std::make_shared<std::int32_t>(0);
-
-  PuzzleMaker m;
-  m.tries = s.Tries;
-  m.generate = [engine, work, err, info](bool) {
-    *err = 0;
-    CreationEngines::Step(engine->Pattern, *err, info, *work);
-    CreationEngines::Step(engine->Fill, *err, info, *work);
-    return *err == 0;
-  };
-  m.solve = [engine, work, play, err, info] {
-    CreationEngines::Step(engine->Solve, *err, info, *work, *play);
-    return *err == 0;
-  };
-  m.install = [play, info] { Hexagon::InstallCreated(info, *play); };
-  m.toPrintSlot = [play, s](int slot) { CopyToSlot(*play, Hexagon::PrintHexagonPuzzle[slot], s.LastRow, s.LastCol); };
-  m.printLastRow = s.LastRow;
-  m.printLastCol = s.LastCol;
-  return m;
+  return SumMaker<CreationEngines::THexagonEngine, HexagonCreate::THexagonInfo, HexagonCreate::TCreateGrid>(
+      CreationEngines::HexagonEngine(), info, s.Tries, Hexagon::InstallCreated, Hexagon::PrintHexagonPuzzle, s.LastRow,
+      s.LastCol);
 }
 
 }  // namespace dialogs

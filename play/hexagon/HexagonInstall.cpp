@@ -2,6 +2,7 @@
 
 #include "engines/sums/HexagonInfo.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/shared/MakeCurrent.h"
 
 namespace Hexagon {
 
@@ -9,13 +10,7 @@ void InstallCreated(const HexagonCreate::THexagonInfo& engineInfo, const Board& 
   HexagonCreate::THexagonInfo info = engineInfo;
   info.LastRow -= 2;
   info.LastCol -= 2;
-  info.Elapsed = 0;
-  info.State = records::StatePlaying;
-  HexagonCreate::HexagonInfo = info;
-  HexPaused = false;
-  HexagonPuzzle = board;
-  SelectedRow = records::SelectNone;
-  CheckMode = false;
+  play::MakeCurrent(info, HexagonCreate::HexagonInfo, board, HexagonPuzzle, HexPaused, SelectedRow, CheckMode);
 }
 
 }  // namespace Hexagon

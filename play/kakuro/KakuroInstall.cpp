@@ -2,17 +2,12 @@
 
 #include "engines/sums/KakuroInfo.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/shared/MakeCurrent.h"
 
 namespace Kakuro {
 
 void InstallCreated(const KakuroCreate::TKakuroInfo& info, const Board& board) {
-  KakuroCreate::KakuroInfo = info;
-  KakuroCreate::KakuroInfo.Elapsed = 0;
-  KakuroCreate::KakuroInfo.State = records::StatePlaying;
-  KakPaused = false;
-  KakuroPuzzle = board;
-  SelectedRow = records::SelectNone;
-  CheckMode = false;
+  play::MakeCurrent(info, KakuroCreate::KakuroInfo, board, KakuroPuzzle, KakPaused, SelectedRow, CheckMode);
 }
 
 }  // namespace Kakuro

@@ -319,23 +319,18 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         }
         CreationEngines::seams::SetKakuroEngine(ke);
         CreationEngines::seams::SetHexagonEngine(he);
-        if (multiple) {
-          auto d = Open<wndPrintMult>(screen);
+        auto run = [&](auto d) {
           dialog = d.get();
           cancel = d->bnCancel;
           d->rbDiff[2]->Push();
           d->rbSize[1]->Push();
           d->bnCreate->Push();
           holder = std::move(d);
-        } else {
-          auto d = Open<wndCreate>(screen);
-          dialog = d.get();
-          cancel = d->bnCancel;
-          d->rbDiff[2]->Push();
-          d->rbSize[1]->Push();
-          d->bnCreate->Push();
-          holder = std::move(d);
-        }
+        };
+        if (multiple)
+          run(Open<wndPrintMult>(screen));
+        else
+          run(Open<wndCreate>(screen));
         EXPECT_EQ(reached, 1);
         EXPECT_TRUE(closedInside);
         EXPECT_TRUE(Main().CreateCanceled);
