@@ -67,6 +67,8 @@ std::string Givens(const Board& b) {
 class SumJobs : public ::testing::Test {
  protected:
   void SetUp() override {
+    // As the launchers do: no clock counts while a dialog is up.
+    Main().StopTimer();
     Main().CreateCanceled = false;
     Preferences::MainFont = 14;
     Preferences::nPrintPages = 1;
