@@ -1,5 +1,5 @@
 // The commands of the left column: the warning before printing a board with
-// wrong digits, the dialogs each kind opens and the instructions texts.
+// wrong digits, the print dialogs, and the instructions texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,18 +14,18 @@
 #include "dialogs/wndPrint.h"
 #include "dialogs/wndPrintMult.h"
 #include "engines/latin/FutoshikiInfo.h"
+#include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
-#include "engines/sums/HexagonInfo.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DlgSupport.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
 #include "play/futoshiki/FutoshikiBoard.h"
-#include "play/kakuro/KakuroBoard.h"
 #include "play/hexagon/HexBoardFixture.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/KakuroBoard.h"
 #include "play/print/PrintTestSupport.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/SudokuBoard.h"
@@ -383,6 +383,61 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
     if (entry) Kakuro::KakuroPuzzle[2][6].Value = 8;
     wndPrint::Shared().cbPartial->SetValue(true);
     bool visible = !entry, ticked = true;
+    Actor user;
+    user.Soon([&] {
+      wndPrint& d = wndPrint::Shared();
+      visible = d.cbPartial->Visible();
+      ticked = d.cbPartial->Value();
+      d.bnPrint->Push();
+    });
+    w->ThisBtnIdx = RowPrint;
+    platform::seams::SetPrintDialogHandler(nullptr);
+    const auto run = printtest::PrintToPdf([&] { w->PrintThisKak(); });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(visible, entry);
+    if (!entry) {
+      EXPECT_FALSE(ticked);
+    }
+    ASSERT_TRUE(run.fileWritten);
+    EXPECT_EQ(run.pdfPages, 1);
+    const std::string header = std::string("Easy Kakuro puzzle : ") + dialogs::kAddressText;
+    EXPECT_GE(printtest::TextsOf(run.ops, header).size(), 1u);
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+    EXPECT_TRUE(w->KakCanvas->Visible());
+  }
+}
+
+// Print Multiple closed by Cancel or by Escape prints nothing, whatever the
+// print buffer holds; Create cancelled leaves the puzzle as it was.
+TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
+  w->ThisScreen = ScreenKakuro;
+  KakuroBoard(false);
+  const Kakuro::Board board = Kakuro::KakuroPuzzle;
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    w->ThisBtnIdx = RowPrintMultiple;
+    Actor user;
+    user.Soon([escape] {
+      if (escape)
+        platform::seams::DlgSendKey(wndPrintMult::Shared(), platform::EditField::kEscape);
+      else
+        wndPrintMult::Shared().bnCancel->Push();
+    });
+    w->PrintMultKak();
+    EXPECT_TRUE(w->CreateCanceled);
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+    EXPECT_TRUE(w->KakCanvas->Visible());
+  }
+  w->ThisBtnIdx = RowCreate;
+  Actor user;
+  user.Soon([] { wndCreate::Shared().bnCancel->Push(); });
+  w->CreateNewKak();
+  EXPECT_TRUE(Kakuro::KakuroPuzzle == board);
+  EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+  EXPECT_TRUE(w->KakCanvas->Visible());
+}
+
 // ---- Hexagon -----------------------------------------------------------------
 
 // A 9 x 9 Hexagon in play, the clock at 77 seconds, nothing selected.
@@ -466,56 +521,6 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
       wndPrint& d = wndPrint::Shared();
       visible = d.cbPartial->Visible();
       ticked = d.cbPartial->Value();
-      d.bnPrint->Push();
-    });
-    w->ThisBtnIdx = RowPrint;
-    platform::seams::SetPrintDialogHandler(nullptr);
-    const auto run = printtest::PrintToPdf([&] { w->PrintThisKak(); });
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(visible, entry);
-    if (!entry) {
-      EXPECT_FALSE(ticked);
-    }
-    ASSERT_TRUE(run.fileWritten);
-    EXPECT_EQ(run.pdfPages, 1);
-    const std::string header = std::string("Easy Kakuro puzzle : ") + dialogs::kAddressText;
-    EXPECT_GE(printtest::TextsOf(run.ops, header).size(), 1u);
-    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-    EXPECT_TRUE(w->KakCanvas->Visible());
-  }
-}
-
-// Print Multiple closed by Cancel or by Escape prints nothing, whatever the
-// print buffer holds; Create cancelled leaves the puzzle as it was.
-TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
-  w->ThisScreen = ScreenKakuro;
-  KakuroBoard(false);
-  const Kakuro::Board board = Kakuro::KakuroPuzzle;
-  for (bool escape : {false, true}) {
-    SCOPED_TRACE(escape ? "Escape" : "Cancel");
-    w->ThisBtnIdx = RowPrintMultiple;
-    Actor user;
-    user.Soon([escape] {
-      if (escape)
-        platform::seams::DlgSendKey(wndPrintMult::Shared(), platform::EditField::kEscape);
-      else
-        wndPrintMult::Shared().bnCancel->Push();
-    });
-    w->PrintMultKak();
-    EXPECT_TRUE(w->CreateCanceled);
-    EXPECT_EQ(printDialogs, 0);
-    EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-    EXPECT_TRUE(w->KakCanvas->Visible());
-  }
-  w->ThisBtnIdx = RowCreate;
-  Actor user;
-  user.Soon([] { wndCreate::Shared().bnCancel->Push(); });
-  w->CreateNewKak();
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == board);
-  EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-  EXPECT_TRUE(w->KakCanvas->Visible());
-}
-
       d.bnCancel->Push();
     });
     w->PrintThisHex();
