@@ -133,7 +133,9 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       EXPECT_FALSE(Kakuro::CheckMode);
       // Kakuro lists combinations: the highlighted digit is left alone.
       EXPECT_EQ(Main().ShowNo, 5);
-      EXPECT_EQ(Main().AllEdTimer->Text(), "");
+      // A new puzzle's clock starts at 0 (shown at the page's first tick).
+      const std::string clock = Main().AllEdTimer->Text();
+      EXPECT_TRUE(clock.empty() || clock == "00:00:00") << clock;
       EXPECT_NE(Main().Title(), "old");  // the page laid out again
     }
 }
@@ -171,7 +173,9 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
       EXPECT_NE(Hexagon::SelectedRow, 3);
       EXPECT_FALSE(Hexagon::CheckMode);
       EXPECT_EQ(Main().ShowNo, 5);
-      EXPECT_EQ(Main().AllEdTimer->Text(), "");
+      // A new puzzle's clock starts at 0 (shown at the page's first tick).
+      const std::string clock = Main().AllEdTimer->Text();
+      EXPECT_TRUE(clock.empty() || clock == "00:00:00") << clock;
       EXPECT_NE(Main().Title(), "old");
     }
 }

@@ -468,7 +468,8 @@ TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     HexagonInPlay(*w);
-    Hexagon::HexagonPuzzle[2][2].Value = 4;
+    // An entry, and a right one: printing asks nothing before its dialog.
+    Hexagon::HexagonPuzzle[2][2].Value = Hexagon::HexagonPuzzle[2][2].Number;
     const Hexagon::Board board = Hexagon::HexagonPuzzle;
     const auto header = HexagonCreate::HexagonInfo;
     bool hidden = false;
