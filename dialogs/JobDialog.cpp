@@ -23,10 +23,23 @@ void JobDialog::ShowModalWithinMain() {
   ShowModalWithin(wndMain::Instance());
 }
 
+namespace {
+// Dialogs whose cancelled jobs are still finishing their attempt.
+int g_mainHolds = 0;
+}  // namespace
+
 void JobDialog::Event_Close() {
   closed_ = true;
+  if (jobClosing_ || !wndMain::Exists()) return;
   // Escape and the close box cancel as the Cancel button does.
-  if (!jobClosing_ && wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+  wndMain::Instance().CreateCanceled = true;
+  // The dialog goes at once, but its job ends only after the attempt it is
+  // in; until then the main window (whose board is hidden) takes no
+  // command, so that no other dialog or action runs in between.
+  if (running_ && !holdsMain_) {
+    holdsMain_ = true;
+    if (g_mainHolds++ == 0) wndMain::Instance().SetInputEnabled(false);
+  }
 }
 
 void JobDialog::bnCancel_Action() {
@@ -48,15 +61,21 @@ void JobDialog::RunJob(const std::function<void()>& job) {
   if (running_ || closed_ || !job) return;
   running_ = true;
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{running_};
+    JobDialog& d;
+    ~Done() {
+      d.running_ = false;
+      if (!d.holdsMain_) return;
+      d.holdsMain_ = false;
+      if (--g_mainHolds == 0 && wndMain::Exists()) wndMain::Instance().SetInputEnabled(true);
+    }
+  } done{*this};
   platform::RunWorker(job);
 }
 
 void JobDialog::CloseAfterJob() {
   if (closed_) return;
   jobClosing_ = true;
+  completed_ = true;
   Close();
 }
 

@@ -31,6 +31,10 @@ class JobDialog : public platform::Window {
   bool IsClosed() const { return closed_; }
   // A job is running.
   bool JobRunning() const { return running_; }
+  // The dialog's own outcome: its job ran to the end and closed it. A
+  // Cancel (or Escape, or the close box) before that leaves it false,
+  // whatever happens to the shared flag meanwhile.
+  bool Completed() const { return completed_; }
 
   std::array<platform::RadioButton*, 3> rbDiff{};
 
@@ -54,6 +58,10 @@ class JobDialog : public platform::Window {
   bool closed_ = false;
   bool running_ = false;
   bool jobClosing_ = false;
+  bool completed_ = false;
+  // This dialog keeps the main window from taking commands while its
+  // cancelled job finishes the attempt it is in.
+  bool holdsMain_ = false;
 };
 
 // The one shown instance of a job dialog class: made when asked for and none
@@ -72,12 +80,15 @@ class SharedJobDialog {
   }
 
   // Shows the shared dialog modally within the main window; returns when it
-  // has closed and its job (if any) has returned.
-  static void Show() {
+  // has closed and its job (if any) has returned, with the dialog's own
+  // outcome (true: its job ran to the end).
+  static bool Show() {
     Dialog& d = Get();
     d.ShowModalWithinMain();
+    const bool completed = d.Completed();
     if (shared_.get() == &d && !d.JobRunning()) shared_.reset();
     DropRetired();
+    return completed;
   }
 
   // Discards the shared dialog unless its job is still running.

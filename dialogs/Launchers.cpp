@@ -65,10 +65,12 @@ void LaunchPrint(const shell::Kind& kind) {
 void LaunchPrintMult(const shell::Kind& kind) {
   platform::Canvas* board = BoardOf(kind);
   BeforeLauncherDialog(board);
-  wndPrintMult::ShowShared();
+  // Decided by this dialog's own outcome: the shared cancel flag may have
+  // been reset by another dialog while a cancelled run was finishing.
+  const bool completed = wndPrintMult::ShowShared();
   // The header names the difficulty the puzzles were made at.
   wndMain& w = wndMain::Instance();
-  if (!w.CreateCanceled)
+  if (completed)
     kind.printBuffer(w.nPrintRows, w.nPrintCols, w.nToCreate, w.nPerPage, Preferences::PrintAnswers,
                      PrintHeader(wndPrintMult::RunDifficulty(), kind.printMultKindText));
   AfterLauncherDialog(board, kind.index);

@@ -23,7 +23,7 @@ void LaunchCreate(const shell::Kind& kind);
 // completed answers" shown when the board holds entries (and hidden and
 // unticked otherwise).
 void LaunchPrint(const shell::Kind& kind);
-// The print-multiple dialog; unless it was cancelled, the print buffer is
+// The print-multiple dialog; when its run went to the end, the print buffer is
 // printed under the header: the difficulty word of the run, the kind's text
 // and the address.
 void LaunchPrintMult(const shell::Kind& kind);

@@ -17,7 +17,7 @@ std::int32_t g_runDifficulty = 2;
 }  // namespace
 
 wndPrintMult& wndPrintMult::Shared() { return dialogs::SharedJobDialog<wndPrintMult>::Get(); }
-void wndPrintMult::ShowShared() { dialogs::SharedJobDialog<wndPrintMult>::Show(); }
+bool wndPrintMult::ShowShared() { return dialogs::SharedJobDialog<wndPrintMult>::Show(); }
 void wndPrintMult::DiscardShared() { dialogs::SharedJobDialog<wndPrintMult>::Discard(); }
 
 std::int32_t wndPrintMult::RunDifficulty() { return g_runDifficulty; }

@@ -3,7 +3,7 @@
 // fixes six or two puzzles to a page), a page count of 1 to 4 and whether the
 // solutions are printed, then runs the print-multiple job of the current
 // kind, which fills the kind's print buffer and closes the dialog. The
-// launcher prints afterwards unless wndMain.CreateCanceled is set.
+// launcher prints afterwards only when this dialog's job ran to its end.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,8 +22,9 @@ class wndPrintMult : public dialogs::JobDialog {
   // closed dialog is replaced by a fresh one at the next request.
   static wndPrintMult& Shared();
   // Shows the shared dialog modally within the main window and returns when
-  // it has closed and its job (if any) has returned.
-  static void ShowShared();
+  // it has closed and its job (if any) has returned: true when the job ran
+  // to its end (the print buffer holds the run), false when cancelled.
+  static bool ShowShared();
   // Discards the shared dialog unless its job is still running (at the end
   // of the run, before the main window goes).
   static void DiscardShared();

@@ -214,6 +214,10 @@ void Window::Show() {
 void Window::Hide() { impl_->frame->hide(); }
 bool Window::IsVisible() const { return impl_->frame->isVisible(); }
 
+void Window::SetInputEnabled(bool on) { impl_->frame->setEnabled(on); }
+
+bool Window::InputEnabled() const { return impl_->frame->isEnabled(); }
+
 void Window::Close() { RaiseClose(); }
 
 void Window::RaiseClose() {

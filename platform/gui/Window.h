@@ -82,6 +82,10 @@ class Window {
   // only (no minimise or maximise button), and returns when it has closed.
   void ShowModalWithin(Window& parent);
   bool IsModal() const { return modal_; }
+  // Whether the window takes the user's input: mouse, keys, menus and their
+  // shortcuts. A window that takes none still shows and repaints.
+  void SetInputEnabled(bool on);
+  bool InputEnabled() const;
   // Repaints the whole window.
   void Refresh();
 

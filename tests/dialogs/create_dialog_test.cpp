@@ -36,6 +36,9 @@ class CreateDialog : public ::testing::Test {
     m.ThisScreen = ScreenSudoku;
     m.CreateCanceled = false;
     Preferences::MainFont = 14;
+    // As the launcher does before it shows the dialog: the clock must not
+    // count into the header records that the tests compare.
+    m.StopTimer();
   }
   void TearDown() override {
     CreationEngines::seams::Reset();
@@ -600,32 +603,33 @@ TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
   EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
 }
 
-// The user's Cancel reaches a running job within a tenth of a second when
-// the engine takes 20 ms per attempt and yields inside it.
+// The user's Cancel reaches a running job while the engine is inside an
+// attempt and yields there: the job ends with that attempt, and no further
+// attempt starts. The engine keeps yielding until the press has come, however
+// long the machine takes to deliver it.
 TEST_F(CreateDialog, CancelIsSeenPromptly) {
   MakeOldSudoku();
   const SudokuSnapshot before;
   CreationEngines::TSudokuEngine slow;
-  int attempts = 0;
+  dlgtest::Actor user;
+  int attempts = 0, pressedIn = 0;
   slow.Create = [&](int, SudokuCreate::TCreateGrid&) {
     ++attempts;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-    while (std::chrono::steady_clock::now() < until) platform::Yield();
+    if (attempts == 2)
+      user.After(0, [&] {
+        pressedIn = attempts;
+        wndCreate::Shared().bnCancel->Push();
+      });
+    // Bounded only so that a lost press cannot hang the run.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (attempts == 2 && pressedIn == 0 && std::chrono::steady_clock::now() < limit) platform::Yield();
     return false;
   };
   CreationEngines::seams::SetSudokuEngine(slow);
-  dlgtest::Actor user;
-  std::chrono::steady_clock::time_point pressed{};
   user.After(5, [&] { wndCreate::Shared().bnCreate->Push(); });
-  user.After(150, [&] {
-    pressed = std::chrono::steady_clock::now();
-    wndCreate::Shared().bnCancel->Push();
-  });
   wndCreate::ShowShared();
-  const auto seen = std::chrono::steady_clock::now();
-  ASSERT_NE(pressed, std::chrono::steady_clock::time_point{});
-  EXPECT_GE(attempts, 2);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(seen - pressed).count(), 100);
+  EXPECT_EQ(pressedIn, 2);
+  EXPECT_EQ(attempts, 2);
   before.ExpectUnchanged();
 }
 

@@ -20,7 +20,7 @@ TEST(DialogFrame, EveryDialogOffersACloseBoxOnly) {
     void (*show)();
   };
   for (const Row& row : {Row{"create", &wndCreate::ShowShared}, Row{"print", &wndPrint::ShowShared},
-                         Row{"print multiple", &wndPrintMult::ShowShared}}) {
+                         Row{"print multiple", [] { wndPrintMult::ShowShared(); }}}) {
     bool shown = false;
     Qt::WindowFlags flags;
     platform::seams::SetModalHook([&](platform::Window& w) {

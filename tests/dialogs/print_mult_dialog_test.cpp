@@ -3,7 +3,9 @@
 // the print buffer after a run, page counts on paper, Cancel and Escape.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "DialogTestSupport.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GeneratorSettings.h"
+#include "dialogs/Launchers.h"
+#include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"
@@ -21,6 +25,8 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "shell/FrameLayout.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -34,6 +40,9 @@ class PrintMultDialog : public ::testing::Test {
   void SetUp() override {
     Main().ThisScreen = ScreenSudoku;
     Main().CreateCanceled = true;
+    // As the launcher does before it shows the dialog: the clock must not
+    // count into the header records that the runs compare.
+    Main().StopTimer();
     Preferences::MainFont = 14;
     Preferences::nPrintPages = 1;
     Preferences::PrintAnswers = false;
@@ -413,6 +422,92 @@ TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
     EXPECT_EQ(Main().nPrintCols, 2);
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
   }
+}
+
+// A Cancel that comes in the yield right after an accepted puzzle keeps
+// nothing of it: the puzzle is not copied into its slot, no further attempt
+// runs after the dialog closed, and nothing is printed.
+TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
+  for (int k = 0; k < 24; ++k) Sudoku::PrintSudokuPuzzle[k][0][0].Spare = 3;
+  dlgtest::Actor user;
+  auto d = Open();
+  int creates = 0, solves = 0;
+  CreationEngines::TSudokuEngine e;
+  e.Create = [&](int, SudokuCreate::TCreateGrid& g) {
+    ++creates;
+    dlgtest::EasySudoku(g);
+    return true;
+  };
+  e.Solve = [&](int level, SudokuCreate::TCreateGrid& g, Sudoku::Board& p) {
+    const bool ok = SudokuCreate::SolveSudoku(level, g, p);
+    if (++solves == 2) {
+      // Puzzle 2 is accepted; the press waits for the job's next yield,
+      // which comes once the yield period has passed.
+      user.After(0, [&] { d->bnCancel->Push(); });
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+      while (std::chrono::steady_clock::now() < until) {
+      }
+    }
+    return ok;
+  };
+  CreationEngines::seams::SetSudokuEngine(e);
+  d->rbDiff[0]->Push();
+  d->bnCreate->Push();
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_FALSE(d->Completed());
+  EXPECT_EQ(creates, 2);
+  EXPECT_EQ(Sudoku::PrintSudokuPuzzle[0][0][0].Spare, 0);
+  for (int k = 1; k < 6; ++k) EXPECT_EQ(Sudoku::PrintSudokuPuzzle[k][0][0].Spare, 3) << "slot " << k;
+}
+
+// A cancelled run never prints, whatever happens to the shared cancel flag
+// before its job has returned. Here the user gets another dialog in while
+// the cancelled attempt finishes (a Futoshiki Create that runs to its end and
+// resets the flag): the launcher still prints nothing, and the main window
+// took no input in that gap.
+TEST_F(PrintMultDialog, CancelledRunNeverPrintsEvenIfAnotherDialogRanMeanwhile) {
+  int printDialogs = 0;
+  platform::seams::SetPrintDialogHandler([&]() -> std::optional<std::string> {
+    ++printDialogs;
+    return std::nullopt;
+  });
+  // The user asks for an Easy run in whichever dialog comes up.
+  bool createdMeanwhile = false;
+  platform::seams::SetModalHook([&](platform::Window& w) {
+    if (auto* pm = dynamic_cast<wndPrintMult*>(&w)) {
+      pm->rbDiff[0]->Push();
+      pm->bnCreate->Push();
+    }
+    if (auto* c = dynamic_cast<wndCreate*>(&w)) {
+      c->rbDiff[0]->Push();
+      c->bnCreate->Push();
+      createdMeanwhile = c->Completed() && !Main().CreateCanceled;
+    }
+  });
+  auto sudoku = std::make_shared<Script>();
+  dlgtest::UseFutoshikiScript(std::make_shared<Script>());
+  bool heldInTheGap = false;
+  sudoku->onCreate = [&](int attempt) {
+    if (attempt != 2) return;
+    wndPrintMult::Shared().bnCancel->Push();
+    // The dialog has gone; its attempt goes on.
+    heldInTheGap = !Main().InputEnabled();
+    Main().ClickLeft(KindFutoshiki, shell::SelectorRowY(Main().SelectBtn[KindFutoshiki]->Height(), RowCreate));
+  };
+  dlgtest::UseSudokuScript(sudoku);
+  dialogs::LaunchPrintMult(*shell::KindAt(KindSudoku));
+  EXPECT_TRUE(heldInTheGap);
+  EXPECT_TRUE(createdMeanwhile);
+  EXPECT_EQ(sudoku->createCalls, 2);
+  EXPECT_EQ(printDialogs, 0);
+  EXPECT_TRUE(Main().InputEnabled());
+  // A run that goes to its end prints.
+  sudoku->onCreate = nullptr;
+  Main().ThisScreen = ScreenSudoku;
+  dialogs::LaunchPrintMult(*shell::KindAt(KindSudoku));
+  EXPECT_EQ(printDialogs, 1);
+  platform::seams::SetModalHook(nullptr);
+  platform::seams::SetPrintDialogHandler(nullptr);
 }
 
 }  // namespace
