@@ -52,12 +52,13 @@ void PaintMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int 
     const int c = (d - 1) % 3, r = (d - 1) / 3;
     g.DrawString(std::to_string(d), Trunc(x + c * k.t + k.xoff), Trunc(y + r * k.t + k.yoff));
   }
+  // The dividers end on the outline's last pixel (x + s - 1), not past it.
   g.SetPenWidth(1);
   for (int i = 1; i <= 2; ++i) {
     const int xi = Trunc(x + i * k.t);
     const int yi = Trunc(y + i * k.t);
-    g.DrawLine(xi, y, xi, y + k.s);
-    g.DrawLine(x, yi, x + k.s, yi);
+    g.DrawLine(xi, y, xi, y + k.s - 1);
+    g.DrawLine(x, yi, x + k.s - 1, yi);
   }
 }
 

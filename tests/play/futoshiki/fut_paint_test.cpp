@@ -209,6 +209,35 @@ TEST_F(FutoshikiPaintTest, PaintNeverYields) {
   KeyboardMode = false;
 }
 
+// The lines between the pencil-mark cells stay inside their square's
+// outline: with no signs on the board, nothing is drawn in the gaps between
+// the squares, at every size and at pitches whose thirds are not whole.
+TEST_F(FutoshikiPaintTest, MarkCellDividersStayInsideTheOutline) {
+  for (int n : {5, 7, 9}) {
+    for (int width : {9 * 50, 9 * 50 + 7, 9 * 56 + 4}) {
+      SCOPED_TRACE(testing::Message() << n << " x " << n << ", width " << width);
+      futtest::InstallBoard(n);
+      for (auto& row : FutoshikiPuzzle)
+        for (auto& sq : row) sq.AcrossArrow = sq.DownArrow = 0;
+      KeyboardMode = false;
+      CheckMode = false;
+      auto pic = Render(width, width);
+      const int p = width / n, s = 4 * p / 5;
+      int outside = 0;
+      for (int y = 0; y < width; ++y)
+        for (int x = 0; x < width; ++x) {
+          const bool inBox = x % p < s && y % p < s && x / p < n && y / p < n;
+          if (!inBox && pic->Pixel(x, y) != play::kColBack) ++outside;
+        }
+      EXPECT_EQ(outside, 0);
+      // The dividers still reach the outline.
+      const int t = static_cast<int>(static_cast<float>(s) / 3.0f);
+      EXPECT_EQ(pic->Pixel(t, s - 2), play::kColPencil);
+      EXPECT_EQ(pic->Pixel(s - 2, t), play::kColPencil);
+    }
+  }
+}
+
 TEST_F(FutoshikiPaintTest, ScreenshotsOfFiveAndNine) {
   const std::string dir = testenv::ShotDir();
   std::filesystem::create_directories(dir);
