@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 
@@ -261,6 +262,12 @@ void Window::ShowModalWithin(Window& parent) {
       frame->hide();
       if (frame->parentWidget()) frame->setParent(nullptr, frame->windowFlags());
       w->modal_ = false;
+      // The style keeps what it drew of the window's buttons in a shared
+      // cache of pictures, filed under the window's own palette; a dialog
+      // made afresh for every showing never finds them again, and the cache
+      // would grow by some 20 kB a showing up to its limit. They go with the
+      // showing; the main window's are drawn again at its next repaint.
+      QPixmapCache::clear();
     }
   } showing{this, &destroyed};
   impl_->destroyed = &destroyed;
