@@ -86,6 +86,8 @@ const Kind kSudoku{
     [](std::int32_t, std::int32_t, std::int32_t count, std::int32_t perPage, bool answers,
        const std::string& header) { Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
     " Sudoku puzzles : ",
+    false,  // the instructions leave the selection alone
+    Sudoku::Finished,
 };
 
 const Kind kKakuro{
@@ -156,6 +158,8 @@ const Kind kFutoshiki{
     " Futoshiki puzzle : ",
     PrintBuffer<Futoshiki::PrintPuzzle>,
     " Futoshiki Dodoraz : ",
+    false,  // the instructions leave the selection alone
+    Futoshiki::Finished,
 };
 
 const Kind kHexagon{

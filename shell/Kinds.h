@@ -108,6 +108,12 @@ struct Kind {
   // The instructions first give a board with nothing selected its starting
   // selection (InitClick).
   bool selectBeforeHints = false;
+
+  // ---- The clock ------------------------------------------------------------------
+  // The puzzle is done with (solved on the board, or revealed by Solve): its
+  // clock stands still and " Solved" shows in place of Pause. nullptr: only
+  // the revealed state counts.
+  bool (*finished)() = nullptr;
 };
 
 // The entry of a kind index 0..3; nullptr for any other.

@@ -57,7 +57,9 @@ class MainFrame : public play::Frame {
   }
   bool SetPuzzEnabled(int index, bool enabled) override {
     if (index < 0 || index > 5 || !w_.AllbnPuzz[index]) return false;
-    w_.AllbnPuzz[index]->SetEnabled(enabled);
+    // A disabled column (a paused puzzle) keeps every puzzle button off,
+    // whatever the kind's button states say, until it is enabled again.
+    w_.AllbnPuzz[index]->SetEnabled(enabled && w_.ButtonsEnabled);
     return true;
   }
 

@@ -372,7 +372,18 @@ shell::ClockTimer ReadTimer(const platform::Timer& t) {
 }  // namespace
 
 void wndMain::StartTimer() {
-  if (!KindOf(ThisScreen) || Paused(ThisScreen)) return;
+  const Kind* k = KindOf(ThisScreen);
+  if (!k || Paused(ThisScreen)) return;
+  // A puzzle that is done with keeps its clock stopped and " Solved" in
+  // place of Pause, whoever asks for the clock (a page switch, the end of a
+  // dialog).
+  if (*k->state == shell::kStateRevealed || (k->finished && k->finished())) {
+    StopTimer();
+    AllbnPause->SetVisible(false);
+    AllCompleted->SetVisible(true);
+    AllEdTimer->SetEnabled(false);
+    return;
+  }
   AllbnPause->SetVisible(true);
   AllCompleted->SetVisible(false);
   AllEdTimer->SetEnabled(true);
@@ -539,6 +550,8 @@ void wndMain::ClickAllbnResume() {
 }
 
 void wndMain::ClickAllbnMode(std::int32_t index) {
+  // While paused nothing changes the board, whatever a relayout left enabled.
+  if (Paused(ThisScreen)) return;
   if (const Kind* k = KindOf(ThisScreen)) {
     k->bnModeAction(index);
     k->IncSave();
@@ -547,7 +560,7 @@ void wndMain::ClickAllbnMode(std::int32_t index) {
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
   const Kind* k = KindOf(ThisScreen);
-  if (!k) return;
+  if (!k || *k->paused) return;
   k->bnPuzzAction(index);
   if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
 }
@@ -561,7 +574,7 @@ void wndMain::ClickAllbnSave() {
 
 void wndMain::ClickAllbnLoad() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k) return;
+  if (!k || *k->paused) return;
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
     (this->*k->Update)();

@@ -69,6 +69,7 @@ void ReClick() { Play::ReClick(); }
 void KeyTextChanged() { Play::KeyTextChanged(); }
 bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
+bool Finished() { return Play::Finished(); }
 void bnModeAction(int mode) { Play::bnModeAction(mode); }
 void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, FutPaused); }
 void bnPuzzAction(int index) { Play::bnPuzzAction(index); }

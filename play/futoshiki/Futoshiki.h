@@ -15,6 +15,9 @@ void InitClick();
 void ReClick();
 // Enabled and pressed states of the right-hand controls.
 void SetButtons();
+// The puzzle is done with (solved on the board, or revealed by Solve): the
+// clock stands still and " Solved" shows in place of Pause.
+bool Finished();
 // 0 mouse mode, 1 keyboard mode.
 void bnModeAction(std::int32_t index);
 // 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.

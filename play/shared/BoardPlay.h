@@ -141,14 +141,33 @@ struct BoardPlay {
 
   // Text typed into a square since the last undo step was recorded.
   static inline bool typedSinceStep = false;
+  // The step that holds the board Solve revealed (0: none in the history);
+  // every step from it on belongs to the revealed puzzle. Solve marks the
+  // step that records it as pending.
+  static inline std::int32_t revealedStep = 0;
+  static inline bool revealPending = false;
+
+  // Records the board as a new step when it differs from the current one.
+  static void RecordStep() {
+    const std::int32_t before = Kind::ThisSaveIdx;
+    Ring().Record(Kind::Puzzle, Selection());
+    // A new step at or below the revealed one replaces it: the revealed
+    // board is no longer in the history.
+    if (Kind::ThisSaveIdx != before && revealedStep >= Kind::ThisSaveIdx) revealedStep = 0;
+    if (revealPending) revealedStep = Kind::ThisSaveIdx;
+    revealPending = false;
+  }
 
   static void IncSave() {
     typedSinceStep = false;
-    if (Kind::Playable()) Ring().Record(Kind::Puzzle, Selection());
+    if (Kind::Playable()) RecordStep();
     SetButtons();
   }
 
   static void InitSave() {
+    revealedStep = 0;
+    // A puzzle that was already revealed stays so from its first step.
+    revealPending = Kind::Playable() && Kind::Info.State == records::StateRevealed;
     if (Kind::Playable())
       Ring().Clear();
     else
@@ -173,16 +192,49 @@ struct BoardPlay {
     return fc.empty;
   }
 
+  // Every counted square holds its solution (as CheckFilled leaves it: a
+  // typed digit counts once it has become the square's value).
+  static bool BoardSolved() {
+    if (!Kind::Playable()) return false;
+    const Area a = Kind::PlayArea();
+    for (int r = a.firstRow; r <= a.lastRow; ++r)
+      for (int c = a.firstCol; c <= a.lastCol; ++c) {
+        const auto& sq = Kind::Puzzle[r][c];
+        if (Squares::Counts(sq) && sq.Value != Squares::Solution(sq)) return false;
+      }
+    return true;
+  }
+
+  // The puzzle is done with: solved on the board, or revealed by Solve. The
+  // clock stands still and " Solved" shows in place of Pause.
+  static bool Finished() { return Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved()); }
+
+  // Whether the board was solved when the buttons were last set.
+  static inline bool solvedBefore = false;
+
   // ---- button states -------------------------------------------------
 
+  // Sets the buttons from the board, and keeps the state, the clock and the
+  // Pause button in agreement with it: a board that is no longer solved
+  // (an entry erased or changed, Undo or Redo to an unsolved step) is played
+  // again, with the clock going on from where it stopped.
   static void SetButtons() {
+    const bool solved = BoardSolved();
+    if (!solved && Kind::Playable()) {
+      const bool wasFinished = solvedBefore || Kind::Info.State == records::StateRevealed;
+      Kind::Info.State = records::StatePlaying;
+      if (wasFinished) View::StartTimer();
+    }
+    solvedBefore = solved;
     const bool allFilled = !Kind::Playable() || AllOpenFilled<Squares>(Kind::Puzzle, Kind::PlayArea());
     const UndoIndexes ix = Indexes();
     View::SetModeButtons(Kind::KeyboardMode);
     View::SetPuzzEnabled(PuzzSolve, !allFilled);
     View::SetPuzzEnabled(PuzzCheck, !Kind::CheckMode);
     View::SetPuzzEnabled(PuzzUndo, CanUndo(ix));
-    View::SetPuzzEnabled(PuzzRedo, CanRedo(ix));
+    // Typing after an Undo starts a new branch of the history: the step it
+    // will be recorded as replaces the ones Redo could reach.
+    View::SetPuzzEnabled(PuzzRedo, CanRedo(ix) && !typedSinceStep);
     View::SetPuzzEnabled(PuzzPencilmarks, !Kind::KeyboardMode);
   }
 
@@ -250,6 +302,7 @@ struct BoardPlay {
     View::KeyShow(false);
     View::StopTimer();
     Kind::Info.State = records::StateRevealed;
+    revealPending = true;
     View::RefreshCanvas();
   }
 
@@ -259,7 +312,7 @@ struct BoardPlay {
     // Digits typed into the key field enter the history only at the next
     // step; record them first, so that Undo takes back just what was typed
     // and Redo can bring it back, instead of losing it for good.
-    if (typedSinceStep) Ring().Record(Kind::Puzzle, Selection());
+    if (typedSinceStep) RecordStep();
     typedSinceStep = false;
     Preferences::TSaveInfo restored;
     if (!Ring().Step(back, Kind::Puzzle, restored)) return;
@@ -269,6 +322,14 @@ struct BoardPlay {
     Kind::SelectedCol = restored.SelectedCol;
     if constexpr (kHalves) Kind::SelectedAcross = restored.SelectedAcross;
     CheckFilled();
+    // The revealed board comes back revealed; any other step is played
+    // (SetButtons restarts the clock when the board was solved before).
+    const bool revealed = revealedStep > 0 && Kind::ThisSaveIdx >= revealedStep && BoardSolved();
+    Kind::Info.State = revealed ? records::StateRevealed : records::StatePlaying;
+    if (revealed) {
+      View::StopTimer();
+      View::ShowCompleted();
+    }
     View::RefreshCanvas();
     if (!(Kind::ThisSaveIdx > Kind::MinSaveIdx && Kind::SelectedRow < 0)) ReClick();
     // A field left showing with nothing selected (or a given selected) would

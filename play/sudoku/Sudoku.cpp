@@ -65,6 +65,7 @@ void ReClick() { Play::ReClick(); }
 void KeyTextChanged() { Play::KeyTextChanged(); }
 bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
+bool Finished() { return Play::Finished(); }
 void bnModeAction(std::int32_t index) { Play::bnModeAction(index); }
 void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, SudPaused); }
 void bnPuzzAction(std::int32_t index) { Play::bnPuzzAction(index); }

@@ -258,12 +258,13 @@ TEST_F(FutoshikiPlay, SolveCheckAndPencilmarks) {
   EXPECT_TRUE(V().completedShown);
   EXPECT_FALSE(V().timerRunning);
   EXPECT_EQ(SelectedRow, -1);
-  // An Undo after Solve leaves the clock stopped and the note shown.
+  // An Undo after Solve plays the board again: the clock runs, the note
+  // goes.
   bnPuzzAction(PuzzUndo);
   EXPECT_EQ(FutoshikiPuzzle[0][1].Value, -1);
-  EXPECT_TRUE(V().completedShown);
-  EXPECT_FALSE(V().timerRunning);
-  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, records::StateRevealed);
+  EXPECT_FALSE(V().completedShown);
+  EXPECT_TRUE(V().timerRunning);
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, records::StatePlaying);
 }
 
 TEST_F(FutoshikiPlay, ModeSwitchRoundTripsTexts) {

@@ -275,7 +275,44 @@ class Monkey {
       return fail("Sudoku given or solution changed at square " + std::to_string(at));
     if (const int at = futGivens_.BrokenIn(FutoshikiGivens()); at >= 0)
       return fail("Futoshiki given, solution or sign changed at square " + std::to_string(at));
+    if (const std::string why = ClockDisagrees(); !why.empty()) return fail(why);
     return true;
+  }
+
+  // On a board page the state, the clock and the Pause button agree with
+  // the board: a finished puzzle (solved, or revealed by Solve) shows
+  // " Solved" with the clock stopped, any other is played with the clock
+  // running; a paused one offers no puzzle action.
+  std::string ClockDisagrees() const {
+    if (w_->ThisBtnIdx != RowSolve) return "";
+    bool paused = false, finished = false;
+    std::int8_t state = 0;
+    if (w_->ThisScreen == ScreenSudoku) {
+      paused = Sudoku::SudPaused;
+      finished = Sudoku::Finished();
+      state = SudokuCreate::SudokuInfo.State;
+    } else if (w_->ThisScreen == ScreenFutoshiki && Futoshiki::BoardSize() > 0) {
+      paused = Futoshiki::FutPaused;
+      finished = Futoshiki::Finished();
+      state = FutoshikiCreate::FutoshikiInfo.State;
+    } else {
+      return "";
+    }
+    const bool running = w_->PuzzleTimer->Running();
+    if (paused) {
+      if (running) return "paused with the clock running";
+      for (const auto* b : w_->AllbnPuzz)
+        if (b->Enabled()) return "paused with a puzzle action offered";
+      return "";
+    }
+    if (finished) {
+      if (running || !w_->AllCompleted->Visible() || w_->AllbnPause->Visible())
+        return "a finished puzzle without \" Solved\" and a stopped clock";
+    } else if (!running || w_->AllCompleted->Visible() || !w_->AllbnPause->Visible() ||
+               state != records::StatePlaying) {
+      return "an unfinished puzzle not in play (state " + std::to_string(state) + ")";
+    }
+    return "";
   }
 
   void Remember() {

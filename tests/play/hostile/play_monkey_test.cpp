@@ -1,7 +1,8 @@
 // Seeded random play on the main window, Sudoku and Futoshiki of every size:
 // whatever the user presses, types, pastes, resizes or loads, nothing throws,
-// the undo indexes stay in order within 1..1000, the givens stay and Undo
-// followed by Redo gives back the board.
+// the undo indexes stay in order within 1..1000, the givens stay, Undo
+// followed by Redo gives back the board, and the state, the clock and the
+// Pause button agree with the board.
 #include <gtest/gtest.h>
 
 #include "PlayMonkey.h"

@@ -1,6 +1,8 @@
 // The puzzle actions, the input modes and the button states of Sudoku.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SudokuFixture.h"
 
 namespace sudokutest {
@@ -44,7 +46,7 @@ TEST_F(ActionsTest, RestartInKeyboardModeSelectsTheFirstEmptySquare) {
   EXPECT_EQ(Sudoku::SaveInfo[1].SelectedCol, 1);
 }
 
-TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoKeepsTheClockStopped) {
+TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoPlaysOn) {
   Press(1, 1, 2, true);
   Sudoku::SelectedRow = 1;
   Sudoku::bnPuzzAction(PuzzSolve);
@@ -60,11 +62,74 @@ TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoKeepsTheClockStopped
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
+  // Undo takes the board out of the solved state: it is played again, the
+  // clock going on from where it stopped; Redo reveals it again.
+  const std::int32_t elapsed = SudokuCreate::SudokuInfo.Elapsed;
   Sudoku::bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(2, 2).Value, -1);
+  EXPECT_FALSE(Ui().completedShown);
+  EXPECT_TRUE(Ui().timerRunning);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, elapsed);
+  EXPECT_FALSE(Sudoku::Finished());
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sq(2, 2).Value, Sq(2, 2).Solution);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
+  EXPECT_TRUE(Sudoku::Finished());
+}
+
+// The state, the clock and the completion note follow the board through
+// every way in and out of a solved board: completed by the user, revealed
+// by Solve, erased, undone and redone, and a new step after an Undo past
+// the revealed board (which drops it from the history).
+TEST_F(ActionsTest, StateClockAndSolvedNoteFollowTheBoard) {
+  struct Shown {
+    bool solvedNote, clock;
+    int state;
+  };
+  const Shown playing{false, true, 2}, completed{true, false, 2}, revealed{true, false, 1};
+  const auto right = [] { Press(4, 5, Sq(4, 5).Solution); };
+  const auto erase = [] { Press(4, 5, 1); };
+  const auto undo = [] { Sudoku::bnPuzzAction(PuzzUndo); };
+  const auto redo = [] { Sudoku::bnPuzzAction(PuzzRedo); };
+  const auto solve = [] {
+    Sudoku::bnPuzzAction(PuzzSolve);
+    Sudoku::IncSave();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    Shown want;
+  };
+  const Step steps[] = {
+      {"completed by the user", right, completed},
+      {"the last digit erased", erase, playing},
+      {"undo to the completed board", undo, completed},
+      {"undo before the last digit", undo, playing},
+      {"Solve", solve, revealed},
+      {"a revealed digit erased", erase, playing},
+      {"undo to the revealed board", undo, revealed},
+      {"undo before Solve", undo, playing},
+      {"redo of Solve", redo, revealed},
+      {"undo before Solve again", undo, playing},
+      // A new step here replaces the revealed one: the same board entered
+      // by hand is the user's own, also when redone.
+      {"completed by hand after Solve was undone", right, completed},
+      {"undo and redo of the hand-made step", [&] { undo(), redo(); }, completed},
+      {"Restart after Solve", [&] { solve(), Sudoku::bnPuzzAction(PuzzRestart); }, playing},
+  };
+  FillAllBut({{4, 5}});
+  Sudoku::IncSave();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Ui().completedShown, step.want.solvedNote);
+    EXPECT_EQ(Ui().timerRunning, step.want.clock);
+    EXPECT_EQ(SudokuCreate::SudokuInfo.State, step.want.state);
+    EXPECT_EQ(Sudoku::Finished(), step.want.solvedNote);
+  }
 }
 
 TEST_F(ActionsTest, CheckUndoAtStepOneAndRedoAtTheNewestStepChangeNothing) {

@@ -68,6 +68,37 @@ TEST_F(KeyboardTest, UndoTakesBackTypedDigitsAndRedoRestoresThem) {
   EXPECT_TRUE(Sudoku::KeyboardMode);
 }
 
+// Typing after an Undo starts a new branch: Redo goes off at once (it
+// could only bring back the step the typing replaces). Undo takes the typing
+// back and Redo then brings it back, not the older branch.
+TEST_F(KeyboardTest, TypingAfterUndoEndsRedoAndUndoRedoTheTyping) {
+  Select(0, 1);
+  Type("4");
+  Select(0, 2);
+  Type("5");
+  Select(0, 4);
+  Sudoku::bnPuzzAction(PuzzUndo);
+  ASSERT_EQ(Sq(0, 2).ThisText.Get(), "");
+  ASSERT_TRUE(Ui().puzzEnabled[PuzzRedo]);
+  ASSERT_EQ(Sel(), std::make_pair(0, 2));
+  Type("6");
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
+  // Were Redo pressed anyway (no button or menu offers it), the typing
+  // stays.
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
+  EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
+  Sudoku::bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sq(0, 2).ThisText.Get(), "");
+  EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
+  EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
+  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
+  EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
+  EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
+}
+
 TEST_F(KeyboardTest, PressShowsTheSquaresTextAtItsSize) {
   Sq(3, 4).ThisText.Set("123");
   Select(3, 4);

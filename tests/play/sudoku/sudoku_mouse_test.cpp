@@ -73,10 +73,10 @@ TEST_F(MouseTest, CompletionRightStopsTheClockAndShowsSolved) {
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  // Erasing afterwards leaves the completed display as it is.
+  // Erasing afterwards plays the board again: the clock goes on.
   Press(4, 5, 1);
-  EXPECT_TRUE(Ui().completedShown);
-  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_FALSE(Ui().completedShown);
+  EXPECT_TRUE(Ui().timerRunning);
   EXPECT_FALSE(Sudoku::CheckMode);
 }
 
