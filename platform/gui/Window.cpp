@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/gui/Application.h"
@@ -31,6 +32,23 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
 void FrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) Guarded([this] { owner->RaiseActivate(); });
+  // A sheet asks for no minimise button, yet some window managers offer one
+  // anyway and take the parent along, leaving nothing on screen to answer.
+  // A sheet minimised that way comes straight back, with its parent.
+  if (e->type() == QEvent::WindowStateChange && isMinimized() && owner->IsModal()) {
+    QTimer::singleShot(0, this, [this] {
+      if (!owner->IsModal()) return;
+      if (QWidget* p = parentWidget()) {
+        QWidget* top = p->window();
+        top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+        top->show();
+      }
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+      show();
+      raise();
+      activateWindow();
+    });
+  }
 }
 
 void FrameWidget::resizeEvent(QResizeEvent* e) {

@@ -3,6 +3,8 @@
 // the unhandled-exception handling.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -345,6 +347,39 @@ TEST(Windows, ControlsOpenBeforeTheWindowAndModalShowReturnsOnClose) {
   d2.ShowModalWithin(parent);
   seams::SetModalHook(nullptr);
   EXPECT_EQ(log2, (std::vector<std::string>{"control", "window", "close"}));
+}
+
+// Some window managers offer a minimise button on a sheet even though it
+// asks for none, and minimise its parent with it: both come back at once.
+TEST(Windows, AMinimisedSheetComesBackWithItsParent) {
+  struct Sheet : Window {
+    bool minimised = false, sheetBack = false, parentBack = false;
+    QWidget* parentFrame = nullptr;
+    Sheet() {
+      auto* look = Create<Timer>("look");
+      look->SetMode(Timer::kModeSingle);
+      look->SetPeriod(150);
+      look->Action = [this] {
+        sheetBack = !Widget()->isMinimized() && Widget()->isVisible();
+        parentBack = !parentFrame->isMinimized();
+        Close();
+      };
+    }
+  };
+  Window parent;
+  parent.Open();
+  Sheet d;
+  d.parentFrame = parent.Widget();
+  seams::SetModalHook([&](Window& shown) {
+    parent.Widget()->setWindowState(Qt::WindowMinimized);
+    shown.Widget()->setWindowState(Qt::WindowMinimized);
+    d.minimised = shown.Widget()->isMinimized();
+  });
+  d.ShowModalWithin(parent);
+  seams::SetModalHook(nullptr);
+  EXPECT_TRUE(d.minimised);
+  EXPECT_TRUE(d.sheetBack);
+  EXPECT_TRUE(d.parentBack);
 }
 
 TEST(Windows, SizesTheProgramSetsRaiseNoResizeEventAndKeepTheLimits) {
