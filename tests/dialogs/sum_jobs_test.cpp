@@ -23,6 +23,7 @@
 #include "engines/sums/KakuroTestGrids.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -418,6 +419,30 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
     EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
     EXPECT_TRUE(Kakuro::KakuroPuzzle == kakBoard);
     EXPECT_TRUE(Hexagon::HexagonPuzzle == hexBoard);
+  }
+}
+
+// Two pages of two with the answers: the puzzles, then their answers, on
+// paper through the kind's own print of the buffer.
+TEST_F(SumJobs, TwoPagesWithAnswersPrintFourPages) {
+  for (int screen : {ScreenKakuro, ScreenHexagon}) {
+    SCOPED_TRACE(screen);
+    Preferences::nPrintPages = 2;
+    Preferences::PrintAnswers = false;
+    auto d = Open<wndPrintMult>(screen);
+    d->rbDiff[0]->Push();
+    d->rbSize[1]->Push();
+    d->cbAnswers->Push();
+    d->bnCreate->Push();
+    ASSERT_TRUE(d->IsClosed());
+    ASSERT_EQ(Main().nToCreate, 4);
+    ASSERT_TRUE(Preferences::PrintAnswers);
+    const shell::Kind* kind = shell::KindOfScreen(screen);
+    const int pages = dlgtest::PrintToPdf([&] {
+      kind->printBuffer(Main().nPrintRows, Main().nPrintCols, Main().nToCreate, Main().nPerPage,
+                        Preferences::PrintAnswers, "Easy puzzles");
+    });
+    EXPECT_EQ(pages, 4);
   }
 }
 

@@ -531,4 +531,33 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
   }
 }
 
+// Print in the print dialog prints the current Hexagon, alone on its page,
+// under the header of its difficulty; the board, clock and buffer slots
+// other than the first are left alone.
+TEST_F(CommandsTest, HexagonPrintPrintsTheCurrentBoard) {
+  HexagonInPlay(*w);
+  Preferences::PrintAnswers = true;
+  Hexagon::PrintHexagonPuzzle[1] = Hexagon::Board{};
+  Actor user;
+  user.Soon([] {
+    wndPrint& d = wndPrint::Shared();
+    d.cbAnswers->SetValue(true);
+    d.bnPrint->Push();
+  });
+  const Hexagon::Board board = Hexagon::HexagonPuzzle;
+  auto run = printtest::PrintToPdf([&] { w->PrintThisHex(); });
+  ASSERT_TRUE(run.fileWritten);
+  EXPECT_EQ(run.pdfPages, 1);
+  const std::string header = std::string("Medium Hexagon puzzle : ") + dialogs::kAddressText;
+  // Drawn again for the solutions below the puzzle.
+  EXPECT_EQ(printtest::TextsOf(run.ops, header).size(), 2u);
+  EXPECT_FALSE(printtest::OfKind(run.ops, PrintCommon::DrawOp::Polygon).empty());
+  for (int r = 0; r <= 9; ++r)
+    for (int c = 0; c <= 9; ++c) EXPECT_TRUE(Hexagon::PrintHexagonPuzzle[0][r][c] == board[r][c]) << r << ", " << c;
+  EXPECT_TRUE(Hexagon::PrintHexagonPuzzle[1] == Hexagon::Board{});
+  EXPECT_TRUE(Hexagon::HexagonPuzzle == board);
+  EXPECT_EQ(w->ThisBtnIdx, RowSolve);
+  Preferences::PrintAnswers = false;
+}
+
 }  // namespace
