@@ -250,13 +250,13 @@ void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, KakPaused); 
 void bnModeAction(std::int32_t index) {
   if (KakPaused) return;
   Play::bnModeAction(index);
-  RefreshPossibilities();
+  View::RefreshPoss();
 }
 
 void bnPuzzAction(std::int32_t index) {
   if (KakPaused) return;
   Play::bnPuzzAction(index);
-  RefreshPossibilities();
+  View::RefreshPoss();
 }
 
 void KeyTextChanged() {
@@ -303,7 +303,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     const int a = sq.AcrossClueCol, d = sq.DownClueRow;
     FillSquareList(row, a, true, a >= 0 && a < col);
     FillSquareList(d, col, false, d >= 0 && d < row);
-    RefreshPossibilities();
+    View::RefreshPoss();
     ThisInitClick = false;
     return;
   }
@@ -352,7 +352,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   else
     View::RefreshCanvasRect(box.minCol * cell - 5, box.minRow * cell - 5, (box.maxCol - box.minCol + 1) * cell + 10,
                             (box.maxRow - box.minRow + 1) * cell + 10);
-  RefreshPossibilities();
+  View::RefreshPoss();
 }
 
 void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont) {

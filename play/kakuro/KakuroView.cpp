@@ -12,18 +12,6 @@ template struct play::BoardView<Kakuro::ViewControls>;
 
 namespace Kakuro {
 
-namespace {
-int g_possRefreshes = 0;
-}
-
-void RefreshPossibilities() {
-  play::Frame* f = View::IsDetached() ? nullptr : play::CurrentFrame();
-  if (platform::Control* poss = f ? f->MainWindow().Find("CanvasPoss") : nullptr)
-    poss->Refresh();
-  else
-    ++g_possRefreshes;
-}
-
-int DetachedPossRefreshes() { return g_possRefreshes; }
+int DetachedPossRefreshes() { return View::DetachedModel().possRefreshes; }
 
 }  // namespace Kakuro

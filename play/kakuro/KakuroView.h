@@ -9,9 +9,8 @@ namespace Kakuro {
 struct ViewControls;
 using View = play::BoardView<ViewControls>;
 
-// Asks for a repaint of the possibilities list (the canvas "CanvasPoss" of
-// the main window). Without a window the repaints are counted instead.
-void RefreshPossibilities();
+// Repaints of the possibilities list asked for (View::RefreshPoss) while no
+// window was attached.
 int DetachedPossRefreshes();
 
 }  // namespace Kakuro
