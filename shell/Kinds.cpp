@@ -64,7 +64,8 @@ void PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
 const Kind kSudoku{
     KindSudoku, ScreenSudoku, "Sudoku", "  SUDOKU",
     &Sudoku::SudPaused, &Sudoku::KeyboardMode, &Sudoku::SelectedRow, &SudokuCreate::SudokuInfo.Elapsed,
-    &SudokuCreate::SudokuInfo.State, [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
+    &SudokuCreate::SudokuInfo.State, Sudoku::Finished,
+    [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
     Sudoku::bnModeAction, Sudoku::bnPuzzAction, Sudoku::IncSave, Sudoku::InitClick, Sudoku::InitSave,
     Sudoku::ReClick, Sudoku::SetButtons, Sudoku::WriteToFile, Sudoku::ReadFromFile,
     &wndMain::UpdateSudoku, &wndMain::SudCanvas, &wndMain::SudEdKey, &wndMain::SudbnResume, nullptr,
@@ -87,13 +88,13 @@ const Kind kSudoku{
        const std::string& header) { Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
     " Sudoku puzzles : ",
     false,  // the instructions leave the selection alone
-    Sudoku::Finished,
 };
 
 const Kind kKakuro{
     KindKakuro, ScreenKakuro, "Kakuro", "  KAKURO",
     &Kakuro::KakPaused, &Kakuro::KeyboardMode, &Kakuro::SelectedRow, &KakuroCreate::KakuroInfo.Elapsed,
-    &KakuroCreate::KakuroInfo.State, [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
+    &KakuroCreate::KakuroInfo.State, Kakuro::Finished,
+    [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
     Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
     Kakuro::ReClick, Kakuro::SetButtons, Kakuro::WriteToFile, Kakuro::ReadFromFile,
     &wndMain::UpdateKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume,
@@ -131,7 +132,7 @@ const Kind kKakuro{
 const Kind kFutoshiki{
     KindFutoshiki, ScreenFutoshiki, "Futoshiki", "  FUTOSHIKI",
     &Futoshiki::FutPaused, &Futoshiki::KeyboardMode, &Futoshiki::SelectedRow,
-    &FutoshikiCreate::FutoshikiInfo.Elapsed, &FutoshikiCreate::FutoshikiInfo.State,
+    &FutoshikiCreate::FutoshikiInfo.Elapsed, &FutoshikiCreate::FutoshikiInfo.State, Futoshiki::Finished,
     [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
     Futoshiki::bnModeAction, Futoshiki::bnPuzzAction, Futoshiki::IncSave, Futoshiki::InitClick, Futoshiki::InitSave,
     Futoshiki::ReClick, Futoshiki::SetButtons, Futoshiki::WriteToFile, Futoshiki::ReadFromFile,
@@ -159,13 +160,13 @@ const Kind kFutoshiki{
     PrintBuffer<Futoshiki::PrintPuzzle>,
     " Futoshiki Dodoraz : ",
     false,  // the instructions leave the selection alone
-    Futoshiki::Finished,
 };
 
 const Kind kHexagon{
     KindHexagon, ScreenHexagon, "Hexagon", "  HEXAGONS",
     &Hexagon::HexPaused, &Hexagon::KeyboardMode, &Hexagon::SelectedRow, &HexagonCreate::HexagonInfo.Elapsed,
-    &HexagonCreate::HexagonInfo.State, [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
+    &HexagonCreate::HexagonInfo.State, Hexagon::Finished,
+    [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
     Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave, Hexagon::InitClick, Hexagon::InitSave,
     Hexagon::ReClick, Hexagon::SetButtons, Hexagon::WriteToFile, Hexagon::ReadFromFile,
     &wndMain::UpdateHexagon, &wndMain::HexCanvas, &wndMain::HexEdKey, &wndMain::HexbnResume,

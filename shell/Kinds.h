@@ -57,6 +57,9 @@ struct Kind {
   std::int32_t* selectedRow;
   std::int32_t* elapsed;  // seconds in the header record, counted by the clock
   const std::int8_t* state;
+  // The puzzle is done with (revealed by Solve, or completed right by the
+  // player): its clock stands still and " Solved" shows in place of Pause.
+  bool (*finished)();
   std::int32_t (*difficulty)();  // of the current puzzle
   void (*bnModeAction)(std::int32_t);
   void (*bnPuzzAction)(std::int32_t);
@@ -108,12 +111,6 @@ struct Kind {
   // The instructions first give a board with nothing selected its starting
   // selection (InitClick).
   bool selectBeforeHints = false;
-
-  // ---- The clock ------------------------------------------------------------------
-  // The puzzle is done with (solved on the board, or revealed by Solve): its
-  // clock stands still and " Solved" shows in place of Pause. nullptr: only
-  // the revealed state counts.
-  bool (*finished)() = nullptr;
 };
 
 // The entry of a kind index 0..3; nullptr for any other.

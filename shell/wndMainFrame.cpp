@@ -377,7 +377,7 @@ void wndMain::StartTimer() {
   // A puzzle that is done with keeps its clock stopped and " Solved" in
   // place of Pause, whoever asks for the clock (a page switch, the end of a
   // dialog).
-  if (*k->state == shell::kStateRevealed || (k->finished && k->finished())) {
+  if (k->finished()) {
     StopTimer();
     AllbnPause->SetVisible(false);
     AllCompleted->SetVisible(true);
@@ -403,7 +403,8 @@ void wndMain::StopTimer() {
 
 void wndMain::PuzzleTimer_Action() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k) return;
+  // A tick still on its way when the puzzle was finished counts nothing.
+  if (!k || k->finished()) return;
   shell::ClockTimer c = ReadTimer(*PuzzleTimer);
   if (!shell::ClockTick(c, *k->elapsed, *k->state)) return;
   if (PuzzleTimer->Period() != c.periodMs) PuzzleTimer->SetPeriod(c.periodMs);
@@ -580,6 +581,8 @@ void wndMain::ClickAllbnLoad() {
     (this->*k->Update)();
     k->InitClick();
     k->InitSave();
+    // The clock as the loaded puzzle has it: stopped when it comes finished.
+    StartTimer();
     (this->*k->canvas)->Refresh();
   }
   ResizeTop();

@@ -70,6 +70,7 @@ struct Kind {
   static inline auto& Info = HexagonInfo;
   static constexpr bool RestartKeepsHistory = true;
   static constexpr bool RestartClearsGivens = false;
+  static constexpr bool kPossList = true;
 
   static bool Playable() { return BoardFits(); }
   static play::Area PlayArea() { return play::Area{1, 1, LastRow(), LastCol()}; }
@@ -220,6 +221,7 @@ std::int32_t CheckFilled() { return Play::CheckFilled(); }
 void InitClick() { Play::InitClick(); }
 void ReClick() { Play::ReClick(); }
 void SetButtons() { Play::SetButtons(); }
+bool Finished() { return Play::Finished(); }
 void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, HexPaused); }
 
 void KeyTextChanged() {
@@ -229,8 +231,6 @@ void KeyTextChanged() {
     return;
   }
   Play::KeyTextChanged();
-  // Typing that fills the board ends the selection: the lists go.
-  if (SelectedRow < 0) View::RefreshPoss();
 }
 
 bool KeyDown(const std::string& key) {

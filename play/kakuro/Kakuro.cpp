@@ -67,6 +67,7 @@ struct Kind {
   static inline auto& Info = KakuroInfo;
   static constexpr bool RestartKeepsHistory = true;
   static constexpr bool RestartClearsGivens = false;
+  static constexpr bool kPossList = true;
 
   static bool Playable() { return Kakuro::Playable(); }
   static play::Area PlayArea() { return play::Area{0, 0, KakuroInfo.LastRow, KakuroInfo.LastCol}; }
@@ -243,6 +244,7 @@ void InitSave() {
   HoldPause();
 }
 std::int32_t CheckFilled() { return Play::CheckFilled(); }
+bool Finished() { return Play::Finished(); }
 void InitClick() { Play::InitClick(); }
 void ReClick() { Play::ReClick(); }
 void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, KakPaused); }

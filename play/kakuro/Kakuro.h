@@ -19,6 +19,9 @@ void InitClick();
 void ReClick();
 // Enabled and pressed states of the right-hand controls.
 void SetButtons();
+// Revealed by Solve or completed right: the clock stays stopped until play
+// starts again (Restart, a created or a loaded puzzle).
+bool Finished();
 // 0 mouse mode, 1 keyboard mode.
 void bnModeAction(std::int32_t index);
 // 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.

@@ -95,6 +95,8 @@ struct BoardPlay {
   static constexpr bool kKeyWidths = requires { Kind::KeyWidth(0); };
   static constexpr bool kMouseStart = requires { Kind::StartSelection(); };
   static constexpr bool kOwnReselect = requires { Kind::Reselect(); };
+  // The kind shows the possibilities list of the selection beside the board.
+  static constexpr bool kPossList = requires { Kind::kPossList; };
 
   static UndoIndexes Indexes() {
     return UndoIndexes{Kind::ThisSaveIdx, Kind::IdxSaveIdx, Kind::MinSaveIdx, Kind::MaxSaveIdx};
@@ -141,22 +143,8 @@ struct BoardPlay {
 
   // Text typed into a square since the last undo step was recorded.
   static inline bool typedSinceStep = false;
-  // The step that holds the board Solve revealed (0: none in the history);
-  // every step from it on belongs to the revealed puzzle. Solve marks the
-  // step that records it as pending.
-  static inline std::int32_t revealedStep = 0;
-  static inline bool revealPending = false;
-
   // Records the board as a new step when it differs from the current one.
-  static void RecordStep() {
-    const std::int32_t before = Kind::ThisSaveIdx;
-    Ring().Record(Kind::Puzzle, Selection());
-    // A new step at or below the revealed one replaces it: the revealed
-    // board is no longer in the history.
-    if (Kind::ThisSaveIdx != before && revealedStep >= Kind::ThisSaveIdx) revealedStep = 0;
-    if (revealPending) revealedStep = Kind::ThisSaveIdx;
-    revealPending = false;
-  }
+  static void RecordStep() { Ring().Record(Kind::Puzzle, Selection()); }
 
   static void IncSave() {
     typedSinceStep = false;
@@ -164,10 +152,12 @@ struct BoardPlay {
     SetButtons();
   }
 
+  // A new puzzle on the board (created, loaded, restarted, read at start):
+  // it is finished when it comes revealed or already solved. Any state but
+  // revealed (a damaged settings file may hold one) is play.
   static void InitSave() {
-    revealedStep = 0;
-    // A puzzle that was already revealed stays so from its first step.
-    revealPending = Kind::Playable() && Kind::Info.State == records::StateRevealed;
+    if (Kind::Info.State != records::StateRevealed) Kind::Info.State = records::StatePlaying;
+    finished = Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved());
     if (Kind::Playable())
       Ring().Clear();
     else
@@ -185,6 +175,7 @@ struct BoardPlay {
       View::KeyShow(false);
       Kind::CheckMode = true;
       if (fc.allRight) {
+        finished = true;
         View::StopTimer();
         View::ShowCompleted();
       }
@@ -205,27 +196,19 @@ struct BoardPlay {
     return true;
   }
 
-  // The puzzle is done with: solved on the board, or revealed by Solve. The
-  // clock stands still and " Solved" shows in place of Pause.
-  static bool Finished() { return Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved()); }
+  // The puzzle is done with: revealed by Solve, or completed right by the
+  // player. Once finished it stays so, whatever Undo, Redo or further entries
+  // do to the board, until Restart, a created or a loaded puzzle starts play
+  // again: its clock stands still and " Solved" shows in place of Pause.
+  static inline bool finished = false;
 
-  // Whether the board was solved when the buttons were last set.
-  static inline bool solvedBefore = false;
+  static bool Finished() {
+    return Kind::Playable() && (finished || Kind::Info.State == records::StateRevealed || BoardSolved());
+  }
 
   // ---- button states -------------------------------------------------
 
-  // Sets the buttons from the board, and keeps the state, the clock and the
-  // Pause button in agreement with it: a board that is no longer solved
-  // (an entry erased or changed, Undo or Redo to an unsolved step) is played
-  // again, with the clock going on from where it stopped.
   static void SetButtons() {
-    const bool solved = BoardSolved();
-    if (!solved && Kind::Playable()) {
-      const bool wasFinished = solvedBefore || Kind::Info.State == records::StateRevealed;
-      Kind::Info.State = records::StatePlaying;
-      if (wasFinished) View::StartTimer();
-    }
-    solvedBefore = solved;
     const bool allFilled = !Kind::Playable() || AllOpenFilled<Squares>(Kind::Puzzle, Kind::PlayArea());
     const UndoIndexes ix = Indexes();
     View::SetModeButtons(Kind::KeyboardMode);
@@ -290,6 +273,7 @@ struct BoardPlay {
     if (!Kind::RestartKeepsHistory) InitSave();
     View::RefreshCanvas();
     Kind::Info.State = records::StatePlaying;
+    finished = false;
     View::ClearClockText();
     Kind::Info.Elapsed = 0;
     View::StartTimer();
@@ -300,9 +284,12 @@ struct BoardPlay {
     Kind::SelectedRow = records::SelectNone;
     CheckFilled();
     View::KeyShow(false);
-    View::StopTimer();
     Kind::Info.State = records::StateRevealed;
-    revealPending = true;
+    finished = true;
+    // Revealed is finished, also where a damaged board leaves a square
+    // that the completion test counts as empty or wrong.
+    View::StopTimer();
+    View::ShowCompleted();
     View::RefreshCanvas();
   }
 
@@ -322,11 +309,9 @@ struct BoardPlay {
     Kind::SelectedCol = restored.SelectedCol;
     if constexpr (kHalves) Kind::SelectedAcross = restored.SelectedAcross;
     CheckFilled();
-    // The revealed board comes back revealed; any other step is played
-    // (SetButtons restarts the clock when the board was solved before).
-    const bool revealed = revealedStep > 0 && Kind::ThisSaveIdx >= revealedStep && BoardSolved();
-    Kind::Info.State = revealed ? records::StateRevealed : records::StatePlaying;
-    if (revealed) {
+    // Stepping through the history never changes the state or the clock: a
+    // finished puzzle stays finished on any step.
+    if (Finished()) {
       View::StopTimer();
       View::ShowCompleted();
     }
@@ -423,6 +408,8 @@ struct BoardPlay {
         View::KeySetHeight(0);
         View::RefreshCanvas();
         View::KeyShow(false);
+        // Nothing is selected now: the possibilities list goes blank.
+        if constexpr (kPossList) View::RefreshPoss();
         SetButtons();
         return;
       }

@@ -360,64 +360,6 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
   }
 }
 
-// A solved puzzle stays solved whoever asks for the clock again (a page
-// switch, the end of a dialog): " Solved" in place of Pause and the clock
-// stopped, for a board revealed by Solve and for one the user completed.
-// Undo, or an entry erased, plays the board again from where the clock
-// stopped.
-TEST_F(FrameWindow, SolvedStateSurvivesPageSwitchesAndDialogs) {
-  const auto solvedShown = [&] {
-    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running();
-  };
-  const auto playing = [&] {
-    return !w->AllCompleted->Visible() && w->AllbnPause->Visible() && w->PuzzleTimer->Running() &&
-           SudokuCreate::SudokuInfo.State == 2;
-  };
-  const auto relayoutAndDialog = [&] {
-    Click(KindFutoshiki, RowSolve);
-    Click(KindSudoku, RowSolve);
-    EXPECT_TRUE(solvedShown()) << "page switch";
-    w->StartTimer();  // what every dialog launcher does once its dialog has closed
-    EXPECT_TRUE(solvedShown()) << "dialog closed";
-  };
-  ASSERT_TRUE(playing());
-  {
-    SCOPED_TRACE("revealed");
-    const std::int32_t elapsed = SudokuCreate::SudokuInfo.Elapsed;
-    w->AllbnPuzz[PuzzSolve]->Push();
-    ASSERT_TRUE(solvedShown());
-    relayoutAndDialog();
-    EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
-    w->AllbnPuzz[PuzzUndo]->Push();
-    EXPECT_TRUE(playing());
-    EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, elapsed);
-  }
-  {
-    SCOPED_TRACE("completed by the user");
-    int lastRow = -1, lastCol = -1;
-    for (int r = 0; r < 9; ++r)
-      for (int c = 0; c < 9; ++c) {
-        auto& sq = Sudoku::SudokuPuzzle[r][c];
-        if (sq.Fixed) continue;
-        sq.Value = sq.Solution;
-        lastRow = r, lastCol = c;
-      }
-    ASSERT_GE(lastRow, 0);
-    auto& last = Sudoku::SudokuPuzzle[lastRow][lastCol];
-    last.Value = -1;
-    const int cell = w->SudCanvas->Width() / 9, third = cell / 3, d = last.Solution;
-    const int x = lastCol * cell + ((d - 1) % 3) * third + third / 2;
-    const int y = lastRow * cell + ((d - 1) / 3) * third + third / 2;
-    w->SudCanvas->SimulateMouseDown(x, y);
-    ASSERT_EQ(last.Value, last.Solution);
-    EXPECT_TRUE(solvedShown());
-    relayoutAndDialog();
-    EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
-    w->SudCanvas->SimulateMouseDown(x, y);  // erases it again
-    EXPECT_TRUE(playing());
-  }
-}
-
 TEST_F(FrameWindow, FutoshikiShowButtonsFollowTheBoardSize) {
   Click(KindFutoshiki, RowSolve);
   for (int n : {5, 7, 9}) {

@@ -258,13 +258,13 @@ TEST_F(FutoshikiPlay, SolveCheckAndPencilmarks) {
   EXPECT_TRUE(V().completedShown);
   EXPECT_FALSE(V().timerRunning);
   EXPECT_EQ(SelectedRow, -1);
-  // An Undo after Solve plays the board again: the clock runs, the note
-  // goes.
+  // Undo after Solve takes the board back but the puzzle stays revealed:
+  // the clock stays stopped and the note stays.
   bnPuzzAction(PuzzUndo);
   EXPECT_EQ(FutoshikiPuzzle[0][1].Value, -1);
-  EXPECT_FALSE(V().completedShown);
-  EXPECT_TRUE(V().timerRunning);
-  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, records::StatePlaying);
+  EXPECT_TRUE(V().completedShown);
+  EXPECT_FALSE(V().timerRunning);
+  EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, records::StateRevealed);
 }
 
 TEST_F(FutoshikiPlay, ModeSwitchRoundTripsTexts) {

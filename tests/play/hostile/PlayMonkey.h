@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -32,11 +31,14 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiRules.h"
 #include "play/futoshiki/FutoshikiFile.h"
+#include "play/hexagon/HexagonDraw.h"
+#include "play/kakuro/Kakuro.h"
 #include "play/shared/PuzzleFileCommon.h"
 #include "play/sudoku/SudokuFile.h"
 #include "play/shared/UndoRing.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "shell/Kinds.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 #include "support/TestEnv.h"
@@ -217,6 +219,7 @@ class Monkey {
       files_.push_back(b);
     }
     Remember();
+    RememberClocks();
   }
   ~Monkey() {
     platform::seams::SetUnhandledExceptionHandler(nullptr);
@@ -225,14 +228,14 @@ class Monkey {
     platform::seams::SetSaveDialogHandler(nullptr);
   }
 
-  // Runs events until `steps` are done or `seconds` have passed; stops at the
-  // first broken invariant. Returns the events run.
-  int Run(int steps, double seconds, const std::vector<int>& screens) {
+  // Runs `steps` events; stops at the first broken invariant. Returns the
+  // events run.
+  int Run(int steps, const std::vector<int>& screens) {
     screens_ = screens;
-    const auto stop = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int done = 0;
-    for (; done < steps && std::chrono::steady_clock::now() < stop; ++done) {
+    for (; done < steps; ++done) {
       std::string what;
+      playStarted_ = -1;
       try {
         what = Step();
         platform::Application::ProcessPendingEvents();
@@ -276,7 +279,52 @@ class Monkey {
     if (const int at = futGivens_.BrokenIn(FutoshikiGivens()); at >= 0)
       return fail("Futoshiki given, solution or sign changed at square " + std::to_string(at));
     if (const std::string why = ClockDisagrees(); !why.empty()) return fail(why);
+    if (const std::string why = FinishedPuzzleChanged(); !why.empty()) return fail(why);
+    RememberClocks();
     return true;
+  }
+
+  // Whether a kind's board can be played (a damaged header may describe
+  // none).
+  static bool Playable(int kind) {
+    switch (kind) {
+      case KindSudoku: return true;
+      case KindKakuro: return Kakuro::Playable();
+      case KindFutoshiki: return Futoshiki::BoardSize() > 0;
+      case KindHexagon: return Hexagon::BoardFits();
+      default: return false;
+    }
+  }
+
+  // Each kind's finished flag, state and time after the last step.
+  struct KindClock {
+    bool finished = false;
+    std::int8_t state = 0;
+    std::int32_t elapsed = 0;
+  };
+  void RememberClocks() {
+    for (int i = 0; i < shell::kKindCount; ++i) {
+      const shell::Kind* k = shell::KindAt(i);
+      clocks_[std::size_t(i)] = {Playable(i) && k->finished(), *k->state, *k->elapsed};
+    }
+  }
+
+  // A finished puzzle stays finished and its time stands still whatever
+  // happens, until Restart or a loaded puzzle plays it again.
+  std::string FinishedPuzzleChanged() const {
+    for (int i = 0; i < shell::kKindCount; ++i) {
+      const KindClock& was = clocks_[std::size_t(i)];
+      if (!was.finished || i == playStarted_) continue;
+      const shell::Kind* k = shell::KindAt(i);
+      std::string why;
+      if (!k->finished()) why = "is no longer finished";
+      // Solve may still reveal it; nothing turns it back to playing.
+      else if (*k->state != was.state && *k->state != records::StateRevealed)
+        why = "changed its state to " + std::to_string(*k->state);
+      else if (*k->elapsed != was.elapsed) why = "changed its time";
+      if (!why.empty()) return std::string("a finished ") + k->name + " " + why;
+    }
+    return "";
   }
 
   // On a board page the state, the clock and the Pause button agree with
@@ -285,19 +333,10 @@ class Monkey {
   // running; a paused one offers no puzzle action.
   std::string ClockDisagrees() const {
     if (w_->ThisBtnIdx != RowSolve) return "";
-    bool paused = false, finished = false;
-    std::int8_t state = 0;
-    if (w_->ThisScreen == ScreenSudoku) {
-      paused = Sudoku::SudPaused;
-      finished = Sudoku::Finished();
-      state = SudokuCreate::SudokuInfo.State;
-    } else if (w_->ThisScreen == ScreenFutoshiki && Futoshiki::BoardSize() > 0) {
-      paused = Futoshiki::FutPaused;
-      finished = Futoshiki::Finished();
-      state = FutoshikiCreate::FutoshikiInfo.State;
-    } else {
-      return "";
-    }
+    const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen);
+    if (!k || !Playable(k->index)) return "";
+    const bool paused = *k->paused, finished = k->finished();
+    const std::int8_t state = *k->state;
     const bool running = w_->PuzzleTimer->Running();
     if (paused) {
       if (running) return "paused with the clock running";
@@ -417,6 +456,7 @@ class Monkey {
       const int i = R(0, 5);
       d << "action " << i << (Usable(w_->AllbnPuzz[std::size_t(i)]) ? "" : " (not offered)");
       if (Usable(w_->AllbnPuzz[std::size_t(i)])) {
+        if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) PlayStartsOnThisPage();
         w_->AllbnPuzz_Action(i);
         // A Futoshiki Restart keeps the history and records nothing: the
         // current step still holds the board from before the restart.
@@ -521,6 +561,7 @@ class Monkey {
         return d.str() + " refused: " + messages_.back();
       }
       ++loadsAccepted;
+      PlayStartsOnThisPage();
       if (w_->ThisScreen == ScreenFutoshiki) futRestartAt_ = {-1, -1};
       Remember();
       if (const std::string lost = SettingsKeepTheBoards(); !lost.empty()) stepFault_ = lost;
@@ -590,6 +631,10 @@ class Monkey {
     return {};
   }
 
+  void PlayStartsOnThisPage() {
+    if (const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen)) playStarted_ = k->index;
+  }
+
   std::string UndoThenRedo() {
     platform::PushButton* undo = w_->AllbnPuzz[PuzzUndo];
     if (w_->ThisBtnIdx == RowInstructions || !Usable(undo)) return "undo/redo: undo not offered";
@@ -627,6 +672,8 @@ class Monkey {
   Givens sudGivens_, futGivens_;
   std::string stepFault_;  // the first broken invariant found inside a step
   std::pair<std::int32_t, std::int32_t> futRestartAt_{-1, -1};
+  std::array<KindClock, shell::kKindCount> clocks_{};
+  int playStarted_ = -1;  // the kind whose play the step started again
 };
 
 }  // namespace monkey

@@ -126,7 +126,7 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   Preferences::Initialize();
   monkey::Monkey m(std::uint32_t(1000 + GetParam()));
   EXPECT_EQ(Preferences::EncodePreferences().size(), kept);
-  m.Run(800, 2.5, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});
+  m.Run(800, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OddSettingsTest, ::testing::Range(0, int(std::size(kCases))));

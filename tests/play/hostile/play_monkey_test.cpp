@@ -18,7 +18,7 @@ class PlayMonkeyTest : public ::testing::TestWithParam<Run> {};
 
 TEST_P(PlayMonkeyTest, InvariantsHoldThroughRandomPlay) {
   monkey::Monkey m(GetParam().seed);
-  RecordProperty("events", m.Run(1500, 4.0, GetParam().screens));
+  RecordProperty("events", m.Run(1500, GetParam().screens));
   RecordProperty("loads_accepted", m.loadsAccepted);
   RecordProperty("loads_refused", m.loadsRefused);
   RecordProperty("undo_redo_checks", m.undoRedoChecks);

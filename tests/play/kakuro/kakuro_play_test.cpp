@@ -446,4 +446,27 @@ TEST_F(KakuroPlayTest, DamagedRunHeadsAndRunsAreNeverFollowedBlindly) {
 }
 
 }  // namespace
+// Typing the last digit ends the selection, and the possibilities list,
+// blank with nothing selected, is painted again; the clock stops only when
+// the board is right.
+TEST_F(KakuroPlayTest, TypingTheLastDigitDeselectsAndBlanksTheList) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right);
+    SetUp();
+    Kakuro::KeyboardMode = true;
+    FillAllBut({{3, 3}});
+    PressAt(3 * kCell + 20, 3 * kCell + 20);
+    ASSERT_EQ(Kakuro::SelectedRow, 3);
+    ASSERT_EQ(Kakuro::SelectedCol, 3);
+    ASSERT_TRUE(Ui().keyVisible);
+    const int before = Ui().possRefreshes;
+    Type(std::to_string(right ? kSolution[3][3] : kSolution[3][3] % 9 + 1));
+    EXPECT_EQ(Kakuro::SelectedRow, records::SelectNone);
+    EXPECT_FALSE(Ui().keyVisible);
+    EXPECT_GT(Ui().possRefreshes, before);
+    EXPECT_EQ(Ui().completedShown, right);
+    EXPECT_EQ(Ui().timerRunning, !right);
+  }
+}
+
 }  // namespace kakurotest

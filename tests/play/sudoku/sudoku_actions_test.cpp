@@ -46,7 +46,7 @@ TEST_F(ActionsTest, RestartInKeyboardModeSelectsTheFirstEmptySquare) {
   EXPECT_EQ(Sudoku::SaveInfo[1].SelectedCol, 1);
 }
 
-TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoPlaysOn) {
+TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndStaysRevealedThroughUndo) {
   Press(1, 1, 2, true);
   Sudoku::SelectedRow = 1;
   Sudoku::bnPuzzAction(PuzzSolve);
@@ -62,16 +62,16 @@ TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoPlaysOn) {
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  // Undo takes the board out of the solved state: it is played again, the
-  // clock going on from where it stopped; Redo reveals it again.
+  // Undo takes the board back, but the puzzle stays revealed: the clock
+  // stays stopped and the note stays; Redo brings the solution back.
   const std::int32_t elapsed = SudokuCreate::SudokuInfo.Elapsed;
   Sudoku::bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(2, 2).Value, -1);
-  EXPECT_FALSE(Ui().completedShown);
-  EXPECT_TRUE(Ui().timerRunning);
-  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, elapsed);
-  EXPECT_FALSE(Sudoku::Finished());
+  EXPECT_TRUE(Sudoku::Finished());
   Sudoku::bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(2, 2).Value, Sq(2, 2).Solution);
   EXPECT_TRUE(Ui().completedShown);
@@ -80,11 +80,10 @@ TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndUndoPlaysOn) {
   EXPECT_TRUE(Sudoku::Finished());
 }
 
-// The state, the clock and the completion note follow the board through
-// every way in and out of a solved board: completed by the user, revealed
-// by Solve, erased, undone and redone, and a new step after an Undo past
-// the revealed board (which drops it from the history).
-TEST_F(ActionsTest, StateClockAndSolvedNoteFollowTheBoard) {
+// Once finished (completed by the user or revealed by Solve) a puzzle stays
+// finished through erasing, Undo, Redo and Solve; only Restart plays again.
+// The state byte changes only with Solve and Restart.
+TEST_F(ActionsTest, AFinishedPuzzleStaysFinishedUntilRestart) {
   struct Shown {
     bool solvedNote, clock;
     int state;
@@ -98,29 +97,32 @@ TEST_F(ActionsTest, StateClockAndSolvedNoteFollowTheBoard) {
     Sudoku::bnPuzzAction(PuzzSolve);
     Sudoku::IncSave();
   };
+  const auto restart = [] { Sudoku::bnPuzzAction(PuzzRestart); };
   struct Step {
     const char* what;
     std::function<void()> act;
     Shown want;
   };
   const Step steps[] = {
+      {"an entry that does not finish the board", [] { Press(0, 1, Sq(0, 1).Solution); }, playing},
+      {"undo of it", undo, playing},
+      {"redo of it", redo, playing},
       {"completed by the user", right, completed},
-      {"the last digit erased", erase, playing},
+      {"the last digit erased", erase, completed},
       {"undo to the completed board", undo, completed},
-      {"undo before the last digit", undo, playing},
+      {"undo before the last digit", undo, completed},
+      {"redo", redo, completed},
+      {"the last digit erased again", erase, completed},
       {"Solve", solve, revealed},
-      {"a revealed digit erased", erase, playing},
+      {"a revealed digit erased", erase, revealed},
       {"undo to the revealed board", undo, revealed},
-      {"undo before Solve", undo, playing},
-      {"redo of Solve", redo, revealed},
-      {"undo before Solve again", undo, playing},
-      // A new step here replaces the revealed one: the same board entered
-      // by hand is the user's own, also when redone.
-      {"completed by hand after Solve was undone", right, completed},
-      {"undo and redo of the hand-made step", [&] { undo(), redo(); }, completed},
-      {"Restart after Solve", [&] { solve(), Sudoku::bnPuzzAction(PuzzRestart); }, playing},
+      {"undo before Solve", undo, revealed},
+      {"undo to the start", [&] { for (int i = 0; i < 5; ++i) undo(); }, revealed},
+      {"redo", redo, revealed},
+      {"Restart", restart, playing},
+      {"Solve, then Restart", [&] { solve(), restart(); }, playing},
   };
-  FillAllBut({{4, 5}});
+  FillAllBut({{4, 5}, {0, 1}});
   Sudoku::IncSave();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -73,11 +73,13 @@ TEST_F(MouseTest, CompletionRightStopsTheClockAndShowsSolved) {
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  // Erasing afterwards plays the board again: the clock goes on.
+  // The puzzle is done with: erasing afterwards changes the board but not
+  // the clock or the note.
   Press(4, 5, 1);
-  EXPECT_FALSE(Ui().completedShown);
-  EXPECT_TRUE(Ui().timerRunning);
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_EQ(Sq(4, 5).Value, -1);
+  EXPECT_TRUE(Ui().completedShown);
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, records::StatePlaying);
 }
 
 TEST_F(MouseTest, CompletionWrongStartsTheCheckDisplayButTheClockRuns) {
