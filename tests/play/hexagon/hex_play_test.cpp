@@ -140,6 +140,19 @@ TEST_F(HexagonPlayTest, MousePressOnAWhiteEntersErasesAndToggles) {
   EXPECT_EQ(Marks(4, 2), "6");
 }
 
+// Whatever digit a hexagon holds, a left press on any of its digit cells
+// erases it; the digit pressed is not entered.
+TEST_F(HexagonPlayTest, LeftPressErasesEveryDigit) {
+  for (int d = 1; d <= 9; ++d) {
+    SCOPED_TRACE(d);
+    PressDigit(4, 2, d);
+    ASSERT_EQ(HexagonPuzzle[4][2].Value, d);
+    PressDigit(4, 2, d % 9 + 1);
+    EXPECT_EQ(HexagonPuzzle[4][2].Value, records::ValueEmpty);
+    EXPECT_EQ(Marks(4, 2), "");
+  }
+}
+
 TEST_F(HexagonPlayTest, GreyHexagonsAndEmptyPlacesTakeNoPress) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard);
