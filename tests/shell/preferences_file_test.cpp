@@ -67,7 +67,7 @@ TEST_F(PreferencesTest, KakuroSquareRecordBytesAtTheirOffsets) {
   // The Kakuro squares start at 1165, 19 bytes each while their texts are
   // empty.
   const std::size_t at = 1165 + 19 * 19;
-  ASSERT_GE(bytes.size(), at + 22);
+  ASSERT_EQ(bytes.size(), 7799u + 2) << "every other text is empty";
   EXPECT_EQ(platform::Bytes(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + 22)),
             (platform::Bytes{2, 3, 4, 5, 6, 7,              // Colour, Number, DownTotal, run lengths, Value
                              0, 1, 0, 0, 0, 1, 0, 0, 0,     // marks of 1..9
