@@ -45,6 +45,38 @@ TEST_F(PreferencesTest, TextsAreALengthByteAndTheirBytes) {
   EXPECT_EQ(bytes[44 + 12], 0);  // the next square's empty text: length 0, no bytes
 }
 
+// A Kakuro square record, byte by byte: six one-byte fields, the nine marks,
+// the text with its length, then Spare and the two run-head coordinates,
+// the row of the down run's clue before the column of the across run's.
+TEST_F(PreferencesTest, KakuroSquareRecordBytesAtTheirOffsets) {
+  Preferences::Initialize();
+  ASSERT_EQ(KakuroCreate::KakuroInfo.LastCol, 7);
+  Kakuro::TSolveSquare& sq = Kakuro::KakuroPuzzle[2][3];  // record 2 * 8 + 3
+  sq.Colour = Kakuro::ColourWhite;
+  sq.Number = 3;
+  sq.DownTotal = 4;
+  sq.AcrossSeqNr = 5;
+  sq.DownSeqNr = 6;
+  sq.Value = 7;
+  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, d == 2 || d == 6 ? 1 : 0);
+  sq.ThisText.Set("84");
+  sq.DownClueRow = 1;
+  sq.AcrossClueCol = 2;
+  const std::int8_t nextColour = Kakuro::KakuroPuzzle[2][4].Colour;
+  const platform::Bytes bytes = Preferences::EncodePreferences();
+  // The Kakuro squares start at 1165, 19 bytes each while their texts are
+  // empty.
+  const std::size_t at = 1165 + 19 * 19;
+  ASSERT_EQ(bytes.size(), 7799u + 2) << "every other text is empty";
+  EXPECT_EQ(platform::Bytes(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + 22)),
+            (platform::Bytes{2, 3, 4, 5, 6, 7,              // Colour, Number, DownTotal, run lengths, Value
+                             0, 1, 0, 0, 0, 1, 0, 0, 0,     // marks of 1..9
+                             2, '8', '4',                   // text
+                             0,                             // Spare
+                             1, 2,                          // DownClueRow, AcrossClueCol
+                             std::uint8_t(nextColour)}));   // the next record follows at once
+}
+
 // Puts a distinct value into every field that the file stores, within the
 // ranges that the validation accepts, on the largest boards.
 void FillEverything(platform::Random& rnd) {

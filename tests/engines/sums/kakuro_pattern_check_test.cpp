@@ -98,6 +98,61 @@ TEST(KakuroPatternCheck, ClosedCornerPocketsUnsetSquaresLongRunsAndLoneWhites) {
   EXPECT_EQ(Check(wide, {"..........#..", "..........#..", "..........#.."}), 1) << "run of ten";
 }
 
+// On a board without point symmetry each corner is its own: a 2 x 2 white
+// pocket shut in by blacks is refused in every one of the four corners, and
+// the same corner with the pocket opened on one side passes, so nothing
+// else in these patterns is at fault. The board is wider than high, so the
+// corners' rows and columns cannot stand in for each other.
+TEST(KakuroPatternCheck, AClosedPocketIsRefusedInEachCorner) {
+  const TKakuroInfo board = Header(7, 9, false);
+  const struct {
+    const char* what;
+    std::vector<std::string> shut, open;
+  } cases[] = {
+      {"top left",
+       {"..#......", "..#......", "##.......", ".........", ".........", ".........", "........."},
+       {"..#......", "..#......", ".........", ".........", ".........", ".........", "........."}},
+      {"top right",
+       {"......#..", "......#..", ".......##", ".........", ".........", ".........", "........."},
+       {"......#..", "......#..", ".........", ".........", ".........", ".........", "........."}},
+      {"bottom left",
+       {".........", ".........", ".........", ".........", "##.......", "..#......", "..#......"},
+       {".........", ".........", ".........", ".........", ".........", "..#......", "..#......"}},
+      {"bottom right",
+       {".........", ".........", ".........", ".........", ".......##", "......#..", "......#.."},
+       {".........", ".........", ".........", ".........", ".........", "......#..", "......#.."}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Check(board, c.shut), 1) << c.what;
+    EXPECT_EQ(Check(board, c.open), 0) << c.what << ", opened";
+  }
+}
+
+// A white square at the end of a row or column with a black before it
+// stands alone against the board's edge, though its other run is long.
+TEST(KakuroPatternCheck, ALoneWhiteAgainstTheLastColumnOrRowIsRefused) {
+  const TKakuroInfo board = Header(7, 9, false);
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    int err;
+  } cases[] = {
+      {"last column, black to its left",
+       {".........", ".........", ".......#.", ".........", ".........", ".........", "........."},
+       1},
+      {"last column, a run of two",
+       {".........", ".........", "......#..", ".........", ".........", ".........", "........."},
+       0},
+      {"last row, black above it",
+       {".........", ".........", ".........", ".........", ".........", "..#......", "........."},
+       1},
+      {"last row, a run of two",
+       {".........", ".........", ".........", ".........", "..#......", ".........", "........."},
+       0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Check(board, c.rows), c.err) << c.what;
+}
+
 TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
   platform::Random rnd(99);
   engines::SetRnd(&rnd);

@@ -312,13 +312,10 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   whiteInClueRow[sq(0, 3) + 1] = 4;
   Bytes whiteInClueCol = with(sq(3, 0), Kakuro::ColourWhite);
   whiteInClueCol[sq(3, 0) + 1] = 4;
-  // A longer text than a square holds, and one of letters.
+  // A longer text than a square holds.
   Bytes longText = good;
   longText[sq(1, 2) + 6] = 11;
   longText.insert(longText.begin() + long(sq(1, 2) + 7), 11, '1');
-  Bytes letters = good;
-  letters[sq(1, 2) + 6] = 2;
-  letters.insert(letters.begin() + long(sq(1, 2) + 7), {'a', 'b'});
 
   const char* kOccurred = "Error occurred while reading puzzle file.";
   const char* kReading = "Error reading puzzle file.";
@@ -372,19 +369,25 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
     EXPECT_EQ(KakuroCreate::KakuroInfo, header);
   }
-  // A text of letters never reaches the board: the file is refused, or the
-  // text comes back empty.
-  {
+  // A text of anything but the digits 1..9 never reaches the board: the
+  // file loads and the square's text comes back empty. A text of digits
+  // comes back as it was.
+  const struct {
+    std::string text, back;
+  } texts[] = {{"ab", ""}, {"7a", ""}, {"0", ""}, {std::string("4\0", 2), ""}, {"79", "79"}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE("text " + t.text);
+    Bytes b = good;
+    b[sq(1, 2) + 6] = std::uint8_t(t.text.size());
+    b.insert(b.begin() + long(sq(1, 2) + 7), t.text.begin(), t.text.end());
     kaktest::InstallStarter();
+    Kakuro::KakuroPuzzle[1][2].ThisText.Set("5");
     Dialogs d;
-    d.openFrom = filetest::TempPath("letters.dat");
-    filetest::WriteFile(d.openFrom, letters);
-    if (Kakuro::ReadFromFile()) {
-      EXPECT_EQ(Kakuro::KakuroPuzzle[1][2].ThisText.Get(), "");
-    } else {
-      ASSERT_EQ(d.messages.size(), 1u);
-      EXPECT_EQ(d.messages[0].message, kReading);
-    }
+    d.openFrom = filetest::TempPath("texts.dat");
+    filetest::WriteFile(d.openFrom, b);
+    EXPECT_TRUE(Kakuro::ReadFromFile());
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_EQ(Kakuro::KakuroPuzzle[1][2].ThisText.Get(), t.back);
   }
   // Accepted edges: run lengths of 0 and 9, totals of 0 and 45.
   for (auto [at, v] : {std::pair{sq(1, 1) + 3, 0}, {sq(1, 1) + 4, 9}, {sq(1, 1) + 1, 45}, {sq(1, 1) + 2, 0}}) {

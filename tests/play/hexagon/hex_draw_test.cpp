@@ -7,6 +7,8 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -225,7 +227,7 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
   }
 }
 
-TEST_F(HexagonDrawTest, PaintNeverYieldsAndTinyHexagonsPaintSafely) {
+TEST_F(HexagonDrawTest, PaintNeverYields) {
   // Inside a worker a yield would process events once 15 ms have passed.
   SelectedRow = 2;
   SelectedCol = 1;
@@ -246,10 +248,51 @@ TEST_F(HexagonDrawTest, PaintNeverYieldsAndTinyHexagonsPaintSafely) {
     });
     EXPECT_EQ(after, before) << "keyboard " << keyboard;
   }
+}
+
+// Hexagons of a few pixels: the board is still drawn whole, each hexagon
+// filled at its own cell's vertices, every total written, and the selected
+// sum's ring and the check outline of a wrong entry drawn.
+TEST_F(HexagonDrawTest, TinyHexagonsAreDrawnWholeAtTheirPlaces) {
   for (int q : {1, 2, 3}) {
+    SCOPED_TRACE(q);
+    SetUp();
     hextest::LayOut(q, q);
-    platform::Picture tiny(2 * q * 14 + 5, 2 * q * 9 + 5);
-    PaintBoard(tiny.GetGraphics(), tiny.Width(), tiny.Height(), nullptr, Look());
+    SelectedRow = 2;  // the sum 22 in 3: a ring round three whites
+    SelectedCol = 1;
+    CheckMode = true;
+    HexagonPuzzle[1][2].Value = 3;  // wrong: 5 belongs there
+    std::set<std::pair<int, int>> drawable;
+    int sums = 0;
+    for (int r = 1; r <= 9; ++r)
+      for (int c = 1; c <= 9; ++c) {
+        const TSolveSquare& sq = HexagonPuzzle[r][c];
+        if (sq.Number >= 1 || sq.Colour == ColourGrey) drawable.insert({r, c});
+        sums += sq.Colour == ColourBlack;
+      }
+    std::vector<DrawCall> log;
+    {
+      auto g = platform::Graphics::Recording(28 * q + 5, 19 * q + 5, &log);
+      PaintBoard(*g, 28 * q + 5, 19 * q + 5, nullptr, Look());
+    }
+    std::set<std::pair<int, int>> filled;
+    int totals = 0;
+    for (const DrawCall& call : log) {
+      if (call.kind == DrawCall::Text && call.color == kColWhiteFill) ++totals;
+      if (call.kind != DrawCall::FillPolygon || call.points.size() != 6) continue;
+      for (auto [r, c] : drawable) {
+        const TPosnSquare& cell = Posns[r][c];
+        bool same = true;
+        for (int k = 1; k <= 6; ++k)
+          same = same && call.points[std::size_t(k - 1)].x == cell.XPoints[k] &&
+                 call.points[std::size_t(k - 1)].y == cell.YPoints[k];
+        if (same) filled.insert({r, c});
+      }
+    }
+    EXPECT_EQ(filled, drawable);
+    EXPECT_EQ(totals, sums + 1) << "the selected sum's total is written again over its fill";
+    EXPECT_EQ(LinesOf(log, kColSelectedSum, RingPenWidth(q)), 18);
+    EXPECT_EQ(LinesOf(log, play::kColGiven, 5), 6);
   }
 }
 

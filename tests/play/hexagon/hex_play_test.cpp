@@ -140,6 +140,19 @@ TEST_F(HexagonPlayTest, MousePressOnAWhiteEntersErasesAndToggles) {
   EXPECT_EQ(Marks(4, 2), "6");
 }
 
+// Whatever digit a hexagon holds, a left press on any of its digit cells
+// erases it; the digit pressed is not entered.
+TEST_F(HexagonPlayTest, LeftPressErasesEveryDigit) {
+  for (int d = 1; d <= 9; ++d) {
+    SCOPED_TRACE(d);
+    PressDigit(4, 2, d);
+    ASSERT_EQ(HexagonPuzzle[4][2].Value, d);
+    PressDigit(4, 2, d % 9 + 1);
+    EXPECT_EQ(HexagonPuzzle[4][2].Value, records::ValueEmpty);
+    EXPECT_EQ(Marks(4, 2), "");
+  }
+}
+
 TEST_F(HexagonPlayTest, GreyHexagonsAndEmptyPlacesTakeNoPress) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard);
@@ -201,6 +214,46 @@ TEST_F(HexagonPlayTest, KeyboardPressListsBothSumsAndPlacesTheField) {
   EXPECT_FALSE(CheckMode);
   EXPECT_EQ(SelectedRow, 1);
   EXPECT_EQ(SelectedCol, 4);
+}
+
+// Under each heading stand the combinations of that sum, each usable only
+// when it holds every digit entered in the sum's ring; "-" marks an unusable
+// one. A digit entered in one ring leaves the other list alone.
+TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
+  struct Entry {
+    int r, c, value;
+  };
+  struct Case {
+    int r, c;
+    std::vector<Entry> entered;
+    std::vector<std::string> across, down;
+  };
+  const Case cases[] = {
+      // Across 22 in 3, Down 16 in 2.
+      {2, 2, {}, {"5,8,9", "6,7,9"}, {"7,9"}},
+      {2, 2, {{2, 2, 7}}, {"-5,8,9", "6,7,9"}, {"7,9"}},
+      // Across 22 in 3, Down 15 in 3; (2, 2) is in the Across ring only.
+      {3, 1, {{2, 2, 8}}, {"5,8,9", "-6,7,9"},
+       {"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}},
+      // Across 6 in 2 around the 5 at (1, 2), Down 4 in 2.
+      {1, 4, {{1, 2, 5}}, {"1,5", "-2,4"}, {"1,3"}},
+  };
+  // The list as it reads: unusable combinations marked.
+  const auto shown = [](const std::vector<std::string>& sets, const auto& use) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+      if (!sets[i].empty()) out.push_back((use[i] ? "" : "-") + sets[i]);
+    return out;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.r) + "," + std::to_string(k.c));
+    SetUp();
+    KeyboardMode = true;
+    for (const Entry& e : k.entered) HexagonPuzzle[e.r][e.c].Value = static_cast<std::int8_t>(e.value);
+    PressCell(k.r, k.c);
+    EXPECT_EQ(shown(PossStrsA, UsePossStrsA), k.across) << HeaderA;
+    EXPECT_EQ(shown(PossStrsD, UsePossStrsD), k.down) << HeaderD;
+  }
 }
 
 TEST_F(HexagonPlayTest, TypingFillsAndEmptiesAndTabMoves) {
