@@ -4,14 +4,24 @@
 #   platform/core -> records -> engines -> play -> dialogs and shell,
 # with platform/gui usable by play and above. An include names its file from
 # the repository root (or, without a folder, a file beside the includer);
-# one that climbs with ".." is refused everywhere. Tests, tools and
-# benchmarks may include anything else.
+# one that climbs with ".." is refused everywhere. Also refused: an include
+# from one kind's folder into another kind's (play/sudoku into play/kakuro,
+# engines/latin into engines/sums; shared code lives in the layer's shared
+# folder), and a tool or benchmark that includes a test file. Tests may
+# include anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 git ls-files -z -- '*.h' '*.cpp' '*.inc' |
   xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null |
   awk '
+    # The folder of a kind within its layer, or "" for a shared folder.
+    function kindDir(path) {
+      if (path ~ /^play\/(sudoku|kakuro|futoshiki|hexagon)\//) { d = path; sub(/^play\//, "", d); sub(/\/.*$/, "", d); return "play/" d }
+      if (path ~ /^engines\/(latin|sums)\//) { d = path; sub(/^engines\//, "", d); sub(/\/.*$/, "", d); return "engines/" d }
+      return ""
+    }
+    function topDir(path) { t = path; sub(/\/.*$/, "", t); return t }
     function allowed(file) {
       if (file ~ /^platform\/core\//) return "platform/core"
       if (file ~ /^platform\/gui\//) return "platform/core platform/gui"
@@ -39,6 +49,11 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
           for (i = 1; i <= n; ++i) if (index(inc, list[i] "/") == 1) ok = 1
           if (!ok) { top = file; sub(/\/.*$/, "", top); bad = "is above the layer of " top }
         }
+      }
+      if (bad == "" && inc ~ /\//) {
+        from = kindDir(file); to = kindDir(inc)
+        if (from != "" && to != "" && from != to && topDir(from) == topDir(to)) bad = "reaches from " from " into " to
+        if (file ~ /^(tools|bench)\// && inc ~ /^tests\//) bad = "is a test file"
       }
       if (bad != "") { printf "%s:%s: include \"%s\" %s\n", file, line, inc, bad > "/dev/stderr"; status = 1 }
     }

@@ -186,6 +186,10 @@ class wndMain : public platform::Window {
   void StartTimer();
   void StopTimer();
   void ChangeLayout();
+  // A board page's "Resume Puzzle" button in its place, and the page's pause
+  // applied: a paused page shows it with the clock stopped and the controls
+  // off; any other hides it, asks for the clock and turns the controls on.
+  void PlaceResumeAndPause(platform::PushButton* resume, bool paused);
   void DisableAll();
   void EnableAll();
   void ShowThisTime(std::int32_t seconds);

@@ -16,6 +16,7 @@
 #include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
+#include "play/shared/BoardGeometry.h"
 #include "play/kakuro/Kakuro.h"
 #include "shell/FrameLayout.h"
 #include "shell/Instructions.h"
@@ -392,6 +393,23 @@ void wndMain::StartTimer() {
   PuzzleTimer->SetEnabled(true);
   PuzzleTimer->SetMode(c.mode);
   PuzzleTimer->SetPeriod(c.periodMs);
+}
+
+void wndMain::PlaceResumeAndPause(platform::PushButton* resume, bool paused) {
+  if (resume && Pages) {
+    const play::ButtonPlace at = play::ResumePlace(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
+                                                   resume->Width(), resume->Height());
+    resume->SetLeft(at.left);
+    resume->SetTop(at.top);
+  }
+  if (resume) resume->SetVisible(paused);
+  if (paused) {
+    StopTimer();
+    DisableAll();
+  } else {
+    StartTimer();
+    EnableAll();
+  }
 }
 
 void wndMain::StopTimer() {

@@ -25,11 +25,6 @@ CanvasPlace PlaceCanvas(int w, int h, int l, int t, int lastRow, int lastCol) {
   return c;
 }
 
-void PlaceResume(int w, int h, int l, int t, int bw, int bh, int& left, int& top) {
-  left = play::Trunc(l + (w - bw) / 2.0);
-  top = play::Trunc(t + h / 2.0 + bh);
-}
-
 std::string WindowTitle(int difficulty, int lastRow) {
   const char* word = difficulty == 0   ? "Easy Futoshiki  "
                      : difficulty == 1 ? "Medium Futoshiki  "

@@ -26,9 +26,6 @@ struct CanvasPlace {
 // the canvas.
 CanvasPlace PlaceCanvas(int w, int h, int l, int t, int lastRow, int lastCol);
 
-// Left and top of the "Resume Puzzle" button of bw x bh in that page.
-void PlaceResume(int w, int h, int l, int t, int bw, int bh, int& left, int& top);
-
 // "Velmor Number Dodoraz : Easy Futoshiki    Grid Size = 5".
 std::string WindowTitle(int difficulty, int lastRow);
 

@@ -1,7 +1,6 @@
 #include "play/hexagon/HexagonSums.h"
 
 #include "play/hexagon/HexagonGeometry.h"
-#include "play/kakuro/KakuroBoard.h"
 
 namespace Hexagon {
 
@@ -23,7 +22,7 @@ void FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
     total = HexagonPuzzle[row][col].Number;
   }
   const auto ring = RingCells(row, col, maxRow, maxCol);
-  const play::SumFit fit = play::FitSum(Kakuro::Poss, count, total, play::EnteredDigits(HexagonPuzzle, ring));
+  const play::SumFit fit = play::FitSum(play::Poss, count, total, play::EnteredDigits(HexagonPuzzle, ring));
   LArray = fit.entered;
   if (intoDown)
     play::StoreFit(fit, PossStrsD, UsePossStrsD);

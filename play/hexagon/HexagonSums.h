@@ -1,6 +1,6 @@
 #pragma once
-// The sums of a Hexagon board weighed against the combination table of
-// Kakuro play (Kakuro::Poss): the ring of a sum hexagon, the combination
+// The sums of a Hexagon board weighed against the shared combination table
+// (play::Poss): the ring of a sum hexagon, the combination
 // filter that fills the possibilities state, and the pencil marks that
 // follow from it.
 #include <vector>

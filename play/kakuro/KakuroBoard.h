@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/shared/SumCombinations.h"
 #include "records/KakuroRecords.h"
 
 namespace Kakuro {
@@ -31,8 +32,9 @@ inline std::int32_t MaxSaveIdx = 0;
 inline records::Array<std::int8_t, 11> NumFont;
 inline records::Array<std::int8_t, 11> EdHeight;
 
-// Combination table by run length and total: "1,2,4/1,3,..." style lists.
-inline records::Grid<std::string, 10, 46> Poss;
+// Combination table by run length and total: "1,2,4/1,3,..." style lists,
+// shared with Hexagon play.
+using play::Poss;
 inline records::Array<bool, 10> LArray;
 inline records::Array<bool, 10> PossArr;
 // Combinations of the selected across / down run, and which still fit.

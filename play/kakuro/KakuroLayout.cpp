@@ -23,10 +23,6 @@ CanvasPlace PlaceCanvas(int w, int h, int l, int t, int lastRow, int lastCol) {
   return c;
 }
 
-Place PlaceResume(int w, int h, int l, int t, int bw, int bh) {
-  return {play::Trunc(l + (w - bw) / 2.0), play::Trunc(t + h / 2.0 + bh)};
-}
-
 Place PlaceKeyField(int canvasLeft, int canvasTop, int cell, int row, int col, int fieldHeight) {
   return {canvasLeft + col * cell + 4, play::Trunc((canvasTop + row * cell) + (cell - fieldHeight) / 2.0)};
 }

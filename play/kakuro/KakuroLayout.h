@@ -32,10 +32,6 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
-// The "Resume Puzzle" button of bw x bh in that page: centred across, its
-// top one button height below the page's middle.
-Place PlaceResume(int w, int h, int l, int t, int bw, int bh);
-
 // The key field of fieldHeight over square (row, col) of a canvas at
 // (canvasLeft, canvasTop): 4 pixels right of the square's left edge and
 // centred on it vertically.

@@ -11,7 +11,8 @@
 
 namespace Kakuro {
 
-// Fills Kakuro::Poss once at start-up (Hexagon play reads it too).
+// Fills the shared combination table once at start-up (Hexagon play reads
+// it too).
 void InitPossStrs();
 
 // The total and the length of the run of a clue half; 0 and 0 for a half

@@ -16,6 +16,18 @@ inline int Trunc(double v) {
   return static_cast<int>(v);
 }
 
+// Where the "Resume Puzzle" button of bw x bh stands on a board page of
+// w x h at (l, t): centred across the page, one button height below its
+// middle.
+struct ButtonPlace {
+  int left = 0;
+  int top = 0;
+  bool operator==(const ButtonPlace&) const = default;
+};
+inline ButtonPlace ResumePlace(int w, int h, int l, int t, int bw, int bh) {
+  return {Trunc(l + (w - bw) / 2.0), Trunc(t + h / 2.0 + bh)};
+}
+
 // The index 0, 1 or 2 of the third of a square side that pos falls into:
 // 0 <= pos < third, third <= pos < 2 * third, and the rest.
 inline int ThirdIndex(int pos, int third) {

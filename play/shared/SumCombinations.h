@@ -30,6 +30,10 @@ using CombinationTable = records::Grid<std::string, 10, 46>;
 inline constexpr int kFitSlots = 21;
 using FitFlags = records::Array<bool, kFitSlots>;
 
+// The table both sum kinds read (Kakuro runs and Hexagon rings), filled once
+// at start-up.
+inline CombinationTable Poss;
+
 // Writes the 120 filled entries of the table in ascending order of count and
 // total; the other entries are left as they are.
 void FillCombinationTable(CombinationTable& table);

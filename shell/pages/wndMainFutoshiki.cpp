@@ -66,20 +66,7 @@ void wndMain::UpdateFutoshiki() {
     FutCanvas->SetVisible(false);
   }
 
-  int left = 0, top = 0;
-  PlaceResume(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(), FutbnResume->Width(),
-              FutbnResume->Height(), left, top);
-  FutbnResume->SetLeft(left);
-  FutbnResume->SetTop(top);
-  if (FutPaused) {
-    FutbnResume->SetVisible(true);
-    StopTimer();
-    DisableAll();
-  } else {
-    FutbnResume->SetVisible(false);
-    StartTimer();
-    EnableAll();
-  }
+  PlaceResumeAndPause(FutbnResume, FutPaused);
 
   if (place.laidOut) {
     const int p = play::Trunc(static_cast<double>(FutCanvas->Width()) / n);

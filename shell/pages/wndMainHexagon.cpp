@@ -6,7 +6,6 @@
 #include "engines/sums/HexagonInfo.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
-#include "play/futoshiki/FutoshikiLayout.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonDraw.h"
@@ -83,20 +82,7 @@ void wndMain::UpdateHexagon() {
     HexCanvas->SetVisible(false);
   }
 
-  int left = 0, top = 0;
-  Futoshiki::PlaceResume(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(), HexbnResume->Width(),
-                         HexbnResume->Height(), left, top);
-  HexbnResume->SetLeft(left);
-  HexbnResume->SetTop(top);
-  if (HexPaused) {
-    HexbnResume->SetVisible(true);
-    StopTimer();
-    DisableAll();
-  } else {
-    HexbnResume->SetVisible(false);
-    StartTimer();
-    EnableAll();
-  }
+  PlaceResumeAndPause(HexbnResume, HexPaused);
 
   if (laidOut) {
     FillPosns(Posns, info.LastRow, info.LastCol, QuarterW, HalfH);

@@ -74,19 +74,7 @@ void wndMain::UpdateKakuro() {
     KakCanvas->SetVisible(false);
   }
 
-  const Place resume = PlaceResume(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
-                                   KakbnResume->Width(), KakbnResume->Height());
-  KakbnResume->SetLeft(resume.left);
-  KakbnResume->SetTop(resume.top);
-  if (KakPaused) {
-    KakbnResume->SetVisible(true);
-    StopTimer();
-    DisableAll();
-  } else {
-    KakbnResume->SetVisible(false);
-    StartTimer();
-    EnableAll();
-  }
+  PlaceResumeAndPause(KakbnResume, KakPaused);
 
   if (place.laidOut) {
     const int cell = place.cell;

@@ -60,19 +60,7 @@ void wndMain::UpdateSudoku() {
     SudCanvas->SetLeft(play::Trunc(Pages->Left() + (Pages->Width() - SudCanvas->Width()) / 2.0));
     SudCanvas->SetTop(play::Trunc(Pages->Top() + (Pages->Height() - SudCanvas->Height()) / 2.0));
   }
-  if (SudbnResume) {
-    SudbnResume->SetLeft(play::Trunc(Pages->Left() + (Pages->Width() - SudbnResume->Width()) / 2.0));
-    SudbnResume->SetTop(play::Trunc(Pages->Top() + Pages->Height() / 2.0 + SudbnResume->Height()));
-  }
-  if (Sudoku::SudPaused) {
-    if (SudbnResume) SudbnResume->SetVisible(true);
-    StopTimer();
-    DisableAll();
-  } else {
-    if (SudbnResume) SudbnResume->SetVisible(false);
-    StartTimer();
-    EnableAll();
-  }
+  PlaceResumeAndPause(SudbnResume, Sudoku::SudPaused);
 
   const bool savedCheck = Sudoku::CheckMode;
   // A page too small for a board of 9 whole pixels is not laid out.

@@ -20,14 +20,14 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
-#include "tests/engines/latin/FutoshikiCounter.h"
+#include "tools/futoshiki/FutoshikiCounter.h"
 
 namespace {
 
 using namespace FutoshikiCreate;
 
 long CountSolutions(int n, const TCreateGrid& g) {
-  futtest::Board b;
+  futcount::Board b;
   b.n = n;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -35,7 +35,7 @@ long CountSolutions(int n, const TCreateGrid& g) {
       b.across[r][c] = g[r][c].AcrossArrow;
       b.down[r][c] = g[r][c].DownArrow;
     }
-  return futtest::Counter::Count(b);
+  return futcount::Counter::Count(b);
 }
 
 bool Make(int n, int diff, TCreateGrid& grid, std::string& text) {

@@ -12,9 +12,11 @@
 //          places in a line leave those squares nothing else).
 #include <vector>
 
-#include "tests/engines/latin/FutoshikiCounter.h"
+#include "tools/futoshiki/FutoshikiCounter.h"
 
 namespace futtest {
+
+using futcount::Board;
 
 class Rater {
  public:

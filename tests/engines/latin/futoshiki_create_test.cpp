@@ -10,7 +10,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
-#include "tests/engines/latin/FutoshikiCounter.h"
+#include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
 
 namespace {
@@ -35,8 +35,8 @@ std::vector<int> Candidates(const TCreateSquare& sq, int n) {
   return out;
 }
 
-futtest::Board ToCounterBoard(int n, const TCreateGrid& g) {
-  futtest::Board b;
+futcount::Board ToCounterBoard(int n, const TCreateGrid& g) {
+  futcount::Board b;
   b.n = n;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -93,25 +93,25 @@ class SeededRandom {
 
 // The counter the other tests trust, on boards whose counts are known.
 TEST(FutoshikiCounter, CountsKnownBoards) {
-  futtest::Board empty;
+  futcount::Board empty;
   empty.n = 4;
-  EXPECT_EQ(futtest::Counter::Count(empty, 1000), 576);  // Latin squares of order 4
-  futtest::Board rising = empty;
+  EXPECT_EQ(futcount::Counter::Count(empty, 1000), 576);  // Latin squares of order 4
+  futcount::Board rising = empty;
   for (int c = 0; c < 3; ++c) rising.across[0][c] = 2;  // row 0 reads 1 2 3 4
-  EXPECT_EQ(futtest::Counter::Count(rising, 1000), 24);
-  futtest::Board circle = empty;
+  EXPECT_EQ(futcount::Counter::Count(rising, 1000), 24);
+  futcount::Board circle = empty;
   circle.across[0][0] = 1;
   circle.down[0][1] = 1;
   circle.across[1][0] = 2;
   circle.down[0][0] = 2;
-  EXPECT_EQ(futtest::Counter::Count(circle, 1000), 0);
-  futtest::Board clash = empty;
+  EXPECT_EQ(futcount::Counter::Count(circle, 1000), 0);
+  futcount::Board clash = empty;
   clash.given[0][0] = 2;
   clash.given[0][3] = 2;
-  EXPECT_EQ(futtest::Counter::Count(clash, 1000), 0);
+  EXPECT_EQ(futcount::Counter::Count(clash, 1000), 0);
   Fixture f;
   StarterBoard(f.grid);
-  EXPECT_EQ(futtest::Counter::Count(ToCounterBoard(5, f.grid), 1000), 1);
+  EXPECT_EQ(futcount::Counter::Count(ToCounterBoard(5, f.grid), 1000), 1);
 }
 
 TEST(FutoshikiInitForSolve, BoardWithoutGivensLeavesEverySquareOpen) {
@@ -375,8 +375,8 @@ TEST(FutoshikiSolve, AcceptsExactlyTheBoardsLogicFixesAndNoAmbiguousOne) {
         sq.AcrossArrow = c + 1 < n ? sign(sol[r][c + 1]) : ArrowNone;
         sq.DownArrow = r + 1 < n ? sign(sol[r + 1][c]) : ArrowNone;
       }
-    const futtest::Board board = ToCounterBoard(n, f.grid);
-    const long solutions = futtest::Counter::Count(board, 2);
+    const futcount::Board board = ToCounterBoard(n, f.grid);
+    const long solutions = futcount::Counter::Count(board, 2);
     if (solutions > 1) ++ambiguousSeen;
     MaxPoss = 1 + trial % 5;
     TCreateGrid work = f.grid;
@@ -384,10 +384,10 @@ TEST(FutoshikiSolve, AcceptsExactlyTheBoardsLogicFixesAndNoAmbiguousOne) {
     ++accepted;
     ASSERT_EQ(solutions, 1) << "trial " << trial;
     // The handed-over solution is the one filling.
-    futtest::Board solved = board;
+    futcount::Board solved = board;
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) solved.given[r][c] = f.play[r][c].Solution;
-    ASSERT_EQ(futtest::Counter::Count(solved, 2), 1) << "trial " << trial;
+    ASSERT_EQ(futcount::Counter::Count(solved, 2), 1) << "trial " << trial;
   }
   // The corpus holds both kinds.
   EXPECT_GT(accepted, 30);
@@ -563,8 +563,8 @@ TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzlesOfTheirGrade) {
         accepted = SolveFutoshiki(n, job.diff, f.grid, f.play);
       }
       ASSERT_TRUE(accepted);
-      const futtest::Board board = ToCounterBoard(n, candidate);
-      ASSERT_EQ(futtest::Counter::Count(board, 2), 1);
+      const futcount::Board board = ToCounterBoard(n, candidate);
+      ASSERT_EQ(futcount::Counter::Count(board, 2), 1);
       for (int r = 0; r < n; ++r) {
         EXPECT_EQ(candidate[r][n - 1].AcrossArrow, ArrowNone);
         EXPECT_EQ(candidate[n - 1][r].DownArrow, ArrowNone);

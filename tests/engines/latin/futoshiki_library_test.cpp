@@ -10,7 +10,7 @@
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
 #include "engines/latin/LibraryUsage.h"
-#include "tests/engines/latin/FutoshikiCounter.h"
+#include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
 
 namespace {
@@ -327,7 +327,7 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
     Futoshiki::Board play{};
     SetGeneratorParameters(lib.n, lib.diff);
     ASSERT_TRUE(SolveFutoshiki(lib.n, lib.diff, g, play)) << lib.name << " " << i << " " << text;
-    futtest::Board b;
+    futcount::Board b;
     b.n = lib.n;
     for (int r = 0; r < lib.n; ++r)
       for (int c = 0; c < lib.n; ++c) {
@@ -335,7 +335,7 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
         b.across[r][c] = candidate[r][c].AcrossArrow;
         b.down[r][c] = candidate[r][c].DownArrow;
       }
-    ASSERT_EQ(futtest::Counter::Count(b, 2), 1) << lib.name << " " << i;
+    ASSERT_EQ(futcount::Counter::Count(b, 2), 1) << lib.name << " " << i;
     if (lib.diff == 0) {
       EXPECT_TRUE(futtest::Rater::Finishes(b, false)) << lib.name << " " << i;
     } else {

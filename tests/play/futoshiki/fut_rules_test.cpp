@@ -92,13 +92,6 @@ TEST(FutoshikiLayout, TitleWithItsBlanks) {
   EXPECT_EQ(WindowTitle(-1, 4), "Velmor Number Dodoraz : Hard Futoshiki    Grid Size = 5");
 }
 
-TEST(FutoshikiLayout, ResumeButtonPlace) {
-  int left = 0, top = 0;
-  PlaceResume(700, 520, 10, 20, 164, 22, left, top);
-  EXPECT_EQ(left, 10 + 268);
-  EXPECT_EQ(top, 20 + 260 + 22);
-}
-
 TEST(FutoshikiRules, BoardSizeGuard) {
   EXPECT_TRUE(BoardSizeOk(4, 4));
   EXPECT_TRUE(BoardSizeOk(6, 6));

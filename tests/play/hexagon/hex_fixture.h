@@ -11,7 +11,7 @@
 #include "engines/sums/Starters.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonGeometry.h"
-#include "play/kakuro/KakuroSums.h"
+#include "play/shared/SumCombinations.h"
 
 namespace hextest {
 
@@ -33,7 +33,7 @@ inline void InstallStarter() {
   Hexagon::HeaderD.clear();
   Hexagon::PossStrsA.assign(21, "");
   Hexagon::PossStrsD.assign(21, "");
-  Kakuro::InitPossStrs();
+  play::FillCombinationTable(play::Poss);
 }
 
 // The cell table for hexagons of Q and H, and key-field tables that grow

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "play/hexagon/HexagonSums.h"
-#include "play/kakuro/KakuroSums.h"
+#include "play/shared/SumCombinations.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using Hexagon::HexagonPuzzle;
 class HexagonSumsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Kakuro::InitPossStrs();
+    play::FillCombinationTable(play::Poss);
     HexagonPuzzle = Hexagon::Board{};
     Hexagon::PossStrsA.assign(21, "");
     Hexagon::PossStrsD.assign(21, "");
@@ -63,7 +63,7 @@ TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   Mark(1, 2, "9");
   Hexagon::CheckMode = true;
   Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  EXPECT_EQ(Hexagon::PossStrsA, play::SplitCombinations(Kakuro::Poss[4][17]));
+  EXPECT_EQ(Hexagon::PossStrsA, play::SplitCombinations(play::Poss[4][17]));
   EXPECT_EQ(Fitting(Hexagon::PossStrsA, Hexagon::UsePossStrsA), (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
   EXPECT_TRUE(Hexagon::LArray[3] && Hexagon::LArray[5]);
   EXPECT_EQ(Hexagon::PossStrsD, std::vector<std::string>(21, "")) << "the down list is left alone";

@@ -38,10 +38,7 @@ TEST(KakuroLayoutTest, PageSizeTable) {
   }
 }
 
-TEST(KakuroLayoutTest, ResumeButtonKeyFieldAndTitle) {
-  EXPECT_EQ(Kakuro::PlaceResume(600, 500, 200, 0, 120, 24), (Kakuro::Place{440, 274}));
-  EXPECT_EQ(Kakuro::PlaceResume(601, 501, 200, 10, 120, 24), (Kakuro::Place{440, 284}));
-
+TEST(KakuroLayoutTest, KeyFieldAndTitle) {
   // Canvas at (260, 10), squares of 60: square (2, 3), a field 27 high.
   EXPECT_EQ(Kakuro::PlaceKeyField(260, 10, 60, 2, 3, 27), (Kakuro::Place{444, 146}));
   // A field taller than the square sits above its top edge by half the excess.

@@ -99,6 +99,14 @@ TEST(BoardGeometryTest, ShrinkRuleStopsBelowLimitOrAtThree) {
   EXPECT_EQ(play::Trunc(2.7), 2);
 }
 
+// The "Resume Puzzle" button of every board page: centred across the page,
+// one button height below its middle, fractions dropped.
+TEST(BoardGeometryTest, ResumeButtonPlace) {
+  EXPECT_EQ(play::ResumePlace(700, 520, 10, 20, 164, 22), (play::ButtonPlace{10 + 268, 20 + 260 + 22}));
+  EXPECT_EQ(play::ResumePlace(600, 500, 200, 0, 120, 24), (play::ButtonPlace{440, 274}));
+  EXPECT_EQ(play::ResumePlace(601, 501, 200, 10, 120, 24), (play::ButtonPlace{440, 284}));
+}
+
 TEST(NavigationTest, MovesSkipNonQualifyingSquaresWrapOnTabOnlyAndStayAtEdges) {
   // 5 x 5 grid; qualifying squares marked by 1.
   int q[5][5] = {{0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}};

@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace futtest {
+namespace futcount {
 
 struct Board {
   int n = 0;
@@ -160,4 +160,4 @@ class Counter {
   unsigned row_[9] = {}, col_[9] = {};
 };
 
-}  // namespace futtest
+}  // namespace futcount
