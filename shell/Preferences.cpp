@@ -62,6 +62,9 @@ class SettingsReader {
   // Elapsed seconds are kept in 16 bits and read back as 0..65535.
   template <typename T>
   void Elapsed(T& field) { field = in_.ReadUInt16(); }
+  // A square's entry: 0 reads as empty, as the puzzle-file readers take it.
+  template <typename T>
+  void Entry(T& field) { field = play::EntryRead<T>(in_.ReadInt8()); }
 
   // A length byte and that many bytes. A length outside 0..10 never reaches
   // past the text field: a negative one reads nothing, a longer one is read
@@ -105,6 +108,8 @@ class SettingsWriter {
   void Bool(const bool& field) { out_.WriteBoolean(field); }
   template <typename T>
   void Elapsed(const T& field) { I16(field); }
+  template <typename T>
+  void Entry(const T& field) { I8(field); }
   void Text(const records::TText& text) {
     std::string s = text.Get();
     I8(static_cast<std::int32_t>(s.size()));
@@ -167,7 +172,7 @@ void SudokuSection(IO& io) {
   EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) {
     io.Bool(sq.Fixed);
     io.I8(sq.Solution);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -201,7 +206,7 @@ void KakuroSection(IO& io) {
     io.I8(sq.DownTotal);
     io.I8(sq.AcrossSeqNr);
     io.I8(sq.DownSeqNr);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -221,7 +226,7 @@ void FutoshikiSection(IO& io) {
     io.I8(sq.Solution);
     io.I8(sq.AcrossArrow);
     io.I8(sq.DownArrow);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -238,7 +243,7 @@ void HexagonSection(IO& io) {
     io.I8(sq.Colour);
     io.I8(sq.Number);
     io.I8(sq.SeqNr);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);

@@ -21,6 +21,15 @@ inline bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
 // of up to this many bytes whole.
 inline constexpr int kMaxSquareText = 10;
 
+// An entry as either reader takes it from a file: 0, which no entry is and
+// neither writer puts there, reads as an empty square (-1), so that play, the
+// completion count and the print check never meet it and a board read from
+// one file is written to the other and read back unchanged.
+template <class T>
+T EntryRead(T stored) {
+  return stored == 0 ? T(-1) : stored;
+}
+
 // Whether a square text holds only the digits 1..9 that typing can put there
 // (the empty text too). Both readers clear any other text when a file is
 // read: play would take a one-character text for an entry, and any other

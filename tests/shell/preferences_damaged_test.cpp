@@ -191,7 +191,7 @@ TEST_F(PreferencesTest, DamagedFilesFallBackPartByPart) {
       {"Futoshiki sign 3", Put(kFutSq + 2, 3), kFutoshiki},
       {"Futoshiki down sign 3", Put(kFutSq + 24 * kFutLen + 3, 3), kFutoshiki},
       {"Futoshiki value 10", Put(kFutSq + 12 * kFutLen + 4, 10), kFutoshiki},
-      {"Futoshiki value 0", Put(kFutSq + 4, 0), kNone},
+      {"Futoshiki value 0 (read as empty)", Put(kFutSq + kFutLen + 4, 0), kNone},
       {"Futoshiki mark -2", Put(kFutSq + 5, -2), kFutoshiki},
       {"Hexagon difficulty 3", Put(kHex + 3, 3), kHexagon},
       {"Hexagon last row 12", Put(kHex + 4, 12), kHexagon},

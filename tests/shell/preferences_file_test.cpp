@@ -71,13 +71,18 @@ void FillEverything(platform::Random& rnd) {
   Hexagon::KeyboardMode = true;
   auto text = [&](int i) { return std::string("987654321").substr(0, i % 10); };
   auto mark = [&] { return rnd.InRange(-1, 9); };
+  // An entry: empty or a digit (a stored 0 reads as empty).
+  auto entry = [&] {
+    const int v = rnd.InRange(0, 9);
+    return static_cast<std::int8_t>(v == 0 ? -1 : v);
+  };
   int i = 0;
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 8; ++c, ++i) {
       auto& s = Sudoku::SudokuPuzzle[r][c];
       s.Fixed = i % 3 == 0;
       s.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
-      s.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      s.Value = entry();
       for (int k = 1; k <= 9; ++k) s.Small.Set(k, static_cast<std::int8_t>(mark()));
       s.ThisText.Set(text(i));
       s.Spare = static_cast<std::int8_t>(rnd.InRange(-128, 127));
@@ -86,7 +91,7 @@ void FillEverything(platform::Random& rnd) {
       f.Solution = static_cast<std::int8_t>(rnd.InRange(-1, 9));
       f.AcrossArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
       f.DownArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
-      f.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      f.Value = entry();
       for (int k = 1; k <= 9; ++k) f.Small.Set(k, static_cast<std::int8_t>(mark()));
       f.ThisText.Set(text(i + 3));
       f.Spare = static_cast<std::int8_t>(i);
@@ -102,7 +107,7 @@ void FillEverything(platform::Random& rnd) {
       k.DownTotal = static_cast<std::int8_t>(rnd.InRange(0, 45));
       k.AcrossSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
       k.DownSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
-      k.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      k.Value = entry();
       for (int d = 1; d <= 9; ++d) k.Small.Set(d, static_cast<std::int8_t>(mark()));
       k.ThisText.Set(text(i));
       k.Spare = static_cast<std::int8_t>(-i);
@@ -112,7 +117,7 @@ void FillEverything(platform::Random& rnd) {
       h.Colour = rnd.InRange(0, 3);
       h.Number = h.Colour == Hexagon::ColourWhite ? rnd.InRange(1, 9) : rnd.InRange(-1, 45);  // a solution digit
       h.SeqNr = rnd.InRange(-1, 6);
-      h.Value = rnd.InRange(-1, 9);
+      h.Value = entry();
       for (int d = 1; d <= 9; ++d) h.Small.Set(d, mark());
       h.ThisText.Set(text(i + 5));
       h.Spare = rnd.InRange(-128, 127);
