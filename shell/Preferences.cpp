@@ -382,36 +382,34 @@ bool CheckWindow() {
 }
 
 // Each kind's header and squares pass the kind's validator, the one its
-// puzzle-file reader uses too.
-constexpr play::Source kSettings = play::Source::Settings;
-
+// puzzle-file reader uses too: a puzzle kept here is one the player can save
+// to a file and load back.
 bool CheckSudoku() {
-  const auto& info = SudokuCreate::SudokuInfo;
-  return Sudoku::HeaderOk(info, kSettings) &&
+  return Sudoku::HeaderOk(SudokuCreate::SudokuInfo) &&
          play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
-                           [&](const auto& sq, int, int) { return Sudoku::SquareOk(sq, kSettings); });
+                           [](const auto& sq, int, int) { return Sudoku::SquareOk(sq); });
 }
 
 bool CheckKakuro() {
   const auto& info = KakuroCreate::KakuroInfo;
-  return Kakuro::HeaderOk(info, kSettings) &&
+  return Kakuro::HeaderOk(info) &&
          play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c, kSettings); });
+                           [](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c); });
 }
 
 bool CheckFutoshiki() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
-  return Futoshiki::HeaderOk(info, kSettings) &&
+  return Futoshiki::HeaderOk(info) &&
          play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
-           return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol, kSettings);
+           return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol);
          });
 }
 
 bool CheckHexagon() {
   const auto& info = HexagonCreate::HexagonInfo;
-  return Hexagon::HeaderOk(info, kSettings) &&
+  return Hexagon::HeaderOk(info) &&
          play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int, int) { return Hexagon::SquareOk(sq, kSettings); });
+                           [](const auto& sq, int, int) { return Hexagon::SquareOk(sq); });
 }
 
 // A part of the settings: the sections it is read from, its validation and

@@ -1,10 +1,10 @@
 #pragma once
-// What the validators of the kinds share: where a stored puzzle comes from,
-// and the range tests. Each kind has one validator (play/<kind>/<Kind>Validate.h)
-// that the puzzle-file reader and the settings reader both use. A puzzle file
-// must pass every test the settings take and may add its own (by the
-// source), never the other way round: whatever a file brings in, the
-// settings written at close bring back at the next start.
+// What the validators of the kinds share: the range tests. Each kind has one
+// validator (play/<kind>/<Kind>Validate.h) that the puzzle-file reader and
+// the settings reader both use, with the same rules: whatever a file brings
+// in, the settings written at close bring back at the next start, and
+// whatever the settings bring back, the player can save to a file and load
+// again.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,8 +12,6 @@
 #include "platform/core/Threads.h"
 
 namespace play {
-
-enum class Source { PuzzleFile, Settings };
 
 inline bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
 

@@ -82,16 +82,17 @@ void FillEverything(platform::Random& rnd) {
       auto& s = Sudoku::SudokuPuzzle[r][c];
       s.Fixed = i % 3 == 0;
       s.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
-      s.Value = entry();
+      s.Value = s.Fixed ? s.Solution : entry();  // a given shows its digit
       for (int k = 1; k <= 9; ++k) s.Small.Set(k, static_cast<std::int8_t>(mark()));
       s.ThisText.Set(text(i));
       s.Spare = static_cast<std::int8_t>(rnd.InRange(-128, 127));
       auto& f = Futoshiki::FutoshikiPuzzle[r][c];
       f.Fixed = i % 2 == 0;
-      f.Solution = static_cast<std::int8_t>(rnd.InRange(-1, 9));
-      f.AcrossArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
-      f.DownArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
-      f.Value = entry();
+      f.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
+      // No sign towards a square beyond the 9 x 9 board.
+      f.AcrossArrow = static_cast<std::int8_t>(c == 8 ? 0 : rnd.InRange(0, 2));
+      f.DownArrow = static_cast<std::int8_t>(r == 8 ? 0 : rnd.InRange(0, 2));
+      f.Value = f.Fixed ? f.Solution : entry();
       for (int k = 1; k <= 9; ++k) f.Small.Set(k, static_cast<std::int8_t>(mark()));
       f.ThisText.Set(text(i + 3));
       f.Spare = static_cast<std::int8_t>(i);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Random.h"
 #include "play/futoshiki/FutoshikiFile.h"
 #include "play/hexagon/HexagonFile.h"
 #include "play/kakuro/KakuroFile.h"
@@ -87,6 +88,70 @@ TEST_F(PreferencesTest, AnEntryOf0IsReadAsAnEmptySquareInEveryKind) {
   EXPECT_TRUE(count.allRight);
   EXPECT_TRUE(Sudoku::CheckForPrint());
   for (const Kind& k : kKinds) EXPECT_EQ(k.roundTrip(), "") << k.name;
+}
+
+// Seeded random damage to a valid settings file, a fixed number of cases:
+// bytes of the heads and squares set to values at the edges of their fields
+// or to any value, now and then a byte put in or taken out. Every board the
+// reader keeps saves to a puzzle file that loads back unchanged.
+TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
+  Preferences::Initialize();
+  platform::Bytes defaults[std::size(kKinds)];
+  const auto fileOf = [](std::size_t kind) {
+    switch (kind) {
+      case 0: return PuzzleFile::EncodeSudoku(Sudoku::ToFilePuzzle());
+      case 1: return Kakuro::Encode(Kakuro::ToFilePuzzle());
+      case 2: return PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
+      default: return Hexagon::Encode(Hexagon::ToFilePuzzle());
+    }
+  };
+  for (std::size_t k = 0; k < std::size(kKinds); ++k) defaults[k] = fileOf(k);
+  // A puzzle in progress in every kind: entries, marks, texts, a revealed
+  // Sudoku with some time on its clock.
+  const auto [sr, sc] = FirstOpen(Sudoku::SudokuPuzzle, 8, 8, [](const auto& sq) { return !sq.Fixed; });
+  Sudoku::SudokuPuzzle[sr][sc].Value = 3;
+  Sudoku::SudokuPuzzle[2][2].Small.Set(4, 1);
+  Sudoku::SudokuPuzzle[2][2].ThisText.Set("4");
+  SudokuCreate::SudokuInfo.State = records::StateRevealed;
+  SudokuCreate::SudokuInfo.Elapsed = 300;
+  Kakuro::KakuroPuzzle[2][1].Value = 2;
+  Kakuro::KakuroPuzzle[2][2].Small.Set(7, 1);
+  Futoshiki::FutoshikiPuzzle[0][1].Value = 3;
+  Futoshiki::FutoshikiPuzzle[1][1].ThisText.Set("25");
+  Hexagon::HexagonPuzzle[1][2].Value = 5;
+  Hexagon::HexagonPuzzle[2][2].Small.Set(1, 1);
+  const platform::Bytes base = Preferences::EncodePreferences();
+  const int flags = int(base.size()) - 3500;  // the library flags follow the puzzles
+  const std::uint8_t edges[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,
+                                0x0A, 0x0B, 0x0D, 0x0E, 0x2D, 0x2E, 0x7F, 0x80, 0xFE, 0xFF};
+  platform::Random rnd(280505);
+
+  int kept[std::size(kKinds)] = {};
+  for (int round = 0; round < 3000; ++round) {
+    platform::Bytes bytes = base;
+    for (int e = rnd.InRange(1, 3); e > 0; --e) {
+      const int at = rnd.InRange(0, flags - 1);
+      const int how = rnd.InRange(0, 19);
+      if (how == 0) {
+        bytes.insert(bytes.begin() + at, std::uint8_t(rnd.InRange(0, 255)));
+      } else if (how == 1) {
+        bytes.erase(bytes.begin() + at);
+      } else if (how < 8) {
+        bytes[std::size_t(at)] = std::uint8_t(rnd.InRange(0, 255));
+      } else {
+        bytes[std::size_t(at)] = edges[rnd.InRange(0, int(std::size(edges)) - 1)];
+      }
+    }
+    Preferences::ReadPreferencesFrom(bytes);
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+      ASSERT_EQ(kKinds[k].roundTrip(), "") << kKinds[k].name;
+      if (fileOf(k) != defaults[k]) ++kept[k];
+    }
+  }
+  // The damage left most puzzles readable: the round trips above were of
+  // boards the reader kept, not of the starters.
+  for (std::size_t k = 0; k < std::size(kKinds); ++k) EXPECT_GT(kept[k], 1000) << kKinds[k].name;
 }
 
 }  // namespace
