@@ -12,6 +12,7 @@
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
 #include "platform/core/Threads.h"
+#include "shell/FrameLayout.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiValidate.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -24,6 +25,8 @@
 #include "play/sudoku/SudokuValidate.h"
 
 namespace Preferences {
+
+static_assert(MainFontMax == shell::kButtonHeight, "the main text fits the height of a right-hand button");
 
 std::int32_t MainFont = 14;
 double Sin60 = 0;
@@ -378,6 +381,9 @@ bool CheckWindow() {
   if (WindowMaxHeight < FormTop) return false;
   if (FormLeft < 0) FormLeft = 0;
   if (WindowMaxWidth < FormLeft) return false;
+  // Every layout fits its texts by trying sizes from this one down, so a
+  // size far beyond the window would hold up each layout for long.
+  if (Outside(MainFont, 0, MainFontMax)) return false;
   return true;
 }
 

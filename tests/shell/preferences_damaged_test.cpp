@@ -158,6 +158,13 @@ TEST_F(PreferencesTest, DamagedFilesFallBackPartByPart) {
       {"window top 2001", Put16(4, 2001), kWindow},
       {"window left 2001", Put16(6, 2001), kWindow},
       {"window top -40 is raised to 0", Put16(4, -40), kNone},
+      // Text sizes the window can use: the system's size (0) up to the
+      // height of its buttons.
+      {"text size 0", Put16(8, 0), kNone},
+      {"text size 20", Put16(8, 20), kNone},
+      {"text size 21", Put16(8, 21), kWindow},
+      {"text size -1", Put16(8, -1), kWindow},
+      {"text size 32767", Put16(8, 32767), kWindow},
       {"window top -40, then a Sudoku solution 0",
        [](platform::Bytes& b) {
          Put16(4, -40)(b);

@@ -92,8 +92,10 @@ TEST_F(PreferencesTest, AnEntryOf0IsReadAsAnEmptySquareInEveryKind) {
 
 // Seeded random damage to a valid settings file, a fixed number of cases:
 // bytes of the heads and squares set to values at the edges of their fields
-// or to any value, now and then a byte put in or taken out. Every board the
-// reader keeps saves to a puzzle file that loads back unchanged.
+// or to any value, now and then a byte put in or taken out or a field of the
+// window and text size set to any value. Every board the reader keeps saves
+// to a puzzle file that loads back unchanged, and the text size is one the
+// window can use.
 TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
   Preferences::Initialize();
   platform::Bytes defaults[std::size(kKinds)];
@@ -132,7 +134,13 @@ TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
     for (int e = rnd.InRange(1, 3); e > 0; --e) {
       const int at = rnd.InRange(0, flags - 1);
       const int how = rnd.InRange(0, 19);
-      if (how == 0) {
+      if (how == 19) {
+        // A field of the common settings: window geometry, text size.
+        const int field = 2 * rnd.InRange(0, 5);
+        const int v = rnd.InRange(0, 1) ? rnd.InRange(0, 0xFFFF) : rnd.InRange(-2, 30);
+        bytes[std::size_t(field)] = std::uint8_t((v >> 8) & 0xFF);
+        bytes[std::size_t(field) + 1] = std::uint8_t(v & 0xFF);
+      } else if (how == 0) {
         bytes.insert(bytes.begin() + at, std::uint8_t(rnd.InRange(0, 255)));
       } else if (how == 1) {
         bytes.erase(bytes.begin() + at);
@@ -144,6 +152,9 @@ TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
     }
     Preferences::ReadPreferencesFrom(bytes);
     SCOPED_TRACE("round " + std::to_string(round));
+    // A text size the window can use, or the default.
+    ASSERT_GE(Preferences::MainFont, 0);
+    ASSERT_LE(Preferences::MainFont, Preferences::MainFontMax);
     for (std::size_t k = 0; k < std::size(kKinds); ++k) {
       ASSERT_EQ(kKinds[k].roundTrip(), "") << kKinds[k].name;
       if (fileOf(k) != defaults[k]) ++kept[k];

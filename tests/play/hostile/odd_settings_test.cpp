@@ -1,8 +1,9 @@
 // Settings files that hold values no program run writes: most pass the
-// validation (text sizes of 0 or far too large, entries and marks beyond the
+// validation (text sizes of 0 and the largest, entries and marks beyond the
 // board's digits, entries of 0, texts of odd bytes (which the reader clears),
 // the longest time); some are refused and put back to their defaults (a
-// Futoshiki board that is not square or has one square). The program starts
+// negative or huge text size, a Futoshiki board that is not square or has
+// one square). The program starts
 // on each and survives random play on every page.
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ void EachFutoshiki(const std::function<void(Futoshiki::TSolveSquare&, int, int)>
 
 const OddSettings kCases[] = {
     {"text size 0", [] { Preferences::MainFont = 0; }},
-    {"negative text size", [] { Preferences::MainFont = -300; }},
-    {"huge text size", [] { Preferences::MainFont = 32767; }},
+    {"negative text size", [] { Preferences::MainFont = -300; }, true},
+    {"huge text size", [] { Preferences::MainFont = 32767; }, true},
     {"window at the far corner, largest size",
      [] {
        Preferences::FormTop = Preferences::FormLeft = 2000;
@@ -104,6 +105,7 @@ const OddSettings kCases[] = {
        HexagonCreate::HexagonInfo.LastRow = 11;
        HexagonCreate::HexagonInfo.LastCol = 13;
      }},
+    {"largest text size", [] { Preferences::MainFont = Preferences::MainFontMax; }},
 };
 
 class OddSettingsTest : public ::testing::TestWithParam<int> {};
