@@ -8,12 +8,12 @@
 
 namespace Futoshiki {
 
-// The difficulty is 0..2 and the board a square of 5, 7 or 9, the sizes
-// the page shows.
+// The difficulty is 0..2, the board a square of 5, 7 or 9 (the sizes the
+// page shows) and the state playing or revealed.
 template <class Header>
 bool HeaderOk(const Header& h) {
   return play::SizedHeaderWithin(h, LastIdx, LastIdx) && h.LastRow == h.LastCol &&
-         (h.LastRow == 4 || h.LastRow == 6 || h.LastRow == 8);
+         (h.LastRow == 4 || h.LastRow == 6 || h.LastRow == 8) && play::StateOk(h);
 }
 
 // On a board of rows 0..lastRow and columns 0..lastCol: signs 0..2 and none

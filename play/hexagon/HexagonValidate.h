@@ -15,7 +15,7 @@ namespace Hexagon {
 template <class Header>
 bool HeaderOk(const Header& h) {
   return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) && h.LastRow >= 1 && h.LastCol >= 1 &&
-         play::Within(h.State, records::StateRevealed, records::StatePlaying);
+         play::StateOk(h);
 }
 
 // A colour 0..3, a total -1..45 (a white hexagon's solution digit 1..9), a

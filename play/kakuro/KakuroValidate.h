@@ -17,8 +17,7 @@ bool SizeOk(const Header& h) {
 // The size fits, the difficulty is 0..2 and the state playing or revealed.
 template <class Header>
 bool HeaderOk(const Header& h) {
-  return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) &&
-         play::Within(h.State, records::StateRevealed, records::StatePlaying);
+  return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) && play::StateOk(h);
 }
 
 // A run length: none, or 2 to 9 squares.

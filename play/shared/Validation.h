@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/Threads.h"
+#include "records/Records.h"
 
 namespace play {
 
@@ -43,6 +44,12 @@ inline bool TextOfDigits(std::string_view text) {
 template <class Header>
 bool SizedHeaderWithin(const Header& h, int maxLastRow, int maxLastCol) {
   return Within(h.Difficulty, 0, 2) && Within(h.LastRow, 0, maxLastRow) && Within(h.LastCol, 0, maxLastCol);
+}
+
+// The state of a stored puzzle: playing or revealed.
+template <class Header>
+bool StateOk(const Header& h) {
+  return Within(h.State, records::StateRevealed, records::StatePlaying);
 }
 
 // Pencil mark d (1..9) as stored: Marks of a file square, Small of a board

@@ -7,10 +7,10 @@
 
 namespace Sudoku {
 
-// The difficulty is 0..2.
+// The difficulty is 0..2 and the state playing or revealed.
 template <class Header>
 bool HeaderOk(const Header& h) {
-  return play::Within(h.Difficulty, 0, 2);
+  return play::Within(h.Difficulty, 0, 2) && play::StateOk(h);
 }
 
 // A solution digit 1..9, an entry of -1..9, marks within -1..9, and a given

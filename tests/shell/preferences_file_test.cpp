@@ -59,7 +59,7 @@ void FillEverything(platform::Random& rnd) {
   PrintPartial = true;
   SudokuCreate::SudokuInfo = {2, 40000, 1};
   KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, records::StateRevealed};
-  FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, -4};
+  FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, records::StatePlaying};
   HexagonCreate::HexagonInfo = {1, 11, 13, 1, 2};
   Sudoku::FileSaveId = 32767;
   Kakuro::FileSaveId = -32768;

@@ -3,7 +3,7 @@
 // board's digits, entries of 0, texts of odd bytes (which the reader clears),
 // the longest time); some are refused and put back to their defaults (a
 // negative or huge text size, a Futoshiki board that is not square or has
-// one square). The program starts
+// one square, an unknown state). The program starts
 // on each and survives random play on every page.
 #include <gtest/gtest.h>
 
@@ -68,7 +68,6 @@ const OddSettings kCases[] = {
          for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d + r + c) % 11 - 1));
          sq.ThisText.Set(std::string("\xFF\x00" "7a\xC3", 5));
        });
-       FutoshikiCreate::FutoshikiInfo.State = 9;
        FutoshikiCreate::FutoshikiInfo.Elapsed = 65535;
      }},
     {"Sudoku squares at the edges of their ranges, keyboard mode",
@@ -80,7 +79,6 @@ const OddSettings kCases[] = {
          sq.ThisText.Set(r % 2 ? std::string("999999999") : std::string("\x01\xFE" " 0-", 5));
        });
        Sudoku::KeyboardMode = true;
-       SudokuCreate::SudokuInfo.State = -7;
        SudokuCreate::SudokuInfo.Elapsed = 65535;
      }},
     {"largest Kakuro and Hexagon grids",
@@ -106,6 +104,12 @@ const OddSettings kCases[] = {
        HexagonCreate::HexagonInfo.LastCol = 13;
      }},
     {"largest text size", [] { Preferences::MainFont = Preferences::MainFontMax; }},
+    {"unknown states",
+     [] {
+       SudokuCreate::SudokuInfo.State = -7;
+       FutoshikiCreate::FutoshikiInfo.State = 9;
+     },
+     true},
 };
 
 class OddSettingsTest : public ::testing::TestWithParam<int> {};
