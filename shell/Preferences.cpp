@@ -12,6 +12,7 @@
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
 #include "platform/core/Threads.h"
+#include "shell/FrameLayout.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiValidate.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -24,6 +25,8 @@
 #include "play/sudoku/SudokuValidate.h"
 
 namespace Preferences {
+
+static_assert(MainFontMax == shell::kButtonHeight, "the main text fits the height of a right-hand button");
 
 std::int32_t MainFont = 14;
 double Sin60 = 0;
@@ -62,6 +65,9 @@ class SettingsReader {
   // Elapsed seconds are kept in 16 bits and read back as 0..65535.
   template <typename T>
   void Elapsed(T& field) { field = in_.ReadUInt16(); }
+  // A square's entry: 0 reads as empty, as the puzzle-file readers take it.
+  template <typename T>
+  void Entry(T& field) { field = play::EntryRead<T>(in_.ReadInt8()); }
 
   // A length byte and that many bytes. A length outside 0..10 never reaches
   // past the text field: a negative one reads nothing, a longer one is read
@@ -105,6 +111,8 @@ class SettingsWriter {
   void Bool(const bool& field) { out_.WriteBoolean(field); }
   template <typename T>
   void Elapsed(const T& field) { I16(field); }
+  template <typename T>
+  void Entry(const T& field) { I8(field); }
   void Text(const records::TText& text) {
     std::string s = text.Get();
     I8(static_cast<std::int32_t>(s.size()));
@@ -167,7 +175,7 @@ void SudokuSection(IO& io) {
   EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) {
     io.Bool(sq.Fixed);
     io.I8(sq.Solution);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -201,7 +209,7 @@ void KakuroSection(IO& io) {
     io.I8(sq.DownTotal);
     io.I8(sq.AcrossSeqNr);
     io.I8(sq.DownSeqNr);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -221,7 +229,7 @@ void FutoshikiSection(IO& io) {
     io.I8(sq.Solution);
     io.I8(sq.AcrossArrow);
     io.I8(sq.DownArrow);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -238,7 +246,7 @@ void HexagonSection(IO& io) {
     io.I8(sq.Colour);
     io.I8(sq.Number);
     io.I8(sq.SeqNr);
-    io.I8(sq.Value);
+    io.Entry(sq.Value);
     io.Marks(sq);
     io.Text(sq.ThisText);
     io.I8(sq.Spare);
@@ -373,40 +381,41 @@ bool CheckWindow() {
   if (WindowMaxHeight < FormTop) return false;
   if (FormLeft < 0) FormLeft = 0;
   if (WindowMaxWidth < FormLeft) return false;
+  // Every layout fits its texts by trying sizes from this one down, so a
+  // size far beyond the window would hold up each layout for long.
+  if (Outside(MainFont, 0, MainFontMax)) return false;
   return true;
 }
 
 // Each kind's header and squares pass the kind's validator, the one its
-// puzzle-file reader uses too.
-constexpr play::Source kSettings = play::Source::Settings;
-
+// puzzle-file reader uses too: a puzzle kept here is one the player can save
+// to a file and load back.
 bool CheckSudoku() {
-  const auto& info = SudokuCreate::SudokuInfo;
-  return Sudoku::HeaderOk(info, kSettings) &&
+  return Sudoku::HeaderOk(SudokuCreate::SudokuInfo) &&
          play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
-                           [&](const auto& sq, int, int) { return Sudoku::SquareOk(sq, kSettings); });
+                           [](const auto& sq, int, int) { return Sudoku::SquareOk(sq); });
 }
 
 bool CheckKakuro() {
   const auto& info = KakuroCreate::KakuroInfo;
-  return Kakuro::HeaderOk(info, kSettings) &&
+  return Kakuro::HeaderOk(info) &&
          play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c, kSettings); });
+                           [](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c); });
 }
 
 bool CheckFutoshiki() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
-  return Futoshiki::HeaderOk(info, kSettings) &&
+  return Futoshiki::HeaderOk(info) &&
          play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
-           return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol, kSettings);
+           return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol);
          });
 }
 
 bool CheckHexagon() {
   const auto& info = HexagonCreate::HexagonInfo;
-  return Hexagon::HeaderOk(info, kSettings) &&
+  return Hexagon::HeaderOk(info) &&
          play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
-                           [&](const auto& sq, int, int) { return Hexagon::SquareOk(sq, kSettings); });
+                           [](const auto& sq, int, int) { return Hexagon::SquareOk(sq); });
 }
 
 // A part of the settings: the sections it is read from, its validation and

@@ -22,8 +22,13 @@
 
 namespace Preferences {
 
-// Main text size of the frame and the dialogs.
+// Main text size of the frame and the dialogs, in pixels; 0 is the system's
+// size.
 extern std::int32_t MainFont;
+// The largest main text size the window can use: a text no taller than the
+// buttons of the right-hand column. A stored size outside 0..MainFontMax is
+// damaged.
+inline constexpr std::int32_t MainFontMax = 20;
 // Hexagon constants, set when the page panel opens.
 extern double Sin60;
 extern double Tan60;
@@ -76,7 +81,8 @@ Geometry DefaultGeometry(const ScreenArea& area);
 void Initialize();
 
 // Whether the values just read may be used. Raises a negative FormTop or
-// FormLeft to 0; false at the first field out of its range.
+// FormLeft to 0; false at the first field out of its range (the window's
+// geometry and text size, each kind's puzzle).
 bool CheckPreferences();
 
 // Reads the settings file; falls back to the defaults silently, part by part.

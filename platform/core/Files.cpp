@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -15,6 +17,53 @@
 namespace platform {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A replacing write's temporary file: the name of the file it replaces,
+// kTempInfix and kTempSuffix letters or digits.
+constexpr const char* kTempInfix = ".velmor-";
+constexpr int kTempSuffix = 6;
+
+bool IsLetterOrDigit(QChar ch) {
+  return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
+}
+
+// Whether entry is the name of a temporary file of a write to name.
+bool IsTemporaryNameOf(const QString& entry, const QString& name) {
+  const QString prefix = name + QLatin1String(kTempInfix);
+  if (entry.size() != prefix.size() + kTempSuffix || !entry.startsWith(prefix)) return false;
+  for (qsizetype i = prefix.size(); i < entry.size(); ++i)
+    if (!IsLetterOrDigit(entry[i])) return false;
+  return true;
+}
+
+QString TemporaryNameOf(const QString& name) {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString t = name + QLatin1String(kTempInfix);
+  for (int i = 0; i < kTempSuffix; ++i)
+    t += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
+  return t;
+}
+
+// Removes the temporary files that earlier writes to name left in dir (a
+// write stopped between its last byte and the rename leaves one behind):
+// regular files named as such only, never a link, a folder or any other
+// name.
+void RemoveLeftovers(const QDir& dir, const QString& name) {
+  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
+    if (!IsTemporaryNameOf(entry, name)) continue;
+    const QFileInfo info(dir.filePath(entry));
+    if (info.isFile() && !info.isSymLink()) QFile::remove(info.filePath());
+  }
+}
+
+std::filesystem::path FsPath(const QString& s) {
+#if defined(Q_OS_WIN)
+  return std::filesystem::path(s.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(s).toStdString());
+#endif
+}
 }  // namespace
 
 std::string FolderItem::Name() const { return QFileInfo(Q(path_)).fileName().toStdString(); }
@@ -53,13 +102,29 @@ std::optional<Bytes> FolderItem::ReadAll() const {
 
 bool FolderItem::WriteReplacing(const Bytes& data) const {
   if (path_.empty()) return false;
-  if (QFileInfo(Q(path_)).isDir()) return false;
-  QSaveFile f(Q(path_));
-  // Unbuffered, so that every byte reaches the system in write() and a
-  // refused write (a full disk, a file-size limit) shows in its count; a
-  // buffered write would only be handed on inside commit(), which renames
-  // the cut-short file over the old one without checking.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  // A link is followed to the file it names, which is the one replaced.
+  QFileInfo target(Q(path_));
+  for (int depth = 0; target.isSymLink(); ++depth) {
+    if (depth == 128) return false;
+    target.setFile(target.symLinkTarget());
+  }
+  if (target.isDir()) return false;
+  if (target.exists() && !target.isWritable()) return false;
+  const QDir dir = target.absoluteDir();
+  const QString name = target.fileName();
+  const QString finalPath = dir.filePath(name);
+  RemoveLeftovers(dir, name);
+
+  // A temporary file of a name no file has yet, beside the file.
+  QFile f;
+  for (int attempt = 0;; ++attempt) {
+    f.setFileName(dir.filePath(TemporaryNameOf(name)));
+    // Unbuffered, so that every byte reaches the system in write() and a
+    // refused write (a full disk, a file-size limit) shows in its count.
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+    if (attempt == 20 || !f.exists()) return false;  // the folder refuses, or no free name
+  }
+  if (target.exists()) f.setPermissions(target.permissions());
   const qint64 n = static_cast<qint64>(data.size());
   bool ok = f.write(reinterpret_cast<const char*>(data.data()), n) == n && f.flush() &&
             f.error() == QFileDevice::NoError;
@@ -67,12 +132,16 @@ bool FolderItem::WriteReplacing(const Bytes& data) const {
   // Some file systems report a full disk only when the data is synced.
   if (ok && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS) ok = false;
 #endif
-  if (!ok) {
-    f.cancelWriting();
-    f.commit();  // with writing cancelled, removes the temporary file only
+  f.close();
+  ok = ok && f.error() == QFileDevice::NoError;
+  // Only a complete file takes the place of the old one, in one step.
+  std::error_code ec;
+  if (ok) std::filesystem::rename(FsPath(f.fileName()), FsPath(finalPath), ec);
+  if (!ok || ec) {
+    f.remove();
     return false;
   }
-  return f.commit();
+  return true;
 }
 
 FolderItem HomeFolder() { return FolderItem(QDir::homePath().toStdString()); }

@@ -27,7 +27,10 @@ class FolderItem {
   std::optional<Bytes> ReadAll() const;
   // Writes data to a temporary file in the same folder and renames it over
   // this file only when complete. On any failure the old file is untouched
-  // and false is returned.
+  // and false is returned. The temporary file is named after this file:
+  // Name() + ".velmor-" + six letters or digits. Such files that earlier
+  // writes to this file left behind (stopped before the rename) are removed
+  // first; no other file is touched.
   bool WriteReplacing(const Bytes& data) const;
 
  private:

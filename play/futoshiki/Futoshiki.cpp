@@ -8,6 +8,7 @@
 #include "play/futoshiki/FutoshikiView.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardPlay.h"
+#include "play/shared/BoardRules.h"
 #include "play/shared/FrameCodes.h"
 
 namespace Futoshiki {
@@ -124,7 +125,7 @@ void ClickCanvas(int x, int y) {
         entryChanged = true;
         filledBoard = CheckFilled() == 0;
       } else {
-        sq.Small.Set(code, static_cast<std::int8_t>(1 - sq.Small.Get(code)));
+        play::ToggleMark(sq, code);
       }
     } else if (code >= CodeAcrossGreater) {
       PruneSign(FutoshikiPuzzle, n, row, col, code);

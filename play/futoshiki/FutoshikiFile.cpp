@@ -14,8 +14,8 @@ PuzzleFile::FilePuzzle ToFilePuzzle() {
 }
 
 void WriteToFile() {
-  // A board of a size the page cannot show (a damaged settings file can
-  // hold one) is not saved: no reader would take the file back.
+  // A board of a size the page cannot show is not saved: no reader would
+  // take the file back.
   if (BoardSize() == 0) return;
   const auto& info = FutoshikiCreate::FutoshikiInfo;
   PuzzleFile::AgreeAndSave(

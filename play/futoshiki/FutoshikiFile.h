@@ -21,9 +21,9 @@ struct FileLayout {
     io.I8(s.AcrossArrow);
     io.I8(s.DownArrow);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h, play::Source::PuzzleFile); }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h); }
   static bool SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader& h) {
-    return Futoshiki::SquareOk(s, row, col, h.LastRow, h.LastCol, play::Source::PuzzleFile);
+    return Futoshiki::SquareOk(s, row, col, h.LastRow, h.LastCol);
   }
 };
 

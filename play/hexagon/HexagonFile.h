@@ -42,10 +42,8 @@ struct FileLayout {
     io.I8(s.Number);
     io.I8(s.SeqNr);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h, play::Source::PuzzleFile); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) {
-    return Hexagon::SquareOk(s, play::Source::PuzzleFile);
-  }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h); }
+  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Hexagon::SquareOk(s); }
 };
 
 // The suggested name: "Hexagon_Easy_R9_C9_0.dat"; a difficulty outside 0..2

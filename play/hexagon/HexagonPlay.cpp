@@ -13,6 +13,7 @@
 #include "play/hexagon/HexagonView.h"
 #include "play/shared/BoardColours.h"
 #include "play/shared/BoardPlay.h"
+#include "play/shared/BoardRules.h"
 #include "play/shared/PossibilitiesList.h"
 #include "play/shared/FrameCodes.h"
 
@@ -207,7 +208,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     Play::CheckFilled();
     View::RefreshPoss();
   } else {
-    sq.Small.Set(d, sq.Small.Get(d) == records::MarkOn ? records::MarkOff : records::MarkOn);
+    play::ToggleMark(sq, d);
   }
   SelectedRow = records::SelectNone;
   View::RefreshCanvas();

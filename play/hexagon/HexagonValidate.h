@@ -13,16 +13,16 @@ namespace Hexagon {
 // The difficulty is 0..2, the board has at least one row and one column of
 // hexagons and fits the board arrays, and the state is playing or revealed.
 template <class Header>
-bool HeaderOk(const Header& h, play::Source) {
+bool HeaderOk(const Header& h) {
   return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) && h.LastRow >= 1 && h.LastCol >= 1 &&
-         play::Within(h.State, records::StateRevealed, records::StatePlaying);
+         play::StateOk(h);
 }
 
 // A colour 0..3, a total -1..45 (a white hexagon's solution digit 1..9), a
 // ring of -1..6, an entry of -1..9, marks within -1..9, and a typed text of
 // decimal digits only.
 template <class Square>
-bool SquareOk(const Square& sq, play::Source) {
+bool SquareOk(const Square& sq) {
   const int lo = sq.Colour == ColourWhite ? 1 : -1;
   const int hi = sq.Colour == ColourWhite ? 9 : 45;
   return play::Within(sq.Colour, ColourNone, ColourGrey) && play::Within(sq.Number, lo, hi) &&

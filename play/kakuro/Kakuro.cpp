@@ -11,6 +11,7 @@
 #include "play/kakuro/KakuroView.h"
 #include "play/shared/BoardColours.h"
 #include "play/shared/BoardPlay.h"
+#include "play/shared/BoardRules.h"
 #include "play/shared/FrameCodes.h"
 #include "play/shared/PossibilitiesList.h"
 
@@ -341,7 +342,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     const int d = hit.digit;
     SelectedRow = records::SelectNone;
     if (contextual) {
-      sq.Small.Set(d, sq.Small.Get(d) == records::MarkOn ? records::MarkOff : records::MarkOn);
+      play::ToggleMark(sq, d);
     } else {
       sq.Value = static_cast<std::int8_t>(d);
       if (CheckFilled() == 0) full = true;

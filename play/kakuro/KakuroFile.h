@@ -50,11 +50,11 @@ struct FileLayout {
   }
   static PuzzleFile::ReadStatus HeaderOk(const PuzzleFile::FileHeader& h) {
     if (!Kakuro::SizeOk(h)) return PuzzleFile::ReadStatus::Damaged;
-    return Kakuro::HeaderOk(h, play::Source::PuzzleFile) ? PuzzleFile::ReadStatus::Ok
+    return Kakuro::HeaderOk(h) ? PuzzleFile::ReadStatus::Ok
                                                          : PuzzleFile::ReadStatus::Refused;
   }
   static PuzzleFile::ReadStatus SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader&) {
-    return Kakuro::SquareOk(s, row, col, play::Source::PuzzleFile) ? PuzzleFile::ReadStatus::Ok
+    return Kakuro::SquareOk(s, row, col) ? PuzzleFile::ReadStatus::Ok
                                                                    : PuzzleFile::ReadStatus::Refused;
   }
 };

@@ -16,9 +16,8 @@ bool SizeOk(const Header& h) {
 
 // The size fits, the difficulty is 0..2 and the state playing or revealed.
 template <class Header>
-bool HeaderOk(const Header& h, play::Source) {
-  return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) &&
-         play::Within(h.State, records::StateRevealed, records::StatePlaying);
+bool HeaderOk(const Header& h) {
+  return play::SizedHeaderWithin(h, MaxLastRow, MaxLastCol) && play::StateOk(h);
 }
 
 // A run length: none, or 2 to 9 squares.
@@ -29,7 +28,7 @@ inline bool RunLengthOk(int n) { return n == 0 || play::Within(n, 2, 9); }
 // column 0; an entry of -1..9, marks within -1..9, a typed text of decimal
 // digits only.
 template <class Square>
-bool SquareOk(const Square& sq, int row, int col, play::Source) {
+bool SquareOk(const Square& sq, int row, int col) {
   if (sq.Colour == ColourWhite) {
     if (row == 0 || col == 0 || !play::Within(sq.Number, 1, 9)) return false;
   } else if (sq.Colour != ColourBlack) {

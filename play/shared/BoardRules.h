@@ -85,6 +85,14 @@ FillCount CountEmpty(Board& b, Area a, bool keyboardMode) {
   return fc;
 }
 
+// A right press on digit d's cell of a square: its mark is set when clear
+// and cleared when set. A mark of any other value (a damaged file's) is set,
+// so that every mark stays one that the files take.
+template <class Square>
+void ToggleMark(Square& sq, int d) {
+  sq.Small.Set(d, sq.Small.Get(d) == records::MarkOn ? records::MarkOff : records::MarkOn);
+}
+
 // True when every square that is not a given holds a value of 1 or more.
 template <class Squares, class Board>
 bool AllOpenFilled(const Board& b, Area a) {

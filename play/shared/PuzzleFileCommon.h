@@ -65,6 +65,8 @@ struct FileSquare {
   std::int8_t Value = -1;
   std::string Text;
   std::array<std::int8_t, 9> Marks{};
+
+  bool operator==(const FileSquare&) const = default;
 };
 
 // The header fields of a file. LastRow and LastCol are stored by kinds whose
@@ -75,12 +77,16 @@ struct FileHeader {
   std::int8_t LastCol = 8;
   std::int32_t Elapsed = 0;
   std::int8_t State = 2;
+
+  bool operator==(const FileHeader&) const = default;
 };
 
 template <class Square>
 struct FilePuzzleOf {
   FileHeader Header;
   std::vector<Square> Squares;  // row by row
+
+  bool operator==(const FilePuzzleOf&) const = default;
 };
 using FilePuzzle = FilePuzzleOf<FileSquare>;
 
@@ -199,7 +205,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
       for (int col = 0; col < cols; ++col) {
         typename Layout::Square s;
         SquareRecord<Layout>(r, s);
-        if (s.Value == 0) s.Value = -1;
+        s.Value = play::EntryRead(s.Value);
         if (!play::TextOfDigits(s.Text)) s.Text.clear();
         if (const ReadStatus st = StatusOf(Layout::SquareOk(s, row, col, p.Header)); st != ReadStatus::Ok) return st;
         p.Squares.push_back(std::move(s));

@@ -1,25 +1,33 @@
 #pragma once
-// What the validators of the kinds share: where a stored puzzle comes from,
-// and the range tests. Each kind has one validator (play/<kind>/<Kind>Validate.h)
-// that the puzzle-file reader and the settings reader both use. A puzzle file
-// must pass every test the settings take and may add its own (by the
-// source), never the other way round: whatever a file brings in, the
-// settings written at close bring back at the next start.
+// What the validators of the kinds share: the range tests. Each kind has one
+// validator (play/<kind>/<Kind>Validate.h) that the puzzle-file reader and
+// the settings reader both use, with the same rules: whatever a file brings
+// in, the settings written at close bring back at the next start, and
+// whatever the settings bring back, the player can save to a file and load
+// again.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Threads.h"
+#include "records/Records.h"
 
 namespace play {
-
-enum class Source { PuzzleFile, Settings };
 
 inline bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
 
 // The longest text a square keeps (its text field): both readers keep texts
 // of up to this many bytes whole.
 inline constexpr int kMaxSquareText = 10;
+
+// An entry as either reader takes it from a file: 0, which no entry is and
+// neither writer puts there, reads as an empty square (-1), so that play, the
+// completion count and the print check never meet it and a board read from
+// one file is written to the other and read back unchanged.
+template <class T>
+T EntryRead(T stored) {
+  return stored == 0 ? T(-1) : stored;
+}
 
 // Whether a square text holds only the digits 1..9 that typing can put there
 // (the empty text too). Both readers clear any other text when a file is
@@ -36,6 +44,12 @@ inline bool TextOfDigits(std::string_view text) {
 template <class Header>
 bool SizedHeaderWithin(const Header& h, int maxLastRow, int maxLastCol) {
   return Within(h.Difficulty, 0, 2) && Within(h.LastRow, 0, maxLastRow) && Within(h.LastCol, 0, maxLastCol);
+}
+
+// The state of a stored puzzle: playing or revealed.
+template <class Header>
+bool StateOk(const Header& h) {
+  return Within(h.State, records::StateRevealed, records::StatePlaying);
 }
 
 // Pencil mark d (1..9) as stored: Marks of a file square, Small of a board

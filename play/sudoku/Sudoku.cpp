@@ -5,6 +5,7 @@
 #include "engines/latin/SudokuInfo.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardPlay.h"
+#include "play/shared/BoardRules.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuView.h"
 #include "play/shared/FrameCodes.h"
@@ -109,7 +110,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
       entryChanged = true;
       filled = CheckFilled();
     } else {
-      sq.Small.Set(d, static_cast<std::int8_t>(1 - sq.Small.Get(d)));
+      play::ToggleMark(sq, d);
     }
   }
   if (wasCheck || filled == 0) {

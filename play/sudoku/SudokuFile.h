@@ -20,10 +20,8 @@ struct FileLayout {
     io.Bool(s.Fixed);
     io.I8(s.Solution);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h, play::Source::PuzzleFile); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) {
-    return Sudoku::SquareOk(s, play::Source::PuzzleFile);
-  }
+  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h); }
+  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Sudoku::SquareOk(s); }
 };
 
 // Makes texts and marks agree on the live board, shows the save dialog and,

@@ -81,6 +81,64 @@ TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
   EXPECT_EQ(*f.ReadAll(), fresh);
 }
 
+// A write stopped between its last byte and the rename leaves its complete
+// temporary file beside the file. The next write to that file removes such
+// leftovers of its own, and nothing else in the folder.
+TEST(Files, AWriteRemovesTheTemporaryFilesEarlierWritesToTheFileLeft) {
+  namespace fs = std::filesystem;
+  FolderItem dir(testenv::MakeTempDir("leftovers"));
+  FolderItem f = dir.Child("Sudoku_Easy_3.dat");
+  ASSERT_TRUE(f.WriteReplacing(Bytes{1, 2, 3}));
+  const Bytes other{9, 9};
+  ASSERT_TRUE(dir.Child("precious").WriteReplacing(other));
+  enum What { File, Folder, Link };
+  struct Entry {
+    const char* name;
+    What what;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {"Sudoku_Easy_3.dat.velmor-Ab3dE9", File, true},
+      {"Sudoku_Easy_3.dat.velmor-zzzzzz", File, true},
+      {"Sudoku_Easy_3.dat.velmor-000000", File, true},
+      {"Sudoku_Easy_3.dat.velmor-Ab3dE", File, false},    // five characters
+      {"Sudoku_Easy_3.dat.velmor-Ab3dE9x", File, false},  // seven
+      {"Sudoku_Easy_3.dat.velmor-Ab3-E9", File, false},   // not letters and digits only
+      {"Sudoku_Easy_3.dat.backup", File, false},
+      {"Sudoku_Easy_3.dat.Ab3dE9", File, false},
+      {"Sudoku_Easy_3.dat.VELMOR-Ab3dE9", File, false},
+      {"Other.dat.velmor-Ab3dE9", File, false},           // another file's
+      {"xSudoku_Easy_3.dat.velmor-Ab3dE9", File, false},
+      {"Sudoku_Easy_3.velmor-Ab3dE9", File, false},
+      {"Sudoku_Easy_3.dat.velmor-Folder", Folder, false},
+      {"Sudoku_Easy_3.dat.velmor-LinkAB", Link, false},   // to "precious"
+  };
+  for (const Entry& e : entries) {
+    const std::string path = dir.Child(e.name).Path();
+    if (e.what == File) ASSERT_TRUE(FolderItem(path).WriteReplacing(Bytes{7, 7, 7}));
+    if (e.what == Folder) ASSERT_TRUE(FolderItem(path).CreateFolder());
+    if (e.what == Link) fs::create_symlink("precious", path);
+  }
+
+  const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(f.Path(), perms);
+
+  const Bytes fresh{4, 5, 6, 7};
+  ASSERT_TRUE(f.WriteReplacing(fresh));
+  EXPECT_EQ(*f.ReadAll(), fresh);
+  EXPECT_EQ(fs::status(f.Path()).permissions(), perms) << "the replaced file keeps its permissions";
+  for (const Entry& e : entries)
+    EXPECT_EQ(fs::exists(fs::symlink_status(dir.Child(e.name).Path())), !e.removed) << e.name;
+  EXPECT_EQ(*dir.Child("precious").ReadAll(), other);
+  // Nothing else is there: no temporary file of this write either.
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.Path())) names.insert(e.path().filename().string());
+  std::set<std::string> expected{"Sudoku_Easy_3.dat", "precious"};
+  for (const Entry& e : entries)
+    if (!e.removed) expected.insert(e.name);
+  EXPECT_EQ(names, expected);
+}
+
 TEST(Files, MissingFoldersAndFilesReadAsAbsent) {
   FolderItem dir(testenv::MakeTempDir("absent"));
   EXPECT_FALSE(dir.Child("nope").ReadAll().has_value());

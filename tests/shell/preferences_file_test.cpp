@@ -91,7 +91,7 @@ void FillEverything(platform::Random& rnd) {
   PrintPartial = true;
   SudokuCreate::SudokuInfo = {2, 40000, 1};
   KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, records::StateRevealed};
-  FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, -4};
+  FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, records::StatePlaying};
   HexagonCreate::HexagonInfo = {1, 11, 13, 1, 2};
   Sudoku::FileSaveId = 32767;
   Kakuro::FileSaveId = -32768;
@@ -103,22 +103,28 @@ void FillEverything(platform::Random& rnd) {
   Hexagon::KeyboardMode = true;
   auto text = [&](int i) { return std::string("987654321").substr(0, i % 10); };
   auto mark = [&] { return rnd.InRange(-1, 9); };
+  // An entry: empty or a digit (a stored 0 reads as empty).
+  auto entry = [&] {
+    const int v = rnd.InRange(0, 9);
+    return static_cast<std::int8_t>(v == 0 ? -1 : v);
+  };
   int i = 0;
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 8; ++c, ++i) {
       auto& s = Sudoku::SudokuPuzzle[r][c];
       s.Fixed = i % 3 == 0;
       s.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
-      s.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      s.Value = s.Fixed ? s.Solution : entry();  // a given shows its digit
       for (int k = 1; k <= 9; ++k) s.Small.Set(k, static_cast<std::int8_t>(mark()));
       s.ThisText.Set(text(i));
       s.Spare = static_cast<std::int8_t>(rnd.InRange(-128, 127));
       auto& f = Futoshiki::FutoshikiPuzzle[r][c];
       f.Fixed = i % 2 == 0;
-      f.Solution = static_cast<std::int8_t>(rnd.InRange(-1, 9));
-      f.AcrossArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
-      f.DownArrow = static_cast<std::int8_t>(rnd.InRange(0, 2));
-      f.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      f.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
+      // No sign towards a square beyond the 9 x 9 board.
+      f.AcrossArrow = static_cast<std::int8_t>(c == 8 ? 0 : rnd.InRange(0, 2));
+      f.DownArrow = static_cast<std::int8_t>(r == 8 ? 0 : rnd.InRange(0, 2));
+      f.Value = f.Fixed ? f.Solution : entry();
       for (int k = 1; k <= 9; ++k) f.Small.Set(k, static_cast<std::int8_t>(mark()));
       f.ThisText.Set(text(i + 3));
       f.Spare = static_cast<std::int8_t>(i);
@@ -134,7 +140,7 @@ void FillEverything(platform::Random& rnd) {
       k.DownTotal = static_cast<std::int8_t>(rnd.InRange(0, 45));
       k.AcrossSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
       k.DownSeqNr = static_cast<std::int8_t>(rnd.InRange(0, 1) == 0 ? 0 : rnd.InRange(2, 9));
-      k.Value = static_cast<std::int8_t>(rnd.InRange(-1, 9));
+      k.Value = entry();
       for (int d = 1; d <= 9; ++d) k.Small.Set(d, static_cast<std::int8_t>(mark()));
       k.ThisText.Set(text(i));
       k.Spare = static_cast<std::int8_t>(-i);
@@ -144,7 +150,7 @@ void FillEverything(platform::Random& rnd) {
       h.Colour = rnd.InRange(0, 3);
       h.Number = h.Colour == Hexagon::ColourWhite ? rnd.InRange(1, 9) : rnd.InRange(-1, 45);  // a solution digit
       h.SeqNr = rnd.InRange(-1, 6);
-      h.Value = rnd.InRange(-1, 9);
+      h.Value = entry();
       for (int d = 1; d <= 9; ++d) h.Small.Set(d, mark());
       h.ThisText.Set(text(i + 5));
       h.Spare = rnd.InRange(-128, 127);

@@ -84,6 +84,9 @@ TEST_F(FileToSettingsTest, WhatAFileBringsTheSettingsBringBack) {
       {"Sudoku as saved", false, [](FilePuzzle&) {}, true},
       {"Sudoku difficulty 3", false, [](FilePuzzle& p) { p.Header.Difficulty = 3; }, false},
       {"Sudoku difficulty -1", false, [](FilePuzzle& p) { p.Header.Difficulty = -1; }, false},
+      {"Sudoku revealed", false, [](FilePuzzle& p) { p.Header.State = 1; }, true},
+      {"Sudoku state 59", false, [](FilePuzzle& p) { p.Header.State = 59; }, false},
+      {"Sudoku state 0", false, [](FilePuzzle& p) { p.Header.State = 0; }, false},
       {"Sudoku mark 10", false, [](FilePuzzle& p) { p.Squares[1].Marks[8] = 10; }, false},
       {"Sudoku mark 9", false, [](FilePuzzle& p) { p.Squares[1].Marks[8] = 9; }, true},
       {"Sudoku mark -1", false, [](FilePuzzle& p) { p.Squares[1].Marks[0] = -1; }, true},
@@ -92,6 +95,8 @@ TEST_F(FileToSettingsTest, WhatAFileBringsTheSettingsBringBack) {
       {"Sudoku text 0", false, [](FilePuzzle& p) { p.Squares[1].Text = "0"; }, true, ""},
       {"Futoshiki as saved", true, [](FilePuzzle&) {}, true},
       {"Futoshiki difficulty 7", true, [](FilePuzzle& p) { p.Header.Difficulty = 7; }, false},
+      {"Futoshiki state 3", true, [](FilePuzzle& p) { p.Header.State = 3; }, false},
+      {"Futoshiki state -1", true, [](FilePuzzle& p) { p.Header.State = -1; }, false},
       {"Futoshiki mark 10", true, [](FilePuzzle& p) { p.Squares[1].Marks[3] = 10; }, false},
       {"Futoshiki entry 9 on a 5 x 5", true,
        [](FilePuzzle& p) {

@@ -8,6 +8,7 @@
 
 #include "play/futoshiki/fut_fixture.h"
 #include "play/futoshiki/FutoshikiRules.h"
+#include "play/futoshiki/FutoshikiValidate.h"
 #include "shell/wndMain.h"
 
 using namespace Futoshiki;
@@ -52,6 +53,23 @@ TEST_F(FutoshikiPlay, FillEraseAndToggleMarks) {
   ClickCanvas(2 * 50 + 10, 1 * 50 + 45);
   IncSave();
   EXPECT_EQ(FutoshikiPuzzle[1][2].Value, 2);
+}
+
+// A contextual press sets a clear mark and clears a set one; a mark of any
+// other value (from a damaged file) is set, and the square stays one that a
+// puzzle file takes back.
+TEST_F(FutoshikiPlay, ContextualPressOnAMarkOfAnyValueLeavesAMarkTheFilesTake) {
+  futtest::InstallBoard(5);
+  const struct {
+    int before, after;
+  } cases[] = {{0, 1}, {1, 0}, {-1, 1}, {2, 1}, {4, 1}, {9, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    FutoshikiPuzzle[0][1].Small.Set(3, static_cast<std::int8_t>(c.before));
+    PressDigit(0, 1, 3, true);
+    EXPECT_EQ(FutoshikiPuzzle[0][1].Small.Get(3), c.after);
+    EXPECT_TRUE(SquareOk(FutoshikiPuzzle[0][1], 0, 1, 4, 4));
+  }
 }
 
 TEST_F(FutoshikiPlay, PressesThatChangeNothingRecordNoStep) {

@@ -1,9 +1,10 @@
-// Settings files that pass the validation yet hold values no program run
-// writes: text sizes of 0 or far too large, a Futoshiki board that is not
-// square or has one square, solutions of -1, entries and marks beyond the
-// board's digits, texts of odd bytes (which the reader clears), an unknown
-// state, the longest time. The program starts on each and survives random
-// play on every page.
+// Settings files that hold values no program run writes: most pass the
+// validation (text sizes of 0 and the largest, entries and marks beyond the
+// board's digits, entries of 0, texts of odd bytes (which the reader clears),
+// the longest time); some are refused and put back to their defaults (a
+// negative or huge text size, a Futoshiki board that is not square or has
+// one square, an unknown state). The program starts
+// on each and survives random play on every page.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +21,7 @@ namespace {
 struct OddSettings {
   const char* what;
   std::function<void()> apply;
+  bool refused = false;  // the validation refuses the values: their part takes its defaults
 };
 
 void EachSudoku(const std::function<void(Sudoku::TSolveSquare&, int, int)>& f) {
@@ -33,8 +35,8 @@ void EachFutoshiki(const std::function<void(Futoshiki::TSolveSquare&, int, int)>
 
 const OddSettings kCases[] = {
     {"text size 0", [] { Preferences::MainFont = 0; }},
-    {"negative text size", [] { Preferences::MainFont = -300; }},
-    {"huge text size", [] { Preferences::MainFont = 32767; }},
+    {"negative text size", [] { Preferences::MainFont = -300; }, true},
+    {"huge text size", [] { Preferences::MainFont = 32767; }, true},
     {"window at the far corner, largest size",
      [] {
        Preferences::FormTop = Preferences::FormLeft = 2000;
@@ -44,36 +46,39 @@ const OddSettings kCases[] = {
      [] {
        FutoshikiCreate::FutoshikiInfo.LastRow = 4;
        FutoshikiCreate::FutoshikiInfo.LastCol = 6;
-     }},
+     },
+     true},
     {"Futoshiki of one square, keyboard mode",
      [] {
        FutoshikiCreate::FutoshikiInfo.LastRow = FutoshikiCreate::FutoshikiInfo.LastCol = 0;
        Futoshiki::KeyboardMode = true;
-     }},
+     },
+     true},
     {"Futoshiki squares at the edges of their ranges",
      [] {
        EachFutoshiki([](Futoshiki::TSolveSquare& sq, int r, int c) {
-         sq.Solution = std::int8_t((r + c) % 3 == 0 ? -1 : 9);
+         // On the 5 x 5 board: solutions 1 and 5, entries up to 9 and 0,
+         // signs up to the last row and column.
+         sq.Solution = std::int8_t((r + c) % 3 == 0 ? 1 : 5);
          sq.Value = std::int8_t((r * 9 + c) % 4 == 0 ? 9 : (r + c) % 4 == 1 ? 0 : -1);
-         sq.AcrossArrow = std::int8_t((r + c) % 3);  // also in the last column
-         sq.DownArrow = std::int8_t((r * c) % 3);    // also in the last row
+         sq.AcrossArrow = std::int8_t(c == 4 ? 0 : (r + c) % 3);
+         sq.DownArrow = std::int8_t(r == 4 ? 0 : (r * c) % 3);
          sq.Fixed = (r + 2 * c) % 5 == 0;
+         if (sq.Fixed) sq.Value = sq.Solution;
          for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d + r + c) % 11 - 1));
          sq.ThisText.Set(std::string("\xFF\x00" "7a\xC3", 5));
        });
-       FutoshikiCreate::FutoshikiInfo.State = 9;
        FutoshikiCreate::FutoshikiInfo.Elapsed = 65535;
      }},
     {"Sudoku squares at the edges of their ranges, keyboard mode",
      [] {
        EachSudoku([](Sudoku::TSolveSquare& sq, int r, int c) {
          sq.Value = std::int8_t((r + c) % 3 == 0 ? 0 : (r + c) % 3 == 1 ? 9 : -1);
-         if (sq.Fixed && c % 2 == 0) sq.Value = -1;  // a given without its digit
+         if (sq.Fixed) sq.Value = sq.Solution;
          for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d * r + c) % 11 - 1));
          sq.ThisText.Set(r % 2 ? std::string("999999999") : std::string("\x01\xFE" " 0-", 5));
        });
        Sudoku::KeyboardMode = true;
-       SudokuCreate::SudokuInfo.State = -7;
        SudokuCreate::SudokuInfo.Elapsed = 65535;
      }},
     {"largest Kakuro and Hexagon grids",
@@ -98,16 +103,14 @@ const OddSettings kCases[] = {
        HexagonCreate::HexagonInfo.LastRow = 11;
        HexagonCreate::HexagonInfo.LastCol = 13;
      }},
+    {"largest text size", [] { Preferences::MainFont = Preferences::MainFontMax; }},
+    {"unknown states",
+     [] {
+       SudokuCreate::SudokuInfo.State = -7;
+       FutoshikiCreate::FutoshikiInfo.State = 9;
+     },
+     true},
 };
-
-// What the reader does to texts of anything but the digits 1..9.
-void ClearOddTexts() {
-  auto clear = [](auto& sq, int, int) {
-    if (!play::TextOfDigits(sq.ThisText.Get())) sq.ThisText.Clear();
-  };
-  EachSudoku(clear);
-  EachFutoshiki(clear);
-}
 
 class OddSettingsTest : public ::testing::TestWithParam<int> {};
 
@@ -117,10 +120,12 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   // The defaults with the odd values, written as a settings file.
   Preferences::Initialize();
   c.apply();
-  ASSERT_TRUE(Preferences::CheckPreferences());
+  ASSERT_EQ(Preferences::CheckPreferences(), !c.refused);
   const platform::Bytes bytes = Preferences::EncodePreferences();
   ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(bytes));
-  ClearOddTexts();
+  // What the reader keeps of it: texts of anything but the digits 1..9 are
+  // cleared, refused parts take their defaults.
+  Preferences::ReadPreferencesFrom(bytes);
   const std::size_t kept = Preferences::EncodePreferences().size();
   // A fresh start reads it and keeps its values.
   Preferences::Initialize();

@@ -3,6 +3,7 @@
 
 #include "SudokuFixture.h"
 #include "play/shared/KeyEntry.h"
+#include "play/sudoku/SudokuValidate.h"
 
 namespace sudokutest {
 namespace {
@@ -29,6 +30,22 @@ TEST_F(MouseTest, LeftClickFillsErasesAndContextualClickTogglesMarks) {
   EXPECT_EQ(Sq(1, 1).Value, -1);
   EXPECT_EQ(Marks(1, 1), "27") << "erasing leaves the marks";
   EXPECT_EQ(Sudoku::ThisSaveIdx, 9) << "every change is a step";
+}
+
+// A contextual press sets a clear mark and clears a set one; a mark of any
+// other value (from a damaged file) is set, and the square stays one that a
+// puzzle file takes back.
+TEST_F(MouseTest, ContextualPressOnAMarkOfAnyValueLeavesAMarkTheFilesTake) {
+  const struct {
+    int before, after;
+  } cases[] = {{0, 1}, {1, 0}, {-1, 1}, {2, 1}, {4, 1}, {9, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    Sq(1, 1).Small.Set(6, static_cast<std::int8_t>(c.before));
+    Press(1, 1, 6, true);
+    EXPECT_EQ(Sq(1, 1).Small.Get(6), c.after);
+    EXPECT_TRUE(Sudoku::SquareOk(Sq(1, 1)));
+  }
 }
 
 TEST_F(MouseTest, PressWhilePausedOrOnAGivenChangesAndRecordsNothing) {
