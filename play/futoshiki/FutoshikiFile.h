@@ -14,12 +14,12 @@ struct FileLayout {
   static constexpr bool kSizes = true;
   static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
   static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
-  template <class IO, class S>
-  static void Prefix(IO& io, S& s) {
-    io.Bool(s.Fixed);
-    io.I8(s.Solution);
-    io.I8(s.AcrossArrow);
-    io.I8(s.DownArrow);
+  template <class F, class... S>
+  static void Fields(F&& f, S&... s) {
+    f(s.Fixed...);
+    f(s.Solution...);
+    f(s.AcrossArrow...);
+    f(s.DownArrow...);
   }
   static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h); }
   static bool SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader& h) {

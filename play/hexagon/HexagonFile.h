@@ -36,11 +36,11 @@ struct FileLayout {
   static constexpr bool kSizes = true;
   static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
   static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
-  template <class IO, class S>
-  static void Prefix(IO& io, S& s) {
-    io.I8(s.Colour);
-    io.I8(s.Number);
-    io.I8(s.SeqNr);
+  template <class F, class... S>
+  static void Fields(F&& f, S&... s) {
+    f(s.Colour...);
+    f(s.Number...);
+    f(s.SeqNr...);
   }
   static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h); }
   static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Hexagon::SquareOk(s); }

@@ -40,13 +40,13 @@ struct FileLayout {
   static constexpr bool kSizes = true;
   static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
   static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
-  template <class IO, class S>
-  static void Prefix(IO& io, S& s) {
-    io.I8(s.Colour);
-    io.I8(s.Number);
-    io.I8(s.DownTotal);
-    io.I8(s.AcrossSeqNr);
-    io.I8(s.DownSeqNr);
+  template <class F, class... S>
+  static void Fields(F&& f, S&... s) {
+    f(s.Colour...);
+    f(s.Number...);
+    f(s.DownTotal...);
+    f(s.AcrossSeqNr...);
+    f(s.DownSeqNr...);
   }
   static PuzzleFile::ReadStatus HeaderOk(const PuzzleFile::FileHeader& h) {
     if (!Kakuro::SizeOk(h)) return PuzzleFile::ReadStatus::Damaged;
@@ -75,7 +75,7 @@ void WriteToFile();
 // Shows the open dialog and installs the puzzle of the chosen file into
 // KakuroCreate::KakuroInfo (all but Symmetric) and rows 0..LastRow, columns
 // 0..LastCol of KakuroPuzzle, then works out the run heads of its white
-// squares; squares beyond the new size keep what they held. True when a
+// squares; squares beyond the new size are cleared. True when a
 // puzzle was installed; false when cancelled, refused or unreadable (board
 // and header untouched). Reports its own failures.
 bool ReadFromFile();

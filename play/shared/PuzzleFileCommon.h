@@ -15,7 +15,10 @@
 //   const char* kMagic;                 six bytes
 //   bool kSizes;                        the header holds LastRow and LastCol
 //   int Rows(header), Cols(header);     the squares stored
-//   void Prefix(io, square);            the kind's fields, in file order
+//   void Fields(f, square...);          f on each of the kind's own fields,
+//                                       in file order (of every square given
+//                                       side by side: the file's record and
+//                                       the board's square for a copy)
 //   bool HeaderOk(header);              the kind's validator, for the file
 //   bool SquareOk(square, row, col, header);
 //
@@ -32,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/BinaryStream.h"
@@ -108,6 +112,8 @@ class FileWriter {
  public:
   void Bool(const bool& v) { w_.WriteBoolean(v); }
   void I8(const std::int8_t& v) { w_.WriteInt8(v); }
+  void Field(const bool& v) { Bool(v); }
+  void Field(const std::int8_t& v) { I8(v); }
   // The elapsed time as its low 16 bits.
   void Elapsed(const std::int32_t& v) {
     w_.WriteInt16(static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)));
@@ -133,6 +139,8 @@ class FileReader {
   explicit FileReader(const platform::Bytes& data) : r_(data) {}
   void Bool(bool& v) { v = r_.ReadBoolean(); }
   void I8(std::int8_t& v) { v = r_.ReadInt8(); }
+  void Field(bool& v) { Bool(v); }
+  void Field(std::int8_t& v) { I8(v); }
   // The elapsed time comes back unsigned, 0 to 65535.
   void Elapsed(std::int32_t& v) { v = r_.ReadUInt16(); }
   void Text(std::string& t);
@@ -162,7 +170,7 @@ void HeaderRecord(IO& io, Header& h) {
 // marks 1..9).
 template <class Layout, class IO, class Square>
 void SquareRecord(IO& io, Square& s) {
-  Layout::Prefix(io, s);
+  Layout::Fields([&io](auto& field) { io.Field(field); }, s);
   io.I8(s.Value);
   io.Text(s.Text);
   io.Marks(s.Marks);
@@ -409,5 +417,86 @@ void FromFileSquare(Square& sq, const FileSquare& f) {
   sq.ThisText.Set(f.Text);
   for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
 }
+
+// ---- Boards of sums and squares to fill (Kakuro, Hexagon) ----
+
+// The save and the load of such a board, written once over the facts of its
+// kind:
+//   using Layout;                          its file layout
+//   Puzzle, Info, KeyboardMode, FileSaveId its board, header and state
+//   kBlack, kWhite                         the colours of sums and of squares to fill
+//   kMaxLastRow, kMaxLastCol               the board arrays' last row and column
+//   std::string FileName(info)             the suggested name
+//   void AfterLoad()                       (may be absent) what a loaded board
+//                                          works out that the file leaves out
+template <class Kind>
+struct SumBoardFile {
+  using Layout = typename Kind::Layout;
+  using Record = typename Layout::Square;
+  using Puzzle = FilePuzzleOf<Record>;
+
+  // One field's value converted to the type of the other.
+  static constexpr auto kAssign = [](auto& to, const auto& from) {
+    to = static_cast<std::remove_cvref_t<decltype(to)>>(from);
+  };
+
+  template <class Square>
+  static Record ToRecord(const Square& sq) {
+    Record f;
+    Layout::Fields(kAssign, f, sq);
+    f.Value = static_cast<std::int8_t>(sq.Value);
+    f.Text = sq.ThisText.Get();
+    f.Marks = MarksOf(sq);
+    return f;
+  }
+
+  // Installs what a file carries; the square's other fields keep what they
+  // held.
+  template <class Square>
+  static void FromRecord(Square& sq, const Record& f) {
+    Layout::Fields(kAssign, sq, f);
+    sq.Value = f.Value;
+    sq.ThisText.Set(f.Text);
+    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
+  }
+
+  // The current header and the board in use as a file carries them.
+  static Puzzle ToFilePuzzle() {
+    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord(sq); });
+  }
+
+  static void WriteToFile() {
+    const auto& info = Kind::Info;
+    AgreeAndSave(
+        Kind::Puzzle, info.LastRow, info.LastCol,
+        [](auto& sq) { AgreeSumBoardSquare(sq, Kind::KeyboardMode, Kind::kBlack, Kind::kWhite); },
+        Kind::FileName(info), Kind::FileSaveId, [] { return Encode<Layout>(ToFilePuzzle()); });
+  }
+
+  // Installs the chosen file's puzzle; the squares beyond the loaded board
+  // hold nothing, so that no list, move or scan over the arrays meets a
+  // square of the puzzle that was there before.
+  static bool ReadFromFile() {
+    std::optional<Puzzle> p = LoadWithDialog(&Decode<Layout>);
+    if (!p) return false;
+    auto& info = Kind::Info;
+    InstallHeader(info, p->Header);
+    std::size_t i = 0;
+    for (int r = 0; r <= Kind::kMaxLastRow; ++r) {
+      for (int c = 0; c <= Kind::kMaxLastCol; ++c) {
+        auto& sq = Kind::Puzzle[r][c];
+        if (r <= info.LastRow && c <= info.LastCol) {
+          FromRecord(sq, p->Squares[i++]);
+        } else {
+          sq = {};
+          sq.Value = records::ValueEmpty;
+        }
+      }
+      platform::Yield();
+    }
+    if constexpr (requires { Kind::AfterLoad(); }) Kind::AfterLoad();
+    return true;
+  }
+};
 
 }  // namespace PuzzleFile

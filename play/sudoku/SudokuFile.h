@@ -15,10 +15,10 @@ struct FileLayout {
   static constexpr bool kSizes = false;
   static int Rows(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
   static int Cols(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
-  template <class IO, class S>
-  static void Prefix(IO& io, S& s) {
-    io.Bool(s.Fixed);
-    io.I8(s.Solution);
+  template <class F, class... S>
+  static void Fields(F&& f, S&... s) {
+    f(s.Fixed...);
+    f(s.Solution...);
   }
   static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h); }
   static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Sudoku::SquareOk(s); }

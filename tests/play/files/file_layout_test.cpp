@@ -28,11 +28,11 @@ struct CellLayout {
   static constexpr bool kSizes = true;
   static int Rows(const FileHeader& h) { return h.LastRow + 1; }
   static int Cols(const FileHeader& h) { return h.LastCol + 1; }
-  template <class IO, class S>
-  static void Prefix(IO& io, S& s) {
-    io.I8(s.Colour);
-    io.I8(s.Number);
-    io.I8(s.SeqNr);
+  template <class F, class... S>
+  static void Fields(F&& f, S&... s) {
+    f(s.Colour...);
+    f(s.Number...);
+    f(s.SeqNr...);
   }
   static bool HeaderOk(const FileHeader& h) { return h.LastRow <= 11 && h.LastCol <= 13; }
   static bool SquareOk(const CellSquare& s, int, int, const FileHeader&) { return s.Colour >= 0 && s.Colour <= 3; }

@@ -282,11 +282,17 @@ TEST_F(KakuroFileTest, SmallerBoardOverALargerOne) {
       EXPECT_EQ(b[r][c].AcrossClueCol, 0) << r << "," << c;
       EXPECT_EQ(b[r][c].DownClueRow, 0) << r << "," << c;
     }
+  // The squares beyond the new board hold nothing of the old one.
+  Kakuro::TSolveSquare none;
+  none.Value = records::ValueEmpty;
+  int oldSquaresBeyond = 0;
   for (int r = 0; r <= 11; ++r)
     for (int c = 0; c <= 13; ++c)
       if (r > 2 || c > 3) {
-        EXPECT_TRUE(b[r][c] == before[r][c]) << r << "," << c;
+        EXPECT_TRUE(b[r][c] == none) << r << "," << c;
+        oldSquaresBeyond += before[r][c] == none ? 0 : 1;
       }
+  EXPECT_GT(oldSquaresBeyond, 0) << "the starter reaches beyond the small board";
 }
 
 TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
