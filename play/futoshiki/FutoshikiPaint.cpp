@@ -6,6 +6,7 @@
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiRules.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
 
 namespace Futoshiki {
@@ -108,16 +109,7 @@ void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int
 }  // namespace
 
 void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
-  g.SetForeColor(play::kColBack);
-  g.FillRect(0, 0, w, h);
-  g.SetTextFont(play::kBoardFont);
-  g.SetForeColor(platform::kBlack);
-  g.SetTextSize(fonts.mainFont);
-  if (FutPaused) {
-    const std::string paused = "Puzzle Paused";
-    g.DrawString(paused, Trunc((w - g.StringWidth(paused)) / 2.0), Trunc((h - g.TextHeight()) / 2.0));
-    return;
-  }
+  if (play::PaintGround(g, w, h, play::kColBack, false, fonts.mainFont, FutPaused)) return;
   const int n = BoardSize();
   if (n == 0) return;
 

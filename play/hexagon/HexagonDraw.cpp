@@ -5,6 +5,7 @@
 
 #include "engines/sums/HexagonInfo.h"
 #include "platform/gui/Picture.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
 
 namespace Hexagon {
@@ -210,16 +211,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
 }
 
 void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* back, const BoardLook& look) {
-  g.SetForeColor(look.back);
-  g.SetTextFont(play::kBoardFont);
-  g.FillRect(0, 0, W, H);
-  g.SetForeColor(play::kColInk);
-  g.SetTextSize(look.mainFont);
-  if (HexPaused) {
-    const std::string paused = "Puzzle Paused";
-    g.DrawString(paused, Trunc((W - g.StringWidth(paused)) / 2.0), Trunc((H - Whole(g.TextHeight())) / 2.0));
-    return;
-  }
+  if (play::PaintGround(g, W, H, look.back, false, look.mainFont, HexPaused)) return;
   if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
 
   if (back)

@@ -6,6 +6,7 @@
 #include "engines/sums/KakuroInfo.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroLayout.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
 
 namespace Kakuro {
@@ -257,18 +258,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
 }
 
 void PaintBoard(platform::Graphics& g, int W, int H, const BoardLook& look, const platform::Picture* background) {
-  g.SetTextFont(play::kBoardFont);
-  g.SetForeColor(look.back);
-  g.FillRect(0, 0, W, H);
-  g.SetForeColor(play::kColInk);
-  g.SetPenWidth(1);
-  g.DrawRect(0, 0, W, H);
-  g.SetTextSize(look.mainFont);
-  if (KakPaused) {
-    const std::string paused = "Puzzle Paused";
-    g.DrawString(paused, Trunc((W - g.StringWidth(paused)) / 2.0), Trunc((H - Whole(g.TextHeight())) / 2.0));
-    return;
-  }
+  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, KakPaused)) return;
   if (background && background->Width() == W && background->Height() == H)
     g.DrawPicture(*background, 0, 0);
   else

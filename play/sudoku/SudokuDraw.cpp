@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/sudoku/SudokuBoard.h"
 
@@ -109,17 +110,7 @@ void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, in
 }  // namespace
 
 void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
-  g.SetForeColor(look.back);
-  g.SetTextFont(play::kBoardFont);
-  g.FillRect(0, 0, W, H);
-  g.SetForeColor(play::kColInk);
-  g.DrawRect(0, 0, W, H);
-  g.SetTextSize(look.mainFont);
-  if (SudPaused) {
-    const std::string paused = "Puzzle Paused";
-    g.DrawString(paused, Trunc((W - g.StringWidth(paused)) / 2), Trunc((H - Whole(g.TextHeight())) / 2.0));
-    return;
-  }
+  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, SudPaused)) return;
   const int c = Trunc(W / 9.0);
   if (c < 1) return;  // no room for a board
   const float t = static_cast<float>(c) / 3.0f;

@@ -1,0 +1,14 @@
+#pragma once
+// The ground every board paint starts from, on screen: the page colour, a
+// frame for the kinds whose board fills its canvas, and "Puzzle Paused" in
+// place of a paused board.
+#include "platform/gui/Graphics.h"
+
+namespace play {
+
+// Fills W x H with back, draws a frame around it when asked, and leaves the
+// board typeface at mainFont in ink. A paused board shows only "Puzzle
+// Paused", centred; true then, and the paint ends there.
+bool PaintGround(platform::Graphics& g, int W, int H, platform::Color back, bool frame, int mainFont, bool paused);
+
+}  // namespace play
