@@ -6,12 +6,14 @@
 // after the yield that follows an accepted one, and the dialog is never
 // touched once it has been closed. The dialog object itself lives on until
 // the job has returned (its Create handler runs the job).
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndCreate.h"
-#include "shell/Kinds.h"
-#include "shell/wndMain.h"
+#include "platform/gui/Controls.h"
+#include "play/shared/FrameCodes.h"
 
-void wndCreate::CreateThread_Run(const shell::Kind& kind) {
+void wndCreate::CreateThread_Run(const dialogs::DialogKind& kind) {
   if (Cancelled()) return;
   const dialogs::PuzzleMaker maker = kind.maker({ChosenDifficulty(), ChosenSize(), false});
   const GeneratorSettings::TThresholds& t = maker.tries;
@@ -28,12 +30,12 @@ void wndCreate::CreateThread_Run(const shell::Kind& kind) {
   // A full bar; the new puzzle (with no digit highlighted, for kinds that
   // highlight digits rather than list combinations), an empty clock field,
   // the page laid out and the undo history restarted.
-  wndMain& m = wndMain::Instance();
+  dialogs::DialogHost& m = dialogs::Host();
   Progress->SetValue(Progress->Maximum());
   maker.install();
-  if (!kind.possPaint) m.ShowNo = ShowNone;
-  m.AllEdTimer->SetText("");
-  (m.*kind.Update)();
+  if (!kind.possList()) m.ShowNo() = ShowNone;
+  m.AllEdTimer()->SetText("");
+  kind.Update();
   kind.InitSave();
   CloseAfterJob();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/DialogLayout.h"
 
-#include "shell/wndMain.h"
+#include "dialogs/DialogHost.h"
+#include "platform/gui/Window.h"
 
 namespace dialogs {
 
@@ -9,8 +10,8 @@ std::string PrintHeader(std::int32_t difficulty, const std::string& kindText) {
 }
 
 void PlaceAsSheet(platform::Window& dialog) {
-  if (!wndMain::Exists()) return;
-  wndMain& m = wndMain::Instance();
+  if (!MainExists()) return;
+  platform::Window& m = Host().MainWindow();
   dialog.SetLeft(m.Left() + Trunc((m.Width() - dialog.Width()) / 2.0));
   dialog.SetTop(m.Top());
 }

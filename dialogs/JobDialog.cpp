@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
-#include "shell/wndMain.h"
+#include "dialogs/DialogHost.h"
 
 namespace dialogs {
 
@@ -20,7 +20,7 @@ JobDialog::~JobDialog() = default;
 
 void JobDialog::ShowModalWithinMain() {
   PlaceAsSheet(*this);
-  ShowModalWithin(wndMain::Instance());
+  ShowModalWithin(Host().MainWindow());
 }
 
 namespace {
@@ -30,20 +30,20 @@ int g_mainHolds = 0;
 
 void JobDialog::Event_Close() {
   closed_ = true;
-  if (jobClosing_ || !wndMain::Exists()) return;
+  if (jobClosing_ || !MainExists()) return;
   // Escape and the close box cancel as the Cancel button does.
-  wndMain::Instance().CreateCanceled = true;
+  Host().CreateCanceled() = true;
   // The dialog goes at once, but its job ends only after the attempt it is
   // in; until then the main window (whose board is hidden) takes no
   // command, so that no other dialog or action runs in between.
   if (running_ && !holdsMain_) {
     holdsMain_ = true;
-    if (g_mainHolds++ == 0) wndMain::Instance().SetInputEnabled(false);
+    if (g_mainHolds++ == 0) Host().MainWindow().SetInputEnabled(false);
   }
 }
 
 void JobDialog::bnCancel_Action() {
-  if (wndMain::Exists()) wndMain::Instance().CreateCanceled = true;
+  if (MainExists()) Host().CreateCanceled() = true;
   Close();
 }
 
@@ -54,7 +54,7 @@ std::int32_t JobDialog::ChosenDifficulty() const {
 }
 
 bool JobDialog::Cancelled() const {
-  return closed_ || !wndMain::Exists() || wndMain::Instance().CreateCanceled;
+  return closed_ || !MainExists() || Host().CreateCanceled();
 }
 
 void JobDialog::RunJob(const std::function<void()>& job) {
@@ -66,7 +66,7 @@ void JobDialog::RunJob(const std::function<void()>& job) {
       d.running_ = false;
       if (!d.holdsMain_) return;
       d.holdsMain_ = false;
-      if (--g_mainHolds == 0 && wndMain::Exists()) wndMain::Instance().SetInputEnabled(true);
+      if (--g_mainHolds == 0 && MainExists()) Host().MainWindow().SetInputEnabled(true);
     }
   } done{*this};
   platform::RunWorker(job);

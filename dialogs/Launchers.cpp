@@ -2,34 +2,34 @@
 
 #include <string>
 
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
 #include "dialogs/wndPrintMult.h"
 #include "platform/gui/Controls.h"
+#include "play/shared/FrameCodes.h"
 #include "play/shared/Messages.h"
-#include "shell/Kinds.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
 
 namespace dialogs {
 
 namespace {
 
 void BeforeLauncherDialog(platform::Canvas* board) {
-  wndMain& w = wndMain::Instance();
+  DialogHost& w = Host();
   w.StopTimer();
   board->SetVisible(false);
-  w.Pages->Refresh();
+  w.Pages()->Refresh();
 }
 
 void AfterLauncherDialog(platform::Canvas* board, int selector) {
-  wndMain& w = wndMain::Instance();
+  DialogHost& w = Host();
   board->SetVisible(true);
   w.SetTheFocus();
   w.StartTimer();
-  w.ThisBtnIdx = RowSolve;
-  w.SelectBtn[std::size_t(selector)]->Refresh();
+  w.ThisBtnIdx() = RowSolve;
+  w.SelectBtn(selector)->Refresh();
 }
 
 void ShowPartialBox(platform::CheckBox* box, bool filled) {
@@ -38,42 +38,40 @@ void ShowPartialBox(platform::CheckBox* box, bool filled) {
   if (!filled) box->SetValue(false);
 }
 
-platform::Canvas* BoardOf(const shell::Kind& kind) { return wndMain::Instance().*kind.canvas; }
-
 }  // namespace
 
-void LaunchCreate(const shell::Kind& kind) {
-  platform::Canvas* board = BoardOf(kind);
+void LaunchCreate(const DialogKind& kind) {
+  platform::Canvas* board = kind.canvas();
   BeforeLauncherDialog(board);
   wndCreate::ShowShared();
-  AfterLauncherDialog(board, kind.index);
+  AfterLauncherDialog(board, kind.index());
 }
 
-void LaunchPrint(const shell::Kind& kind) {
-  platform::Canvas* board = BoardOf(kind);
+void LaunchPrint(const DialogKind& kind) {
+  platform::Canvas* board = kind.canvas();
   const bool filled = kind.boardFilled();
   BeforeLauncherDialog(board);
   if (!kind.checkForPrint() && !play::OKCancelMessage(kMsgErrorsInPuzzle, kExplErrorsInPuzzle, true)) {
-    AfterLauncherDialog(board, kind.index);
+    AfterLauncherDialog(board, kind.index());
     return;
   }
   ShowPartialBox(wndPrint::Shared().cbPartial, filled);
   wndPrint::ShowShared();
-  AfterLauncherDialog(board, kind.index);
+  AfterLauncherDialog(board, kind.index());
 }
 
-void LaunchPrintMult(const shell::Kind& kind) {
-  platform::Canvas* board = BoardOf(kind);
+void LaunchPrintMult(const DialogKind& kind) {
+  platform::Canvas* board = kind.canvas();
   BeforeLauncherDialog(board);
   // Decided by this dialog's own outcome: the shared cancel flag may have
   // been reset by another dialog while a cancelled run was finishing.
   const bool completed = wndPrintMult::ShowShared();
   // The header names the difficulty the puzzles were made at.
-  wndMain& w = wndMain::Instance();
+  DialogHost& w = Host();
   if (completed)
-    kind.printBuffer(w.nPrintRows, w.nPrintCols, w.nToCreate, w.nPerPage, Preferences::PrintAnswers,
-                     PrintHeader(wndPrintMult::RunDifficulty(), kind.printMultKindText));
-  AfterLauncherDialog(board, kind.index);
+    kind.printBuffer(w.nPrintRows(), w.nPrintCols(), w.nToCreate(), w.nPerPage(), w.PrintAnswers(),
+                     PrintHeader(wndPrintMult::RunDifficulty(), kind.printMultKindText()));
+  AfterLauncherDialog(board, kind.index());
 }
 
 }  // namespace dialogs

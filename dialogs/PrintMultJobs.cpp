@@ -6,17 +6,18 @@
 // dialog is used after a yield; a board whose copy has begun is copied whole.
 #include <algorithm>
 
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndPrintMult.h"
-#include "shell/Kinds.h"
-#include "shell/wndMain.h"
+#include "platform/gui/Controls.h"
 
-void wndPrintMult::CreateMultThread_Run(const shell::Kind& kind) {
+void wndPrintMult::CreateMultThread_Run(const dialogs::DialogKind& kind) {
   if (Cancelled()) return;
-  wndMain& m = wndMain::Instance();
+  dialogs::DialogHost& m = dialogs::Host();
   const dialogs::PuzzleMaker maker = kind.maker({ChosenDifficulty(), rbSize[0]->Value() ? 0 : 1, true});
   // No more puzzles than a print buffer holds.
-  const int count = std::clamp(m.nToCreate, 0, 24);
+  const int count = std::clamp(m.nToCreate(), 0, 24);
   const std::int32_t fullTries = maker.tries.FullTries;
   Progress->SetMaximum(count * fullTries);
   Progress->SetValue(0);
@@ -30,8 +31,8 @@ void wndPrintMult::CreateMultThread_Run(const shell::Kind& kind) {
           [this, fullTries](int k) { Progress->SetValue(std::min(k * fullTries, Progress->Maximum())); }))
     return;
   if (maker.printLastRow >= 0) {
-    m.nPrintRows = maker.printLastRow;
-    m.nPrintCols = maker.printLastCol;
+    m.nPrintRows() = maker.printLastRow;
+    m.nPrintCols() = maker.printLastCol;
   }
   CloseAfterJob();
 }

@@ -4,7 +4,8 @@
 // attempt loop that the create dialog (one puzzle, made current) and the
 // print-multiple dialog (one puzzle after the other, into the print buffer)
 // share. A kind adds its creation by giving a maker (dialogs/Makers.h) to
-// its entry of the kind registry (shell/Kinds.h).
+// its entry of the kind registry, which the dialogs see through
+// dialogs/DialogKind.h.
 #include <cstdint>
 #include <functional>
 

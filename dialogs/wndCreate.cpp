@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
+#include "play/shared/FrameCodes.h"
 #include "records/Records.h"
-#include "shell/Kinds.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
 
 wndCreate& wndCreate::Shared() { return dialogs::SharedJobDialog<wndCreate>::Get(); }
 void wndCreate::ShowShared() { dialogs::SharedJobDialog<wndCreate>::Show(); }
@@ -51,10 +51,10 @@ void wndCreate::CreateControls() {
 }
 
 void wndCreate::Event_Open() {
-  wndMain& m = wndMain::Instance();
-  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  dialogs::DialogHost& m = dialogs::Host();
+  const dialogs::DialogKind* kind = m.KindOfScreen(m.ThisScreen());
   // A screen of no kind shows the Sudoku texts.
-  const shell::CreateTexts& text = (kind ? kind : shell::KindAt(KindSudoku))->createTexts;
+  const dialogs::CreateTexts& text = (kind ? kind : m.KindAt(KindSudoku))->createTexts();
   // A kind of one size shows no size buttons.
   const bool sudoku = kind && text.lastSize < 0;
   const int W = Width(), H = Height();
@@ -72,8 +72,8 @@ void wndCreate::Event_Open() {
     LineVert->SetVisible(true);
   }
 
-  platform::Graphics& g = m.CanvasSizer->GetGraphics();
-  g.SetTextSize(Preferences::MainFont);
+  platform::Graphics& g = m.CanvasSizer()->GetGraphics();
+  g.SetTextSize(m.MainFont());
   auto SW = [&g](const std::string& t) { return g.StringWidth(t); };
 
   for (int i = 0; i < 3; ++i) {
@@ -139,11 +139,11 @@ void wndCreate::Event_Open() {
 
 void wndCreate::bnCreate_Action() {
   if (!CanStartJob()) return;
-  wndMain& m = wndMain::Instance();
-  m.CreateCanceled = false;
+  dialogs::DialogHost& m = dialogs::Host();
+  m.CreateCanceled() = false;
   bnCreate->SetVisible(false);
   Progress->SetVisible(true);
-  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  const dialogs::DialogKind* kind = m.KindOfScreen(m.ThisScreen());
   if (!kind) return;
   RunJob([this, kind] { CreateThread_Run(*kind); });
 }

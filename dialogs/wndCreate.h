@@ -12,8 +12,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
 
-namespace shell {
-struct Kind;
+namespace dialogs {
+class DialogKind;
 }
 
 class wndCreate : public dialogs::JobDialog {
@@ -37,7 +37,7 @@ class wndCreate : public dialogs::JobDialog {
   // The creation job of a kind: attempts with the kind's engines until one
   // is accepted, which becomes the current puzzle with a fresh clock and
   // undo history.
-  void CreateThread_Run(const shell::Kind& kind);
+  void CreateThread_Run(const dialogs::DialogKind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;

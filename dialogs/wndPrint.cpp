@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
-#include "shell/Kinds.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
 
 namespace {
 std::unique_ptr<wndPrint> g_shared;
@@ -60,19 +59,20 @@ void wndPrint::CreateControls() {
 
 void wndPrint::ShowModalWithinMain() {
   dialogs::PlaceAsSheet(*this);
-  ShowModalWithin(wndMain::Instance());
+  ShowModalWithin(dialogs::Host().MainWindow());
 }
 
 void wndPrint::Event_Open() {
   const int W = Width(), H = Height();
   auto half = [](int diff) { return dialogs::Trunc(diff / 2.0); };
+  dialogs::DialogHost& m = dialogs::Host();
   platform::Graphics& g = CanvasSizer->GetGraphics();
-  g.SetTextSize(Preferences::MainFont);
+  g.SetTextSize(m.MainFont());
 
-  cbAnswers->SetValue(Preferences::PrintAnswers);
+  cbAnswers->SetValue(m.PrintAnswers());
   cbAnswers->SetWidth(dialogs::Trunc(g.StringWidth(cbAnswers->Caption()) + 20.0));
   cbAnswers->SetLeft(half(W - cbAnswers->Width()));
-  cbPartial->SetValue(Preferences::PrintPartial);
+  cbPartial->SetValue(m.PrintPartial());
   cbPartial->SetWidth(dialogs::Trunc(g.StringWidth(cbPartial->Caption()) + 20.0));
   cbPartial->SetLeft(half(W - cbPartial->Width()));
   bnPrint->SetWidth(dialogs::Trunc(g.StringWidth("xxx" + bnPrint->Caption()) + 20.0));
@@ -97,22 +97,23 @@ void wndPrint::Event_Open() {
 
 void wndPrint::Event_Close() { closed_ = true; }
 
-void wndPrint::cbAnswers_Action() { Preferences::PrintAnswers = cbAnswers->Value(); }
+void wndPrint::cbAnswers_Action() { dialogs::Host().PrintAnswers() = cbAnswers->Value(); }
 
-void wndPrint::cbPartial_Action() { Preferences::PrintPartial = cbPartial->Value(); }
+void wndPrint::cbPartial_Action() { dialogs::Host().PrintPartial() = cbPartial->Value(); }
 
 void wndPrint::bnPrint_Action() {
   // One print job per showing, however often Print is clicked.
   if (printing_ || closed_) return;
   printing_ = true;
   bnPrint->SetEnabled(false);
-  Preferences::PrintAnswers = cbAnswers->Value();
-  Preferences::PrintPartial = cbPartial->Value();
-  const bool answers = Preferences::PrintAnswers;
-  const bool partial = Preferences::PrintPartial;
-  const std::int32_t screen = wndMain::Exists() ? wndMain::Instance().ThisScreen : 0;
-  if (const shell::Kind* kind = shell::KindOfScreen(screen))
-    kind->printCurrent(answers, partial, dialogs::PrintHeader(kind->difficulty(), kind->printKindText));
+  dialogs::DialogHost& m = dialogs::Host();
+  m.PrintAnswers() = cbAnswers->Value();
+  m.PrintPartial() = cbPartial->Value();
+  const bool answers = m.PrintAnswers();
+  const bool partial = m.PrintPartial();
+  const std::int32_t screen = m.Exists() ? m.ThisScreen() : 0;
+  if (const dialogs::DialogKind* kind = m.KindOfScreen(screen))
+    kind->printCurrent(answers, partial, dialogs::PrintHeader(kind->difficulty(), kind->printKindText()));
   Close();
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogKind.h"
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
+#include "play/shared/FrameCodes.h"
 #include "records/Records.h"
-#include "shell/Kinds.h"
-#include "shell/Preferences.h"
-#include "shell/wndMain.h"
 
 namespace {
 std::int32_t g_runDifficulty = 2;
@@ -77,16 +77,16 @@ void wndPrintMult::CreateControls() {
 }
 
 void wndPrintMult::Event_Open() {
-  wndMain& m = wndMain::Instance();
-  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  dialogs::DialogHost& m = dialogs::Host();
+  const dialogs::DialogKind* kind = m.KindOfScreen(m.ThisScreen());
   // A screen of no kind shows the Sudoku texts.
-  const shell::PrintMultTexts& text = (kind ? kind : shell::KindAt(KindSudoku))->printMultTexts;
+  const dialogs::PrintMultTexts& text = (kind ? kind : m.KindAt(KindSudoku))->printMultTexts();
   // A kind of one size shows one size button.
   const bool sudoku = kind && !text.size1;
   const int W = Width(), H = Height();
   using dialogs::Trunc;
 
-  m.CreateCanceled = false;
+  m.CreateCanceled() = false;
   Progress->SetVisible(false);
   const int Y = Trunc(H / 2.0);
   LineHoriz->SetBounds(0, Y, W, 1);
@@ -95,8 +95,8 @@ void wndPrintMult::Event_Open() {
   const int xV = Trunc(W / 2.0);
   LineVert->SetBounds(xV, 0, 1, Y);
 
-  platform::Graphics& g = m.CanvasSizer->GetGraphics();
-  g.SetTextSize(Preferences::MainFont);
+  platform::Graphics& g = m.CanvasSizer()->GetGraphics();
+  g.SetTextSize(m.MainFont());
   auto SW = [&g](const std::string& t) { return g.StringWidth(t); };
 
   const int hD = rbDiff[0]->Height();
@@ -162,7 +162,7 @@ void wndPrintMult::Event_Open() {
   bnCancel->SetLeft(Trunc((W - bnCancel->Width()) / 2.0));
   bnCancel->SetTop(bnCreate->Top() + bnCreate->Height() + gB);
 
-  if (Preferences::nPrintPages < 1 || Preferences::nPrintPages > 4) Preferences::nPrintPages = 1;
+  if (m.nPrintPages() < 1 || m.nPrintPages() > 4) m.nPrintPages() = 1;
   ShowPages();
 
   const int diff = kind ? kind->difficulty() : 2;
@@ -171,28 +171,30 @@ void wndPrintMult::Event_Open() {
   rbSize[size]->SetValue(true);
 }
 
-void wndPrintMult::bnCreate_Open() { cbAnswers->SetValue(Preferences::PrintAnswers); }
+void wndPrintMult::bnCreate_Open() { cbAnswers->SetValue(dialogs::Host().PrintAnswers()); }
 
-void wndPrintMult::ShowPages() { edPages->SetText(std::to_string(Preferences::nPrintPages)); }
+void wndPrintMult::ShowPages() { edPages->SetText(std::to_string(dialogs::Host().nPrintPages())); }
 
 void wndPrintMult::spnPages_Up() {
-  if (Preferences::nPrintPages < 4) ++Preferences::nPrintPages;
+  std::int32_t& pages = dialogs::Host().nPrintPages();
+  if (pages < 4) ++pages;
   ShowPages();
 }
 
 void wndPrintMult::spnPages_Down() {
-  if (Preferences::nPrintPages > 1) --Preferences::nPrintPages;
+  std::int32_t& pages = dialogs::Host().nPrintPages();
+  if (pages > 1) --pages;
   ShowPages();
 }
 
-void wndPrintMult::cbAnswers_Action() { Preferences::PrintAnswers = cbAnswers->Value(); }
+void wndPrintMult::cbAnswers_Action() { dialogs::Host().PrintAnswers() = cbAnswers->Value(); }
 
 void wndPrintMult::bnCreate_Action() {
   if (!CanStartJob()) return;
-  wndMain& m = wndMain::Instance();
+  dialogs::DialogHost& m = dialogs::Host();
   bnCreate->SetVisible(false);
   Progress->SetVisible(true);
-  m.nPerPage = rbSize[0]->Value() ? 6 : 2;
+  m.nPerPage() = rbSize[0]->Value() ? 6 : 2;
   // The field shows the page count; a text that is no count of 1 to 4
   // (which the field never shows) is read as one page.
   int pages = 1;
@@ -202,10 +204,10 @@ void wndPrintMult::bnCreate_Action() {
     pages = 1;
   }
   if (pages < 1 || pages > 4) pages = 1;
-  m.nToCreate = m.nPerPage * pages;
-  Preferences::PrintAnswers = cbAnswers->Value();
+  m.nToCreate() = m.nPerPage() * pages;
+  m.PrintAnswers() = cbAnswers->Value();
   g_runDifficulty = ChosenDifficulty();
-  const shell::Kind* kind = shell::KindOfScreen(m.ThisScreen);
+  const dialogs::DialogKind* kind = m.KindOfScreen(m.ThisScreen());
   if (!kind) return;
   RunJob([this, kind] { CreateMultThread_Run(*kind); });
 }

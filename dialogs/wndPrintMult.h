@@ -12,8 +12,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DlgSupport.h"
 
-namespace shell {
-struct Kind;
+namespace dialogs {
+class DialogKind;
 }
 
 class wndPrintMult : public dialogs::JobDialog {
@@ -44,7 +44,7 @@ class wndPrintMult : public dialogs::JobDialog {
   // The print-multiple job of a kind: wndMain.nToCreate new puzzles of the
   // chosen difficulty and size, one after the other, each copied into its
   // slot of the kind's print buffer.
-  void CreateMultThread_Run(const shell::Kind& kind);
+  void CreateMultThread_Run(const dialogs::DialogKind& kind);
 
   // ---- Controls, in creation (tab) order -----------------------------------
   platform::Line* LineVert = nullptr;

@@ -7,7 +7,8 @@
 # one that climbs with ".." is refused everywhere. Also refused: an include
 # from one kind's folder into another kind's (play/sudoku into play/kakuro,
 # engines/latin into engines/sums; shared code lives in the layer's shared
-# folder), and a tool or benchmark that includes a test file. Tests may
+# folder), two folders of one layer that include each other (shell and
+# dialogs), and a tool or benchmark that includes a test file. Tests may
 # include anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,10 +55,16 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
         from = kindDir(file); to = kindDir(inc)
         if (from != "" && to != "" && from != to && topDir(from) == topDir(to)) bad = "reaches from " from " into " to
         if (file ~ /^(tools|bench)\// && inc ~ /^tests\//) bad = "is a test file"
+        ft = topDir(file); it = topDir(inc)
+        if ((ft == "shell" || ft == "dialogs") && (it == "shell" || it == "dialogs") && ft != it) uses[ft "->" it] = uses[ft "->" it] file ":" line " "
       }
       if (bad != "") { printf "%s:%s: include \"%s\" %s\n", file, line, inc, bad > "/dev/stderr"; status = 1 }
     }
     END {
+      if (("shell->dialogs" in uses) && ("dialogs->shell" in uses)) {
+        printf "shell and dialogs include each other: %s and %s\n", uses["shell->dialogs"], uses["dialogs->shell"] > "/dev/stderr"
+        status = 1
+      }
       if (status) { print "Includes climb a layer (see above)." > "/dev/stderr"; exit 1 }
       print "Layers: no include climbs."
     }'

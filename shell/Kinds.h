@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/PuzzleMaker.h"
+#include "dialogs/DialogKind.h"
 #include "play/shared/FrameCodes.h"
 
 namespace platform {
@@ -31,19 +31,9 @@ struct HintRow {
   const char* text;
 };
 
-// The create dialog's texts of a kind.
-struct CreateTexts {
-  const char* sizes[4];  // captions of the size buttons in use
-  int lastSize;          // index of the last size button in use, -1 for none
-  const char* create;    // caption of the Create button
-};
-
-// The print-multiple dialog's texts of a kind.
-struct PrintMultTexts {
-  const char* size0;  // six to a page
-  const char* size1;  // two to a page; nullptr when the kind has one size
-  const char* create;
-};
+// The create and the print-multiple dialog's texts of a kind.
+using dialogs::CreateTexts;
+using dialogs::PrintMultTexts;
 
 struct Kind {
   std::int32_t index;   // KindSudoku .. KindHexagon: its selector in the left column

@@ -7,8 +7,9 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/PlayKeyField.h"
 #include "play/shared/Frame.h"
-#include "shell/Pictures.h"
+#include "shell/DialogLinks.h"
 #include "shell/Kinds.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/Startup.h"
 
@@ -71,9 +72,11 @@ class MainFrame : public play::Frame {
 wndMain& wndMain::Instance() {
   if (!g_main) {
     // The accessor makes the window; handlers that run while it opens
-    // already reach it through here, and so do the play modules.
+    // already reach it through here, and so do the play modules and the
+    // dialogs.
     g_main = new wndMain();
     play::SetFrame(g_main->frame_.get());
+    shell::HandHostToDialogs();
     g_main->SetMenuBar(Startup::TheMenuBar());
     g_main->AddMenuHandlers();
     g_main->Open();

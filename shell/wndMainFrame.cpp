@@ -18,6 +18,7 @@
 #include "platform/core/Threads.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/kakuro/Kakuro.h"
+#include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
 #include "shell/Instructions.h"
 #include "shell/Kinds.h"
@@ -56,15 +57,15 @@ bool KeyboardModeOf(std::int32_t screen) {
 // The dialog rows of a kind's selector; nothing for a kind without dialogs.
 void LaunchCreateOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchCreate(*k);
+  if (k && k->dialogs) dialogs::LaunchCreate(*shell::DialogKindAt(kind));
 }
 void LaunchPrintOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchPrint(*k);
+  if (k && k->dialogs) dialogs::LaunchPrint(*shell::DialogKindAt(kind));
 }
 void LaunchPrintMultOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchPrintMult(*k);
+  if (k && k->dialogs) dialogs::LaunchPrintMult(*shell::DialogKindAt(kind));
 }
 
 // Sizes the instructions canvas to the kind's picture, gives the board its

@@ -25,6 +25,7 @@
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
 #include "shell/Kinds.h"
 #include "shell/Preferences.h"
@@ -495,7 +496,7 @@ TEST_F(PrintMultDialog, CancelledRunNeverPrintsEvenIfAnotherDialogRanMeanwhile) 
     Main().ClickLeft(KindFutoshiki, shell::SelectorRowY(Main().SelectBtn[KindFutoshiki]->Height(), RowCreate));
   };
   dlgtest::UseSudokuScript(sudoku);
-  dialogs::LaunchPrintMult(*shell::KindAt(KindSudoku));
+  dialogs::LaunchPrintMult(*shell::DialogKindAt(KindSudoku));
   EXPECT_TRUE(heldInTheGap);
   EXPECT_TRUE(createdMeanwhile);
   EXPECT_EQ(sudoku->createCalls, 2);
@@ -504,7 +505,7 @@ TEST_F(PrintMultDialog, CancelledRunNeverPrintsEvenIfAnotherDialogRanMeanwhile) 
   // A run that goes to its end prints.
   sudoku->onCreate = nullptr;
   Main().ThisScreen = ScreenSudoku;
-  dialogs::LaunchPrintMult(*shell::KindAt(KindSudoku));
+  dialogs::LaunchPrintMult(*shell::DialogKindAt(KindSudoku));
   EXPECT_EQ(printDialogs, 1);
   platform::seams::SetModalHook(nullptr);
   platform::seams::SetPrintDialogHandler(nullptr);

@@ -26,6 +26,7 @@
 #include "play/kakuro/KakuroBoard.h"
 #include "play/shared/FrameCodes.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
 #include "shell/Kinds.h"
 #include "shell/Preferences.h"
@@ -137,7 +138,7 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
   }
 
   // Opens a dialog of the kind and leaves it with Cancel.
-  static void Cancelled(void (*launch)(const shell::Kind&), const shell::Kind& k) {
+  static void Cancelled(void (*launch)(const dialogs::DialogKind&), const shell::Kind& k) {
     bool shown = false;
     platform::seams::SetModalHook([&](platform::Window& d) {
       shown = true;
@@ -146,7 +147,7 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
       else if (auto* m = dynamic_cast<wndPrintMult*>(&d)) m->bnCancel->Push();
       else d.Close();
     });
-    launch(k);
+    launch(*shell::DialogKindAt(k.index));
     platform::seams::SetModalHook(nullptr);
     EXPECT_TRUE(shown);
   }
