@@ -13,6 +13,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Picture.h"
 #include "platform/gui/Window.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/FrameCodes.h"
 
 namespace play {
@@ -186,6 +187,9 @@ class wndMain : public platform::Window {
   void StartTimer();
   void StopTimer();
   void ChangeLayout();
+  // What a board of sums takes from the page to draw: the text sizes the
+  // layout measured, the main text size, the page and key-field colours.
+  play::SumBoardLook SumLook() const;
   // A board page's "Resume Puzzle" button in its place, and the page's pause
   // applied: a paused page shows it with the clock stopped and the controls
   // off; any other hides it, asks for the clock and turns the controls on.

@@ -396,6 +396,15 @@ void wndMain::StartTimer() {
   PuzzleTimer->SetPeriod(c.periodMs);
 }
 
+play::SumBoardLook wndMain::SumLook() const {
+  play::SumBoardLook look;
+  look.fullFont = FullFont;
+  look.halfFont = HalfFont;
+  look.thirdFont = ThirdFont;
+  look.mainFont = Preferences::MainFont;
+  return look;
+}
+
 void wndMain::PlaceResumeAndPause(platform::PushButton* resume, bool paused) {
   if (resume && Pages) {
     const play::ButtonPlace at = play::ResumePlace(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),

@@ -19,6 +19,7 @@
 #include "platform/gui/Graphics.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonGeometry.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardColours.h"
 
 namespace platform {
@@ -71,14 +72,7 @@ bool BackgroundFill(std::int32_t colour, platform::Color& fill);
 bool BoardFits();
 
 // What the drawing takes from the main window.
-struct BoardLook {
-  int fullFont = 0;   // entries
-  int halfFont = 0;   // totals
-  int thirdFont = 0;  // faint digits and marks
-  int mainFont = 14;  // "Puzzle Paused"
-  platform::Color back = play::kColBack;
-  platform::Color keyBack = play::kColKeyField;
-};
+using BoardLook = play::SumBoardLook;
 
 // The background layer of the current board, W x H, from the module state
 // and the cell table (as the page layout left them).

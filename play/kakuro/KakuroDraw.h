@@ -8,6 +8,7 @@
 
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
+#include "play/shared/BoardGround.h"
 #include "play/shared/BoardColours.h"
 #include "records/KakuroRecords.h"
 
@@ -96,14 +97,7 @@ void DrawCheckOutline(platform::Graphics& g, int x, int y, int cell, platform::C
 void DrawRunOutline(platform::Graphics& g, int x, int y, int cell, bool across, int length);
 
 // What the board's paint takes from the page besides the module state.
-struct BoardLook {
-  int fullFont = 12;   // an entered digit, a typed text of one character
-  int halfFont = 8;    // the totals
-  int thirdFont = 6;   // the digits of the digit cells
-  int mainFont = 14;   // "Puzzle Paused"
-  platform::Color back = play::kColBack;
-  platform::Color keyBack = play::kColKeyField;
-};
+using BoardLook = play::SumBoardLook;
 
 // The board's lower layer, which changes only with the board and the square
 // size: white, the clue squares with their diagonals and totals, and the

@@ -15,24 +15,8 @@
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-namespace {
-
-// What the board's drawing takes from the window.
-Hexagon::BoardLook LookOf(const wndMain& w) {
-  Hexagon::BoardLook look;
-  look.fullFont = w.FullFont;
-  look.halfFont = w.HalfFont;
-  look.thirdFont = w.ThirdFont;
-  look.mainFont = Preferences::MainFont;
-  look.back = w.BackColor();
-  look.keyBack = w.HexEdKey->BackColor();
-  return look;
-}
-
-}  // namespace
-
 void wndMain::HexCanvas_Paint(platform::Graphics& g) {
-  Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), LookOf(*this));
+  Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), SumLook());
 }
 
 bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
@@ -120,5 +104,5 @@ void wndMain::CreateHexBack() {
   if (!Hexagon::BoardFits() || Hexagon::QuarterW <= 0 || w <= 0 || h <= 0) return;
   HexBack = std::make_unique<platform::Picture>(w, h);
   HexBackG = &HexBack->GetGraphics();
-  Hexagon::DrawBackground(*HexBackG, w, h, LookOf(*this));
+  Hexagon::DrawBackground(*HexBackG, w, h, SumLook());
 }

@@ -16,23 +16,8 @@
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-namespace {
-
-Kakuro::BoardLook LookOf(const wndMain& w) {
-  Kakuro::BoardLook look;
-  look.fullFont = w.FullFont;
-  look.halfFont = w.HalfFont;
-  look.thirdFont = w.ThirdFont;
-  look.mainFont = Preferences::MainFont;
-  look.back = play::kColBack;
-  look.keyBack = play::kColKeyField;
-  return look;
-}
-
-}  // namespace
-
 void wndMain::KakCanvas_Paint(platform::Graphics& g) {
-  Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), LookOf(*this), KakBack.get());
+  Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), SumLook(), KakBack.get());
 }
 
 bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
@@ -114,5 +99,5 @@ void wndMain::CreateKakBack() {
   if (W < 1 || H < 1) return;
   KakBack = std::make_unique<platform::Picture>(W, H);
   KakBackG = &KakBack->GetGraphics();
-  Kakuro::DrawBackground(*KakBackG, W, H, LookOf(*this));
+  Kakuro::DrawBackground(*KakBackG, W, H, SumLook());
 }
