@@ -61,140 +61,232 @@ void PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
   Print(lastRow, lastCol, count, perPage, answers, false, header);
 }
 
-const Kind kSudoku{
-    KindSudoku, ScreenSudoku, "Sudoku", "  SUDOKU",
-    &Sudoku::SudPaused, &Sudoku::KeyboardMode, &Sudoku::SelectedRow, &SudokuCreate::SudokuInfo.Elapsed,
-    &SudokuCreate::SudokuInfo.State, Sudoku::Finished,
-    [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
-    Sudoku::bnModeAction, Sudoku::bnPuzzAction, Sudoku::IncSave, Sudoku::InitClick, Sudoku::InitSave,
-    Sudoku::ReClick, Sudoku::SetButtons, Sudoku::WriteToFile, Sudoku::ReadFromFile,
-    &wndMain::UpdateSudoku, &wndMain::SudCanvas, &wndMain::SudEdKey, &wndMain::SudbnResume, nullptr,
-    [] { return std::int32_t{9}; },
-    Pictures::imgSud, SudokuHints,
-    true,
-    {{"", "", "", ""}, -1, "Create new Sudoku"},
-    {" 9 x 9 (6 per page)", nullptr, "Create/print Sudoku puzzles"},
-    [] { return std::int32_t{-1}; },
-    [] { return std::int32_t{0}; },
-    dialogs::SudokuMaker,
-    [] { return Filled(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
-    Sudoku::CheckForPrint,
-    [](bool answers, bool partial, const std::string& header) {
-      PrintCommon::CopyToFirstSlot(Sudoku::SudokuPuzzle, Sudoku::PrintSudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx);
-      Sudoku::PrintPuzzle(1, 1, answers, partial, header);
-    },
-    " Sudoku puzzle : ",
-    [](std::int32_t, std::int32_t, std::int32_t count, std::int32_t perPage, bool answers,
-       const std::string& header) { Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
-    " Sudoku puzzles : ",
-    false,  // the instructions leave the selection alone
+constexpr Kind kSudoku{
+    .index = KindSudoku,
+    .screen = ScreenSudoku,
+    .name = "Sudoku",
+    .title = "  SUDOKU",
+    .paused = &Sudoku::SudPaused,
+    .keyboardMode = &Sudoku::KeyboardMode,
+    .selectedRow = &Sudoku::SelectedRow,
+    .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
+    .state = &SudokuCreate::SudokuInfo.State,
+    .finished = Sudoku::Finished,
+    .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
+    .bnModeAction = Sudoku::bnModeAction,
+    .bnPuzzAction = Sudoku::bnPuzzAction,
+    .IncSave = Sudoku::IncSave,
+    .InitClick = Sudoku::InitClick,
+    .InitSave = Sudoku::InitSave,
+    .ReClick = Sudoku::ReClick,
+    .SetButtons = Sudoku::SetButtons,
+    .WriteToFile = Sudoku::WriteToFile,
+    .ReadFromFile = Sudoku::ReadFromFile,
+    .Update = &wndMain::UpdateSudoku,
+    .canvas = &wndMain::SudCanvas,
+    .key = &wndMain::SudEdKey,
+    .resume = &wndMain::SudbnResume,
+    .possPaint = nullptr,
+    .highestDigit = [] { return std::int32_t{9}; },
+    .picture = Pictures::imgSud,
+    .hints = SudokuHints,
+    .createTexts = {{"", "", "", ""}, -1, "Create new Sudoku"},
+    .printMultTexts = {" 9 x 9 (6 per page)", nullptr, "Create/print Sudoku puzzles"},
+    .createSize = [] { return std::int32_t{-1}; },
+    .printMultSize = [] { return std::int32_t{0}; },
+    .maker = dialogs::SudokuMaker,
+    .boardFilled = [] { return Filled(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
+    .checkForPrint = Sudoku::CheckForPrint,
+    .printCurrent =
+        [](bool answers, bool partial, const std::string& header) {
+          PrintCommon::CopyToFirstSlot(Sudoku::SudokuPuzzle, Sudoku::PrintSudokuPuzzle, Sudoku::LastIdx,
+                                       Sudoku::LastIdx);
+          Sudoku::PrintPuzzle(1, 1, answers, partial, header);
+        },
+    .printKindText = " Sudoku puzzle : ",
+    .printBuffer = [](std::int32_t, std::int32_t, std::int32_t count, std::int32_t perPage, bool answers,
+                      const std::string& header) { Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
+    .printMultKindText = " Sudoku puzzles : ",
+    .selectBeforeHints = false,  // the instructions leave the selection alone
 };
 
-const Kind kKakuro{
-    KindKakuro, ScreenKakuro, "Kakuro", "  KAKURO",
-    &Kakuro::KakPaused, &Kakuro::KeyboardMode, &Kakuro::SelectedRow, &KakuroCreate::KakuroInfo.Elapsed,
-    &KakuroCreate::KakuroInfo.State, Kakuro::Finished,
-    [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
-    Kakuro::bnModeAction, Kakuro::bnPuzzAction, Kakuro::IncSave, Kakuro::InitClick, Kakuro::InitSave,
-    Kakuro::ReClick, Kakuro::SetButtons, Kakuro::WriteToFile, Kakuro::ReadFromFile,
-    &wndMain::UpdateKakuro, &wndMain::KakCanvas, &wndMain::KakEdKey, &wndMain::KakbnResume,
-    [](platform::Graphics& g) {
-      if (!wndMain::Exists()) return;
-      const wndMain& w = wndMain::Instance();
-      Kakuro::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
-    },
-    [] { return std::int32_t{9}; },
-    Pictures::imgKak, KakuroHints,
-    true,
-    {{"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, 3, "Create new Kakuro"},
-    {"  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles"},
-    [] {
-      const int lastCol = KakuroCreate::KakuroInfo.LastCol;
-      return std::int32_t{lastCol == 7 ? 0 : lastCol == 9 ? 1 : lastCol == 11 ? 2 : 3};
-    },
-    [] {
-      const int lastCol = KakuroCreate::KakuroInfo.LastCol;
-      return std::int32_t{lastCol == 7 || lastCol == 9 ? 0 : 1};
-    },
-    dialogs::KakuroMaker,
-    [] {
-      const auto& info = KakuroCreate::KakuroInfo;
-      return WhiteFilled(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
-    },
-    Kakuro::CheckForPrint,
-    PrintCurrent<Kakuro::KakuroPuzzle, Kakuro::PrintKakuroPuzzle, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
-    " Kakuro puzzle : ",
-    PrintBuffer<Kakuro::PrintPuzzle>,
-    " Kakuro puzzles : ",
-    true,
+constexpr Kind kKakuro{
+    .index = KindKakuro,
+    .screen = ScreenKakuro,
+    .name = "Kakuro",
+    .title = "  KAKURO",
+    .paused = &Kakuro::KakPaused,
+    .keyboardMode = &Kakuro::KeyboardMode,
+    .selectedRow = &Kakuro::SelectedRow,
+    .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
+    .state = &KakuroCreate::KakuroInfo.State,
+    .finished = Kakuro::Finished,
+    .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
+    .bnModeAction = Kakuro::bnModeAction,
+    .bnPuzzAction = Kakuro::bnPuzzAction,
+    .IncSave = Kakuro::IncSave,
+    .InitClick = Kakuro::InitClick,
+    .InitSave = Kakuro::InitSave,
+    .ReClick = Kakuro::ReClick,
+    .SetButtons = Kakuro::SetButtons,
+    .WriteToFile = Kakuro::WriteToFile,
+    .ReadFromFile = Kakuro::ReadFromFile,
+    .Update = &wndMain::UpdateKakuro,
+    .canvas = &wndMain::KakCanvas,
+    .key = &wndMain::KakEdKey,
+    .resume = &wndMain::KakbnResume,
+    .possPaint =
+        [](platform::Graphics& g) {
+          if (!wndMain::Exists()) return;
+          const wndMain& w = wndMain::Instance();
+          Kakuro::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
+        },
+    .highestDigit = [] { return std::int32_t{9}; },
+    .picture = Pictures::imgKak,
+    .hints = KakuroHints,
+    .createTexts = {{"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, 3, "Create new Kakuro"},
+    .printMultTexts = {"  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles"},
+    .createSize =
+        [] {
+          const int lastCol = KakuroCreate::KakuroInfo.LastCol;
+          return std::int32_t{lastCol == 7 ? 0 : lastCol == 9 ? 1 : lastCol == 11 ? 2 : 3};
+        },
+    .printMultSize =
+        [] {
+          const int lastCol = KakuroCreate::KakuroInfo.LastCol;
+          return std::int32_t{lastCol == 7 || lastCol == 9 ? 0 : 1};
+        },
+    .maker = dialogs::KakuroMaker,
+    .boardFilled =
+        [] {
+          const auto& info = KakuroCreate::KakuroInfo;
+          return WhiteFilled(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
+        },
+    .checkForPrint = Kakuro::CheckForPrint,
+    .printCurrent =
+        PrintCurrent<Kakuro::KakuroPuzzle, Kakuro::PrintKakuroPuzzle, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
+    .printKindText = " Kakuro puzzle : ",
+    .printBuffer = PrintBuffer<Kakuro::PrintPuzzle>,
+    .printMultKindText = " Kakuro puzzles : ",
+    .selectBeforeHints = true,
 };
 
-const Kind kFutoshiki{
-    KindFutoshiki, ScreenFutoshiki, "Futoshiki", "  FUTOSHIKI",
-    &Futoshiki::FutPaused, &Futoshiki::KeyboardMode, &Futoshiki::SelectedRow,
-    &FutoshikiCreate::FutoshikiInfo.Elapsed, &FutoshikiCreate::FutoshikiInfo.State, Futoshiki::Finished,
-    [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
-    Futoshiki::bnModeAction, Futoshiki::bnPuzzAction, Futoshiki::IncSave, Futoshiki::InitClick, Futoshiki::InitSave,
-    Futoshiki::ReClick, Futoshiki::SetButtons, Futoshiki::WriteToFile, Futoshiki::ReadFromFile,
-    &wndMain::UpdateFutoshiki, &wndMain::FutCanvas, &wndMain::FutEdKey, &wndMain::FutbnResume, nullptr,
+constexpr Kind kFutoshiki{
+    .index = KindFutoshiki,
+    .screen = ScreenFutoshiki,
+    .name = "Futoshiki",
+    .title = "  FUTOSHIKI",
+    .paused = &Futoshiki::FutPaused,
+    .keyboardMode = &Futoshiki::KeyboardMode,
+    .selectedRow = &Futoshiki::SelectedRow,
+    .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
+    .state = &FutoshikiCreate::FutoshikiInfo.State,
+    .finished = Futoshiki::Finished,
+    .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
+    .bnModeAction = Futoshiki::bnModeAction,
+    .bnPuzzAction = Futoshiki::bnPuzzAction,
+    .IncSave = Futoshiki::IncSave,
+    .InitClick = Futoshiki::InitClick,
+    .InitSave = Futoshiki::InitSave,
+    .ReClick = Futoshiki::ReClick,
+    .SetButtons = Futoshiki::SetButtons,
+    .WriteToFile = Futoshiki::WriteToFile,
+    .ReadFromFile = Futoshiki::ReadFromFile,
+    .Update = &wndMain::UpdateFutoshiki,
+    .canvas = &wndMain::FutCanvas,
+    .key = &wndMain::FutEdKey,
+    .resume = &wndMain::FutbnResume,
+    .possPaint = nullptr,
     // Digits above the board size cannot be on the board.
-    [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
-    Pictures::imgFut, FutoshikiHints,
-    true,
-    {{" 5 x 5", " 7 x 7", " 9 x 9", ""}, 2, "Create new Futoshiki"},
-    {"5 x 5 (6 per page)", "9 x 9 (2 per page)", "Create/print Futoshiki puzzles"},
-    [] {
-      const int lastCol = FutoshikiCreate::FutoshikiInfo.LastCol;
-      return std::int32_t{lastCol == 4 ? 0 : lastCol == 6 ? 1 : 2};
-    },
-    [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol == 4 ? 0 : 1}; },
-    dialogs::FutoshikiMaker,
-    [] {
-      const auto& info = FutoshikiCreate::FutoshikiInfo;
-      return Filled(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol);
-    },
-    Futoshiki::CheckForPrint,
-    PrintCurrent<Futoshiki::FutoshikiPuzzle, Futoshiki::PrintFutoshikiPuzzle, FutoshikiCreate::FutoshikiInfo,
-                 Futoshiki::PrintPuzzle>,
-    " Futoshiki puzzle : ",
-    PrintBuffer<Futoshiki::PrintPuzzle>,
-    " Futoshiki Dodoraz : ",
-    false,  // the instructions leave the selection alone
+    .highestDigit = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
+    .picture = Pictures::imgFut,
+    .hints = FutoshikiHints,
+    .createTexts = {{" 5 x 5", " 7 x 7", " 9 x 9", ""}, 2, "Create new Futoshiki"},
+    .printMultTexts = {"5 x 5 (6 per page)", "9 x 9 (2 per page)", "Create/print Futoshiki puzzles"},
+    .createSize =
+        [] {
+          const int lastCol = FutoshikiCreate::FutoshikiInfo.LastCol;
+          return std::int32_t{lastCol == 4 ? 0 : lastCol == 6 ? 1 : 2};
+        },
+    .printMultSize = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol == 4 ? 0 : 1}; },
+    .maker = dialogs::FutoshikiMaker,
+    .boardFilled =
+        [] {
+          const auto& info = FutoshikiCreate::FutoshikiInfo;
+          return Filled(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol);
+        },
+    .checkForPrint = Futoshiki::CheckForPrint,
+    .printCurrent = PrintCurrent<Futoshiki::FutoshikiPuzzle, Futoshiki::PrintFutoshikiPuzzle,
+                                 FutoshikiCreate::FutoshikiInfo, Futoshiki::PrintPuzzle>,
+    .printKindText = " Futoshiki puzzle : ",
+    .printBuffer = PrintBuffer<Futoshiki::PrintPuzzle>,
+    .printMultKindText = " Futoshiki Dodoraz : ",
+    .selectBeforeHints = false,  // the instructions leave the selection alone
 };
 
-const Kind kHexagon{
-    KindHexagon, ScreenHexagon, "Hexagon", "  HEXAGONS",
-    &Hexagon::HexPaused, &Hexagon::KeyboardMode, &Hexagon::SelectedRow, &HexagonCreate::HexagonInfo.Elapsed,
-    &HexagonCreate::HexagonInfo.State, Hexagon::Finished,
-    [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
-    Hexagon::bnModeAction, Hexagon::bnPuzzAction, Hexagon::IncSave, Hexagon::InitClick, Hexagon::InitSave,
-    Hexagon::ReClick, Hexagon::SetButtons, Hexagon::WriteToFile, Hexagon::ReadFromFile,
-    &wndMain::UpdateHexagon, &wndMain::HexCanvas, &wndMain::HexEdKey, &wndMain::HexbnResume,
-    [](platform::Graphics& g) {
-      if (!wndMain::Exists()) return;
-      const wndMain& w = wndMain::Instance();
-      Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
-    },
-    [] { return std::int32_t{9}; },
-    Pictures::imgHex, HexagonHints,
-    true,
-    {{"   9 x   9", " 11 x 13", "", ""}, 1, "Create new Hexagon"},
-    {"  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles"},
-    [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
-    [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
-    dialogs::HexagonMaker,
-    [] {
-      const auto& info = HexagonCreate::HexagonInfo;
-      return WhiteFilled(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
-    },
-    Hexagon::CheckForPrint,
-    PrintCurrent<Hexagon::HexagonPuzzle, Hexagon::PrintHexagonPuzzle, HexagonCreate::HexagonInfo,
-                 Hexagon::PrintPuzzle>,
-    " Hexagon puzzle : ",
-    PrintBuffer<Hexagon::PrintPuzzle>,
-    " Hexagon puzzles : ",
-    true,
+constexpr Kind kHexagon{
+    .index = KindHexagon,
+    .screen = ScreenHexagon,
+    .name = "Hexagon",
+    .title = "  HEXAGONS",
+    .paused = &Hexagon::HexPaused,
+    .keyboardMode = &Hexagon::KeyboardMode,
+    .selectedRow = &Hexagon::SelectedRow,
+    .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
+    .state = &HexagonCreate::HexagonInfo.State,
+    .finished = Hexagon::Finished,
+    .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
+    .bnModeAction = Hexagon::bnModeAction,
+    .bnPuzzAction = Hexagon::bnPuzzAction,
+    .IncSave = Hexagon::IncSave,
+    .InitClick = Hexagon::InitClick,
+    .InitSave = Hexagon::InitSave,
+    .ReClick = Hexagon::ReClick,
+    .SetButtons = Hexagon::SetButtons,
+    .WriteToFile = Hexagon::WriteToFile,
+    .ReadFromFile = Hexagon::ReadFromFile,
+    .Update = &wndMain::UpdateHexagon,
+    .canvas = &wndMain::HexCanvas,
+    .key = &wndMain::HexEdKey,
+    .resume = &wndMain::HexbnResume,
+    .possPaint =
+        [](platform::Graphics& g) {
+          if (!wndMain::Exists()) return;
+          const wndMain& w = wndMain::Instance();
+          Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
+        },
+    .highestDigit = [] { return std::int32_t{9}; },
+    .picture = Pictures::imgHex,
+    .hints = HexagonHints,
+    .createTexts = {{"   9 x   9", " 11 x 13", "", ""}, 1, "Create new Hexagon"},
+    .printMultTexts = {"  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles"},
+    .createSize = [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
+    .printMultSize = [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
+    .maker = dialogs::HexagonMaker,
+    .boardFilled =
+        [] {
+          const auto& info = HexagonCreate::HexagonInfo;
+          return WhiteFilled(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
+        },
+    .checkForPrint = Hexagon::CheckForPrint,
+    .printCurrent = PrintCurrent<Hexagon::HexagonPuzzle, Hexagon::PrintHexagonPuzzle, HexagonCreate::HexagonInfo,
+                                 Hexagon::PrintPuzzle>,
+    .printKindText = " Hexagon puzzle : ",
+    .printBuffer = PrintBuffer<Hexagon::PrintPuzzle>,
+    .printMultKindText = " Hexagon puzzles : ",
+    .selectBeforeHints = true,
 };
+
+// Every entry names all it must: only the possibilities list is optional.
+constexpr bool Complete(const Kind& k) {
+  return k.name && k.title && k.paused && k.keyboardMode && k.selectedRow && k.elapsed && k.state && k.finished &&
+         k.difficulty && k.bnModeAction && k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick &&
+         k.SetButtons && k.WriteToFile && k.ReadFromFile && k.Update && k.canvas && k.key && k.resume &&
+         k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
+         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
+         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
+}
+static_assert(Complete(kSudoku) && Complete(kKakuro) && Complete(kFutoshiki) && Complete(kHexagon));
 
 const Kind* const kAll[kKindCount] = {&kSudoku, &kKakuro, &kFutoshiki, &kHexagon};
 

@@ -1,8 +1,8 @@
 #pragma once
 // The kind registry: everything the frame, the menus and the dialogs need to
 // know of one puzzle kind, in one entry per kind. They look a kind up here
-// instead of branching on it; a kind that gains a feature (creation jobs,
-// printed pages, instructions) fills in its entry.
+// instead of branching on it. Every field but the possibilities list must be
+// given: the registry refuses to compile an entry that leaves one out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,10 +74,9 @@ struct Kind {
 
   // ---- Instructions -----------------------------------------------------------
   const platform::Picture& (*picture)();
-  const std::vector<HintRow>& (*hints)();  // nullptr: the kind has none yet
+  const std::vector<HintRow>& (*hints)();
 
-  // ---- Dialogs (a kind without them does nothing on those rows yet) ------------
-  bool dialogs;
+  // ---- Dialogs ----------------------------------------------------------------------
   CreateTexts createTexts;
   PrintMultTexts printMultTexts;
   // The size button that shows the current puzzle's size (-1: none), in the
@@ -100,7 +99,7 @@ struct Kind {
 
   // The instructions first give a board with nothing selected its starting
   // selection (InitClick).
-  bool selectBeforeHints = false;
+  bool selectBeforeHints;
 };
 
 // The entry of a kind index 0..3; nullptr for any other.

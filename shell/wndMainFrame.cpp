@@ -57,15 +57,15 @@ bool KeyboardModeOf(std::int32_t screen) {
 // The dialog rows of a kind's selector; nothing for a kind without dialogs.
 void LaunchCreateOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchCreate(*shell::DialogKindAt(kind));
+  if (k) dialogs::LaunchCreate(*shell::DialogKindAt(kind));
 }
 void LaunchPrintOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchPrint(*shell::DialogKindAt(kind));
+  if (k) dialogs::LaunchPrint(*shell::DialogKindAt(kind));
 }
 void LaunchPrintMultOf(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (k && k->dialogs) dialogs::LaunchPrintMult(*shell::DialogKindAt(kind));
+  if (k) dialogs::LaunchPrintMult(*shell::DialogKindAt(kind));
 }
 
 // Sizes the instructions canvas to the kind's picture, gives the board its
@@ -74,7 +74,7 @@ void LaunchPrintMultOf(std::int32_t kind) {
 // without instructions.
 void ShowHintsOf(wndMain& w, std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
-  if (!k || !k->hints) return;
+  if (!k) return;
   const platform::Picture& picture = k->picture();
   w.CanvasInstruct->SetWidth(picture.Width());
   w.CanvasInstruct->SetHeight(picture.Height());
