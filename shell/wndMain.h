@@ -208,24 +208,9 @@ class wndMain : public platform::Window {
   void ClickAllbnLoad();
 
   // ---- Menu commands -------------------------------------------------------------
-  // Each File command acts as a click on its row of the left column; every
+  // Each File command acts as a click on row `row` of selector `kind`; every
   // handler reports the command handled.
-  bool _mnFileSolveSudoku_Action();
-  bool _mnFileCreateSudoku_Action();
-  bool _mnFilePrintCurrentSudoku_Action();
-  bool _mnFilePrintMultipleSudokus_Action();
-  bool _mnFileSolveKakuro_Action();
-  bool _mnFileCreateKakuro_Action();
-  bool _mnFilePrintCurrentKakuro_Action();
-  bool _mnFilePrintMultipleKakuros_Action();
-  bool _mnFileSolveFutoshiki_Action();
-  bool _mnFileCreateFutoshiki_Action();
-  bool _mnFilePrintCurrentFutoshiki_Action();
-  bool _mnFilePrintMultipleFutoshikis_Action();
-  bool _mnFileSolveHexagon_Action();
-  bool _mnFileCreateHexagon_Action();
-  bool _mnFilePrintCurrentHexagon_Action();
-  bool _mnFilePrintMultipleHexagons_Action();
+  bool FileCommand(std::int32_t kind, std::int32_t row);
   // The puzzle menu's commands by index (0..11; any other index does nothing).
   bool _mnPuzzleFn_Action(std::int32_t index);
 
@@ -233,8 +218,6 @@ class wndMain : public platform::Window {
   void CreateControls();
   // Shows help topic t (while the instructions are shown).
   void ChooseTopic(std::int32_t topic);
-  // A click on row `row` of selector `kind`, as the File menu gives it.
-  bool FileCommand(std::int32_t kind, std::int32_t row);
   // What the play modules reach of this window.
   std::unique_ptr<play::Frame> frame_;
   bool inResize_ = false;

@@ -765,22 +765,6 @@ bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
   return true;
 }
 
-bool wndMain::_mnFileSolveSudoku_Action() { return FileCommand(KindSudoku, RowSolve); }
-bool wndMain::_mnFileCreateSudoku_Action() { return FileCommand(KindSudoku, RowCreate); }
-bool wndMain::_mnFilePrintCurrentSudoku_Action() { return FileCommand(KindSudoku, RowPrint); }
-bool wndMain::_mnFilePrintMultipleSudokus_Action() { return FileCommand(KindSudoku, RowPrintMultiple); }
-bool wndMain::_mnFileSolveKakuro_Action() { return FileCommand(KindKakuro, RowSolve); }
-bool wndMain::_mnFileCreateKakuro_Action() { return FileCommand(KindKakuro, RowCreate); }
-bool wndMain::_mnFilePrintCurrentKakuro_Action() { return FileCommand(KindKakuro, RowPrint); }
-bool wndMain::_mnFilePrintMultipleKakuros_Action() { return FileCommand(KindKakuro, RowPrintMultiple); }
-bool wndMain::_mnFileSolveFutoshiki_Action() { return FileCommand(KindFutoshiki, RowSolve); }
-bool wndMain::_mnFileCreateFutoshiki_Action() { return FileCommand(KindFutoshiki, RowCreate); }
-bool wndMain::_mnFilePrintCurrentFutoshiki_Action() { return FileCommand(KindFutoshiki, RowPrint); }
-bool wndMain::_mnFilePrintMultipleFutoshikis_Action() { return FileCommand(KindFutoshiki, RowPrintMultiple); }
-bool wndMain::_mnFileSolveHexagon_Action() { return FileCommand(KindHexagon, RowSolve); }
-bool wndMain::_mnFileCreateHexagon_Action() { return FileCommand(KindHexagon, RowCreate); }
-bool wndMain::_mnFilePrintCurrentHexagon_Action() { return FileCommand(KindHexagon, RowPrint); }
-bool wndMain::_mnFilePrintMultipleHexagons_Action() { return FileCommand(KindHexagon, RowPrintMultiple); }
 
 bool wndMain::_mnPuzzleFn_Action(std::int32_t index) {
   const shell::PuzzleAction a = shell::PuzzleActionFor(index);

@@ -74,7 +74,7 @@ TEST_F(HiddenKeyField, KeysWhilePausedChangeNothing) {
 
 TEST_F(HiddenKeyField, KeysOnAnotherPageReachNoBoard) {
   // The Futoshiki page: the Sudoku field hides with its page.
-  w->_mnFileSolveFutoshiki_Action();
+  w->FileCommand(KindFutoshiki, RowSolve);
   ASSERT_EQ(w->ThisScreen, ScreenFutoshiki);
   ASSERT_FALSE(w->SudEdKey->IsShown());
   const std::string before = Board();
@@ -91,7 +91,7 @@ namespace {
 TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
   wndMain* w = &wndMain::Instance();
   if (w->FirstTime) w->SimulateActivate();
-  w->_mnFileSolveFutoshiki_Action();
+  w->FileCommand(KindFutoshiki, RowSolve);
   futtest::InstallBoard(5);
   w->UpdateFutoshiki();
   Futoshiki::InitSave();
