@@ -14,6 +14,7 @@
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "shell/Preferences.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   const OddSettings& c = kCases[GetParam()];
   SCOPED_TRACE(c.what);
   // The defaults with the odd values, written as a settings file.
+  testenv::EndRun();
+  testenv::ResetModuleState();
   Preferences::Initialize();
   c.apply();
   ASSERT_TRUE(Preferences::CheckPreferences());
@@ -124,6 +127,7 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   const std::size_t kept = Preferences::EncodePreferences().size();
   // A fresh start reads it and keeps its values.
   Preferences::Initialize();
+  testenv::StartRun(testenv::Settings::Kept);
   monkey::Monkey m(std::uint32_t(1000 + GetParam()));
   EXPECT_EQ(Preferences::EncodePreferences().size(), kept);
   m.Run(800, 2.5, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});
