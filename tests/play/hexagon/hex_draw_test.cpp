@@ -4,13 +4,12 @@
 // gives.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Threads.h"
+#include "support/EventLoop.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "play/hexagon/Hexagon.h"
@@ -226,7 +225,7 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
 }
 
 TEST_F(HexagonDrawTest, PaintNeverYieldsAndTinyHexagonsPaintSafely) {
-  // Inside a worker a yield would process events once 15 ms have passed.
+  // Inside a worker a yield may process events.
   SelectedRow = 2;
   SelectedCol = 1;
   CheckMode = true;
@@ -235,16 +234,12 @@ TEST_F(HexagonDrawTest, PaintNeverYieldsAndTinyHexagonsPaintSafely) {
   PossStrsA = {"5,8,9", "6,7,9"};
   for (bool keyboard : {false, true}) {
     KeyboardMode = keyboard;
-    long before = 0, after = 0;
-    platform::RunWorker([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      before = platform::YieldProcessCount();
+    const long yields = testenv::YieldsDuring([&] {
       Paint();
       platform::Picture list(150, 200);
       CanvasPossPaint(list.GetGraphics(), 150, 200, 14);
-      after = platform::YieldProcessCount();
     });
-    EXPECT_EQ(after, before) << "keyboard " << keyboard;
+    EXPECT_EQ(yields, 0) << "keyboard " << keyboard;
   }
   for (int q : {1, 2, 3}) {
     hextest::LayOut(q, q);
