@@ -59,9 +59,7 @@ class FrameWindow : public ::testing::Test {
 
 TEST(FrameStartup, OpeningStepsInOrderThenSudokuSolve) {
   platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
-  testenv::EndRun();
-  testenv::ResetModuleState();
-  testenv::RemoveSettingsFile();
+  testenv::NewRun();
   std::vector<std::string> steps;
   bool selectionClearedAtInitSave = true;
   Sudoku::SelectedRow = Kakuro::SelectedRow = Futoshiki::SelectedRow = Hexagon::SelectedRow = 3;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Threads.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Controls.h"
 #include "shell/Preferences.h"
@@ -222,9 +221,7 @@ TEST(MainWindowDesign, PagesAndContainersDecideWhatIsShown) {
 // built before the window's own open event; Sudoku is current on page 1;
 // the first activation ends the opening stage.
 TEST(MainWindowStartup, OpensOnTheSudokuPage) {
-  testenv::EndRun();
-  testenv::ResetModuleState();
-  testenv::RemoveSettingsFile();
+  testenv::NewRun();
   wndMain& w = wndMain::Instance();
   // The window system may have sent the first activation; otherwise it
   // comes now.

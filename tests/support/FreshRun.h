@@ -79,14 +79,21 @@ inline void EndRun() { Startup::Finalize(); }
 
 enum class Settings { Removed, Kept };
 
-// Ends the run in progress and starts a new one: the module values put back,
-// the settings file removed (or kept, to be read), the main window opened
-// (which reads the settings) and activated, and the events it raised handled.
-inline wndMain& StartRun(Settings settings = Settings::Removed) {
+// Ends the run in progress and readies a new one whose main window is not
+// open yet: the module values put back, the settings file removed (or kept,
+// to be read as the window opens).
+inline void NewRun(Settings settings = Settings::Removed) {
   EndRun();
   ResetModuleState();
   if (settings == Settings::Removed) RemoveSettingsFile();
+}
+
+// A new run (see NewRun) with its main window opened (which reads the
+// settings) and activated, and the events that raised handled.
+inline wndMain& StartRun(Settings settings = Settings::Removed) {
+  NewRun(settings);
   wndMain& w = wndMain::Instance();
+  platform::Application::ProcessPendingEvents();
   if (w.FirstTime) w.SimulateActivate();
   platform::Application::ProcessPendingEvents();
   return w;

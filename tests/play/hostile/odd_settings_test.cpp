@@ -116,8 +116,7 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   const OddSettings& c = kCases[GetParam()];
   SCOPED_TRACE(c.what);
   // The defaults with the odd values, written as a settings file.
-  testenv::EndRun();
-  testenv::ResetModuleState();
+  testenv::NewRun();
   Preferences::Initialize();
   c.apply();
   ASSERT_TRUE(Preferences::CheckPreferences());
