@@ -27,7 +27,11 @@
 
 namespace dlgtest {
 
-// The main window, opened and activated once per test program.
+// The main window, opened and activated once per test program. Its clock
+// counts only when a test calls its tick (PuzzleTimer_Action): on its own it
+// would count whole seconds whenever a busy machine makes a creation job,
+// which yields to the event loop, take that long after the page restarted
+// the clock.
 inline wndMain& Main() {
   wndMain& w = wndMain::Instance();
   static bool once = false;
@@ -35,6 +39,7 @@ inline wndMain& Main() {
     once = true;
     SudokuCreate::InitCanned();
     if (w.FirstTime) w.SimulateActivate();
+    w.PuzzleTimer->Action = [] {};
   }
   return w;
 }

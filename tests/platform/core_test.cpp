@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -168,14 +167,15 @@ TEST(Threads, YieldOutsideAWorkerDoesNothing) {
   EXPECT_EQ(YieldProcessCount(), before);
   EXPECT_FALSE(InWorker());
   bool inside = false;
+  // Inside a worker the yields go on until one processes events, which one
+  // does once its period has passed.
   RunWorker([&] {
     inside = InWorker();
-    auto t0 = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(40)) Yield();
+    while (YieldProcessCount() == before) Yield();
   });
   EXPECT_TRUE(inside);
   EXPECT_FALSE(InWorker());
-  EXPECT_GE(YieldProcessCount(), before + 1);
+  EXPECT_EQ(YieldProcessCount(), before + 1);
 }
 
 TEST(Random, RangeIsInclusiveAtBothEnds) {

@@ -18,6 +18,7 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
+#include "support/EventLoop.h"
 #include "support/TestEnv.h"
 
 using namespace platform;
@@ -32,15 +33,6 @@ struct ReportRecorder {
   }
   ~ReportRecorder() { seams::SetUnhandledExceptionHandler(nullptr); }
 };
-
-// Runs the event loop for about ms milliseconds; returns Run's status.
-int RunFor(Window& host, int ms) {
-  auto* stop = host.Create<Timer>("stopAfter");
-  stop->SetMode(Timer::kModeSingle);
-  stop->SetPeriod(ms);
-  stop->Action = [] { Application::Quit(3); };
-  return Application::Instance()->Run();
-}
 
 }  // namespace
 
@@ -90,8 +82,9 @@ TEST(HandlerExceptions, MenuEnablingAndKeysThatThrowLeaveTheLoopRunning) {
 
   field->SimulateKey("5");
   EXPECT_EQ(field->Text(), "") << "a key whose handler failed counts as taken";
-  EXPECT_EQ(RunFor(w, 60), 3);
-  EXPECT_GE(w.enablings, 3) << "the idle enabling pass went on after the error";
+  // The idle enabling pass goes on after the error: a third pass comes.
+  EXPECT_EQ(testenv::RunLoopUntil(w, [&] { return w.enablings >= 3; }), testenv::kLoopDone)
+      << "the idle enabling pass stopped after " << w.enablings;
   std::sort(rec.reported.begin(), rec.reported.end());
   EXPECT_EQ(rec.reported, (std::vector<std::string>{"enabling failed", "key failed"}));
   w.SetMenuBar(nullptr);
@@ -194,7 +187,7 @@ TEST(Menus, ABarThatGoesAwayOrMovesLeavesNoDanglingWindow) {
   EXPECT_EQ(Application::Instance()->GetMenuBar(), nullptr);
   EXPECT_FALSE(second.ChooseMenuItem("mnGo"));
   second.Open();
-  RunFor(second, 30);  // idle passes with no bar: nothing to reach
+  EXPECT_EQ(testenv::RunLoopRounds(second, 5), testenv::kLoopDone);  // idle passes with no bar: nothing to reach
   EXPECT_EQ(second.enablings, 0);
   first.Hide();
   second.Hide();

@@ -21,6 +21,7 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
+#include "support/EventLoop.h"
 #include "support/TestEnv.h"
 
 using namespace platform;
@@ -355,16 +356,22 @@ TEST(Windows, AMinimisedSheetComesBackWithItsParent) {
   struct Sheet : Window {
     bool minimised = false, sheetBack = false, parentBack = false;
     QWidget* parentFrame = nullptr;
+    // Looks every round of the dialog's loop until both are back (or the
+    // loop has gone round often enough to show they never come).
     Sheet() {
       auto* look = Create<Timer>("look");
-      look->SetMode(Timer::kModeSingle);
-      look->SetPeriod(150);
-      look->Action = [this] {
+      look->SetMode(Timer::kModeMultiple);
+      look->SetPeriod(1);
+      look->Action = [this, look] {
         sheetBack = !Widget()->isMinimized() && Widget()->isVisible();
         parentBack = !parentFrame->isMinimized();
-        Close();
+        if ((sheetBack && parentBack) || ++rounds >= 2000) {
+          look->SetMode(Timer::kModeOff);
+          Close();
+        }
       };
     }
+    int rounds = 0;
   };
   Window parent;
   parent.Open();
@@ -430,11 +437,8 @@ TEST(Application, UnhandledExceptionIsReportedAndTheLoopGoesOn) {
   thrower->SetMode(Timer::kModeSingle);
   thrower->SetPeriod(5);
   thrower->Action = [] { throw std::runtime_error("board index out of bounds"); };
-  auto* ender = w.Create<Timer>("ender");
-  ender->SetMode(Timer::kModeSingle);
-  ender->SetPeriod(60);
-  ender->Action = [] { Application::Quit(7); };
-  EXPECT_EQ(Application::Instance()->Run(), 7);
+  // The loop runs on to the report and past it, to its own end.
+  EXPECT_EQ(testenv::RunLoopUntil(w, [&] { return !reported.empty(); }), testenv::kLoopDone);
   seams::SetUnhandledExceptionHandler(nullptr);
   EXPECT_EQ(reported, (std::vector<std::string>{"board index out of bounds"}));
 }

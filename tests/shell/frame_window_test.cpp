@@ -31,6 +31,8 @@
 #include "shell/PuzzleClock.h"
 #include "shell/Startup.h"
 #include "shell/wndMain.h"
+#include "support/EventLoop.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -39,9 +41,7 @@ class FrameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
-    Sudoku::SudPaused = Kakuro::KakPaused = Futoshiki::FutPaused = false;
-    w = &wndMain::Instance();
-    if (w->FirstTime) w->SimulateActivate();
+    w = &testenv::StartRun();
   }
   void TearDown() override {
     wndMain::Release();
@@ -59,6 +59,7 @@ class FrameWindow : public ::testing::Test {
 
 TEST(FrameStartup, OpeningStepsInOrderThenSudokuSolve) {
   platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
+  testenv::NewRun();
   std::vector<std::string> steps;
   bool selectionClearedAtInitSave = true;
   Sudoku::SelectedRow = Kakuro::SelectedRow = Futoshiki::SelectedRow = Hexagon::SelectedRow = 3;
@@ -526,14 +527,10 @@ TEST_F(FrameWindow, MenuStatesFollowOnceTheEventLoopIsIdleAndGuardTheShortcuts) 
   RunEnabling();
   ASSERT_TRUE(mnPuzzleFn(shell::FnSolve)->Enabled());
   w->ClickAllbnPause();
-  // Let the event loop run until it has nothing left to do.
-  auto* stop = w->Create<platform::Timer>("TestStop");
-  stop->SetMode(platform::Timer::kModeSingle);
-  stop->SetPeriod(30);
-  stop->Action = [] { platform::Application::Quit(0); };
-  stop->SetEnabled(true);
-  platform::Application::Instance()->Run();
-  EXPECT_EQ(MenuStates(), "010000000000");
+  ASSERT_NE(MenuStates(), "010000000000") << "the states are brought up to date by the loop, not by the click";
+  // The event loop brings the states up to date once it is idle.
+  EXPECT_EQ(testenv::RunLoopUntil(*w, [&] { return MenuStates() == "010000000000"; }), testenv::kLoopDone)
+      << MenuStates();
 
   // A disabled command's shortcut does nothing.
   const auto board = Sudoku::SudokuPuzzle;

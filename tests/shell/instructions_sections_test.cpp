@@ -11,6 +11,7 @@
 #include "shell/Instructions.h"
 #include "shell/Pictures.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -114,11 +115,11 @@ const Section kHexagonSections[6] = {
 };
 
 // Shows the kind's instructions twice, after another kind's, and compares
-// every section as the page shows it.
+// every section as the page shows it, in the main window of the run the test
+// started.
 void ExpectSections(const std::function<void(wndMain&)>& hints, const platform::Picture& picture,
                     const Section (&sections)[6]) {
   wndMain& w = wndMain::Instance();
-  if (w.FirstTime) w.SimulateActivate();
   // Another kind's rows first: none of them may be left over.
   w.HintsFutoshiki();
   w.LinesIdx = 3;
@@ -140,6 +141,7 @@ void ExpectSections(const std::function<void(wndMain&)>& hints, const platform::
 }
 
 TEST(KakuroInstructions, EverySectionReadsAsWritten) {
+  testenv::StartRun();
   ExpectSections([](wndMain& w) { w.HintsKakuro(); }, Pictures::imgKak(), kKakuroSections);
   wndMain& w = wndMain::Instance();
   // A row keeps its trailing blank: the page drops it, the table does not.
@@ -150,6 +152,7 @@ TEST(KakuroInstructions, EverySectionReadsAsWritten) {
 }
 
 TEST(HexagonInstructions, EverySectionReadsAsWritten) {
+  testenv::StartRun();
   ExpectSections([](wndMain& w) { w.HintsHexagon(); }, Pictures::imgHex(), kHexagonSections);
   wndMain& w = wndMain::Instance();
   EXPECT_EQ(w.Lines[2][12],

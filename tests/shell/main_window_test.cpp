@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Threads.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Controls.h"
 #include "shell/Preferences.h"
 #include "shell/Startup.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 using namespace platform;
 
@@ -221,11 +221,11 @@ TEST(MainWindowDesign, PagesAndContainersDecideWhatIsShown) {
 // built before the window's own open event; Sudoku is current on page 1;
 // the first activation ends the opening stage.
 TEST(MainWindowStartup, OpensOnTheSudokuPage) {
+  testenv::NewRun();
   wndMain& w = wndMain::Instance();
-  // Let the window system deliver the first activation.
-  platform::RunWorker([] {
-    for (int i = 0; i < 20 && wndMain::Instance().FirstTime; ++i) platform::Yield();
-  });
+  // The window system may have sent the first activation; otherwise it
+  // comes now.
+  platform::Application::ProcessPendingEvents();
   if (w.FirstTime) w.SimulateActivate();
   EXPECT_TRUE(w.IsOpen());
   EXPECT_EQ(w.ThisScreen, ScreenSudoku);

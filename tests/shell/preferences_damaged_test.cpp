@@ -1,6 +1,5 @@
 // Damaged settings files: each falls back silently, never crashes, and never
 // reads or writes outside a board.
-#include <chrono>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -331,8 +330,7 @@ TEST_F(PreferencesTest, RandomlyDamagedFilesNeverBreakTheReader) {
   const platform::Bytes base = BaseFile();
   platform::Random rnd(424242);
   int accepted = 0, defaults = 0;
-  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  for (int round = 0; round < 4000 && std::chrono::steady_clock::now() < stop; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     platform::Bytes bytes = base;
     int edits = rnd.InRange(1, 6);
     for (int e = 0; e < edits && !bytes.empty(); ++e) {

@@ -18,6 +18,7 @@
 #include "play/sudoku/SudokuBoard.h"
 #include "platform/gui/Window.h"
 #include "shell/Preferences.h"
+#include "support/FreshRun.h"
 
 namespace prefs_test {
 
@@ -61,6 +62,9 @@ inline constexpr Preferences::ScreenArea kScreen{0, 22, 1280, 778};
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // No window of an earlier test, and the values a run starts with.
+    testenv::EndRun();
+    testenv::ResetModuleState();
     platform::seams::SetScreenAvailable(platform::ScreenArea{kScreen.Left, kScreen.Top, kScreen.Width, kScreen.Height});
     Preferences::SetWindowGeometrySource(nullptr);
     std::error_code ec;

@@ -13,13 +13,10 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/Window.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 TEST(MainWindowPicture, LeftColumnPagePanelAndRightColumnWhereTheyBelong) {
-  wndMain& w = wndMain::Instance();
-  platform::RunWorker([] {
-    for (int i = 0; i < 20 && wndMain::Instance().FirstTime; ++i) platform::Yield();
-  });
-  if (w.FirstTime) w.SimulateActivate();
+  wndMain& w = testenv::StartRun();
   auto pic = w.Grab();
   ASSERT_EQ(pic->Width(), w.Width());
 

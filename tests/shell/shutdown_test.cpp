@@ -17,15 +17,20 @@ namespace {
   int writes = 0;
   Startup::seams::SetSettingsWriterAtClose([&] { ++writes; });
   wndMain& w = wndMain::Instance();
-  auto* closer = w.Create<platform::Timer>("closer");
-  closer->SetMode(platform::Timer::kModeSingle);
-  closer->SetPeriod(20);
-  closer->Action = [&w] { w.SimulateCloseBox(); };
-  // Should the close not end the loop, this ends it with a telling status.
+  // Should the close not end the loop, the guard ends it with a telling
+  // status; it starts only as the close box is pressed, so a busy machine
+  // cannot let it go off first.
   auto* guard = w.Create<platform::Timer>("guard");
-  guard->SetMode(platform::Timer::kModeSingle);
+  guard->SetMode(platform::Timer::kModeOff);
   guard->SetPeriod(5000);
   guard->Action = [] { platform::Application::Quit(3); };
+  auto* closer = w.Create<platform::Timer>("closer");
+  closer->SetMode(platform::Timer::kModeSingle);
+  closer->SetPeriod(1);
+  closer->Action = [&w, guard] {
+    guard->SetMode(platform::Timer::kModeSingle);
+    w.SimulateCloseBox();
+  };
   int status = App().Run();
   std::fprintf(stderr, "settings written %d times, visible %d\n", writes, w.IsVisible() ? 1 : 0);
   std::fflush(stderr);

@@ -12,6 +12,7 @@
 #include "play/shared/PuzzleFileCommon.h"
 #include "platform/gui/Controls.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -288,8 +289,7 @@ TEST_F(FutoshikiFileTest, FailedSaveLeavesTheOldFile) {
 // The frame's Load on the Futoshiki page: a 5 x 5 file over a 9 x 9 board
 // takes the size and lays the page out again for five columns.
 TEST_F(FutoshikiFileTest, LoadButtonLaysOutTheNewSize) {
-  Futoshiki::View::SetDetached(false);
-  wndMain& w = wndMain::Instance();  // opening it installs the settings' puzzle
+  wndMain& w = testenv::StartRun();  // opening it installs the settings' puzzle
   Install(5, MakeBoard(5, {{1, 1}}));
   const Bytes five = PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
   Install(9, MakeBoard(9, {{8, 8}}));

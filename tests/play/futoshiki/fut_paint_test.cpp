@@ -4,15 +4,14 @@
 
 #include "support/TestEnv.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "play/futoshiki/FutoshikiPaint.h"
 #include "play/futoshiki/fut_fixture.h"
 #include "platform/core/Threads.h"
+#include "support/EventLoop.h"
 #include "platform/gui/Picture.h"
 #include "shell/wndMain.h"
 
@@ -191,20 +190,13 @@ TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
 }
 
 TEST_F(FutoshikiPaintTest, PaintNeverYields) {
-  // Inside a worker a yield would process events once 15 ms have passed.
+  // Inside a worker a yield may process events.
   futtest::InstallBoard(9);
   FutoshikiPuzzle[2][3].Small.Set(4, 1);
   CheckMode = true;
   for (bool keyboard : {false, true}) {
     KeyboardMode = keyboard;
-    long before = 0, after = 0;
-    platform::RunWorker([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      before = platform::YieldProcessCount();
-      Render(450, 450);
-      after = platform::YieldProcessCount();
-    });
-    EXPECT_EQ(after, before) << "keyboard " << keyboard;
+    EXPECT_EQ(testenv::YieldsDuring([&] { Render(450, 450); }), 0) << "keyboard " << keyboard;
   }
   KeyboardMode = false;
 }

@@ -13,6 +13,7 @@
 #include "play/futoshiki/fut_fixture.h"
 #include "platform/gui/Picture.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 using namespace Futoshiki;
 
@@ -21,8 +22,7 @@ namespace {
 class FutoshikiWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    View::SetDetached(false);
-    w = &wndMain::Instance();
+    w = &testenv::StartRun();
     w->ThisScreen = ScreenFutoshiki;
     w->ThisBtnIdx = RowSolve;
     w->Pages->SetValue(PageFutoshiki);

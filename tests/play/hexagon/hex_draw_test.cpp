@@ -4,15 +4,14 @@
 // gives.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Threads.h"
+#include "support/EventLoop.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "play/hexagon/Hexagon.h"
@@ -228,7 +227,7 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
 }
 
 TEST_F(HexagonDrawTest, PaintNeverYields) {
-  // Inside a worker a yield would process events once 15 ms have passed.
+  // Inside a worker a yield may process events.
   SelectedRow = 2;
   SelectedCol = 1;
   CheckMode = true;
@@ -237,16 +236,12 @@ TEST_F(HexagonDrawTest, PaintNeverYields) {
   PossStrsA = {"5,8,9", "6,7,9"};
   for (bool keyboard : {false, true}) {
     KeyboardMode = keyboard;
-    long before = 0, after = 0;
-    platform::RunWorker([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      before = platform::YieldProcessCount();
+    const long yields = testenv::YieldsDuring([&] {
       Paint();
       platform::Picture list(150, 200);
       CanvasPossPaint(list.GetGraphics(), 150, 200, 14);
-      after = platform::YieldProcessCount();
     });
-    EXPECT_EQ(after, before) << "keyboard " << keyboard;
+    EXPECT_EQ(yields, 0) << "keyboard " << keyboard;
   }
 }
 

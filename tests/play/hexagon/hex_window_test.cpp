@@ -15,6 +15,7 @@
 #include "play/hexagon/hex_fixture.h"
 #include "shell/Kinds.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 using namespace Hexagon;
 
@@ -23,8 +24,7 @@ namespace {
 class HexagonWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    View::SetDetached(false);
-    w = &wndMain::Instance();
+    w = &testenv::StartRun();
     w->ThisScreen = ScreenHexagon;
     w->ThisBtnIdx = RowSolve;
     w->Pages->SetValue(PageHexagon);

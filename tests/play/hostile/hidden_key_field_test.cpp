@@ -12,15 +12,15 @@
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace {
 
 class HiddenKeyField : public ::testing::Test {
  protected:
   void SetUp() override {
-    w = &wndMain::Instance();
-    if (w->FirstTime) w->SimulateActivate();
-    platform::Application::ProcessPendingEvents();
+    // A first run: the Sudoku starter in mouse mode.
+    w = &testenv::StartRun();
     ASSERT_EQ(w->ThisScreen, ScreenSudoku);
     // Keyboard mode: the first empty square is selected and the field
     // placed on it with the focus.
@@ -89,8 +89,7 @@ namespace {
 // A press beside a Futoshiki given (on its sign gap) selects the given; the
 // key field must not come up on it, whatever shows the field again.
 TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
-  wndMain* w = &wndMain::Instance();
-  if (w->FirstTime) w->SimulateActivate();
+  wndMain* w = &testenv::StartRun();
   w->FileCommand(KindFutoshiki, RowSolve);
   futtest::InstallBoard(5);
   w->UpdateFutoshiki();

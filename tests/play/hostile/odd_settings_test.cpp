@@ -15,6 +15,7 @@
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "shell/Preferences.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   const OddSettings& c = kCases[GetParam()];
   SCOPED_TRACE(c.what);
   // The defaults with the odd values, written as a settings file.
+  testenv::NewRun();
   Preferences::Initialize();
   c.apply();
   ASSERT_EQ(Preferences::CheckPreferences(), !c.refused);
@@ -129,6 +131,7 @@ TEST_P(OddSettingsTest, StartsAndSurvivesRandomPlay) {
   const std::size_t kept = Preferences::EncodePreferences().size();
   // A fresh start reads it and keeps its values.
   Preferences::Initialize();
+  testenv::StartRun(testenv::Settings::Kept);
   monkey::Monkey m(std::uint32_t(1000 + GetParam()));
   EXPECT_EQ(Preferences::EncodePreferences().size(), kept);
   m.Run(800, {ScreenSudoku, ScreenFutoshiki, ScreenKakuro, ScreenHexagon});

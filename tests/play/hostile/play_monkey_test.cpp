@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayMonkey.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Run {
 class PlayMonkeyTest : public ::testing::TestWithParam<Run> {};
 
 TEST_P(PlayMonkeyTest, InvariantsHoldThroughRandomPlay) {
+  // Play starts as a first run does, whatever ran before in this process.
+  testenv::StartRun();
   monkey::Monkey m(GetParam().seed);
   RecordProperty("events", m.Run(1500, GetParam().screens));
   RecordProperty("loads_accepted", m.loadsAccepted);

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <chrono>
-#include <thread>
 
 #include "KakuroFixture.h"
 #include "platform/core/Threads.h"
+#include "support/EventLoop.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "play/kakuro/KakuroDraw.h"
@@ -159,8 +158,7 @@ TEST(KakuroClueSquare, TotalsStayInTheirHalvesAtEverySquareSize) {
 }
 
 // Tiny, large and damaged boards paint in both modes, and neither the board
-// nor the list ever yields: inside a worker a yield would process events
-// once 15 ms have passed.
+// nor the list ever yields: inside a worker a yield may process events.
 TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
   using Kakuro::KakuroPuzzle;
   kakurotest::InstallSmallBoard();
@@ -177,10 +175,7 @@ TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
   KakuroPuzzle[3][3].Colour = 0;       // neither colour
   Kakuro::HeaderA = "45 in 3";         // a list without sets
   Kakuro::PossStrsA.clear();
-  long before = 0, after = 0;
-  platform::RunWorker([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    before = platform::YieldProcessCount();
+  const long yields = testenv::YieldsDuring([&] {
     for (const bool keyboard : {false, true}) {
       Kakuro::KeyboardMode = keyboard;
       for (int side : {1, 3, 9, 160, 1200}) {
@@ -189,9 +184,8 @@ TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
         Kakuro::CanvasPossPaint(pic.GetGraphics(), side, side, 14);
       }
     }
-    after = platform::YieldProcessCount();
   });
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(yields, 0);
   Kakuro::KeyboardMode = false;
   Kakuro::CheckMode = false;
 }

@@ -13,6 +13,7 @@
 #include "play/shared/BoardColours.h"
 #include "play/shared/FrameCodes.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace kakurotest {
 namespace {
@@ -20,8 +21,7 @@ namespace {
 class KakuroWindowTest : public KakuroPlayTest {
  protected:
   void SetUp() override {
-    w = &wndMain::Instance();
-    if (w->FirstTime) w->SimulateActivate();
+    w = &testenv::StartRun();
     KakuroPlayTest::SetUp();
     Kakuro::View::SetDetached(false);
     w->ThisScreen = ScreenKakuro;

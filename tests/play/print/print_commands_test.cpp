@@ -32,6 +32,7 @@
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -61,10 +62,9 @@ class Actor {
 class CommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    w = &wndMain::Instance();
-    // The first activation makes Sudoku current; let it happen before a test
+    // A new run: its first activation makes Sudoku current before a test
     // picks its kind.
-    if (w->FirstTime) w->SimulateActivate();
+    w = &testenv::StartRun();
     platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
       messages.push_back(v);
       return std::string("Cancel");

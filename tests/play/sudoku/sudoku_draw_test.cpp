@@ -1,11 +1,10 @@
 // The Sudoku board drawn into an off-screen picture.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "SudokuFixture.h"
 #include "platform/core/Threads.h"
+#include "support/EventLoop.h"
 #include "platform/gui/Picture.h"
 #include "play/sudoku/SudokuDraw.h"
 
@@ -132,16 +131,9 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
 }
 
 TEST_F(DrawTest, PaintNeverYields) {
-  // Inside a worker a yield would process events once 15 ms have passed.
+  // Inside a worker a yield may process events.
   Sudoku::CheckMode = true;
-  long before = 0, after = 0;
-  platform::RunWorker([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    before = platform::YieldProcessCount();
-    Draw();
-    after = platform::YieldProcessCount();
-  });
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(testenv::YieldsDuring([&] { Draw(); }), 0);
 }
 
 TEST(SudokuPlaceTest, PageLayoutTable) {

@@ -14,6 +14,7 @@
 #include "platform/gui/Window.h"
 #include "play/sudoku/SudokuDraw.h"
 #include "shell/wndMain.h"
+#include "support/FreshRun.h"
 
 namespace sudokutest {
 namespace {
@@ -21,10 +22,9 @@ namespace {
 class SudokuWindowTest : public SudokuPlayTest {
  protected:
   void SetUp() override {
-    // The window first: opening it reads the settings and installs their
-    // puzzle, and its first activation shows the Sudoku page.
-    w = &wndMain::Instance();
-    if (w->FirstTime) w->SimulateActivate();
+    // The window of a new run first: opening it reads the settings and
+    // installs their puzzle, and its first activation shows the Sudoku page.
+    w = &testenv::StartRun();
     SudokuPlayTest::SetUp();
     Sudoku::View::SetDetached(false);
     w->ThisScreen = ScreenSudoku;
