@@ -107,31 +107,36 @@ bool SupportedDigits(int total, std::span<const Mask> candidates, std::span<Mask
   if (n < 1 || n > 9 || supported.size() != candidates.size()) return false;
   Mask any = 0;
   for (Mask m : candidates) any |= m;
-  Compressed c;
-  const unsigned full = (1u << n) - 1;
+  std::array<unsigned, 9> cand;
   for (Mask set : DigitSets(n, total)) {
     if (set & ~any) continue;
-    if (!Compress(set, candidates, c)) continue;
-    bool open = true;  // every square can take every digit of the set
-    for (int i = 0; i < n; ++i) open = open && c.cand[i] == full;
+    // Each square's candidates within the set.
+    bool fits = true, open = true;  // open: every square can take every digit
+    for (int i = 0; i < n && fits; ++i) {
+      cand[i] = candidates[i] & set;
+      fits = cand[i] != 0;
+      open = open && cand[i] == set;
+    }
+    if (!fits) continue;
     if (open) {
       for (int i = 0; i < n; ++i) supported[i] |= set;
       continue;
     }
     // One way to give the squares the set's digits (a matching of squares
     // to digits, found by augmenting paths).
-    std::array<int, 9> digitOf{}, squareOf;
+    std::array<int, 9> digitOf{};
+    std::array<int, 10> squareOf;
     squareOf.fill(-1);
     bool matched = true;
     for (int i = 0; i < n && matched; ++i) {
       unsigned seen = 0;
       auto place = [&](auto&& self, int square) -> bool {
-        for (unsigned free = c.cand[square] & ~seen; free; free &= free - 1) {
-          const int k = std::countr_zero(free);
-          seen |= 1u << k;
-          if (squareOf[k] < 0 || self(self, squareOf[k])) {
-            squareOf[k] = square;
-            digitOf[square] = k;
+        for (unsigned free = cand[square] & ~seen; free; free &= free - 1) {
+          const int d = std::countr_zero(free);
+          seen |= 1u << d;
+          if (squareOf[d] < 0 || self(self, squareOf[d])) {
+            squareOf[d] = square;
+            digitOf[square] = d;
             return true;
           }
         }
@@ -147,14 +152,14 @@ bool SupportedDigits(int total, std::span<const Mask> candidates, std::span<Mask
     std::array<unsigned, 9> reach{};
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j)
-        if (j != i && (c.cand[i] >> digitOf[j]) & 1) reach[i] |= 1u << j;
+        if (j != i && (cand[i] >> digitOf[j]) & 1) reach[i] |= 1u << j;
     for (int k = 0; k < n; ++k)
       for (int i = 0; i < n; ++i)
         if ((reach[i] >> k) & 1) reach[i] |= reach[k];
     for (int i = 0; i < n; ++i) {
-      supported[i] |= DigitBit(c.digit[digitOf[i]]);
+      supported[i] |= DigitBit(digitOf[i]);
       for (int j = 0; j < n; ++j)
-        if (j != i && (c.cand[i] >> digitOf[j]) & 1 && (reach[j] >> i) & 1) supported[i] |= DigitBit(c.digit[digitOf[j]]);
+        if (j != i && (cand[i] >> digitOf[j]) & 1 && (reach[j] >> i) & 1) supported[i] |= DigitBit(digitOf[j]);
     }
   }
   return supported[0] != 0;
