@@ -8,15 +8,20 @@
 // Counters per kind:
 //   queue_s, worst_queue_s  processor time to fill one queue: median, worst
 //   puzzle_ms               the median queue's time per puzzle
-//   max_yield_gap_ms        (BM_YieldGap) the longest processor time between
-//                           two yields anywhere in the run: a Cancel pressed
-//                           in a queue run is seen at the next yield, so this
-//                           bounds how long the dialog takes to answer it
+//   max_yield_gap_ms        (BM_YieldGap) the longest stretch between two
+//                           yields anywhere in the queue, each stretch the
+//                           least of five runs of the same seeded queue: a
+//                           Cancel pressed in a queue run is seen at the next
+//                           yield, so this bounds how long the dialog takes
+//                           to answer it, on a machine doing nothing else
+//   yields, runs_agree      yields per queue; 1 when every run yielded as
+//                           often (the same work)
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "WorkerLoop.h"
@@ -80,35 +85,67 @@ void BM_PrintQueue(benchmark::State& state) {
   state.counters["puzzle_ms"] = median * 1000.0 / kQueue;
 }
 
+// The stretches between yields of one queue run, in microseconds of the
+// monotonic clock: the least over the runs so far, by the yield's place in
+// the run. Every run does the same seeded work, so the n-th stretch is the
+// same work in each, and its least leaves out whatever the machine did
+// meanwhile (other programs, a stall of the virtual machine). The clock is
+// the cheap one every yield reads anyway, so the measuring adds little to
+// the stretches.
+constexpr int kGapRuns = 5;
+std::vector<float> g_gaps;
+std::size_t g_index = 0;
+bool g_firstRun = true;
 double g_lastYield = 0;
-double g_maxGap = 0;
+
+double NowUs() {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void WatchYield() {
-  const double now = benchloop::ThreadMs();
-  g_maxGap = std::max(g_maxGap, now - g_lastYield);
+  const double now = NowUs();
+  const auto gap = static_cast<float>(now - g_lastYield);
   g_lastYield = now;
+  if (g_firstRun)
+    g_gaps.push_back(gap);
+  else if (g_index < g_gaps.size())
+    g_gaps[g_index] = std::min(g_gaps[g_index], gap);
+  ++g_index;
 }
 
 void BM_YieldGap(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   Tables();
-  platform::Random rnd(4321 + kind);
+  platform::Random rnd;
   engines::SetRnd(&rnd);
-  g_maxGap = 0;
+  bool agree = true;
+  std::size_t yields = 0;
   platform::RunWorker([&] {
     for (auto _ : state) {
-      g_lastYield = benchloop::ThreadMs();
-      platform::seams::SetYieldWatch(WatchYield);
-      FillQueue(kind);
-      platform::seams::SetYieldWatch(nullptr);
+      g_gaps.clear();
+      for (int run = 0; run < kGapRuns; ++run) {
+        rnd.Seed(4321 + kind);
+        g_firstRun = run == 0;
+        g_index = 0;
+        g_lastYield = NowUs();
+        platform::seams::SetYieldWatch(WatchYield);
+        FillQueue(kind);
+        platform::seams::SetYieldWatch(nullptr);
+        if (run == 0) yields = g_index;
+        agree = agree && g_index == yields;
+      }
     }
   });
   engines::SetRnd(nullptr);
-  state.counters["max_yield_gap_ms"] = g_maxGap;
+  state.counters["max_yield_gap_ms"] = g_gaps.empty() ? 0.0 : *std::max_element(g_gaps.begin(), g_gaps.end()) / 1000.0;
+  state.counters["yields"] = static_cast<double>(yields);
+  // 0 when the runs did not yield the same number of times (not the same
+  // work): the least stretches then mean nothing.
+  state.counters["runs_agree"] = agree ? 1 : 0;
 }
 
 BENCHMARK(BM_PrintQueue)->ArgName("kind")->DenseRange(0, 2)->Iterations(7)->Unit(benchmark::kSecond);
-BENCHMARK(BM_YieldGap)->ArgName("kind")->DenseRange(0, 2)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_YieldGap)->ArgName("kind")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -73,6 +73,7 @@ struct Clues {
   int n = 0;
   int sol[kSide][kSide] = {};
   std::array<bool, kSide * kSide + 2 * kSide * (kSide - 1)> on{};
+  Logic logic{kSide};  // the board Needs works on, kept from one call to the next
 
   int Total() const { return n * n + 2 * n * (n - 1); }
   bool IsGiven(int id) const { return id < n * n; }
@@ -107,8 +108,8 @@ struct Clues {
 
   // The highest level whose own techniques the board needs when solved at
   // level; -1 when that level does not finish it.
-  int Needs(int level) const {
-    Logic logic(n);
+  int Needs(int level) {
+    logic.Reset(n);
     Load(logic);
     if (!RunLevel(logic, level) || !logic.Solved()) return -1;
     return logic.UsedLevel();

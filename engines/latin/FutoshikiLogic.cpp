@@ -21,52 +21,67 @@ inline Mask From(int d) { return static_cast<Mask>(0x3FEu & ~((1u << d) - 1)); }
 
 using LatinCommon::Groups;
 
-// 81-square set.
-struct CellSet {
-  std::uint64_t lo = 0, hi = 0;
-  void Add(int i) { (i < 64 ? lo : hi) |= std::uint64_t{1} << (i & 63); }
-  bool Has(int i) const { return ((i < 64 ? lo : hi) >> (i & 63)) & 1; }
-  void Merge(const CellSet& o) {
-    lo |= o.lo;
-    hi |= o.hi;
-  }
-};
+// At least two bits set.
+template <typename U>
+bool TwoOrMore(U m) {
+  return (m & (m - 1)) != 0;
+}
 
 }  // namespace
 
-Logic::Logic(int n) : n_(n), full_(UpTo(n)) {
+Logic::Logic(int n) { Reset(n); }
+
+void Logic::Reset(int n) {
+  if (n != n_ || lineBits_[0] == 0) {
+    for (int cell = 0; cell < 81; ++cell)
+      lineBits_[cell] = (std::uint32_t{1} << (cell / 9)) | (std::uint32_t{1} << (n + cell % 9));
+  }
+  n_ = n;
+  full_ = UpTo(n);
+  cand_.fill(0);
   for (int r = 0; r < n_; ++r)
     for (int c = 0; c < n_; ++c) cand_[r * 9 + c] = full_;
+  placed_.fill(false);
+  nPlaced_ = 0;
+  head_ = tail_ = 0;
+  nRel_ = 0;
+  clean_ = Clean{};
+  groups_.clear();
+  chainsBuilt_ = false;
+  used_ = 0;
 }
 
 void Logic::AddSign(int r, int c, int r2, int c2, int code) {
   const auto a = static_cast<std::uint8_t>(r * 9 + c), b = static_cast<std::uint8_t>(r2 * 9 + c2);
-  if (code == 1) rel_[nRel_++] = {a, b};
-  if (code == 2) rel_[nRel_++] = {b, a};
+  if (code != 1 && code != 2) return;
+  rel_[nRel_++] = code == 1 ? Relation{a, b} : Relation{b, a};
   chainsBuilt_ = false;
 }
 
 bool Logic::Solved() const {
   for (int r = 0; r < n_; ++r)
-    for (int c = 0; c < n_; ++c)
-      if (Count(cand_[r * 9 + c]) != 1) return false;
+    for (int c = 0; c < n_; ++c) {
+      const Mask m = cand_[r * 9 + c];
+      if (m == 0 || (m & (m - 1)) != 0) return false;
+    }
   return true;
 }
 
-bool Logic::Strike(int cell, Mask m, bool& changed) {
+bool Logic::StrikeSome(int cell, Mask m, bool& changed) {
   Mask& x = cand_[cell];
-  if (x & m) {
-    x = static_cast<Mask>(x & ~m);
-    changed = true;
-    if (x == 0) return false;
-    if ((x & (x - 1)) == 0) Queue(cell);
-  }
+  const Mask lost = static_cast<Mask>(x & m);
+  x = static_cast<Mask>(x & ~m);
+  Changed(cell, lost);
+  changed = true;
+  if (x == 0) return false;
+  if ((x & (x - 1)) == 0) Queue(cell);
   return true;
 }
 
 void Logic::Queue(int cell) {
   if (placed_[cell]) return;
   placed_[cell] = true;
+  ++nPlaced_;
   queue_[tail_++] = static_cast<std::uint8_t>(cell);
 }
 
@@ -86,23 +101,31 @@ bool Logic::NakedSingles(bool& changed) {
 
 bool Logic::HiddenSingles(bool& changed) {
   for (int l = 0; l < 2 * n_; ++l) {
-    unsigned once = 0, twice = 0;
-    for (int i = 0; i < n_; ++i) {
-      const unsigned m = cand_[LineCell(l, i)];
+    const std::uint64_t line = std::uint64_t{1} << l;
+    if (clean_.lines & line) continue;
+    clean_.lines |= line;  // until a change touches the line
+    const int first = LineCell(l, 0), step = l < n_ ? 1 : 9;
+    // A digit that only a square fixed to it holds has nothing to do.
+    unsigned once = 0, twice = 0, fixed = 0;
+    for (int i = 0, cell = first; i < n_; ++i, cell += step) {
+      const unsigned m = cand_[cell];
       twice |= once & m;
       once |= m;
+      if ((m & (m - 1)) == 0) fixed |= m;
     }
     if ((once & full_) != full_) return false;
-    unsigned single = once & ~twice & full_;
+    unsigned single = once & ~twice & full_ & ~fixed;
     while (single) {
       const unsigned bit = single & (0u - single);
       single &= single - 1;
       int at = -1;
-      for (int i = 0; i < n_; ++i)
-        if (cand_[LineCell(l, i)] & bit) at = LineCell(l, i);
+      for (int i = 0, cell = first; i < n_; ++i, cell += step)
+        if (cand_[cell] & bit) at = cell;
       if (at < 0) return false;
       if (cand_[at] != bit) {
+        const Mask lost = static_cast<Mask>(cand_[at] & ~bit);
         cand_[at] = static_cast<Mask>(bit);
+        Changed(at, lost);
         changed = true;
         Queue(at);
       }
@@ -123,6 +146,14 @@ bool Logic::SignBounds(bool& changed) {
 
 bool Logic::Subsets(int k, bool& changed) {
   for (int l = 0; l < 2 * n_; ++l) {
+    if (k == 4) {
+      if ((clean_.quads >> l) & 1) continue;
+      clean_.quads |= 1u << l;  // until a change touches the line
+    } else {
+      const std::uint64_t line = std::uint64_t{1} << (l + (k == 2 ? kPairsShift : kTriplesShift));
+      if (clean_.lines & line) continue;
+      clean_.lines |= line;
+    }
     int open[9];
     unsigned masks[9];
     int nOpen = 0;
@@ -183,8 +214,9 @@ bool Logic::Subsets(int k, bool& changed) {
 }
 
 void Logic::BuildChains() {
+  using Set = unsigned __int128;  // bit r * 9 + c: square (r, c)
   // Each square's smaller and greater neighbours through one sign.
-  std::array<std::array<std::uint8_t, 4>, 81> lower{}, upper{};
+  std::array<std::array<std::uint8_t, 4>, 81> lower, upper;
   std::array<std::uint8_t, 81> nLower{}, nUpper{};
   for (int i = 0; i < nRel_; ++i) {
     const Relation s = rel_[i];
@@ -193,50 +225,64 @@ void Logic::BuildChains() {
   }
   // below[x]: every square under x through a chain of signs; above[x] the
   // same upwards. Found depth first; a circle of signs (a board without a
-  // solution) leaves the sets short, which only weakens the bounds.
-  std::array<CellSet, 81> sets[2]{};
-  std::array<std::uint8_t, 81> state{};  // 0 new, 1 in progress, 2 done
+  // solution) leaves the sets short, which only weakens the bounds. Only
+  // squares with a neighbour that way have a set.
+  std::array<Set, 81> sets[2];
+  std::array<std::uint8_t, 81> state;  // 0 new, 1 in progress, 2 done
   for (int side = 0; side < 2; ++side) {
     const auto& next = side == 0 ? lower : upper;
     const auto& nNext = side == 0 ? nLower : nUpper;
-    std::array<CellSet, 81>& set = sets[side];
+    std::array<Set, 81>& set = sets[side];
     state.fill(0);
     auto close = [&](auto&& self, int x) -> void {
       state[x] = 1;
+      set[x] = 0;
       for (int i = 0; i < nNext[x]; ++i) {
         const int to = next[x][i];
+        set[x] |= Set{1} << to;
+        if (nNext[to] == 0) continue;
         if (state[to] == 0) self(self, to);
-        set[x].Add(to);
-        set[x].Merge(set[to]);
+        set[x] |= set[to];
       }
       state[x] = 2;
     };
-    for (int x = 0; x < 81; ++x)
-      if (state[x] == 0 && nNext[x] > 0) close(close, x);
+    for (int r = 0; r < n_; ++r)
+      for (int x = r * 9; x < r * 9 + n_; ++x)
+        if (state[x] == 0 && nNext[x] > 0) close(close, x);
   }
+  // Every line holding two or more squares of a set makes a group, rows
+  // first, then columns, each with its squares in board order.
+  static constexpr auto kColumns = [] {
+    std::array<Set, 9> cols{};
+    for (int c = 0; c < 9; ++c)
+      for (int r = 0; r < 9; ++r) cols[c] |= Set{1} << (r * 9 + c);
+    return cols;
+  }();
   groups_.clear();
-  for (int cell = 0; cell < 81; ++cell) {
-    for (int side = 0; side < 2; ++side) {
-      const CellSet& set = sets[side][cell];
-      // Members by row (0..8) and by column (9..17).
-      std::uint8_t members[18][9];
-      std::uint8_t count[18] = {};
-      int total = 0;
-      for (int half = 0; half < 2; ++half) {
-        for (std::uint64_t b = half == 0 ? set.lo : set.hi; b; b &= b - 1) {
-          const int x = half * 64 + std::countr_zero(b);
-          const int r = x / 9, c = x % 9;
-          members[r][count[r]++] = static_cast<std::uint8_t>(x);
-          members[9 + c][count[9 + c]++] = static_cast<std::uint8_t>(x);
-          ++total;
+  auto add = [&](int cell, int side, Set members) {
+    Group g{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(side), 0, {}};
+    for (; members; members &= members - 1) g.members[g.count++] = static_cast<std::uint8_t>(platform::LowestBit(members));
+    groups_.push_back(g);
+  };
+  for (int r = 0; r < n_; ++r) {
+    for (int c = 0; c < n_; ++c) {
+      const int cell = r * 9 + c;
+      for (int side = 0; side < 2; ++side) {
+        if ((side == 0 ? nLower : nUpper)[cell] == 0) continue;
+        const Set set = sets[side][cell];
+        if (!TwoOrMore(set)) continue;
+        unsigned rowOnce = 0, rowTwice = 0, colOnce = 0, colTwice = 0;
+        for (Set m = set; m; m &= m - 1) {
+          const int x = platform::LowestBit(m);
+          const unsigned row = 1u << (x / 9), col = 1u << (x % 9);
+          rowTwice |= rowOnce & row;
+          rowOnce |= row;
+          colTwice |= colOnce & col;
+          colOnce |= col;
         }
-      }
-      if (total < 2) continue;
-      for (int l = 0; l < 18; ++l) {
-        if (count[l] < 2) continue;
-        Group g{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(side), count[l], {}};
-        for (int i = 0; i < count[l]; ++i) g.members[i] = members[l][i];
-        groups_.push_back(g);
+        for (; rowTwice; rowTwice &= rowTwice - 1)
+          add(cell, side, set & (Set{0x1FF} << (9 * std::countr_zero(rowTwice))));
+        for (; colTwice; colTwice &= colTwice - 1) add(cell, side, set & kColumns[std::countr_zero(colTwice)]);
       }
     }
   }
@@ -266,6 +312,9 @@ bool Logic::ChainBounds(bool& changed) {
 bool Logic::Fish(int k, bool& changed) {
   for (int d = 1; d <= n_; ++d) {
     const Mask bit = static_cast<Mask>(1u << d);
+    const std::uint32_t seen = std::uint32_t{bit} << (k == 2 ? 0 : kSwordfishShift);
+    if (clean_.fish & seen) continue;
+    clean_.fish |= seen;  // until a square loses d
     for (int dir = 0; dir < 2; ++dir) {
       // pos[i]: the places of d in base line i, over the cover lines.
       unsigned pos[9];
@@ -318,14 +367,20 @@ bool Logic::Contradiction(const TLevel* levels, int count, bool& changed) {
         if (!(cand_[cell] & digit)) continue;
         const std::array<Mask, 81> cand = cand_;
         const std::array<bool, 81> placed = placed_;
+        const int nPlaced = nPlaced_;
         const std::array<std::uint8_t, 81> queue = queue_;
+        const Clean clean = clean_;
         const int head = head_, tail = tail_;
+        const Mask lost = static_cast<Mask>(cand_[cell] & ~digit);
         cand_[cell] = digit;
+        Changed(cell, lost);
         head_ = tail_ = 0;
         const bool holds = Run(levels, count);
         cand_ = cand;
         placed_ = placed;
+        nPlaced_ = nPlaced;
         queue_ = queue;
+        clean_ = clean;
         head_ = head;
         tail_ = tail;
         used_ = used;
@@ -375,6 +430,9 @@ bool Logic::Run(const TLevel* levels, int count) {
     platform::Yield();
     int fired = -1;
     for (int level = 0; level < count && fired < 0; ++level) {
+      // A board that the first level leaves solved is a solution: no
+      // technique strikes anything from it.
+      if (level == 1 && nPlaced_ == n_ * n_ && Solved()) break;
       bool changed = false;
       if (!Level(levels, count, level, changed)) return false;
       if (changed) fired = level;

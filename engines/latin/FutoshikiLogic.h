@@ -44,9 +44,16 @@ class Logic {
  public:
   // A board of size n (5, 7 or 9) with every digit open everywhere and no sign.
   explicit Logic(int n);
+  // Back to every digit open everywhere and no sign, at size n; what the
+  // object has allocated is kept for the next board.
+  void Reset(int n);
 
   int Size() const { return n_; }
-  void SetCandidates(int r, int c, Mask m) { cand_[r * 9 + c] = m; }
+  void SetCandidates(int r, int c, Mask m) {
+    const Mask was = cand_[r * 9 + c];
+    cand_[r * 9 + c] = m;
+    Changed(r * 9 + c, static_cast<Mask>(was | m));
+  }
   Mask Candidates(int r, int c) const { return cand_[r * 9 + c]; }
   // A sign between (r, c) and (r2, c2): code 1 makes (r, c) the greater,
   // code 2 the smaller; any other code adds nothing.
@@ -70,8 +77,34 @@ class Logic {
     std::uint8_t cell, side, count;
     std::array<std::uint8_t, 9> members;
   };
+  static constexpr int kMaxRel = 2 * 9 * 8;
+  // What a technique has looked at and found nothing to do in, as long as
+  // the candidates it reads stay as they are: lines (bit l, see LineCell)
+  // for hidden singles, pairs, triples and quads, digits (bit d) for the
+  // fish of two and three lines. Every change of a square's candidates
+  // clears what reads that square, so a technique passes over only what
+  // would again find nothing. It is part of the board's state and goes back
+  // with it.
+  static constexpr int kPairsShift = 20, kTriplesShift = 40, kSwordfishShift = 16;
+  struct Clean {
+    std::uint64_t lines = 0;  // hidden singles; pairs and triples shifted
+    std::uint32_t quads = 0;
+    std::uint32_t fish = 0;  // X-wing; swordfish shifted
+  };
 
-  bool Strike(int cell, Mask m, bool& changed);
+  // The candidates of cell have changed; `digits` holds at least those it
+  // lost or gained.
+  void Changed(int cell, Mask digits) {
+    const std::uint32_t lines = lineBits_[cell];
+    static constexpr std::uint64_t kCopies =
+        1 | (std::uint64_t{1} << kPairsShift) | (std::uint64_t{1} << kTriplesShift);
+    clean_.lines &= ~(lines * kCopies);
+    clean_.quads &= ~lines;
+    clean_.fish &= ~(std::uint32_t{digits} * ((std::uint32_t{1} << kSwordfishShift) | 1));
+  }
+  // Strikes the digits m from cell; false when it is left without one.
+  bool Strike(int cell, Mask m, bool& changed) { return (cand_[cell] & m) == 0 || StrikeSome(cell, m, changed); }
+  bool StrikeSome(int cell, Mask m, bool& changed);
   bool Basic(TechniqueSet t, bool& changed);
   void Queue(int cell);
   bool NakedSingles(bool& changed);
@@ -85,14 +118,17 @@ class Logic {
   void BuildChains();
   int LineCell(int l, int i) const { return l < n_ ? l * 9 + i : i * 9 + (l - n_); }
 
-  int n_;
+  int n_ = 0;
   Mask full_;
+  std::array<std::uint32_t, 81> lineBits_{};  // each square's row and column (see LineCell)
   std::array<Mask, 81> cand_{};
   std::array<bool, 81> placed_{};  // a single already queued
+  int nPlaced_ = 0;                 // squares with placed_ set
   std::array<std::uint8_t, 81> queue_{};
   int head_ = 0, tail_ = 0;
-  std::array<Relation, 2 * 9 * 8> rel_{};
+  std::array<Relation, kMaxRel> rel_{};
   int nRel_ = 0;
+  Clean clean_;
   std::vector<Group> groups_;
   bool chainsBuilt_ = false;
   int used_ = 0;

@@ -1,6 +1,7 @@
 #include "engines/sums/SumRules.h"
 
 #include <array>
+#include <bit>
 
 #include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
@@ -106,37 +107,60 @@ bool SupportedDigits(int total, std::span<const Mask> candidates, std::span<Mask
   if (n < 1 || n > 9 || supported.size() != candidates.size()) return false;
   Mask any = 0;
   for (Mask m : candidates) any |= m;
-  Compressed c;
-  std::array<std::uint8_t, 512> forward, backward;
+  std::array<unsigned, 9> cand;
   for (Mask set : DigitSets(n, total)) {
     if (set & ~any) continue;
-    if (!Compress(set, candidates, c)) continue;
-    const unsigned full = (1u << n) - 1;
-    bool open = true;  // every square can take every digit of the set
-    for (int i = 0; i < n; ++i) open = open && c.cand[i] == full;
+    // Each square's candidates within the set.
+    bool fits = true, open = true;  // open: every square can take every digit
+    for (int i = 0; i < n && fits; ++i) {
+      cand[i] = candidates[i] & set;
+      fits = cand[i] != 0;
+      open = open && cand[i] == set;
+    }
+    if (!fits) continue;
     if (open) {
       for (int i = 0; i < n; ++i) supported[i] |= set;
       continue;
     }
-    Reach(c, false, forward);
-    if (!forward[full]) continue;
-    Reach(c, true, backward);
-    // Square i = BitCount(a) takes digit b when the squares before it can
-    // hold a and the squares after it the rest.
-    std::array<unsigned, 9> held{};
-    for (unsigned a = 0; a < full; ++a) {
-      if (!forward[a]) continue;
-      const int i = platform::BitCount(a);
-      unsigned free = c.cand[i] & ~a;
-      while (free) {
-        const unsigned b = free & (~free + 1);
-        if (backward[full ^ a ^ b]) held[i] |= b;
-        free ^= b;
-      }
+    // One way to give the squares the set's digits (a matching of squares
+    // to digits, found by augmenting paths).
+    std::array<int, 9> digitOf{};
+    std::array<int, 10> squareOf;
+    squareOf.fill(-1);
+    bool matched = true;
+    for (int i = 0; i < n && matched; ++i) {
+      unsigned seen = 0;
+      auto place = [&](auto&& self, int square) -> bool {
+        for (unsigned free = cand[square] & ~seen; free; free &= free - 1) {
+          const int d = std::countr_zero(free);
+          seen |= 1u << d;
+          if (squareOf[d] < 0 || self(self, squareOf[d])) {
+            squareOf[d] = square;
+            digitOf[square] = d;
+            return true;
+          }
+        }
+        return false;
+      };
+      matched = place(place, i);
     }
+    if (!matched) continue;
+    // Square i can take square j's digit in another way exactly when i can
+    // and the squares can pass digits round from j back to i: each square
+    // on the way taking the digit of the next. reach[j]: the squares j
+    // passes to, directly or on.
+    std::array<unsigned, 9> reach{};
     for (int i = 0; i < n; ++i)
-      for (int k = 0; k < n; ++k)
-        if (held[i] & (1u << k)) supported[i] |= DigitBit(c.digit[k]);
+      for (int j = 0; j < n; ++j)
+        if (j != i && (cand[i] >> digitOf[j]) & 1) reach[i] |= 1u << j;
+    for (int k = 0; k < n; ++k)
+      for (int i = 0; i < n; ++i)
+        if ((reach[i] >> k) & 1) reach[i] |= reach[k];
+    for (int i = 0; i < n; ++i) {
+      supported[i] |= DigitBit(digitOf[i]);
+      for (int j = 0; j < n; ++j)
+        if (j != i && (cand[i] >> digitOf[j]) & 1 && (reach[j] >> i) & 1) supported[i] |= DigitBit(digitOf[j]);
+    }
   }
   return supported[0] != 0;
 }
