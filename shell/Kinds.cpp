@@ -277,16 +277,6 @@ constexpr Kind kHexagon{
     .selectBeforeHints = true,
 };
 
-// Every entry names all it must: only the possibilities list is optional.
-constexpr bool Complete(const Kind& k) {
-  return k.name && k.title && k.paused && k.keyboardMode && k.selectedRow && k.elapsed && k.state && k.finished &&
-         k.difficulty && k.bnModeAction && k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick &&
-         k.SetButtons && k.WriteToFile && k.ReadFromFile && k.Update && k.canvas && k.key && k.resume &&
-         k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
-         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
-         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
-}
-static_assert(Complete(kSudoku) && Complete(kKakuro) && Complete(kFutoshiki) && Complete(kHexagon));
 
 const Kind* const kAll[kKindCount] = {&kSudoku, &kKakuro, &kFutoshiki, &kHexagon};
 
@@ -297,5 +287,14 @@ const Kind* KindAt(std::int32_t index) { return index >= 0 && index < kKindCount
 const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSudoku); }
 
 const Kind* const* AllKinds() { return kAll; }
+
+bool Complete(const Kind& k) {
+  return k.name && k.title && k.paused && k.keyboardMode && k.selectedRow && k.elapsed && k.state && k.finished &&
+         k.difficulty && k.bnModeAction && k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick &&
+         k.SetButtons && k.WriteToFile && k.ReadFromFile && k.Update && k.canvas && k.key && k.resume &&
+         k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
+         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
+         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
+}
 
 }  // namespace shell

@@ -2,7 +2,7 @@
 // The kind registry: everything the frame, the menus and the dialogs need to
 // know of one puzzle kind, in one entry per kind. They look a kind up here
 // instead of branching on it. Every field but the possibilities list must be
-// given: the registry refuses to compile an entry that leaves one out.
+// given (Complete says whether an entry does).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -108,6 +108,9 @@ const Kind* KindAt(std::int32_t index);
 const Kind* KindOfScreen(std::int32_t screen);
 // Every kind, in the order of the left column.
 const Kind* const* AllKinds();
+// Whether an entry names everything an entry must: all but the
+// possibilities list.
+bool Complete(const Kind& k);
 inline constexpr int kKindCount = 4;
 
 }  // namespace shell
