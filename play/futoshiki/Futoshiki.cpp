@@ -28,6 +28,7 @@ struct Kind {
   static inline auto& SelectedRow = Futoshiki::SelectedRow;
   static inline auto& SelectedCol = Futoshiki::SelectedCol;
   static inline auto& KeyboardMode = Futoshiki::KeyboardMode;
+  static inline auto& Paused = FutPaused;
   static inline auto& CheckMode = Futoshiki::CheckMode;
   static inline auto& ThisInitClick = Futoshiki::ThisInitClick;
   static inline auto& NumFont = Futoshiki::NumFont;
@@ -72,7 +73,7 @@ bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
 bool Finished() { return Play::Finished(); }
 void bnModeAction(int mode) { Play::bnModeAction(mode); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, FutPaused); }
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
 void bnPuzzAction(int index) { Play::bnPuzzAction(index); }
 
 int BoardSize() {

@@ -58,6 +58,7 @@ struct Kind {
   static inline auto& SelectedRow = Hexagon::SelectedRow;
   static inline auto& SelectedCol = Hexagon::SelectedCol;
   static inline auto& KeyboardMode = Hexagon::KeyboardMode;
+  static inline auto& Paused = HexPaused;
   static inline auto& CheckMode = Hexagon::CheckMode;
   static inline auto& ThisInitClick = Hexagon::ThisInitClick;
   static inline auto& NumFont = Hexagon::NumFont;
@@ -223,37 +224,17 @@ void InitClick() { Play::InitClick(); }
 void ReClick() { Play::ReClick(); }
 void SetButtons() { Play::SetButtons(); }
 bool Finished() { return Play::Finished(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, HexPaused); }
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
 
-void KeyTextChanged() {
-  // A paused board takes no typing; the field belongs to no hexagon then.
-  if (HexPaused && !ThisInitClick) {
-    View::KeyShow(false);
-    return;
-  }
-  Play::KeyTextChanged();
-}
+void KeyTextChanged() { Play::KeyTextChanged(); }
+bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 
-bool KeyDown(const std::string& key) {
-  if (HexPaused) {
-    View::KeyShow(false);
-    return true;
-  }
-  return Play::KeyDown(key);
-}
-
-// While paused the hidden board stays as it is.
 void bnModeAction(std::int32_t index) {
-  if (HexPaused) return;
   Play::bnModeAction(index);
   View::RefreshPoss();
 }
 
 void bnPuzzAction(std::int32_t index) {
-  if (HexPaused) {
-    SetButtons();
-    return;
-  }
   Play::bnPuzzAction(index);
   if (index != PuzzCheck) View::RefreshPoss();
 }

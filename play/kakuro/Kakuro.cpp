@@ -55,6 +55,7 @@ struct Kind {
   static inline auto& SelectedCol = Kakuro::SelectedCol;
   static inline auto& SelectedAcross = Kakuro::SelectedAcross;
   static inline auto& KeyboardMode = Kakuro::KeyboardMode;
+  static inline auto& Paused = KakPaused;
   static inline auto& CheckMode = Kakuro::CheckMode;
   static inline auto& ThisInitClick = Kakuro::ThisInitClick;
   static inline auto& NumFont = Kakuro::NumFont;
@@ -222,61 +223,27 @@ bool Playable() {
          KakuroInfo.LastCol <= MaxLastCol;
 }
 
-// While the puzzle is paused its board is hidden, and nothing may change
-// it: the puzzle buttons stay off whenever their states are set, and the
-// actions and the key field do nothing, whoever calls them.
-namespace {
-void HoldPause() {
-  if (KakPaused)
-    for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) View::SetPuzzEnabled(i, false);
-}
-}  // namespace
-
-void SetButtons() {
-  Play::SetButtons();
-  HoldPause();
-}
-void IncSave() {
-  Play::IncSave();
-  HoldPause();
-}
-void InitSave() {
-  Play::InitSave();
-  HoldPause();
-}
+void SetButtons() { Play::SetButtons(); }
+void IncSave() { Play::IncSave(); }
+void InitSave() { Play::InitSave(); }
 std::int32_t CheckFilled() { return Play::CheckFilled(); }
 bool Finished() { return Play::Finished(); }
 void InitClick() { Play::InitClick(); }
 void ReClick() { Play::ReClick(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, KakPaused); }
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
 
 void bnModeAction(std::int32_t index) {
-  if (KakPaused) return;
   Play::bnModeAction(index);
   View::RefreshPoss();
 }
 
 void bnPuzzAction(std::int32_t index) {
-  if (KakPaused) return;
   Play::bnPuzzAction(index);
   View::RefreshPoss();
 }
 
-void KeyTextChanged() {
-  if (KakPaused && !ThisInitClick) {
-    View::KeyShow(false);
-    return;
-  }
-  Play::KeyTextChanged();
-}
-
-bool KeyDown(const std::string& key) {
-  if (KakPaused) {
-    View::KeyShow(false);
-    return true;
-  }
-  return Play::KeyDown(key);
-}
+void KeyTextChanged() { Play::KeyTextChanged(); }
+bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (KakPaused || !Playable()) return;

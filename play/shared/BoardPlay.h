@@ -8,7 +8,7 @@
 //   using View = play::BoardView<...>;      the kind's controls
 //   using Squares = ...;                    its squares rule (play/shared/BoardRules.h):
 //                                           given, counted, solution, converted
-//   Puzzle, SelectedRow, SelectedCol, KeyboardMode, CheckMode, ThisInitClick,
+//   Puzzle, SelectedRow, SelectedCol, KeyboardMode, Paused, CheckMode, ThisInitClick,
 //   NumFont, EdHeight, ThisSaveIdx, IdxSaveIdx, MinSaveIdx, MaxSaveIdx,
 //   SaveBoards, SaveInfos, Info              references to the module state
 //   bool Playable();                         false: the header describes no board to play
@@ -219,11 +219,16 @@ struct BoardPlay {
     // will be recorded as replaces the ones Redo could reach.
     View::SetPuzzEnabled(PuzzRedo, CanRedo(ix) && !typedSinceStep);
     View::SetPuzzEnabled(PuzzPencilmarks, !Kind::KeyboardMode);
+    // While paused the board is hidden and nothing may change it: the puzzle
+    // buttons stay off whenever their states are set.
+    if (Kind::Paused)
+      for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) View::SetPuzzEnabled(i, false);
   }
 
   // ---- input modes ---------------------------------------------------
 
   static void bnModeAction(int index) {
+    if (Kind::Paused) return;  // the hidden board stays as it is
     Kind::CheckMode = false;
     if (index != ModeMouse && index != ModeKeyboard) return;
     const bool toKeyboard = index == ModeKeyboard;
@@ -245,6 +250,10 @@ struct BoardPlay {
   // ---- puzzle actions ------------------------------------------------
 
   static void bnPuzzAction(int index) {
+    if (Kind::Paused) {
+      SetButtons();
+      return;
+    }
     if (Kind::Playable()) {
       switch (index) {
         case PuzzRestart: Restart(); break;
@@ -355,8 +364,8 @@ struct BoardPlay {
   // given) with its text, its limit and size, focused with the caret at the
   // end. Otherwise it is hidden. The completion test runs only when
   // everything before it holds.
-  static void RestoreKeyField(bool laidOut, bool paused) {
-    const bool show = laidOut && !paused && Kind::KeyboardMode && Kind::Playable() && SelectionOnBoard() &&
+  static void RestoreKeyField(bool laidOut) {
+    const bool show = laidOut && !Kind::Paused && Kind::KeyboardMode && Kind::Playable() && SelectionOnBoard() &&
                       CheckFilled() > 0 && SelectionTypable();
     if (!show) {
       View::KeyShow(false);
@@ -377,6 +386,11 @@ struct BoardPlay {
 
   static void KeyTextChanged() {
     if (Kind::ThisInitClick) return;
+    if (Kind::Paused) {
+      // A paused board takes no typing; the field belongs to no square then.
+      View::KeyShow(false);
+      return;
+    }
     if (!Kind::Playable() || !SelectionTypable()) {
       // Nothing selected, or a given: the text belongs to no square, and the
       // field goes.
@@ -428,7 +442,7 @@ struct BoardPlay {
 
   // True when the key is consumed.
   static bool KeyDown(const std::string& key) {
-    if (!Kind::Playable() || !SelectionTypable()) {
+    if (Kind::Paused || !Kind::Playable() || !SelectionTypable()) {
       // Nothing selected, or a given: no key reaches a square, and the field
       // goes.
       View::KeyShow(false);

@@ -24,6 +24,7 @@ struct Kind {
   static inline auto& SelectedRow = Sudoku::SelectedRow;
   static inline auto& SelectedCol = Sudoku::SelectedCol;
   static inline auto& KeyboardMode = Sudoku::KeyboardMode;
+  static inline auto& Paused = SudPaused;
   static inline auto& CheckMode = Sudoku::CheckMode;
   static inline auto& ThisInitClick = Sudoku::ThisInitClick;
   static inline auto& NumFont = Sudoku::NumFont;
@@ -68,7 +69,7 @@ bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
 void SetButtons() { Play::SetButtons(); }
 bool Finished() { return Play::Finished(); }
 void bnModeAction(std::int32_t index) { Play::bnModeAction(index); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut, SudPaused); }
+void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
 void bnPuzzAction(std::int32_t index) { Play::bnPuzzAction(index); }
 
 // ---- presses ------------------------------------------------------------

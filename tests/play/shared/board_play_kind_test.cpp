@@ -40,7 +40,7 @@ struct Header {
 // The module state of the kind.
 Board g_board;
 std::int32_t g_row = -1, g_col = 0;
-bool g_across = false, g_keyboard = false, g_check = false, g_initClick = false;
+bool g_across = false, g_keyboard = false, g_check = false, g_initClick = false, g_paused = false;
 records::Array<std::int8_t, 11> g_numFont, g_edHeight;
 std::int32_t g_this = 0, g_idx = 0, g_min = 0, g_max = 0;
 records::Array<SaveBoard, Preferences::SaveSlots> g_saveBoards;
@@ -69,6 +69,7 @@ struct Kind {
   static inline auto& SelectedCol = g_col;
   static inline auto& SelectedAcross = g_across;
   static inline auto& KeyboardMode = g_keyboard;
+  static inline auto& Paused = g_paused;
   static inline auto& CheckMode = g_check;
   static inline auto& ThisInitClick = g_initClick;
   static inline auto& NumFont = g_numFont;
