@@ -10,8 +10,9 @@
 //                                    threads, dynamic linking included) at
 //                                    the first paint: on a busy machine a
 //                                    steadier figure than the wall time
-//   idle_rss_mb                      resident memory once the first window
-//                                    is painted and no event is pending
+//   idle_rss_mib                     resident memory (VmRSS, MiB) once the
+//                                    first window is painted and no event
+//                                    is pending
 //   undo_setup_ms                    processor time of the four kinds' undo
 //                                    histories being set up at the opening
 // Later rounds close the window and open it again; their time is the
@@ -39,7 +40,7 @@ struct FirstStart {
   bool taken = false;
   double wallMs = 0;
   double cpuMs = 0;
-  double rssMb = 0;
+  double rssMib = 0;
   double undoSetupMs = 0;
 };
 FirstStart g_first;
@@ -50,12 +51,12 @@ double ProcessCpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// VmRSS of this process in megabytes (10^6 bytes); 0 where unknown.
-double ResidentMb() {
+// VmRSS of this process in MiB; 0 where unknown.
+double ResidentMib() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) * 1024 / 1e6;
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
   return 0;
 }
 
@@ -92,7 +93,7 @@ void TakeFirstStart() {
   wndMainSeams::SetStartupProbe(nullptr);
   // Idle: whatever the first paint left queued has been handled.
   for (int i = 0; i < 100; ++i) platform::Application::ProcessPendingEvents();
-  g_first.rssMb = ResidentMb();
+  g_first.rssMib = ResidentMib();
   g_first.taken = true;
 }
 
@@ -101,7 +102,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   for (auto _ : state) OpenAndPaint();
   state.counters["process_start_to_first_paint_ms"] = g_first.wallMs;
   state.counters["cpu_to_first_paint_ms"] = g_first.cpuMs;
-  state.counters["idle_rss_mb"] = g_first.rssMb;
+  state.counters["idle_rss_mib"] = g_first.rssMib;
   state.counters["undo_setup_ms"] = g_first.undoSetupMs;
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
