@@ -1,11 +1,31 @@
-// Start-up time: from the process start (or, for later rounds, from the
-// request for the main window) to the first painted window. The settings
-// folder is a fresh temporary one, so every round is a very first start.
+// Start-up to the first painted window, and the memory the idle program then
+// holds. The settings folder is a fresh temporary one, so every round is a
+// very first start (no settings file: the default puzzles).
+//
+// The first round is the program's own start: its figures are taken once and
+// shown as counters on every row.
+//   process_start_to_first_paint_ms  wall time from this program's static
+//                                    data being set up to the first paint
+//   cpu_to_first_paint_ms            processor time of the process (all its
+//                                    threads, dynamic linking included) at
+//                                    the first paint: on a busy machine a
+//                                    steadier figure than the wall time
+//   idle_rss_mib                     resident memory (VmRSS, MiB) once the
+//                                    first window is painted and no event
+//                                    is pending
+//   undo_setup_ms                    processor time of the four kinds' undo
+//                                    histories being set up at the opening
+// Later rounds close the window and open it again; their time is the
+// window's opening to its first paint, without the process's own start.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/gui/Application.h"
@@ -15,10 +35,33 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point g_processStart = Clock::now();
-double g_firstWindowMs = -1;
 
-// Makes the main window and handles events until its left column and its
-// board have been painted once.
+struct FirstStart {
+  bool taken = false;
+  double wallMs = 0;
+  double cpuMs = 0;
+  double rssMib = 0;
+  double undoSetupMs = 0;
+};
+FirstStart g_first;
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// VmRSS of this process in MiB; 0 where unknown.
+double ResidentMib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  return 0;
+}
+
+// Makes the main window and handles events until its board has been painted
+// once.
 void OpenAndPaint() {
   wndMain::Release();
   wndMain& w = wndMain::Instance();
@@ -32,14 +75,35 @@ void OpenAndPaint() {
   if (!painted) std::abort();
 }
 
+// The program's first window, with the figures of the first start.
+void TakeFirstStart() {
+  // The processor time of each opening step runs from the previous step's
+  // end; the undo histories are the steps named "<kind>.InitSave".
+  double stepStart = ProcessCpuMs();
+  wndMainSeams::SetStartupProbe([&stepStart](const char* step) {
+    const double now = ProcessCpuMs();
+    const std::size_t n = std::strlen(step);
+    if (n > 9 && std::strcmp(step + n - 9, ".InitSave") == 0) g_first.undoSetupMs += now - stepStart;
+    stepStart = now;
+  });
+  Startup::TheMenuBar();
+  OpenAndPaint();
+  g_first.cpuMs = ProcessCpuMs();
+  g_first.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count();
+  wndMainSeams::SetStartupProbe(nullptr);
+  // Idle: whatever the first paint left queued has been handled.
+  for (int i = 0; i < 100; ++i) platform::Application::ProcessPendingEvents();
+  g_first.rssMib = ResidentMib();
+  g_first.taken = true;
+}
+
 void BM_StartupToFirstPaint(benchmark::State& state) {
-  if (g_firstWindowMs < 0) {
-    Startup::TheMenuBar();
-    OpenAndPaint();
-    g_firstWindowMs = std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count();
-  }
+  if (!g_first.taken) TakeFirstStart();
   for (auto _ : state) OpenAndPaint();
-  state.counters["process_start_to_first_paint_ms"] = g_firstWindowMs;
+  state.counters["process_start_to_first_paint_ms"] = g_first.wallMs;
+  state.counters["cpu_to_first_paint_ms"] = g_first.cpuMs;
+  state.counters["idle_rss_mib"] = g_first.rssMib;
+  state.counters["undo_setup_ms"] = g_first.undoSetupMs;
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 

@@ -13,11 +13,14 @@
 // A two-dimensional board is an Array of Arrays, indexed [row][column]; the
 // record fields that are arrays (pencil marks `Small`, ...) are Arrays too
 // and are reached with Get(i) / Set(i, v) (or [i]).
+// records::SlotArray is an Array whose elements are made on first use (the
+// undo rings, whose slots cost nothing until a step is recorded into them).
 // records::FixedText is the fixed 10-byte text field of a square.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,6 +88,65 @@ struct Array {
   bool operator==(const Array&) const = default;
 };
 
+// A fixed-size array of N elements that are made on first use, for large
+// records of which only a few are ever needed at once (the undo steps): an
+// element not yet made costs one pointer and reads as the array's blank
+// element; a write access (the non-const [] or Set) makes it, as a copy of
+// the blank. Indexes are tested as Array's are. Reset forgets every element
+// made, giving its memory back, and names the blank from then on; it costs
+// time for the elements made, not for N.
+template <typename T, std::size_t N>
+class SlotArray {
+ public:
+  constexpr SlotArray() = default;
+  SlotArray(const SlotArray&) = delete;
+  SlotArray& operator=(const SlotArray&) = delete;
+
+  static constexpr int Count() { return static_cast<int>(N); }
+  static constexpr int Last() { return static_cast<int>(N) - 1; }
+
+  T& operator[](long i) {
+    const std::size_t k = Array<T, N>::Check(i);
+    if (!slots_[k]) {
+      slots_[k] = std::make_unique<T>(Blank());
+      ++made_;
+      end_ = std::max(end_, k + 1);
+    }
+    return *slots_[k];
+  }
+  const T& operator[](long i) const {
+    const std::size_t k = Array<T, N>::Check(i);
+    return slots_[k] ? *slots_[k] : Blank();
+  }
+  T Get(long i) const { return (*this)[i]; }
+  void Set(long i, T value) { (*this)[i] = std::move(value); }
+
+  // Whether element i has been made since the last Reset.
+  bool Made(long i) const { return slots_[Array<T, N>::Check(i)] != nullptr; }
+  // How many elements have been made since the last Reset.
+  int MadeCount() const { return static_cast<int>(made_); }
+
+  // Forgets every element; each reads as `blank` until it is written.
+  void Reset(const T& blank) {
+    for (std::size_t k = 0; k < end_; ++k) slots_[k].reset();
+    end_ = 0;
+    made_ = 0;
+    blank_ = std::make_unique<T>(blank);
+  }
+
+ private:
+  const T& Blank() const {
+    if (blank_) return *blank_;
+    static const T kValueInitialised{};
+    return kValueInitialised;
+  }
+
+  std::array<std::unique_ptr<T>, N> slots_{};
+  std::unique_ptr<T> blank_;
+  std::size_t end_ = 0;   // no element at or beyond this index is made
+  std::size_t made_ = 0;
+};
+
 // A board of R rows and C columns, indexed [row][column].
 template <typename T, std::size_t R, std::size_t C>
 using Grid = Array<Array<T, C>, R>;
@@ -137,6 +199,8 @@ struct TSaveInfo {
 };
 
 // Undo rings hold at most 1000 steps in slots 1..1000; slot 0 is only cleared.
+// A kind's ring is a SlotArray of this many boards (and one of infos): a slot
+// is made when a step is first recorded into it.
 inline constexpr int SaveSlots = 1001;
 
 }  // namespace Preferences

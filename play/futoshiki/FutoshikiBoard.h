@@ -11,8 +11,8 @@ namespace Futoshiki {
 
 inline Board FutoshikiPuzzle;
 inline records::Array<Board, 24> PrintFutoshikiPuzzle;
-inline records::Array<SaveBoard, Preferences::SaveSlots> SaveFutoshikiPuzzle;
-inline records::Array<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
+inline records::SlotArray<SaveBoard, Preferences::SaveSlots> SaveFutoshikiPuzzle;
+inline records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
 inline std::int32_t ThisSaveIdx = 0;
 inline std::int32_t IdxSaveIdx = 0;
 inline std::int32_t MinSaveIdx = 0;

@@ -14,8 +14,8 @@ namespace Kakuro {
 
 inline Board KakuroPuzzle;
 inline records::Array<Board, 24> PrintKakuroPuzzle;
-inline records::Array<SaveBoard, Preferences::SaveSlots> SaveKakuroPuzzle;
-inline records::Array<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
+inline records::SlotArray<SaveBoard, Preferences::SaveSlots> SaveKakuroPuzzle;
+inline records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
 
 inline std::int32_t SelectedRow = 0;  // SelectNone (-1) when nothing is selected
 inline std::int32_t SelectedCol = 0;

@@ -6,6 +6,8 @@
 // slot is a grid of Preferences::TSaveSquare with its Preferences::TSaveInfo.
 // Only rows 0..lastRow and columns 0..lastCol are touched.
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 
 #include "platform/core/Threads.h"
 #include "play/shared/UndoRing.h"
@@ -104,7 +106,9 @@ Preferences::TSaveInfo RestoreSnapshot(Board& board, const SaveBoard& slot, cons
   return info;
 }
 
-// The ring of one kind: its four counters and its 1001 slots.
+// The ring of one kind: its four counters and its 1001 slots, held in
+// records::SlotArray so that a slot costs memory only once a step has been
+// recorded into it.
 template <class SaveBoards, class SaveInfos>
 struct UndoRing {
   UndoIndexes ix;
@@ -113,11 +117,18 @@ struct UndoRing {
   int lastRow;
   int lastCol;
 
-  // Empties the ring: counters 0 and every slot 0..1000 cleared. The caller
-  // then records the current board as step 1.
+  // Empties the ring: counters 0 and every slot 0..1000 reads as cleared.
+  // The slots made so far are given back; the time taken is that of the
+  // steps recorded, not of the ring's size. The caller then records the
+  // current board as step 1.
   void Clear() const {
     ResetIndexes(ix);
-    for (int slot = 0; slot < kUndoSlotCount; ++slot) ClearSlot(boards[slot], infos[slot], lastRow, lastCol);
+    using SaveBoard = std::remove_cvref_t<decltype(boards[0])>;
+    const auto blank = std::make_unique<SaveBoard>();
+    Preferences::TSaveInfo blankInfo;
+    ClearSlot(*blank, blankInfo, lastRow, lastCol);
+    boards.Reset(*blank);
+    infos.Reset(blankInfo);
   }
 
   // Records a new step when the ring is empty or the board differs from the

@@ -27,8 +27,8 @@ inline std::int32_t ThisSaveIdx = 0;
 inline std::int32_t IdxSaveIdx = 0;
 inline std::int32_t MaxSaveIdx = 0;
 inline std::int32_t MinSaveIdx = 0;
-inline records::Array<SaveBoard, Preferences::SaveSlots> SaveSudokuPuzzle;
-inline records::Array<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
+inline records::SlotArray<SaveBoard, Preferences::SaveSlots> SaveSudokuPuzzle;
+inline records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
 // Boards waiting to be printed: at most six per page on four pages.
 inline records::Array<Board, 24> PrintSudokuPuzzle;
 

@@ -55,4 +55,35 @@ TEST(SettingsRecords, TextFieldHoldsUpToTenBytesAndCopiesWithItsRecord) {
   }
 }
 
+TEST(SettingsRecords, SlotArrayMakesAnElementOnItsFirstWriteFromTheBlank) {
+  records::SlotArray<Preferences::TSaveInfo, 5> slots;
+  const auto& read = slots;
+  // Indexes are tested on every access, and a refused one makes nothing.
+  for (int i : {-1, 5, 1001}) {
+    SCOPED_TRACE(i);
+    EXPECT_THROW((void)slots[i], OutOfBoundsException);
+    EXPECT_THROW((void)read[i], OutOfBoundsException);
+    EXPECT_THROW(slots.Set(i, {}), OutOfBoundsException);
+  }
+  // An element not yet made reads as the blank (at first the record's
+  // default) and reading it makes nothing.
+  EXPECT_EQ(read[4], Preferences::TSaveInfo{});
+  EXPECT_EQ(slots.MadeCount(), 0);
+  slots[2].SelectedCol = 7;
+  EXPECT_TRUE(slots.Made(2));
+  EXPECT_EQ(slots.MadeCount(), 1);
+  EXPECT_EQ(read[2].SelectedCol, 7);
+  // Reset forgets every element; each then reads as, and is made from, the
+  // new blank.
+  const Preferences::TSaveInfo blank{false, -1, -1, false};
+  slots.Reset(blank);
+  EXPECT_EQ(slots.MadeCount(), 0);
+  EXPECT_FALSE(slots.Made(2));
+  EXPECT_EQ(read[2], blank);
+  slots[3].KeyboardMode = true;
+  EXPECT_EQ(slots.Get(3), (Preferences::TSaveInfo{true, -1, -1, false}));
+  EXPECT_EQ(slots.Get(0), blank);
+  EXPECT_EQ(slots.MadeCount(), 1);
+}
+
 }  // namespace

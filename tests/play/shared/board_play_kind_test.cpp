@@ -43,8 +43,8 @@ std::int32_t g_row = -1, g_col = 0;
 bool g_across = false, g_keyboard = false, g_check = false, g_initClick = false, g_paused = false;
 records::Array<std::int8_t, 11> g_numFont, g_edHeight;
 std::int32_t g_this = 0, g_idx = 0, g_min = 0, g_max = 0;
-records::Array<SaveBoard, Preferences::SaveSlots> g_saveBoards;
-records::Array<Preferences::TSaveInfo, Preferences::SaveSlots> g_saveInfos;
+records::SlotArray<SaveBoard, Preferences::SaveSlots> g_saveBoards;
+records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> g_saveInfos;
 Header g_info;
 std::vector<std::string> g_presses;  // "row,col,aim" of every simulated press
 int g_pencilRuns = 0;

@@ -73,8 +73,8 @@ TEST(ModeConversionTest, OnlyTheGridInUseIsConverted) {
 
 TEST(SnapshotsTest, RecordComparesByModeAndRestoresEverything) {
   auto board = std::make_unique<Board>();
-  auto slots = std::make_unique<records::Array<Sudoku::SaveBoard, Preferences::SaveSlots>>();
-  auto infos = std::make_unique<records::Array<Preferences::TSaveInfo, Preferences::SaveSlots>>();
+  auto slots = std::make_unique<records::SlotArray<Sudoku::SaveBoard, Preferences::SaveSlots>>();
+  auto infos = std::make_unique<records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots>>();
   std::int32_t t = 0, i = 0, mn = 0, mx = 0;
   auto ring = play::MakeUndoRing(play::UndoIndexes{t, i, mn, mx}, *slots, *infos, 8, 8);
   for (auto& row : *board)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
+#include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
+#include "records/SudokuRecords.h"
 
 namespace {
 
@@ -96,6 +101,105 @@ TEST(UndoRingTest, UndoAndRedoStopAtTheirOwnBounds) {
   play::AdvanceStep(r.ix());
   EXPECT_EQ(r.This, 3);
   EXPECT_FALSE(play::CanRedo(r.ix()));
+}
+
+// A whole ring of Sudoku boards as a kind keeps it. The board of step content
+// n holds n in base 9 in the entries of the top row's first four squares and
+// is recorded with the selection (n % 9, n / 9 % 9), so every recorded board
+// differs from the one before and tells what it is.
+struct BoardRing {
+  std::int32_t This = 0, Idx = 0, Min = 0, Max = 0;
+  std::unique_ptr<Sudoku::Board> board = std::make_unique<Sudoku::Board>();
+  std::unique_ptr<records::SlotArray<Sudoku::SaveBoard, Preferences::SaveSlots>> boards =
+      std::make_unique<records::SlotArray<Sudoku::SaveBoard, Preferences::SaveSlots>>();
+  std::unique_ptr<records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots>> infos =
+      std::make_unique<records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots>>();
+
+  auto ring() { return play::MakeUndoRing(play::UndoIndexes{This, Idx, Min, Max}, *boards, *infos, 8, 8); }
+
+  bool Record(int n) {
+    for (int i = 0, rest = n; i < 4; ++i, rest /= 9) (*board)[0][i].Value = static_cast<std::int8_t>(rest % 9 + 1);
+    return ring().Record(*board, false, n % 9, n / 9 % 9);
+  }
+  // The content the board shows, or -1 when a restore brought back something
+  // that is no recorded board or a selection that is not its own.
+  int Shown(const Preferences::TSaveInfo& info) const {
+    int n = 0;
+    for (int i = 3; i >= 0; --i) n = n * 9 + ((*board)[0][i].Value - 1);
+    return info.SelectedRow == n % 9 && info.SelectedCol == n / 9 % 9 ? n : -1;
+  }
+  // Undo (back) or Redo; the content then shown, or 0 beyond the bounds.
+  int Step(bool back) {
+    Preferences::TSaveInfo info;
+    return ring().Step(back, *board, info) ? Shown(info) : 0;
+  }
+};
+
+TEST(UndoRingTest, TheNewestThousandStepsAreKeptAndEachRestoresItsOwnBoard) {
+  BoardRing r;
+  r.ring().Clear();
+  for (int n = 1; n <= 1500; ++n) ASSERT_TRUE(r.Record(n)) << n;
+  EXPECT_EQ(r.This, 1500);
+  EXPECT_EQ(r.Min, 501);
+  EXPECT_EQ(r.Max, 1500);
+  // Undo reaches back 999 steps, each bringing back its own board and
+  // selection; at the floor it does nothing.
+  for (int n = 1499; n >= 501; --n) ASSERT_EQ(r.Step(true), n);
+  EXPECT_EQ(r.Step(true), 0) << "Undo below the floor";
+  EXPECT_EQ(r.This, 501);
+  EXPECT_EQ((*r.board)[0][0].Value, 501 % 9 + 1) << "a refused Undo leaves the board alone";
+  // Redo brings each step back up to the newest, and no further.
+  for (int n = 502; n <= 1500; ++n) ASSERT_EQ(r.Step(false), n);
+  EXPECT_EQ(r.Step(false), 0) << "Redo above the newest step";
+  EXPECT_EQ(r.This, 1500);
+}
+
+TEST(UndoRingTest, NewStepAfterDeepUndoReachesBackOnlyToBoardsStillHeld) {
+  // Steps 1001..1500 have reused the slots of steps 1..500; after a new step
+  // from step 600, Undo must stop at step 501 rather than reach those slots.
+  BoardRing r;
+  r.ring().Clear();
+  for (int n = 1; n <= 1500; ++n) ASSERT_TRUE(r.Record(n));
+  for (int n = 1499; n >= 600; --n) ASSERT_EQ(r.Step(true), n);
+  ASSERT_TRUE(r.Record(5000));
+  EXPECT_EQ(r.This, 601);
+  EXPECT_EQ(r.Max, 601);
+  EXPECT_EQ(r.Step(false), 0) << "the undone steps can no longer be redone";
+  for (int n = 600; n >= 501; --n) ASSERT_EQ(r.Step(true), n);
+  EXPECT_EQ(r.Step(true), 0);
+  for (int n = 502; n <= 600; ++n) ASSERT_EQ(r.Step(false), n);
+  EXPECT_EQ(r.Step(false), 5000);
+  EXPECT_EQ(r.Step(false), 0);
+}
+
+TEST(UndoRingTest, SlotsAreMadeForTheStepsRecordedAndGivenBackByClear) {
+  BoardRing r;
+  r.ring().Clear();
+  EXPECT_EQ(r.boards->MadeCount(), 0) << "an empty history holds no board";
+  for (int n = 1; n <= 10; ++n) r.Record(n);
+  EXPECT_EQ(r.boards->MadeCount(), 10);
+  EXPECT_EQ(r.infos->MadeCount(), 10);
+  EXPECT_FALSE(r.boards->Made(0));
+  EXPECT_FALSE(r.boards->Made(11));
+  // However long the play, the history never holds more than its 1000 steps.
+  for (int n = 11; n <= 2500; ++n) r.Record(n);
+  EXPECT_EQ(r.boards->MadeCount(), 1000);
+  EXPECT_FALSE(r.boards->Made(0));
+
+  // A new history gives every slot back; each then reads as cleared.
+  r.ring().Clear();
+  EXPECT_EQ(r.boards->MadeCount(), 0);
+  EXPECT_EQ(r.infos->MadeCount(), 0);
+  for (int slot : {0, 1, 1000}) {
+    EXPECT_EQ(std::as_const(*r.boards)[slot][8][8].Value, records::ValueEmpty) << slot;
+    EXPECT_EQ(std::as_const(*r.boards)[slot][0][0].Small.Get(9), records::MarkOff) << slot;
+    EXPECT_EQ(std::as_const(*r.infos)[slot].SelectedRow, records::SelectNone) << slot;
+  }
+  EXPECT_EQ(r.boards->MadeCount(), 0) << "reading a slot makes nothing";
+  EXPECT_TRUE(r.Record(7));
+  EXPECT_EQ(r.This, 1);
+  EXPECT_EQ(r.boards->MadeCount(), 1);
+  EXPECT_EQ(r.Step(true), 0);
 }
 
 }  // namespace
