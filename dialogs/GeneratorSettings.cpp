@@ -7,6 +7,9 @@
 #include "engines/sums/HexagonCreate.h"
 #include "engines/sums/KakuroCreate.h"
 #include "platform/core/Threads.h"
+#include "play/futoshiki/FutoshikiSizes.h"
+#include "play/hexagon/HexagonSizes.h"
+#include "play/kakuro/KakuroSizes.h"
 
 namespace GeneratorSettings {
 
@@ -20,14 +23,19 @@ TSudokuSettings ForSudoku(std::int32_t difficulty) {
 
 TFutoshikiSettings ForFutoshiki(std::int32_t n, std::int32_t difficulty) {
   const std::int32_t d = NormalDifficulty(difficulty);
-  if (n != 5 && n != 7) n = 9;
+  // A size the create dialog does not offer reads as its largest.
+  static_assert(Futoshiki::Sizes.kCreateCount == 3);
+  const int size = Futoshiki::Sizes.CreateButtonOfCol(n - 1);  // 0 5 x 5, 1 7 x 7, 2 9 x 9
+  n = Futoshiki::Sizes.CreateBoard(size).lastCol + 1;
   // Thresholds by size and difficulty: half, full, discard, library.
-  static constexpr TThresholds k5[3] = {{50, 100, 20, false}, {50, 100, 20, false}, {200, 400, -1, true}};
-  static constexpr TThresholds k7[3] = {{40, 80, -1, true}, {40, 80, 20, false}, {50, 100, -1, true}};
-  static constexpr TThresholds k9[3] = {{30, 60, -1, true}, {30, 60, 2, false}, {15, 30, -1, true}};
+  static constexpr TThresholds kTries[3][3] = {
+      {{50, 100, 20, false}, {50, 100, 20, false}, {200, 400, -1, true}},
+      {{40, 80, -1, true}, {40, 80, 20, false}, {50, 100, -1, true}},
+      {{30, 60, -1, true}, {30, 60, 2, false}, {15, 30, -1, true}},
+  };
   TFutoshikiSettings s;
   s.N = n;
-  s.Tries = (n == 5 ? k5 : n == 7 ? k7 : k9)[d];
+  s.Tries = kTries[size][d];
   // The generator inputs are the engine's own table.
   const FutoshikiCreate::TGeneratorSettings g = FutoshikiCreate::GeneratorSettings(n, d);
   s.MaxPoss = g.MaxPoss;
@@ -40,15 +48,10 @@ TFutoshikiSettings ForFutoshiki(std::int32_t n, std::int32_t difficulty) {
 
 TKakuroSettings ForKakuro(std::int32_t lastCol, std::int32_t difficulty) {
   const std::int32_t d = NormalDifficulty(difficulty);
-  int size;  // 0 8 x 8, 1 10 x 10, 2 10 x 12, 3 12 x 14
-  switch (lastCol) {
-    case 7: size = 0; break;
-    case 9: size = 1; break;
-    case 11: size = 2; break;
-    default: size = 3; break;
-  }
-  static constexpr std::int32_t kLastRow[4] = {7, 9, 9, 11};
-  static constexpr std::int32_t kLastCol[4] = {7, 9, 11, 13};
+  // A size the create dialog does not offer reads as its largest.
+  static_assert(Kakuro::Sizes.kCreateCount == 4);
+  const int size = Kakuro::Sizes.CreateButtonOfCol(lastCol);  // 0 8 x 8, 1 10 x 10, 2 10 x 12, 3 12 x 14
+  const play::BoardSize board = Kakuro::Sizes.CreateBoard(size);
   static constexpr std::int32_t kBlack[4][3][2] = {
       {{19, 23}, {16, 20}, {9, 12}},
       {{29, 34}, {25, 30}, {16, 21}},
@@ -72,8 +75,8 @@ TKakuroSettings ForKakuro(std::int32_t lastCol, std::int32_t difficulty) {
       {0, 9, 5, 3, 2, 2, 1, 1, 1, 1},
   };
   TKakuroSettings s;
-  s.LastRow = kLastRow[size];
-  s.LastCol = kLastCol[size];
+  s.LastRow = board.lastRow;
+  s.LastCol = board.lastCol;
   s.Symmetric = size != 0;
   s.Tries = {kTries[size][d][0], kTries[size][d][1], -1, false};
   s.MinBlack = kBlack[size][d][0];
@@ -86,16 +89,22 @@ TKakuroSettings ForKakuro(std::int32_t lastCol, std::int32_t difficulty) {
 
 THexagonSettings ForHexagon(std::int32_t lastRow, std::int32_t difficulty) {
   const std::int32_t d = NormalDifficulty(difficulty);
-  const bool small = lastRow == 9;
+  // A size the create dialog does not offer reads as its largest.
+  static_assert(Hexagon::Sizes.kCreateCount == 2);
+  const int size = Hexagon::Sizes.CreateButtonOfRow(lastRow);  // 0 9 x 9, 1 11 x 13
+  const play::BoardSize board = Hexagon::Sizes.CreateBoard(size);
   static constexpr std::int32_t kSeq[3][2] = {{2, 3}, {3, 4}, {5, 6}};
-  static constexpr std::int32_t kSmall[3][2] = {{10, 20}, {15, 30}, {5, 10}};
-  static constexpr std::int32_t kLarge[3][2] = {{15, 30}, {10, 20}, {5, 15}};
+  // Attempts by size and difficulty: half, full.
+  static constexpr std::int32_t kTries[2][3][2] = {
+      {{10, 20}, {15, 30}, {5, 10}},
+      {{15, 30}, {10, 20}, {5, 15}},
+  };
   THexagonSettings s;
-  s.LastRow = small ? 9 : 11;
-  s.LastCol = small ? 9 : 13;
+  s.LastRow = board.lastRow;
+  s.LastCol = board.lastCol;
   s.EngineLastRow = s.LastRow + 2;
   s.EngineLastCol = s.LastCol + 2;
-  const auto& t = small ? kSmall[d] : kLarge[d];
+  const auto& t = kTries[size][d];
   s.Tries = {t[0], t[1], -1, false};
   s.MinSeqNr = kSeq[d][0];
   s.MaxSeqNr = kSeq[d][1];

@@ -32,7 +32,8 @@ struct TSudokuSettings {
 };
 TSudokuSettings ForSudoku(std::int32_t difficulty);
 
-// Futoshiki of size n (5, 7 or 9; any other reads as 9).
+// Futoshiki of size n, one of the create dialog's (5, 7 or 9; any other reads
+// as 9).
 struct TFutoshikiSettings {
   std::int32_t N = 9;
   TThresholds Tries;
@@ -44,8 +45,9 @@ struct TFutoshikiSettings {
 };
 TFutoshikiSettings ForFutoshiki(std::int32_t n, std::int32_t difficulty);
 
-// Kakuro boards by last column index: 7 (8 x 8), 9 (10 x 10), 11 (10 x 12),
-// any other value 13 (12 x 14).
+// Kakuro boards by last column index, as the create dialog offers them
+// (play/kakuro/KakuroSizes.h): 7 (8 x 8), 9 (10 x 10), 11 (10 x 12), any
+// other value 13 (12 x 14).
 struct TKakuroSettings {
   std::int32_t LastRow = 0;
   std::int32_t LastCol = 0;
@@ -61,8 +63,9 @@ TKakuroSettings ForKakuro(std::int32_t lastCol, std::int32_t difficulty);
 // Attempts after which a Medium or Hard Kakuro search relaxes its checks.
 inline constexpr std::int32_t KakuroRelaxAfter = 50;
 
-// Hexagon boards by installed last row index: 9 (9 x 9), any other 11
-// (11 x 13). The engine works on a grid 2 wider than the board.
+// Hexagon boards by installed last row index, as the create dialog offers
+// them (play/hexagon/HexagonSizes.h): 9 (9 x 9), any other 11 (11 x 13). The
+// engine works on a grid 2 wider than the board.
 struct THexagonSettings {
   std::int32_t EngineLastRow = 0;
   std::int32_t EngineLastCol = 0;

@@ -7,10 +7,13 @@
 #include "engines/latin/SudokuInfo.h"
 #include "platform/core/Threads.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiSizes.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonInstall.h"
+#include "play/hexagon/HexagonSizes.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroInstall.h"
+#include "play/kakuro/KakuroSizes.h"
 #include "play/shared/MakeCurrent.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "records/Records.h"
@@ -100,10 +103,7 @@ PuzzleMaker SudokuMaker(const JobChoice& choice) {
 
 PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
   const std::int32_t diff = choice.difficulty;
-  // Create offers 5, 7 and 9; print-multiple 5 (six to a page) and 9 (two).
-  static constexpr int kCreateN[3] = {5, 7, 9};
-  const int n = choice.multiple ? (choice.sizeIndex == 0 ? 5 : 9)
-                                : kCreateN[choice.sizeIndex == 0 ? 0 : choice.sizeIndex == 1 ? 1 : 2];
+  const int n = Futoshiki::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol + 1;
   const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
   GeneratorSettings::ApplyFutoshiki(s);
   const auto engine =
@@ -140,10 +140,7 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
 
 PuzzleMaker KakuroMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
-  // Create offers 8 x 8 to 12 x 14; print-multiple 8 x 8 and 12 x 14.
-  static constexpr int kCreateLastCol[4] = {7, 9, 11, 13};
-  const int lastCol = choice.multiple ? (choice.sizeIndex == 0 ? 7 : 13)
-                                      : kCreateLastCol[choice.sizeIndex >= 0 && choice.sizeIndex <= 3 ? choice.sizeIndex : 3];
+  const int lastCol = Kakuro::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol;
   const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
   GeneratorSettings::ApplyKakuro(s);
   KakuroCreate::TKakuroInfo info{};
@@ -164,7 +161,8 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
 
 PuzzleMaker HexagonMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
-  const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(choice.sizeIndex == 0 ? 9 : 11, diff);
+  const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
+  const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
   GeneratorSettings::ApplyHexagon(s);
   // The engine works on a grid with a border: its header is two larger in
   // each size than the board.

@@ -7,13 +7,17 @@
 #include "engines/sums/KakuroInfo.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiSizes.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonSizes.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroSizes.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuSizes.h"
 #include "shell/Pictures.h"
 #include "shell/pages/Hints.h"
 #include "shell/wndMain.h"
@@ -61,6 +65,37 @@ void PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
   Print(lastRow, lastCol, count, perPage, answers, false, header);
 }
 
+// The create dialog's texts of a kind: the captions of its size table, the
+// unused buttons blank.
+template <class Table>
+constexpr CreateTexts CreateTextsOf(const Table& sizes, const char* create) {
+  static_assert(Table::kCreateCount <= 4, "the create dialog has four size buttons");
+  CreateTexts t{{"", "", "", ""}, Table::kCreateCount - 1, create};
+  for (int i = 0; i < Table::kCreateCount; ++i) t.sizes[i] = sizes.create[static_cast<std::size_t>(i)].caption;
+  return t;
+}
+
+// The print-multiple dialog's texts of a kind, from its size table.
+template <class Table>
+constexpr PrintMultTexts PrintMultTextsOf(const Table& sizes, const char* create) {
+  static_assert(Table::kPrintCount <= 2, "the print-multiple dialog has two size buttons");
+  if constexpr (Table::kPrintCount == 1)
+    return {sizes.print[0].caption, nullptr, create};
+  else
+    return {sizes.print[0].caption, sizes.print[1].caption, create};
+}
+
+// The size buttons that show the current puzzle's board, in the create and
+// in the print-multiple dialog, found by its last column.
+template <auto& Sizes, auto& Info>
+std::int32_t CreateSizeOf() {
+  return Sizes.CreateButtonOfCol(Info.LastCol);
+}
+template <auto& Sizes, auto& Info>
+std::int32_t PrintMultSizeOf() {
+  return Sizes.PrintButtonOfCol(Info.LastCol);
+}
+
 constexpr Kind kSudoku{
     .index = KindSudoku,
     .screen = ScreenSudoku,
@@ -90,10 +125,10 @@ constexpr Kind kSudoku{
     .highestDigit = [] { return std::int32_t{9}; },
     .picture = Pictures::imgSud,
     .hints = SudokuHints,
-    .createTexts = {{"", "", "", ""}, -1, "Create new Sudoku"},
-    .printMultTexts = {" 9 x 9 (6 per page)", nullptr, "Create/print Sudoku puzzles"},
-    .createSize = [] { return std::int32_t{-1}; },
-    .printMultSize = [] { return std::int32_t{0}; },
+    .createTexts = CreateTextsOf(Sudoku::Sizes, "Create new Sudoku"),
+    .printMultTexts = PrintMultTextsOf(Sudoku::Sizes, "Create/print Sudoku puzzles"),
+    .createSize = [] { return std::int32_t{Sudoku::Sizes.CreateButtonOfCol(Sudoku::LastIdx)}; },
+    .printMultSize = [] { return std::int32_t{Sudoku::Sizes.PrintButtonOfCol(Sudoku::LastIdx)}; },
     .maker = dialogs::SudokuMaker,
     .boardFilled = [] { return Filled(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
     .checkForPrint = Sudoku::CheckForPrint,
@@ -144,18 +179,10 @@ constexpr Kind kKakuro{
     .highestDigit = [] { return std::int32_t{9}; },
     .picture = Pictures::imgKak,
     .hints = KakuroHints,
-    .createTexts = {{"   8 x   8", " 10 x 10", " 10 x 12", " 12 x 14"}, 3, "Create new Kakuro"},
-    .printMultTexts = {"  8 x   8 (6 per page)", "12 x 14 (2 per page)", "Create/print Kakuro puzzles"},
-    .createSize =
-        [] {
-          const int lastCol = KakuroCreate::KakuroInfo.LastCol;
-          return std::int32_t{lastCol == 7 ? 0 : lastCol == 9 ? 1 : lastCol == 11 ? 2 : 3};
-        },
-    .printMultSize =
-        [] {
-          const int lastCol = KakuroCreate::KakuroInfo.LastCol;
-          return std::int32_t{lastCol == 7 || lastCol == 9 ? 0 : 1};
-        },
+    .createTexts = CreateTextsOf(Kakuro::Sizes, "Create new Kakuro"),
+    .printMultTexts = PrintMultTextsOf(Kakuro::Sizes, "Create/print Kakuro puzzles"),
+    .createSize = CreateSizeOf<Kakuro::Sizes, KakuroCreate::KakuroInfo>,
+    .printMultSize = PrintMultSizeOf<Kakuro::Sizes, KakuroCreate::KakuroInfo>,
     .maker = dialogs::KakuroMaker,
     .boardFilled =
         [] {
@@ -201,14 +228,10 @@ constexpr Kind kFutoshiki{
     .highestDigit = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
     .picture = Pictures::imgFut,
     .hints = FutoshikiHints,
-    .createTexts = {{" 5 x 5", " 7 x 7", " 9 x 9", ""}, 2, "Create new Futoshiki"},
-    .printMultTexts = {"5 x 5 (6 per page)", "9 x 9 (2 per page)", "Create/print Futoshiki puzzles"},
-    .createSize =
-        [] {
-          const int lastCol = FutoshikiCreate::FutoshikiInfo.LastCol;
-          return std::int32_t{lastCol == 4 ? 0 : lastCol == 6 ? 1 : 2};
-        },
-    .printMultSize = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol == 4 ? 0 : 1}; },
+    .createTexts = CreateTextsOf(Futoshiki::Sizes, "Create new Futoshiki"),
+    .printMultTexts = PrintMultTextsOf(Futoshiki::Sizes, "Create/print Futoshiki puzzles"),
+    .createSize = CreateSizeOf<Futoshiki::Sizes, FutoshikiCreate::FutoshikiInfo>,
+    .printMultSize = PrintMultSizeOf<Futoshiki::Sizes, FutoshikiCreate::FutoshikiInfo>,
     .maker = dialogs::FutoshikiMaker,
     .boardFilled =
         [] {
@@ -258,10 +281,10 @@ constexpr Kind kHexagon{
     .highestDigit = [] { return std::int32_t{9}; },
     .picture = Pictures::imgHex,
     .hints = HexagonHints,
-    .createTexts = {{"   9 x   9", " 11 x 13", "", ""}, 1, "Create new Hexagon"},
-    .printMultTexts = {"  9 x   9 (6 per page)", "11 x 13 (2 per page)", "Create/print Hexagon puzzles"},
-    .createSize = [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
-    .printMultSize = [] { return std::int32_t{HexagonCreate::HexagonInfo.LastCol == 9 ? 0 : 1}; },
+    .createTexts = CreateTextsOf(Hexagon::Sizes, "Create new Hexagon"),
+    .printMultTexts = PrintMultTextsOf(Hexagon::Sizes, "Create/print Hexagon puzzles"),
+    .createSize = CreateSizeOf<Hexagon::Sizes, HexagonCreate::HexagonInfo>,
+    .printMultSize = PrintMultSizeOf<Hexagon::Sizes, HexagonCreate::HexagonInfo>,
     .maker = dialogs::HexagonMaker,
     .boardFilled =
         [] {

@@ -3,17 +3,17 @@
 // puzzle-file reader and the settings reader both ask here, with the same
 // rules, so that a board either of them accepted is written by the other and
 // read back again.
+#include "play/futoshiki/FutoshikiSizes.h"
 #include "play/shared/Validation.h"
 #include "records/FutoshikiRecords.h"
 
 namespace Futoshiki {
 
-// The difficulty is 0..2, the board a square of 5, 7 or 9 (the sizes the
-// page shows) and the state playing or revealed.
+// The difficulty is 0..2, the board one of the sizes the create dialog
+// offers (a square of 5, 7 or 9) and the state playing or revealed.
 template <class Header>
 bool HeaderOk(const Header& h) {
-  return play::SizedHeaderWithin(h, LastIdx, LastIdx) && h.LastRow == h.LastCol &&
-         (h.LastRow == 4 || h.LastRow == 6 || h.LastRow == 8) && play::StateOk(h);
+  return play::SizedHeaderWithin(h, LastIdx, LastIdx) && Sizes.Offers({h.LastRow, h.LastCol}) && play::StateOk(h);
 }
 
 // On a board of rows 0..lastRow and columns 0..lastCol: signs 0..2 and none
