@@ -14,14 +14,18 @@
 #include "platform/core/Threads.h"
 #include "shell/FrameLayout.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiFile.h"
 #include "play/futoshiki/FutoshikiValidate.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonFile.h"
 #include "play/hexagon/HexagonValidate.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroFile.h"
 #include "play/kakuro/KakuroValidate.h"
 #include "play/shared/Validation.h"
 #include "engines/sums/KakuroRunHeads.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuFile.h"
 #include "play/sudoku/SudokuValidate.h"
 
 namespace Preferences {
@@ -62,6 +66,10 @@ class SettingsReader {
   template <typename T>
   void I16(T& field) { field = in_.ReadInt16(); }
   void Bool(bool& field) { field = in_.ReadBoolean(); }
+  // A square's own field: a flag, or a number in a byte.
+  void Field(bool& field) { Bool(field); }
+  template <typename T>
+  void Field(T& field) { I8(field); }
   // Elapsed seconds are kept in 16 bits and read back as 0..65535.
   template <typename T>
   void Elapsed(T& field) { field = in_.ReadUInt16(); }
@@ -109,6 +117,9 @@ class SettingsWriter {
   template <typename T>
   void I16(const T& field) { out_.WriteInt16(static_cast<std::int16_t>(field)); }  // low 16 bits
   void Bool(const bool& field) { out_.WriteBoolean(field); }
+  void Field(const bool& field) { Bool(field); }
+  template <typename T>
+  void Field(const T& field) { I8(field); }
   template <typename T>
   void Elapsed(const T& field) { I16(field); }
   template <typename T>
@@ -163,6 +174,17 @@ void EachSquare(Board& board, int lastRow, int lastCol, Fn fn) {
   }
 }
 
+// A square as the settings keep it: the kind's own fields as its puzzle
+// file lists them, then the entry, the marks, the text and the spare byte.
+template <typename Layout, typename IO, typename Square>
+void SquareRecord(IO& io, Square& sq) {
+  Layout::Fields([&io](auto& field) { io.Field(field); }, sq);
+  io.Entry(sq.Value);
+  io.Marks(sq);
+  io.Text(sq.ThisText);
+  io.I8(sq.Spare);
+}
+
 template <typename IO>
 void SudokuSection(IO& io) {
   using namespace Sudoku;
@@ -172,14 +194,7 @@ void SudokuSection(IO& io) {
   io.I8(info.Difficulty);
   io.Elapsed(info.Elapsed);
   io.I8(info.State);
-  EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) {
-    io.Bool(sq.Fixed);
-    io.I8(sq.Solution);
-    io.Entry(sq.Value);
-    io.Marks(sq);
-    io.Text(sq.ThisText);
-    io.I8(sq.Spare);
-  });
+  EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
 }
 
 // The head of a kind whose board size varies: file number, input mode,
@@ -204,15 +219,8 @@ void KakuroSection(IO& io) {
   SizedHead(io, FileSaveId, KeyboardMode, info, &info.Symmetric);
   io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
   EachSquare(KakuroPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
-    io.I8(sq.Colour);
-    io.I8(sq.Number);
-    io.I8(sq.DownTotal);
-    io.I8(sq.AcrossSeqNr);
-    io.I8(sq.DownSeqNr);
-    io.Entry(sq.Value);
-    io.Marks(sq);
-    io.Text(sq.ThisText);
-    io.I8(sq.Spare);
+    SquareRecord<FileLayout>(io, sq);
+    // The run heads, which a puzzle file leaves out.
     io.I8(sq.DownClueRow);
     io.I8(sq.AcrossClueCol);
   });
@@ -224,16 +232,7 @@ void FutoshikiSection(IO& io) {
   auto& info = FutoshikiCreate::FutoshikiInfo;
   SizedHead(io, FileSaveId, KeyboardMode, info);
   io.BoardSize(!WithinBoard(info, LastIdx, LastIdx));
-  EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
-    io.Bool(sq.Fixed);
-    io.I8(sq.Solution);
-    io.I8(sq.AcrossArrow);
-    io.I8(sq.DownArrow);
-    io.Entry(sq.Value);
-    io.Marks(sq);
-    io.Text(sq.ThisText);
-    io.I8(sq.Spare);
-  });
+  EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
 }
 
 template <typename IO>
@@ -242,15 +241,7 @@ void HexagonSection(IO& io) {
   auto& info = HexagonCreate::HexagonInfo;
   SizedHead(io, FileSaveId, KeyboardMode, info);
   io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
-  EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
-    io.I8(sq.Colour);
-    io.I8(sq.Number);
-    io.I8(sq.SeqNr);
-    io.Entry(sq.Value);
-    io.Marks(sq);
-    io.Text(sq.ThisText);
-    io.I8(sq.Spare);
-  });
+  EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
 }
 
 template <typename IO>
