@@ -107,10 +107,32 @@ struct Clues {
   }
 
   // The highest level whose own techniques the board needs when solved at
-  // level; -1 when that level does not finish it.
+  // level; -1 when that level does not finish it. The first level runs on
+  // bare masks; the board goes to the full logic only when it is left
+  // unfinished there, and the logic then goes on from where it stopped.
   int Needs(int level) {
+    Mask cand[kSide * kSide];
+    const Mask full = static_cast<Mask>(((2u << n) - 1) & ~1u);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) cand[r * kSide + c] = on[r * n + c] ? static_cast<Mask>(1u << sol[r][c]) : full;
+    SignPair signs[2 * kSide * (kSide - 1)];
+    int nSigns = 0;
+    for (int id = n * n; id < Total(); ++id) {
+      if (!on[id]) continue;
+      int r, c, r2, c2;
+      SignSquares(id, r, c, r2, c2);
+      const auto a = static_cast<std::uint8_t>(r * kSide + c), b = static_cast<std::uint8_t>(r2 * kSide + c2);
+      signs[nSigns++] = sol[r][c] > sol[r2][c2] ? SignPair{a, b} : SignPair{b, a};
+    }
+    if (EasyFinishes(n, cand, signs, nSigns)) return 0;
+    if (level == 0) return -1;
     logic.Reset(n);
-    Load(logic);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) logic.SetCandidates(r, c, cand[r * kSide + c]);
+    for (int i = 0; i < nSigns; ++i) {
+      const SignPair s = signs[i];
+      logic.AddSign(s.greater / kSide, s.greater % kSide, s.less / kSide, s.less % kSide, ArrowGreater);
+    }
     if (!RunLevel(logic, level) || !logic.Solved()) return -1;
     return logic.UsedLevel();
   }

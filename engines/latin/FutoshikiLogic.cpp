@@ -29,6 +29,57 @@ bool TwoOrMore(U m) {
 
 }  // namespace
 
+bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
+  const unsigned full = UpTo(n);
+  for (;;) {
+    bool changed = false;
+    // Rows, then columns: the digits of single squares leave the others,
+    // and a digit with one place left goes there.
+    for (int dir = 0; dir < 2; ++dir) {
+      const int step = dir == 0 ? 1 : 9, next = dir == 0 ? 9 : 1;
+      for (int l = 0, first = 0; l < n; ++l, first += next) {
+        unsigned once = 0, twice = 0, fixed = 0;
+        for (int i = 0, cell = first; i < n; ++i, cell += step) {
+          const unsigned m = cand[cell];
+          twice |= once & m;
+          once |= m;
+          if ((m & (m - 1)) == 0) fixed |= m;
+        }
+        if (once != full) return false;
+        if (fixed == full) continue;
+        const unsigned hidden = once & ~twice & ~fixed;
+        for (int i = 0, cell = first; i < n; ++i, cell += step) {
+          const unsigned m = cand[cell];
+          if ((m & (m - 1)) == 0) continue;
+          unsigned left = m & ~fixed;
+          if (const unsigned h = left & hidden) left = h;
+          if (left == m) continue;
+          if (left == 0 || TwoOrMore(left & hidden)) return false;
+          cand[cell] = static_cast<Mask>(left);
+          changed = true;
+        }
+      }
+    }
+    for (int i = 0; i < nSigns; ++i) {
+      const SignPair s = signs[i];
+      const unsigned g = cand[s.greater], k = cand[s.less];
+      const unsigned g2 = g & ~static_cast<unsigned>(UpTo(Lowest(k)));
+      const unsigned k2 = k & ~static_cast<unsigned>(From(Highest(g2 ? g2 : g)));
+      if (g2 == 0 || k2 == 0) return false;
+      if (g2 != g || k2 != k) {
+        cand[s.greater] = static_cast<Mask>(g2);
+        cand[s.less] = static_cast<Mask>(k2);
+        changed = true;
+      }
+    }
+    if (!changed) break;
+  }
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (TwoOrMore(cand[r * 9 + c])) return false;
+  return true;
+}
+
 Logic::Logic(int n) { Reset(n); }
 
 void Logic::Reset(int n) {
