@@ -31,8 +31,12 @@ bool TwoOrMore(U m) {
 
 bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
   const unsigned full = UpTo(n);
+  SignPair live[2 * 9 * 8];
+  int nLive = std::min(nSigns, static_cast<int>(std::size(live)));
+  std::copy(signs, signs + nLive, live);
   for (;;) {
     bool changed = false;
+    int fixedLines = 0;
     // Rows, then columns: the digits of single squares leave the others,
     // and a digit with one place left goes there.
     for (int dir = 0; dir < 2; ++dir) {
@@ -46,7 +50,10 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
           if ((m & (m - 1)) == 0) fixed |= m;
         }
         if (once != full) return false;
-        if (fixed == full) continue;
+        if (fixed == full) {
+          ++fixedLines;
+          continue;
+        }
         const unsigned hidden = once & ~twice & ~fixed;
         for (int i = 0, cell = first; i < n; ++i, cell += step) {
           const unsigned m = cand[cell];
@@ -60,8 +67,10 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
         }
       }
     }
-    for (int i = 0; i < nSigns; ++i) {
-      const SignPair s = signs[i];
+    // A sign whose squares are both fixed has nothing more to give: it
+    // leaves the list.
+    for (int i = 0; i < nLive; ++i) {
+      const SignPair s = live[i];
       const unsigned g = cand[s.greater], k = cand[s.less];
       const unsigned g2 = g & ~static_cast<unsigned>(UpTo(Lowest(k)));
       const unsigned k2 = k & ~static_cast<unsigned>(From(Highest(g2 ? g2 : g)));
@@ -71,7 +80,10 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
         cand[s.less] = static_cast<Mask>(k2);
         changed = true;
       }
+      if (!TwoOrMore(g2) && !TwoOrMore(k2)) live[i--] = live[--nLive];
     }
+    // Every line holds each digit once and every sign holds: solved.
+    if (fixedLines == 2 * n) return true;
     if (!changed) break;
   }
   for (int r = 0; r < n; ++r)
