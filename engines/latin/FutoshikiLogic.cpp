@@ -34,14 +34,26 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
   SignPair live[2 * 9 * 8];
   int nLive = std::min(nSigns, static_cast<int>(std::size(live)));
   std::copy(signs, signs + nLive, live);
+  // Each square's row (bit r) and column (bit 16 + c).
+  static constexpr auto kLines = [] {
+    std::array<std::uint32_t, 81> lines{};
+    for (int cell = 0; cell < 81; ++cell) lines[cell] = (1u << (cell / 9)) | (0x10000u << (cell % 9));
+    return lines;
+  }();
+  // Lines with a square changed since they were last looked at; a line
+  // left as it was has nothing new to give.
+  std::uint32_t dirty = ((1u << n) - 1) * 0x10001u;
+  int fixedLines = 0;  // lines found with every square fixed
   for (;;) {
     bool changed = false;
-    int fixedLines = 0;
     // Rows, then columns: the digits of single squares leave the others,
     // and a digit with one place left goes there.
     for (int dir = 0; dir < 2; ++dir) {
       const int step = dir == 0 ? 1 : 9, next = dir == 0 ? 9 : 1;
       for (int l = 0, first = 0; l < n; ++l, first += next) {
+        const std::uint32_t line = 1u << (16 * dir + l);
+        if (!(dirty & line)) continue;
+        dirty &= ~line;
         unsigned once = 0, twice = 0, fixed = 0;
         for (int i = 0, cell = first; i < n; ++i, cell += step) {
           const unsigned m = cand[cell];
@@ -63,6 +75,7 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
           if (left == m) continue;
           if (left == 0 || TwoOrMore(left & hidden)) return false;
           cand[cell] = static_cast<Mask>(left);
+          dirty |= kLines[cell];
           changed = true;
         }
       }
@@ -78,6 +91,7 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
       if (g2 != g || k2 != k) {
         cand[s.greater] = static_cast<Mask>(g2);
         cand[s.less] = static_cast<Mask>(k2);
+        dirty |= kLines[s.greater] | kLines[s.less];
         changed = true;
       }
       if (!TwoOrMore(g2) && !TwoOrMore(k2)) live[i--] = live[--nLive];
