@@ -29,7 +29,12 @@ bool TwoOrMore(U m) {
 
 }  // namespace
 
-bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
+namespace {
+
+// The board size is a constant here, so the compiler lays every line's
+// loop out in full.
+template <int n>
+bool EasyFinishesOf(Mask* cand, const SignPair* signs, int nSigns) {
   const unsigned full = UpTo(n);
   SignPair live[2 * 9 * 8];
   int nLive = std::min(nSigns, static_cast<int>(std::size(live)));
@@ -104,6 +109,17 @@ bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
     for (int c = 0; c < n; ++c)
       if (TwoOrMore(cand[r * 9 + c])) return false;
   return true;
+}
+
+}  // namespace
+
+bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
+  switch (n) {
+    case 5: return EasyFinishesOf<5>(cand, signs, nSigns);
+    case 7: return EasyFinishesOf<7>(cand, signs, nSigns);
+    case 9: return EasyFinishesOf<9>(cand, signs, nSigns);
+    default: return false;
+  }
 }
 
 Logic::Logic(int n) { Reset(n); }
