@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
@@ -73,7 +74,9 @@ struct Clues {
   int n = 0;
   int sol[kSide][kSide] = {};
   std::array<bool, kSide * kSide + 2 * kSide * (kSide - 1)> on{};
-  Logic logic{kSide};  // the board Needs works on, kept from one call to the next
+  // The board Needs goes on with when the first level leaves one
+  // unfinished, made on first use and kept from one call to the next.
+  std::optional<Logic> logic;
 
   int Total() const { return n * n + 2 * n * (n - 1); }
   bool IsGiven(int id) const { return id < n * n; }
@@ -107,18 +110,47 @@ struct Clues {
   }
 
   // The highest level whose own techniques the board needs when solved at
-  // level; -1 when that level does not finish it.
+  // level; -1 when that level does not finish it. The first level runs on
+  // bare masks; the board goes to the full logic only when it is left
+  // unfinished there, and the logic then goes on from where it stopped.
   int Needs(int level) {
-    logic.Reset(n);
-    Load(logic);
-    if (!RunLevel(logic, level) || !logic.Solved()) return -1;
-    return logic.UsedLevel();
+    Mask cand[kSide * kSide];
+    const Mask full = static_cast<Mask>(((2u << n) - 1) & ~1u);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) cand[r * kSide + c] = on[r * n + c] ? static_cast<Mask>(1u << sol[r][c]) : full;
+    // The signs in clue id order: across, then down.
+    SignPair signs[2 * kSide * (kSide - 1)];
+    int nSigns = 0;
+    auto sign = [&](int r, int c, int r2, int c2) {
+      const auto a = static_cast<std::uint8_t>(r * kSide + c), b = static_cast<std::uint8_t>(r2 * kSide + c2);
+      signs[nSigns++] = sol[r][c] > sol[r2][c2] ? SignPair{a, b} : SignPair{b, a};
+    };
+    const bool* across = &on[n * n];
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c + 1 < n; ++c)
+        if (*across++) sign(r, c, r, c + 1);
+    const bool* down = across;
+    for (int r = 0; r + 1 < n; ++r)
+      for (int c = 0; c < n; ++c)
+        if (*down++) sign(r, c, r + 1, c);
+    if (EasyFinishes(n, cand, signs, nSigns)) return 0;
+    if (level == 0) return -1;
+    if (!logic) logic.emplace(n);
+    logic->Reset(n);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) logic->SetCandidates(r, c, cand[r * kSide + c]);
+    for (int i = 0; i < nSigns; ++i) {
+      const SignPair s = signs[i];
+      logic->AddSign(s.greater / kSide, s.greater % kSide, s.less / kSide, s.less % kSide, ArrowGreater);
+    }
+    if (!RunLevel(*logic, level) || !logic->Solved()) return -1;
+    return logic->UsedLevel();
   }
 
   void Write(TCreateGrid& grid) const {
     for (int r = 0; r < n; ++r) {
+      platform::Yield();
       for (int c = 0; c < n; ++c) {
-        platform::Yield();
         TCreateSquare& sq = grid[r][c];
         sq.Fixed = on[r * n + c];
         sq.Value = sq.Fixed ? sol[r][c] : 0;
@@ -198,7 +230,8 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
     units += weight(id);
     return true;
   };
-  while (units < maxUnits && draw()) platform::Yield();
+  while (units < maxUnits && draw()) continue;
+  platform::Yield();
   int used = clues.Needs(level);
   while (used < 0) {
     for (int i = 0; i < n; ++i)

@@ -29,6 +29,99 @@ bool TwoOrMore(U m) {
 
 }  // namespace
 
+namespace {
+
+// The board size is a constant here, so the compiler lays every line's
+// loop out in full.
+template <int n>
+bool EasyFinishesOf(Mask* cand, const SignPair* signs, int nSigns) {
+  const unsigned full = UpTo(n);
+  SignPair live[2 * 9 * 8];
+  int nLive = std::min(nSigns, static_cast<int>(std::size(live)));
+  std::copy(signs, signs + nLive, live);
+  // Each square's row (bit r) and column (bit 16 + c).
+  static constexpr auto kLines = [] {
+    std::array<std::uint32_t, 81> lines{};
+    for (int cell = 0; cell < 81; ++cell) lines[cell] = (1u << (cell / 9)) | (0x10000u << (cell % 9));
+    return lines;
+  }();
+  // Lines with a square changed since they were last looked at; a line
+  // left as it was has nothing new to give.
+  std::uint32_t dirty = ((1u << n) - 1) * 0x10001u;
+  int fixedLines = 0;  // lines found with every square fixed
+  for (;;) {
+    bool changed = false;
+    // Rows, then columns: the digits of single squares leave the others,
+    // and a digit with one place left goes there.
+    for (int dir = 0; dir < 2; ++dir) {
+      const int step = dir == 0 ? 1 : 9, next = dir == 0 ? 9 : 1;
+      for (int l = 0, first = 0; l < n; ++l, first += next) {
+        const std::uint32_t line = 1u << (16 * dir + l);
+        if (!(dirty & line)) continue;
+        dirty &= ~line;
+        unsigned once = 0, twice = 0, fixed = 0;
+        for (int i = 0, cell = first; i < n; ++i, cell += step) {
+          const unsigned m = cand[cell];
+          twice |= once & m;
+          once |= m;
+          if ((m & (m - 1)) == 0) fixed |= m;
+        }
+        if (once != full) return false;
+        if (fixed == full) {
+          ++fixedLines;
+          continue;
+        }
+        const unsigned hidden = once & ~twice & ~fixed;
+        for (int i = 0, cell = first; i < n; ++i, cell += step) {
+          const unsigned m = cand[cell];
+          if ((m & (m - 1)) == 0) continue;
+          unsigned left = m & ~fixed;
+          if (const unsigned h = left & hidden) left = h;
+          if (left == m) continue;
+          if (left == 0 || TwoOrMore(left & hidden)) return false;
+          cand[cell] = static_cast<Mask>(left);
+          dirty |= kLines[cell];
+          changed = true;
+        }
+      }
+    }
+    // A sign whose squares are both fixed has nothing more to give: it
+    // leaves the list.
+    for (int i = 0; i < nLive; ++i) {
+      const SignPair s = live[i];
+      const unsigned g = cand[s.greater], k = cand[s.less];
+      const unsigned g2 = g & ~static_cast<unsigned>(UpTo(Lowest(k)));
+      const unsigned k2 = k & ~static_cast<unsigned>(From(Highest(g2 ? g2 : g)));
+      if (g2 == 0 || k2 == 0) return false;
+      if (g2 != g || k2 != k) {
+        cand[s.greater] = static_cast<Mask>(g2);
+        cand[s.less] = static_cast<Mask>(k2);
+        dirty |= kLines[s.greater] | kLines[s.less];
+        changed = true;
+      }
+      if (!TwoOrMore(g2) && !TwoOrMore(k2)) live[i--] = live[--nLive];
+    }
+    // Every line holds each digit once and every sign holds: solved.
+    if (fixedLines == 2 * n) return true;
+    if (!changed) break;
+  }
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (TwoOrMore(cand[r * 9 + c])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
+  switch (n) {
+    case 5: return EasyFinishesOf<5>(cand, signs, nSigns);
+    case 7: return EasyFinishesOf<7>(cand, signs, nSigns);
+    case 9: return EasyFinishesOf<9>(cand, signs, nSigns);
+    default: return false;
+  }
+}
+
 Logic::Logic(int n) { Reset(n); }
 
 void Logic::Reset(int n) {

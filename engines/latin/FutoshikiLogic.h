@@ -40,6 +40,22 @@ struct TLevel {
   TechniqueSet own = 0;
 };
 
+// A sign between two squares (r * 9 + c): greater holds the greater digit.
+struct SignPair {
+  std::uint8_t greater, less;
+};
+
+// The first level's techniques on their own (naked singles, hidden singles,
+// sign bounds) run to their end on cand (square (r, c) at r * 9 + c, size n
+// 5, 7 or 9; any other size reads as unfinished) and the signs; true when
+// they leave one digit in every square. Each of them only strikes digits no
+// filling can hold and strikes at least as much on a board with fewer
+// candidates, so where they end does not depend on the order they run in:
+// this is what a Logic run of the first level reaches, without its
+// bookkeeping. Meant for boards that have a solution; a contradiction it
+// meets reads as unfinished.
+bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns);
+
 class Logic {
  public:
   // A board of size n (5, 7 or 9) with every digit open everywhere and no sign.

@@ -66,8 +66,9 @@ std::string CompressRuns(std::string_view text) {
 int DrawStart(int last) { return engines::Rnd().InRange(1, last); }
 
 void Shuffle(int* a, int n) {
+  platform::Random& rnd = engines::Rnd();
   for (int i = n - 1; i > 0; --i) {
-    const int j = engines::Rnd().InRange(0, i);
+    const int j = rnd.InRange(0, i);
     std::swap(a[i], a[j]);
   }
 }

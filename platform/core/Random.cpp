@@ -16,12 +16,6 @@ Random::Random(std::uint64_t seed) : gen_(seed) {}
 
 void Random::Seed(std::uint64_t seed) { gen_.seed(seed); }
 
-int Random::InRange(int lo, int hi) {
-  if (lo > hi) std::swap(lo, hi);
-  std::uniform_int_distribution<int> d(lo, hi);
-  return d(gen_);
-}
-
 double Random::Number() {
   std::uniform_real_distribution<double> d(0.0, 1.0);
   return d(gen_);

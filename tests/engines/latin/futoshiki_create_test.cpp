@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/FutoshikiGrades.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
 
@@ -600,3 +602,59 @@ TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzlesOfTheirGrade) {
 }
 
 }  // namespace
+
+namespace futeasy {
+
+using namespace FutoshikiCreate;
+
+// The first level on bare masks ends where the full logic's first level
+// ends: the same candidates in every square, finished or not, on boards of
+// every size with solutions, clues and signs drawn at random.
+TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
+  std::mt19937 gen(7);
+  int finished = 0, unfinished = 0;
+  for (int n : {5, 7, 9}) {
+    for (int trial = 0; trial < 300; ++trial) {
+      // A Latin square: a cyclic one with rows, columns and digits permuted.
+      std::vector<int> rows(n), cols(n), digits(n);
+      std::iota(rows.begin(), rows.end(), 0);
+      std::iota(cols.begin(), cols.end(), 0);
+      std::iota(digits.begin(), digits.end(), 1);
+      std::shuffle(rows.begin(), rows.end(), gen);
+      std::shuffle(cols.begin(), cols.end(), gen);
+      std::shuffle(digits.begin(), digits.end(), gen);
+      auto sol = [&](int r, int c) { return digits[(rows[r] + cols[c]) % n]; };
+      const int givenPercent = 10 + trial % 40, signPercent = 20 + trial % 60;
+      std::uniform_int_distribution<int> pct(0, 99);
+      Mask cand[81] = {};
+      std::vector<SignPair> signs;
+      Logic logic(n);
+      const Mask full = static_cast<Mask>(((2u << n) - 1) & ~1u);
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+          cand[r * 9 + c] = pct(gen) < givenPercent ? static_cast<Mask>(1u << sol(r, c)) : full;
+          logic.SetCandidates(r, c, cand[r * 9 + c]);
+          for (int down = 0; down < 2; ++down) {
+            const int r2 = r + down, c2 = c + 1 - down;
+            if (r2 >= n || c2 >= n || pct(gen) >= signPercent) continue;
+            const bool first = sol(r, c) > sol(r2, c2);
+            const auto a = static_cast<std::uint8_t>(r * 9 + c), b = static_cast<std::uint8_t>(r2 * 9 + c2);
+            signs.push_back(first ? SignPair{a, b} : SignPair{b, a});
+            logic.AddSign(r, c, r2, c2, first ? ArrowGreater : ArrowLess);
+          }
+        }
+      const bool easy = EasyFinishes(n, cand, signs.data(), static_cast<int>(signs.size()));
+      ASSERT_TRUE(RunLevel(logic, 0));
+      ASSERT_EQ(easy, logic.Solved()) << "size " << n << " trial " << trial;
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+          ASSERT_EQ(cand[r * 9 + c], logic.Candidates(r, c)) << "size " << n << " trial " << trial << " square " << r << "," << c;
+      (easy ? finished : unfinished) += 1;
+    }
+  }
+  // Both outcomes are well represented.
+  EXPECT_GT(finished, 100);
+  EXPECT_GT(unfinished, 100);
+}
+
+}  // namespace futeasy
