@@ -20,8 +20,6 @@ void wndMain::HexCanvas_Paint(platform::Graphics& g) {
 }
 
 bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  // A paused board takes no press, and its buttons stay as the pause left them.
-  if (Hexagon::HexPaused) return false;
   Hexagon::ClickCanvas(x, y);
   Hexagon::IncSave();
   return false;
