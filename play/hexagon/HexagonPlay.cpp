@@ -148,9 +148,7 @@ void Kind::Pencilmarks() {
     for (int c = 0; c <= LastCol(); ++c) {
       platform::Yield();
       if (HexagonPuzzle[r][c].Colour != ColourBlack) continue;
-      LArray.Fill(false);
-      FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
-      ApplyTotal(r, c);
+      ApplyTotal(r, c, FilterSum(r, c, kArrayLastRow, kArrayLastCol, false));
     }
   Reselect();
   View::RefreshPoss();
@@ -188,10 +186,9 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
   if (sq.Colour == ColourBlack) {
     SelectedRow = r;
     SelectedCol = c;
-    LArray.Fill(false);
-    FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
+    const play::SumFit fit = FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
     HeaderA = Heading("", {r, c});
-    ApplyTotal(r, c);
+    ApplyTotal(r, c, fit);
     View::RefreshCanvas();
     View::RefreshPoss();
     return;

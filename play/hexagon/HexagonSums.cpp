@@ -15,7 +15,7 @@ std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol)
   return cells;
 }
 
-void FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
+play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
   int count = 0, total = 0;
   if (play::InBoard(HexagonPuzzle, {row, col})) {
     count = HexagonPuzzle[row][col].SeqNr;
@@ -28,12 +28,12 @@ void FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
     play::StoreFit(fit, PossStrsD, UsePossStrsD);
   else
     play::StoreFit(fit, PossStrsA, UsePossStrsA);
+  return fit;
 }
 
-void ApplyTotal(int row, int col) {
+void ApplyTotal(int row, int col, const play::SumFit& fit) {
   CheckMode = false;
-  const play::DigitSet candidates = play::CandidatesOf(PossStrsA, UsePossStrsA.v, LArray);
-  play::PruneSumMarks(HexagonPuzzle, RingCells(row, col, kArrayLastRow, kArrayLastCol), candidates);
+  play::PruneSumMarks(HexagonPuzzle, RingCells(row, col, kArrayLastRow, kArrayLastCol), fit.Candidates());
 }
 
 play::PossState PossibilitiesState() {

@@ -26,15 +26,14 @@ std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol)
 // UsePossStrsA (or PossStrsD and UsePossStrsD with intoDown) get the
 // combinations of its count and total and which of them hold every digit
 // entered in the ring; LArray the entered digits. Touches neither the board
-// nor the headings.
-void FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown);
+// nor the headings. Gives the sum's fit.
+play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown);
 
-// Right after FilterSum of the same sum hexagon into the A list with the
-// array's bounds: ends check mode and brings the marks of the ring's empty
-// cells in line with the candidates (the digits of the fitting combinations
-// not yet entered); a cell with marks only loses marks, one without gets
-// them all.
-void ApplyTotal(int row, int col);
+// With the fit FilterSum gave for the same sum hexagon (with the array's
+// bounds): ends check mode and brings the marks of the ring's empty cells in
+// line with the candidates (the digits of the fitting combinations not yet
+// entered); a cell with marks only loses marks, one without gets them all.
+void ApplyTotal(int row, int col, const play::SumFit& fit);
 
 // What the possibilities list shows, from the module state.
 play::PossState PossibilitiesState();

@@ -162,14 +162,8 @@ void Kind::Pencilmarks() {
       platform::Yield();
       const TSolveSquare& sq = KakuroPuzzle[r][c];
       if (sq.Colour != ColourBlack) continue;
-      if (sq.Number > 0) {
-        SetPossStrs(r, c, true);
-        ApplyTotal(r, c, true);
-      }
-      if (sq.DownTotal > 0) {
-        SetPossStrs(r, c, false);
-        ApplyTotal(r, c, false);
-      }
+      if (sq.Number > 0) ApplyTotal(r, c, true, SetPossStrs(r, c, true));
+      if (sq.DownTotal > 0) ApplyTotal(r, c, false, SetPossStrs(r, c, false));
     }
   Kakuro::ReClick();
 }
@@ -298,10 +292,10 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     SelectedAcross = hit.across;
     HeaderA.clear();
     HeaderD.clear();
-    SetPossStrs(row, col, hit.across);
+    const play::SumFit fit = SetPossStrs(row, col, hit.across);
     const RunSum sum = RunOf(sq, hit.across);
     (hit.across ? HeaderA : HeaderD) = play::SumHeading("", sum.total, sum.count);
-    ApplyTotal(row, col, hit.across);
+    ApplyTotal(row, col, hit.across, fit);
     box.AddRun(row, col, hit.across);
   } else {
     // A digit cell: a right press toggles its mark, a left press on an

@@ -36,7 +36,7 @@ std::vector<play::BoardCell> RunCells(const Board& board, int lastRow, int lastC
   return cells;
 }
 
-void SetPossStrs(int row, int col, bool across) {
+play::SumFit SetPossStrs(int row, int col, bool across) {
   const auto cells = CurrentRun(row, col, across);
   RunSum sum;
   if (play::InBoard(KakuroPuzzle, {row, col})) sum = RunOf(KakuroPuzzle[row][col], across);
@@ -47,13 +47,12 @@ void SetPossStrs(int row, int col, bool across) {
     play::StoreFit(fit, PossStrsA, UsePossStrsA);
   else
     play::StoreFit(fit, PossStrsD, UsePossStrsD);
+  return fit;
 }
 
-void ApplyTotal(int row, int col, bool across) {
+void ApplyTotal(int row, int col, bool across, const play::SumFit& fit) {
   CheckMode = false;
-  const play::DigitSet candidates = across ? play::CandidatesOf(PossStrsA, UsePossStrsA.v, LArray)
-                                           : play::CandidatesOf(PossStrsD, UsePossStrsD.v, LArray);
-  play::PruneSumMarks(KakuroPuzzle, CurrentRun(row, col, across), candidates);
+  play::PruneSumMarks(KakuroPuzzle, CurrentRun(row, col, across), fit.Candidates());
 }
 
 play::PossState PossibilitiesState() {

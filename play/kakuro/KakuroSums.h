@@ -34,13 +34,14 @@ std::vector<play::BoardCell> RunCells(const Board& board, int lastRow, int lastC
 // UsePossStrsD (down) get its combinations and which of them hold every
 // digit entered in the run; LArray the entered digits; PossArr the digits of
 // the combinations that fit. Touches neither the board nor the headings.
-void SetPossStrs(int row, int col, bool across);
+// Gives the run's fit.
+play::SumFit SetPossStrs(int row, int col, bool across);
 
-// Right after SetPossStrs of the same clue half: ends check mode and pencils
-// the run's empty squares with the digits of the fitting combinations not
-// yet entered; a square with marks only loses marks, one without gets them
-// all.
-void ApplyTotal(int row, int col, bool across);
+// With the fit SetPossStrs gave for the same clue half: ends check mode and
+// pencils the run's empty squares with the digits of the fitting
+// combinations not yet entered; a square with marks only loses marks, one
+// without gets them all.
+void ApplyTotal(int row, int col, bool across, const play::SumFit& fit);
 
 // What the possibilities list shows, from the module state.
 play::PossState PossibilitiesState();

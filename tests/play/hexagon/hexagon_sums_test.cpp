@@ -62,13 +62,13 @@ TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   Mark(2, 2, "149");
   Mark(1, 2, "9");
   Hexagon::CheckMode = true;
-  Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
+  const play::SumFit fit = Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
   EXPECT_EQ(Hexagon::PossStrsA, play::SplitCombinations(play::Poss[4][17]));
   EXPECT_EQ(Fitting(Hexagon::PossStrsA, Hexagon::UsePossStrsA), (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
   EXPECT_TRUE(Hexagon::LArray[3] && Hexagon::LArray[5]);
   EXPECT_EQ(Hexagon::PossStrsD, std::vector<std::string>(21, "")) << "the down list is left alone";
 
-  Hexagon::ApplyTotal(2, 3);
+  Hexagon::ApplyTotal(2, 3, fit);
   EXPECT_FALSE(Hexagon::CheckMode);
   EXPECT_EQ(Marks(3, 3), "1278");  // unmarked: every candidate, never an entered digit
   EXPECT_EQ(Marks(2, 2), "1");     // marked: thinned, nothing added
@@ -93,11 +93,9 @@ TEST_F(HexagonSumsTest, BoundsOfTheRingAndTheDownList) {
 
 TEST_F(HexagonSumsTest, TwoSumsOfOneHexagonLeaveTheDigitsOfBoth) {
   Sum(3, 1, 4, 2);  // its ring holds (2, 2) too: {1, 3}
-  Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  Hexagon::ApplyTotal(2, 3);
+  Hexagon::ApplyTotal(2, 3, Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false));
   EXPECT_EQ(Marks(2, 2), "1278");
-  Hexagon::FilterSum(3, 1, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  Hexagon::ApplyTotal(3, 1);
+  Hexagon::ApplyTotal(3, 1, Hexagon::FilterSum(3, 1, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false));
   EXPECT_EQ(Marks(2, 2), "1");
 }
 
@@ -105,23 +103,21 @@ TEST_F(HexagonSumsTest, DamagedSumsStayInsideTheBoard) {
   // A sum hexagon on the border row: ring rows of -1 are passed over.
   Sum(0, 5, 6, 3);
   EXPECT_EQ(Hexagon::RingCells(0, 5, 11, 13).size(), 3u);
-  Hexagon::FilterSum(0, 5, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  Hexagon::ApplyTotal(0, 5);
+  Hexagon::ApplyTotal(0, 5, Hexagon::FilterSum(0, 5, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false));
   EXPECT_EQ(Marks(0, 6), "123");
   // In the last row and column the ring reaches past the array.
   Sum(11, 13, 6, 3);
   EXPECT_EQ(Hexagon::RingCells(11, 13, 11, 13).size(), 3u);
-  Hexagon::FilterSum(11, 13, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  Hexagon::ApplyTotal(11, 13);
+  Hexagon::ApplyTotal(11, 13, Hexagon::FilterSum(11, 13, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false));
   // Counts and totals outside the table, and sum hexagons outside the array.
   for (auto [r, c, total, count] : {std::tuple{2, 3, 17, 12}, {2, 3, 90, 4}, {2, 3, 17, -1}, {40, 3, 17, 4}, {2, -3, 17, 4}}) {
     if (r <= 11 && c >= 0) {
       HexagonPuzzle[r][c].Number = total;
       HexagonPuzzle[r][c].SeqNr = count;
     }
-    Hexagon::FilterSum(r, c, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
+    const play::SumFit fit = Hexagon::FilterSum(r, c, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
     EXPECT_TRUE(Hexagon::PossStrsA.empty()) << r << " " << total << " " << count;
-    Hexagon::ApplyTotal(r, c);
+    Hexagon::ApplyTotal(r, c, fit);
   }
   EXPECT_EQ(Marks(3, 3), "") << "no combination: an unmarked hexagon stays unmarked";
 }

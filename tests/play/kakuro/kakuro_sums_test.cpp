@@ -57,6 +57,7 @@ class KakuroSumsTest : public ::testing::Test {
 };
 
 TEST_F(KakuroSumsTest, FeasibilityTable) {
+  play::SumFit fit;
   // The across run of (1, 0): 15 in the three squares (1, 1) .. (1, 3).
   const struct {
     const char* what;
@@ -84,7 +85,7 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
       Mark(1, k + 1, c.marks[k]);
     }
     Kakuro::CheckMode = true;
-    Kakuro::SetPossStrs(1, 0, true);
+    fit = Kakuro::SetPossStrs(1, 0, true);
     EXPECT_EQ(Kakuro::PossStrsA,
               (std::vector<std::string>{"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}))
         << c.what;
@@ -95,12 +96,12 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
     EXPECT_EQ(DigitsOf(Kakuro::PossArr), c.usable) << c.what;
     EXPECT_TRUE(Kakuro::CheckMode) << c.what << ": evaluating alone leaves check mode";
 
-    Kakuro::ApplyTotal(1, 0, true);
+    Kakuro::ApplyTotal(1, 0, true, fit);
     EXPECT_FALSE(Kakuro::CheckMode) << c.what;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Marks(1, k + 1), c.after[k]) << c.what << ", square " << k + 1;
     const Kakuro::Board once = KakuroPuzzle;
-    Kakuro::SetPossStrs(1, 0, true);
-    Kakuro::ApplyTotal(1, 0, true);
+    fit = Kakuro::SetPossStrs(1, 0, true);
+    Kakuro::ApplyTotal(1, 0, true, fit);
     EXPECT_EQ(KakuroPuzzle == once, c.stable) << c.what;
     // A square whose marks were all thinned away counts as unmarked next time.
     if (!c.stable) {
@@ -110,20 +111,21 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
 }
 
 TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
+  play::SumFit fit;
   // (1, 1) lies in the down run of (0, 1), 7 in 2, and the across run of
   // (1, 0), 11 in 2.
   Down(0, 1, 7, 2);
   Across(1, 0, 11, 2);
-  Kakuro::SetPossStrs(0, 1, false);
+  fit = Kakuro::SetPossStrs(0, 1, false);
   EXPECT_EQ(Kakuro::PossStrsD, (std::vector<std::string>{"1,6", "2,5", "3,4"}));
   EXPECT_EQ(Kakuro::PossStrsA, std::vector<std::string>(21, "")) << "the across list is left alone";
-  Kakuro::ApplyTotal(0, 1, false);
+  Kakuro::ApplyTotal(0, 1, false, fit);
   EXPECT_EQ(Marks(1, 1), "123456");
   EXPECT_EQ(Marks(2, 1), "123456");
-  Kakuro::SetPossStrs(1, 0, true);
+  fit = Kakuro::SetPossStrs(1, 0, true);
   EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
   EXPECT_EQ(Kakuro::PossStrsD.size(), 3u) << "the down list is left alone";
-  Kakuro::ApplyTotal(1, 0, true);
+  Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "23456");     // the two runs' digits together
   EXPECT_EQ(Marks(1, 2), "23456789");  // a square of the across run only
   EXPECT_EQ(Marks(2, 1), "123456");
@@ -138,13 +140,14 @@ TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
 }
 
 TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
+  play::SumFit fit;
   // A run longer than the board, a digit out of range inside it.
   Across(1, 0, 45, 9);
   KakuroPuzzle[1][2].Value = 12;
-  Kakuro::SetPossStrs(1, 0, true);
+  fit = Kakuro::SetPossStrs(1, 0, true);
   EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
   EXPECT_EQ(DigitsOf(Kakuro::LArray), "");
-  Kakuro::ApplyTotal(1, 0, true);
+  Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "123456789");
   EXPECT_EQ(Marks(1, 4), "") << "past the last column in use";
   EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 3, 3, 1, 0, true).size(), 3u);
@@ -153,8 +156,8 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
   KakuroCreate::KakuroInfo.LastRow = 40;
   Down(5, 1, 45, 9);
   EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 40, 3, 5, 1, false).size(), 6u);  // rows 6..11
-  Kakuro::SetPossStrs(5, 1, false);
-  Kakuro::ApplyTotal(5, 1, false);
+  fit = Kakuro::SetPossStrs(5, 1, false);
+  Kakuro::ApplyTotal(5, 1, false, fit);
   EXPECT_EQ(Marks(11, 1), "123456789");
 
   // Totals and lengths the table does not have, and clue squares outside.
@@ -164,9 +167,9 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
   for (const auto& o : odd) {
     if (o.row >= 0 && o.row <= 11 && o.col <= 13) Across(o.row, o.col, o.total, o.length);
     Mark(2, 1, "5");
-    Kakuro::SetPossStrs(o.row, o.col, true);
+    fit = Kakuro::SetPossStrs(o.row, o.col, true);
     EXPECT_TRUE(Kakuro::PossStrsA.empty()) << o.row << " " << o.total << " " << o.length;
-    Kakuro::ApplyTotal(o.row, o.col, true);
+    Kakuro::ApplyTotal(o.row, o.col, true, fit);
   }
 }
 
