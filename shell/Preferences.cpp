@@ -12,7 +12,6 @@
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/Starters.h"
 #include "platform/core/Threads.h"
-#include "shell/FrameLayout.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
 #include "play/futoshiki/FutoshikiValidate.h"
@@ -27,6 +26,7 @@
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuFile.h"
 #include "play/sudoku/SudokuValidate.h"
+#include "shell/FrameLayout.h"
 
 namespace Preferences {
 

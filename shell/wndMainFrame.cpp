@@ -16,8 +16,8 @@
 #include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
-#include "play/shared/BoardGeometry.h"
 #include "play/kakuro/Kakuro.h"
+#include "play/shared/BoardGeometry.h"
 #include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
 #include "shell/Instructions.h"
@@ -54,18 +54,15 @@ bool KeyboardModeOf(std::int32_t screen) {
   return k && *k->keyboardMode;
 }
 
-// The dialog rows of a kind's selector; nothing for a kind without dialogs.
+// The dialog rows of a kind's selector; nothing for an index of no kind.
 void LaunchCreateOf(std::int32_t kind) {
-  const Kind* k = shell::KindAt(kind);
-  if (k) dialogs::LaunchCreate(*shell::DialogKindAt(kind));
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchCreate(*k);
 }
 void LaunchPrintOf(std::int32_t kind) {
-  const Kind* k = shell::KindAt(kind);
-  if (k) dialogs::LaunchPrint(*shell::DialogKindAt(kind));
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrint(*k);
 }
 void LaunchPrintMultOf(std::int32_t kind) {
-  const Kind* k = shell::KindAt(kind);
-  if (k) dialogs::LaunchPrintMult(*shell::DialogKindAt(kind));
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrintMult(*k);
 }
 
 // Sizes the instructions canvas to the kind's picture, gives the board its
@@ -764,7 +761,6 @@ bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
   ClickLeft(kind, shell::SelectorRowY(SelectBtn[kind]->Height(), row));
   return true;
 }
-
 
 bool wndMain::_mnPuzzleFn_Action(std::int32_t index) {
   const shell::PuzzleAction a = shell::PuzzleActionFor(index);

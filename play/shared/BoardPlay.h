@@ -153,10 +153,8 @@ struct BoardPlay {
   }
 
   // A new puzzle on the board (created, loaded, restarted, read at start):
-  // it is finished when it comes revealed or already solved. Any state but
-  // revealed (a damaged settings file may hold one) is play.
+  // it is finished when it comes revealed or already solved.
   static void InitSave() {
-    if (Kind::Info.State != records::StateRevealed) Kind::Info.State = records::StatePlaying;
     finished = Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved());
     if (Kind::Playable())
       Ring().Clear();
@@ -202,9 +200,7 @@ struct BoardPlay {
   // again: its clock stands still and " Solved" shows in place of Pause.
   static inline bool finished = false;
 
-  static bool Finished() {
-    return Kind::Playable() && (finished || Kind::Info.State == records::StateRevealed || BoardSolved());
-  }
+  static bool Finished() { return Kind::Playable() && finished; }
 
   // ---- button states -------------------------------------------------
 
