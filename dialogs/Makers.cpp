@@ -92,11 +92,10 @@ PuzzleMaker SudokuMaker(const JobChoice& choice) {
   m.install = [play, diff] {
     SudokuCreate::TSudokuInfo info{};
     info.Difficulty = static_cast<std::int8_t>(diff);
-    play::MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::SudokuPuzzle, Sudoku::SudPaused, Sudoku::SelectedRow,
-                Sudoku::CheckMode);
+    play::MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::State);
   };
   m.toPrintSlot = [play](int slot) {
-    CopyToSlot(*play, Sudoku::PrintSudokuPuzzle[slot], Sudoku::LastIdx, Sudoku::LastIdx);
+    CopyToSlot(*play, Sudoku::State.PrintPuzzle[slot], Sudoku::LastIdx, Sudoku::LastIdx);
   };
   return m;
 }
@@ -129,10 +128,9 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
     info.Difficulty = static_cast<std::int8_t>(diff);
     info.LastRow = static_cast<std::int8_t>(n - 1);
     info.LastCol = static_cast<std::int8_t>(n - 1);
-    play::MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::FutoshikiPuzzle, Futoshiki::FutPaused,
-                Futoshiki::SelectedRow, Futoshiki::CheckMode);
+    play::MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::State);
   };
-  m.toPrintSlot = [play, n](int slot) { CopyToSlot(*play, Futoshiki::PrintFutoshikiPuzzle[slot], n - 1, n - 1); };
+  m.toPrintSlot = [play, n](int slot) { CopyToSlot(*play, Futoshiki::State.PrintPuzzle[slot], n - 1, n - 1); };
   m.printLastRow = n - 1;
   m.printLastCol = n - 1;
   return m;
@@ -149,7 +147,7 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
   info.LastCol = static_cast<std::int8_t>(s.LastCol);
   info.Symmetric = s.Symmetric;
   PuzzleMaker m = SumMaker<CreationEngines::TKakuroEngine, KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid>(
-      CreationEngines::KakuroEngine(), info, s.Tries, Kakuro::InstallCreated, Kakuro::PrintKakuroPuzzle, s.LastRow,
+      CreationEngines::KakuroEngine(), info, s.Tries, Kakuro::InstallCreated, Kakuro::State.PrintPuzzle, s.LastRow,
       s.LastCol);
   // Medium and Hard loosen their run shapes after many failed attempts, and
   // keep them loose for the rest of the job.
@@ -171,7 +169,7 @@ PuzzleMaker HexagonMaker(const JobChoice& choice) {
   info.LastRow = s.EngineLastRow;
   info.LastCol = s.EngineLastCol;
   return SumMaker<CreationEngines::THexagonEngine, HexagonCreate::THexagonInfo, HexagonCreate::TCreateGrid>(
-      CreationEngines::HexagonEngine(), info, s.Tries, Hexagon::InstallCreated, Hexagon::PrintHexagonPuzzle, s.LastRow,
+      CreationEngines::HexagonEngine(), info, s.Tries, Hexagon::InstallCreated, Hexagon::State.PrintPuzzle, s.LastRow,
       s.LastCol);
 }
 

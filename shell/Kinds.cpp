@@ -51,9 +51,9 @@ bool WhiteFilled(const Board& board, int lastRow, int lastCol, int white) {
 
 // Printing the current puzzle of a kind whose boards have sizes: the board
 // copied to the print buffer and printed one to a page.
-template <auto& Board, auto& Buffer, auto& Info, auto Print>
+template <auto& State, auto& Info, auto Print>
 void PrintCurrent(bool answers, bool partial, const std::string& header) {
-  const auto [r, c] = PrintCommon::CopyToFirstSlot(Board, Buffer, Info.LastRow, Info.LastCol);
+  const auto [r, c] = PrintCommon::CopyToFirstSlot(State.Puzzle, State.PrintPuzzle, Info.LastRow, Info.LastCol);
   Print(r, c, 1, 1, answers, partial, header);
 }
 
@@ -101,9 +101,7 @@ constexpr Kind kSudoku{
     .screen = ScreenSudoku,
     .name = "Sudoku",
     .title = "  SUDOKU",
-    .paused = &Sudoku::SudPaused,
-    .keyboardMode = &Sudoku::KeyboardMode,
-    .selectedRow = &Sudoku::SelectedRow,
+    .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
     .state = &SudokuCreate::SudokuInfo.State,
     .finished = Sudoku::Finished,
@@ -130,11 +128,11 @@ constexpr Kind kSudoku{
     .createSize = [] { return std::int32_t{Sudoku::Sizes.CreateButtonOfCol(Sudoku::LastIdx)}; },
     .printMultSize = [] { return std::int32_t{Sudoku::Sizes.PrintButtonOfCol(Sudoku::LastIdx)}; },
     .maker = dialogs::SudokuMaker,
-    .boardFilled = [] { return Filled(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
+    .boardFilled = [] { return Filled(Sudoku::State.Puzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
     .checkForPrint = Sudoku::CheckForPrint,
     .printCurrent =
         [](bool answers, bool partial, const std::string& header) {
-          PrintCommon::CopyToFirstSlot(Sudoku::SudokuPuzzle, Sudoku::PrintSudokuPuzzle, Sudoku::LastIdx,
+          PrintCommon::CopyToFirstSlot(Sudoku::State.Puzzle, Sudoku::State.PrintPuzzle, Sudoku::LastIdx,
                                        Sudoku::LastIdx);
           Sudoku::PrintPuzzle(1, 1, answers, partial, header);
         },
@@ -150,9 +148,7 @@ constexpr Kind kKakuro{
     .screen = ScreenKakuro,
     .name = "Kakuro",
     .title = "  KAKURO",
-    .paused = &Kakuro::KakPaused,
-    .keyboardMode = &Kakuro::KeyboardMode,
-    .selectedRow = &Kakuro::SelectedRow,
+    .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
     .state = &KakuroCreate::KakuroInfo.State,
     .finished = Kakuro::Finished,
@@ -187,11 +183,10 @@ constexpr Kind kKakuro{
     .boardFilled =
         [] {
           const auto& info = KakuroCreate::KakuroInfo;
-          return WhiteFilled(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
+          return WhiteFilled(Kakuro::State.Puzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
         },
     .checkForPrint = Kakuro::CheckForPrint,
-    .printCurrent =
-        PrintCurrent<Kakuro::KakuroPuzzle, Kakuro::PrintKakuroPuzzle, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Kakuro::State, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
     .printKindText = " Kakuro puzzle : ",
     .printBuffer = PrintBuffer<Kakuro::PrintPuzzle>,
     .printMultKindText = " Kakuro puzzles : ",
@@ -203,9 +198,7 @@ constexpr Kind kFutoshiki{
     .screen = ScreenFutoshiki,
     .name = "Futoshiki",
     .title = "  FUTOSHIKI",
-    .paused = &Futoshiki::FutPaused,
-    .keyboardMode = &Futoshiki::KeyboardMode,
-    .selectedRow = &Futoshiki::SelectedRow,
+    .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
     .state = &FutoshikiCreate::FutoshikiInfo.State,
     .finished = Futoshiki::Finished,
@@ -236,11 +229,10 @@ constexpr Kind kFutoshiki{
     .boardFilled =
         [] {
           const auto& info = FutoshikiCreate::FutoshikiInfo;
-          return Filled(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol);
+          return Filled(Futoshiki::State.Puzzle, info.LastRow, info.LastCol);
         },
     .checkForPrint = Futoshiki::CheckForPrint,
-    .printCurrent = PrintCurrent<Futoshiki::FutoshikiPuzzle, Futoshiki::PrintFutoshikiPuzzle,
-                                 FutoshikiCreate::FutoshikiInfo, Futoshiki::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Futoshiki::State, FutoshikiCreate::FutoshikiInfo, Futoshiki::PrintPuzzle>,
     .printKindText = " Futoshiki puzzle : ",
     .printBuffer = PrintBuffer<Futoshiki::PrintPuzzle>,
     .printMultKindText = " Futoshiki Dodoraz : ",
@@ -252,9 +244,7 @@ constexpr Kind kHexagon{
     .screen = ScreenHexagon,
     .name = "Hexagon",
     .title = "  HEXAGONS",
-    .paused = &Hexagon::HexPaused,
-    .keyboardMode = &Hexagon::KeyboardMode,
-    .selectedRow = &Hexagon::SelectedRow,
+    .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
     .state = &HexagonCreate::HexagonInfo.State,
     .finished = Hexagon::Finished,
@@ -289,17 +279,15 @@ constexpr Kind kHexagon{
     .boardFilled =
         [] {
           const auto& info = HexagonCreate::HexagonInfo;
-          return WhiteFilled(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
+          return WhiteFilled(Hexagon::State.Puzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
         },
     .checkForPrint = Hexagon::CheckForPrint,
-    .printCurrent = PrintCurrent<Hexagon::HexagonPuzzle, Hexagon::PrintHexagonPuzzle, HexagonCreate::HexagonInfo,
-                                 Hexagon::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Hexagon::State, HexagonCreate::HexagonInfo, Hexagon::PrintPuzzle>,
     .printKindText = " Hexagon puzzle : ",
     .printBuffer = PrintBuffer<Hexagon::PrintPuzzle>,
     .printMultKindText = " Hexagon puzzles : ",
     .selectBeforeHints = true,
 };
-
 
 const Kind* const kAll[kKindCount] = {&kSudoku, &kKakuro, &kFutoshiki, &kHexagon};
 
@@ -312,12 +300,12 @@ const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSud
 const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
-  return k.name && k.title && k.paused && k.keyboardMode && k.selectedRow && k.elapsed && k.state && k.finished &&
-         k.difficulty && k.bnModeAction && k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick &&
-         k.SetButtons && k.WriteToFile && k.ReadFromFile && k.Update && k.canvas && k.key && k.resume &&
-         k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
-         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
-         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
+  return k.name && k.title && k.playState && k.elapsed && k.state && k.finished && k.difficulty && k.bnModeAction &&
+         k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick && k.SetButtons && k.WriteToFile &&
+         k.ReadFromFile && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
+         k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
+         k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
+         k.printMultKindText;
 }
 
 }  // namespace shell

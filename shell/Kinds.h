@@ -10,6 +10,7 @@
 
 #include "dialogs/DialogKind.h"
 #include "play/shared/FrameCodes.h"
+#include "play/shared/PlayState.h"
 
 namespace platform {
 class Canvas;
@@ -42,9 +43,7 @@ struct Kind {
   const char* title;    // "  SUDOKU", at the top of its selector
 
   // ---- The play module: its state and operations ---------------------------
-  bool* paused;
-  bool* keyboardMode;
-  std::int32_t* selectedRow;
+  play::KindState* playState;  // selection, input mode, pause, undo indexes, ...
   std::int32_t* elapsed;  // seconds in the header record, counted by the clock
   const std::int8_t* state;
   // The puzzle is done with (revealed by Solve, or completed right by the

@@ -46,12 +46,12 @@ const Kind* KindOf(std::int32_t screen) { return shell::KindOfScreen(screen); }
 
 bool Paused(std::int32_t screen) {
   const Kind* k = KindOf(screen);
-  return k && *k->paused;
+  return k && k->playState->Paused;
 }
 
 bool KeyboardModeOf(std::int32_t screen) {
   const Kind* k = KindOf(screen);
-  return k && *k->keyboardMode;
+  return k && k->playState->KeyboardMode;
 }
 
 // The dialog rows of a kind's selector; nothing for an index of no kind.
@@ -75,7 +75,7 @@ void ShowHintsOf(wndMain& w, std::int32_t kind) {
   const platform::Picture& picture = k->picture();
   w.CanvasInstruct->SetWidth(picture.Width());
   w.CanvasInstruct->SetHeight(picture.Height());
-  if (k->selectBeforeHints && *k->selectedRow == records::SelectNone) k->InitClick();
+  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->InitClick();
   for (auto& section : w.Lines)
     for (auto& row : section) row = "=";
   w.LinesIdx = 0;
@@ -98,7 +98,7 @@ void wndMain::Pages_Open() {
   for (std::int32_t code = ScreenSudoku; code <= ScreenInstructions; ++code) iPage[code] = code - 1;
   for (int i = 0; i < shell::kKindCount; ++i) {
     const Kind& k = *shell::AllKinds()[i];
-    *k.selectedRow = -1;
+    k.playState->SelectedRow = -1;
     k.InitSave();
     Probe((std::string(k.name) + ".InitSave").c_str());
   }
@@ -544,13 +544,13 @@ void wndMain::ClickAllbnPause() {
   if (ThisBtnIdx == RowInstructions) {
     // The help page keeps its clock stopped and its column choosing topics;
     // the board page applies the pause when it is laid out again.
-    *k->paused = true;
+    k->playState->Paused = true;
     (this->*k->resume)->SetVisible(true);
     return;
   }
   StopTimer();
   DisableAll();
-  *k->paused = true;
+  k->playState->Paused = true;
   (this->*k->key)->SetVisible(false);
   if (k->possPaint) CanvasPoss->SetVisible(false);
   (this->*k->resume)->SetVisible(true);
@@ -562,12 +562,12 @@ void wndMain::ClickAllbnResume() {
   if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
     (this->*k->resume)->SetVisible(false);
-    *k->paused = false;
+    k->playState->Paused = false;
     return;
   }
   if (k->possPaint) CanvasPoss->SetVisible(true);
   (this->*k->resume)->SetVisible(false);
-  *k->paused = false;
+  k->playState->Paused = false;
   StartTimer();
   (this->*k->canvas)->Refresh();
   EnableAll();
@@ -586,7 +586,7 @@ void wndMain::ClickAllbnMode(std::int32_t index) {
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || *k->paused) return;
+  if (!k || k->playState->Paused) return;
   k->bnPuzzAction(index);
   if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
 }
@@ -600,7 +600,7 @@ void wndMain::ClickAllbnSave() {
 
 void wndMain::ClickAllbnLoad() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || *k->paused) return;
+  if (!k || k->playState->Paused) return;
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
     (this->*k->Update)();
@@ -653,7 +653,7 @@ void wndMain::EnableAll() {
 
 void wndMain::SetTheFocus() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || !*k->keyboardMode) return;
+  if (!k || !k->playState->KeyboardMode) return;
   platform::EditField* key = this->*k->key;
   key->SetFocus();
   key->SetSelStart(static_cast<int>(key->Text().size()));

@@ -24,21 +24,7 @@ using FutoshikiCreate::FutoshikiInfo;
 struct Kind {
   using View = Futoshiki::View;
   using Squares = play::LatinSquares;
-  static inline auto& Puzzle = FutoshikiPuzzle;
-  static inline auto& SelectedRow = Futoshiki::SelectedRow;
-  static inline auto& SelectedCol = Futoshiki::SelectedCol;
-  static inline auto& KeyboardMode = Futoshiki::KeyboardMode;
-  static inline auto& Paused = FutPaused;
-  static inline auto& CheckMode = Futoshiki::CheckMode;
-  static inline auto& ThisInitClick = Futoshiki::ThisInitClick;
-  static inline auto& NumFont = Futoshiki::NumFont;
-  static inline auto& EdHeight = Futoshiki::EdHeight;
-  static inline auto& ThisSaveIdx = Futoshiki::ThisSaveIdx;
-  static inline auto& IdxSaveIdx = Futoshiki::IdxSaveIdx;
-  static inline auto& MinSaveIdx = Futoshiki::MinSaveIdx;
-  static inline auto& MaxSaveIdx = Futoshiki::MaxSaveIdx;
-  static inline auto& SaveBoards = SaveFutoshikiPuzzle;
-  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& State = Futoshiki::State;
   static inline auto& Info = FutoshikiInfo;
   static constexpr int Block = 0;
   static constexpr bool RestartKeepsHistory = true;
@@ -47,7 +33,7 @@ struct Kind {
   static bool Playable() { return BoardSize() > 0; }
   static play::Area PlayArea() { return play::Area::Square(BoardSize()); }
   static int Pitch() { return play::Trunc(static_cast<double>(View::CanvasWidth()) / BoardSize()); }
-  static void Pencilmarks() { play::PencilmarkBoard(FutoshikiPuzzle, BoardSize(), Block); }
+  static void Pencilmarks() { play::PencilmarkBoard(State.Puzzle, BoardSize(), Block); }
   // The field is centred on the box of 4/5 of the pitch, truncated; while
   // typing on the untruncated 4p / 5.
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool typing) {
@@ -83,7 +69,7 @@ int BoardSize() {
 }
 
 void ClickCanvas(int x, int y) {
-  if (FutPaused) return;
+  if (State.Paused) return;
   const int n = BoardSize();
   if (n == 0) return;
   const int canvasWidth = View::CanvasWidth();
@@ -91,16 +77,16 @@ void ClickCanvas(int x, int y) {
   if (spot.area == PressArea::Outside) return;
   const BoardGeometry g = GeometryFor(canvasWidth, n);
   const int row = spot.row, col = spot.col;
-  TSolveSquare& sq = FutoshikiPuzzle[row][col];
-  if (sq.Fixed && (KeyboardMode || spot.area == PressArea::Box)) return;
+  TSolveSquare& sq = State.Puzzle[row][col];
+  if (sq.Fixed && (State.KeyboardMode || spot.area == PressArea::Box)) return;
 
-  const bool wasCheck = CheckMode;
-  CheckMode = false;
-  SelectedRow = row;
-  SelectedCol = col;
+  const bool wasCheck = State.CheckMode;
+  State.CheckMode = false;
+  State.SelectedRow = row;
+  State.SelectedCol = col;
   const bool contextual = View::IsContextualClick();
 
-  if (KeyboardMode) {
+  if (State.KeyboardMode) {
     Play::PlaceKeyField(row, col);
     return;
   }
@@ -114,8 +100,8 @@ void ClickCanvas(int x, int y) {
   } else {
     int code = 0;
     if (spot.area == PressArea::Box) code = spot.digit;
-    if (spot.area == PressArea::RightGap) code = SignCode(FutoshikiPuzzle, n, row, col, true);
-    if (spot.area == PressArea::GapBelow) code = SignCode(FutoshikiPuzzle, n, row, col, false);
+    if (spot.area == PressArea::RightGap) code = SignCode(State.Puzzle, n, row, col, true);
+    if (spot.area == PressArea::GapBelow) code = SignCode(State.Puzzle, n, row, col, false);
     if (code >= 1 && code <= 9) {
       if (code > n) {
         if (wasCheck) View::RefreshCanvas();
@@ -129,7 +115,7 @@ void ClickCanvas(int x, int y) {
         play::ToggleMark(sq, code);
       }
     } else if (code >= CodeAcrossGreater) {
-      PruneSign(FutoshikiPuzzle, n, row, col, code);
+      PruneSign(State.Puzzle, n, row, col, code);
       View::RefreshCanvas();
       return;
     }

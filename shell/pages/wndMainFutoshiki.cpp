@@ -66,7 +66,7 @@ void wndMain::UpdateFutoshiki() {
     FutCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(FutbnResume, FutPaused);
+  PlaceResumeAndPause(FutbnResume, State.Paused);
 
   if (place.laidOut) {
     const int p = play::Trunc(static_cast<double>(FutCanvas->Width()) / n);
@@ -78,10 +78,11 @@ void wndMain::UpdateFutoshiki() {
     HalfFont = sizes.half;
     ThirdFont = sizes.third;
     FutEdKey->SetWidth(std::max(0, s - 7));
-    play::MeasureKeyTables(FutCanvasSizer->GetGraphics(), sizes, FutEdKey->Width(), s - 8, NumFont, EdHeight);
+    play::MeasureKeyTables(FutCanvasSizer->GetGraphics(), sizes, FutEdKey->Width(), s - 8, State.NumFont,
+                           State.EdHeight);
   }
 
-  const bool savedCheck = CheckMode;
+  const bool savedCheck = State.CheckMode;
   RestoreKeyField(place.laidOut);
 
   SetTitle(WindowTitle(info.Difficulty, info.LastRow));
@@ -91,5 +92,5 @@ void wndMain::UpdateFutoshiki() {
     ReClick();
   }
   SetButtons();
-  CheckMode = savedCheck;
+  State.CheckMode = savedCheck;
 }

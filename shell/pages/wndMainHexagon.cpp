@@ -64,7 +64,7 @@ void wndMain::UpdateHexagon() {
     HexCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(HexbnResume, HexPaused);
+  PlaceResumeAndPause(HexbnResume, State.Paused);
 
   if (laidOut) {
     FillPosns(Posns, info.LastRow, info.LastCol, QuarterW, HalfH);
@@ -76,10 +76,11 @@ void wndMain::UpdateHexagon() {
     ThirdFont = sizes.third;
     // The list is drawn in the canvas's own font, and measured there.
     PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
-    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, NumFont, EdHeight, EdWidth);
+    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, State.NumFont, State.EdHeight,
+                State.EdWidth);
   }
 
-  const bool savedCheck = CheckMode;
+  const bool savedCheck = State.CheckMode;
   RestoreKeyField(laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   CreateHexBack();
@@ -91,8 +92,8 @@ void wndMain::UpdateHexagon() {
   CanvasPoss->Refresh();
   SetButtons();
   // While paused nothing may change the hidden board: the buttons stay off.
-  if (HexPaused) DisableAll();
-  CheckMode = savedCheck;
+  if (State.Paused) DisableAll();
+  State.CheckMode = savedCheck;
 }
 
 void wndMain::CreateHexBack() {

@@ -59,7 +59,7 @@ void wndMain::UpdateKakuro() {
     KakCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(KakbnResume, KakPaused);
+  PlaceResumeAndPause(KakbnResume, State.Paused);
 
   if (place.laidOut) {
     const int cell = place.cell;
@@ -71,11 +71,11 @@ void wndMain::UpdateKakuro() {
     ThirdFont = sizes.third;
     KakEdKey->SetWidth(KeyFieldWidth(cell));
     play::MeasureKeyTables(KakCanvasSizer->GetGraphics(), sizes, KeyFieldWidth(cell), KeyFieldMaxHeight(cell),
-                           NumFont, EdHeight);
+                           State.NumFont, State.EdHeight);
   }
   PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
 
-  const bool savedCheck = CheckMode;
+  const bool savedCheck = State.CheckMode;
   RestoreKeyField(place.laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   if (place.laidOut) {
@@ -89,7 +89,7 @@ void wndMain::UpdateKakuro() {
   KakCanvas->Refresh();
   CanvasPoss->Refresh();
   SetButtons();
-  CheckMode = savedCheck;
+  State.CheckMode = savedCheck;
 }
 
 void wndMain::CreateKakBack() {

@@ -60,24 +60,24 @@ int FillKind(int kind) {
   switch (kind) {
     case KindSudoku:
       return FillAllButLast(
-          Sudoku::SudokuPuzzle, 0, 0, 8, 8, [](auto& sq) { return !sq.Fixed; },
+          Sudoku::State.Puzzle, 0, 0, 8, 8, [](auto& sq) { return !sq.Fixed; },
           [](auto& sq) { return int{sq.Solution}; });
     case KindFutoshiki: {
       const auto& info = FutoshikiCreate::FutoshikiInfo;
       return FillAllButLast(
-          Futoshiki::FutoshikiPuzzle, 0, 0, info.LastRow, info.LastCol, [](auto& sq) { return !sq.Fixed; },
+          Futoshiki::State.Puzzle, 0, 0, info.LastRow, info.LastCol, [](auto& sq) { return !sq.Fixed; },
           [](auto& sq) { return int{sq.Solution}; });
     }
     case KindKakuro: {
       const auto& info = KakuroCreate::KakuroInfo;
       return FillAllButLast(
-          Kakuro::KakuroPuzzle, 0, 0, info.LastRow, info.LastCol,
+          Kakuro::State.Puzzle, 0, 0, info.LastRow, info.LastCol,
           [](auto& sq) { return sq.Colour == Kakuro::ColourWhite; }, [](auto& sq) { return int{sq.Number}; });
     }
     case KindHexagon: {
       const auto& info = HexagonCreate::HexagonInfo;
       return FillAllButLast(
-          Hexagon::HexagonPuzzle, 1, 1, info.LastRow, info.LastCol,
+          Hexagon::State.Puzzle, 1, 1, info.LastRow, info.LastCol,
           [](auto& sq) { return sq.Colour == Hexagon::ColourWhite; }, [](auto& sq) { return int{sq.Number}; });
     }
     default: return -1;
@@ -102,7 +102,7 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
 
   void OpenWindow() {
     platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
-    Sudoku::SudPaused = Kakuro::KakPaused = Futoshiki::FutPaused = Hexagon::HexPaused = false;
+    Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = false;
     w = &wndMain::Instance();
     if (w->FirstTime) w->SimulateActivate();
     Show(GetParam(), RowSolve);

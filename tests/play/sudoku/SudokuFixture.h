@@ -22,7 +22,7 @@ inline int SolutionAt(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }
 inline void InstallBoard(const char* givens[9]) {
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      auto& sq = Sudoku::State.Puzzle[r][c];
       sq = Sudoku::TSolveSquare{};
       sq.Solution = static_cast<std::int8_t>(SolutionAt(r, c));
       sq.Fixed = givens[r][c] != '.';
@@ -45,15 +45,15 @@ class SudokuPlayTest : public ::testing::Test {
     d = Sudoku::View::Detached{};
     d.canvasWidth = 450;  // squares of 50 pixels
     d.timerRunning = true;
-    Sudoku::SudPaused = false;
-    Sudoku::KeyboardMode = false;
-    Sudoku::CheckMode = false;
-    Sudoku::ThisInitClick = false;
-    Sudoku::SelectedRow = -1;
-    Sudoku::SelectedCol = -1;
+    Sudoku::State.Paused = false;
+    Sudoku::State.KeyboardMode = false;
+    Sudoku::State.CheckMode = false;
+    Sudoku::State.ThisInitClick = false;
+    Sudoku::State.SelectedRow = -1;
+    Sudoku::State.SelectedCol = -1;
     for (int n = 0; n <= 10; ++n) {
-      Sudoku::NumFont[n] = static_cast<std::int8_t>(30 - n);
-      Sudoku::EdHeight[n] = static_cast<std::int8_t>(40 - n);
+      Sudoku::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
+      Sudoku::State.EdHeight[n] = static_cast<std::int8_t>(40 - n);
     }
     SudokuCreate::SudokuInfo = {0, 125, 2};
     InstallBoard(kGivens);
@@ -61,7 +61,7 @@ class SudokuPlayTest : public ::testing::Test {
   }
   void TearDown() override { Sudoku::View::SetDetached(false); }
 
-  static Sudoku::TSolveSquare& Sq(int r, int c) { return Sudoku::SudokuPuzzle[r][c]; }
+  static Sudoku::TSolveSquare& Sq(int r, int c) { return Sudoku::State.Puzzle[r][c]; }
   static Sudoku::View::Detached& Ui() { return Sudoku::View::DetachedModel(); }
 
   // A left (or contextual) press on digit cell d of square (r, c).

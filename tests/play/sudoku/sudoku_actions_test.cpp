@@ -26,37 +26,37 @@ TEST_F(ActionsTest, RestartEmptiesOpenSquaresAndStartsAFreshHistory) {
       EXPECT_EQ(Marks(r, c), "");
       EXPECT_EQ(Sq(r, c).ThisText.Get(), "");
     }
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
   EXPECT_TRUE(Ui().timerRunning);
   EXPECT_FALSE(Ui().completedShown);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
 }
 
 TEST_F(ActionsTest, RestartInKeyboardModeSelectsTheFirstEmptySquare) {
-  Sudoku::KeyboardMode = true;
+  Sudoku::State.KeyboardMode = true;
   Sudoku::bnPuzzAction(PuzzRestart);
-  EXPECT_EQ(Sudoku::SelectedRow, 0);
-  EXPECT_EQ(Sudoku::SelectedCol, 1);
+  EXPECT_EQ(Sudoku::State.SelectedRow, 0);
+  EXPECT_EQ(Sudoku::State.SelectedCol, 1);
   EXPECT_TRUE(Ui().keyVisible);
-  EXPECT_TRUE(Sudoku::SaveInfo[1].KeyboardMode);
-  EXPECT_EQ(Sudoku::SaveInfo[1].SelectedCol, 1);
+  EXPECT_TRUE(Sudoku::State.SaveInfo[1].KeyboardMode);
+  EXPECT_EQ(Sudoku::State.SaveInfo[1].SelectedCol, 1);
 }
 
 TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndStaysRevealedThroughUndo) {
   Press(1, 1, 2, true);
-  Sudoku::SelectedRow = 1;
+  Sudoku::State.SelectedRow = 1;
   Sudoku::bnPuzzAction(PuzzSolve);
   Sudoku::IncSave();
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) EXPECT_EQ(Sq(r, c).Value, Sq(r, c).Solution);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), std::to_string(Sq(1, 1).Solution));
   EXPECT_EQ(Marks(1, 1), "2");
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
@@ -136,19 +136,19 @@ TEST_F(ActionsTest, AFinishedPuzzleStaysFinishedUntilRestart) {
 
 TEST_F(ActionsTest, CheckUndoAtStepOneAndRedoAtTheNewestStepChangeNothing) {
   Sudoku::bnPuzzAction(PuzzCheck);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
   Sudoku::bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
-  EXPECT_EQ(Sudoku::IdxSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.IdxSaveIdx, 1);
   Press(1, 1, 5);
   Sudoku::bnPuzzAction(PuzzRedo);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 2);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 2);
   EXPECT_EQ(Sq(1, 1).Value, 5);
   Sudoku::bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(1, 1).Value, -1);
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
   Sudoku::bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(1, 1).Value, 5);
   Sudoku::bnPuzzAction(7);  // no such action: only the buttons
@@ -162,7 +162,7 @@ TEST_F(ActionsTest, UndoToAStepOfTheOtherModeSwitchesTheMode) {
   EXPECT_TRUE(Ui().modeKeyboardPressed);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzPencilmarks]);
   Sudoku::bnPuzzAction(PuzzUndo);
-  EXPECT_FALSE(Sudoku::KeyboardMode);
+  EXPECT_FALSE(Sudoku::State.KeyboardMode);
   EXPECT_FALSE(Ui().modeKeyboardPressed);
   EXPECT_TRUE(Ui().puzzEnabled[PuzzPencilmarks]);
   EXPECT_FALSE(Ui().keyVisible);
@@ -172,8 +172,8 @@ TEST_F(ActionsTest, UndoToAStepOfTheOtherModeSwitchesTheMode) {
 std::string Expected(int r, int c) {
   bool seen[10] = {};
   for (int i = 0; i < 9; ++i) {
-    for (const auto& sq : {Sudoku::SudokuPuzzle[r][i], Sudoku::SudokuPuzzle[i][c],
-                           Sudoku::SudokuPuzzle[r / 3 * 3 + i / 3][c / 3 * 3 + i % 3]})
+    for (const auto& sq : {Sudoku::State.Puzzle[r][i], Sudoku::State.Puzzle[i][c],
+                           Sudoku::State.Puzzle[r / 3 * 3 + i / 3][c / 3 * 3 + i % 3]})
       if (sq.Value > 0 && sq.Value <= 9) seen[sq.Value] = true;
   }
   std::string s;
@@ -192,10 +192,10 @@ TEST_F(ActionsTest, PencilmarksEqualsRowColumnBlockElimination) {
         EXPECT_EQ(Marks(r, c), Expected(r, c)) << r << "," << c;
       }
   Sudoku::IncSave();
-  const auto step = Sudoku::ThisSaveIdx;
+  const auto step = Sudoku::State.ThisSaveIdx;
   Sudoku::bnPuzzAction(PuzzPencilmarks);
   Sudoku::IncSave();
-  EXPECT_EQ(Sudoku::ThisSaveIdx, step) << "a second press without a change records nothing";
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, step) << "a second press without a change records nothing";
 }
 
 TEST_F(ActionsTest, PencilmarksKeepsExistingMarksAndDoesNothingInKeyboardMode) {
@@ -206,7 +206,7 @@ TEST_F(ActionsTest, PencilmarksKeepsExistingMarksAndDoesNothingInKeyboardMode) {
   for (char d : Expected(1, 1))
     if (d == '1' || d == '9') want.push_back(d);
   EXPECT_EQ(Marks(1, 1), want);
-  Sudoku::KeyboardMode = true;
+  Sudoku::State.KeyboardMode = true;
   Sq(2, 2).Small.Set(4, 0);
   Sudoku::bnPuzzAction(PuzzPencilmarks);
   EXPECT_EQ(Marks(4, 4), Expected(4, 4));
@@ -215,14 +215,14 @@ TEST_F(ActionsTest, PencilmarksKeepsExistingMarksAndDoesNothingInKeyboardMode) {
 
 TEST_F(ActionsTest, SameModePressedAgainConvertsNothing) {
   Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 1;
+  Sudoku::State.SelectedRow = 1, Sudoku::State.SelectedCol = 1;
   Press(1, 1, 1);  // keyboard mode: only selects
   Type("12");
   Sq(1, 1).Small.Set(5, 1);  // stale marks of mouse mode
   Sudoku::bnPuzzAction(PuzzCheck);
   Sudoku::bnModeAction(ModeKeyboard);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "12");
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
   Sudoku::bnModeAction(ModeMouse);
   EXPECT_EQ(Marks(1, 1), "12");
   Sq(1, 1).ThisText.Set("9");  // stale text of keyboard mode
@@ -238,7 +238,7 @@ TEST_F(ActionsTest, ModeRoundTripKeepsMarksAndFillsSingleMarks) {
   Sudoku::bnModeAction(ModeKeyboard);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "8");
   EXPECT_EQ(Sq(0, 0).ThisText.Get(), std::to_string(Sq(0, 0).Solution));
-  EXPECT_EQ(Sudoku::SelectedRow, 2) << "the selected square is pressed again";
+  EXPECT_EQ(Sudoku::State.SelectedRow, 2) << "the selected square is pressed again";
   Sudoku::bnModeAction(ModeMouse);
   EXPECT_EQ(Sq(1, 1).Value, 8);
   EXPECT_EQ(Marks(1, 1), "8");
@@ -260,16 +260,16 @@ TEST_F(ActionsTest, SetButtonsTable) {
   };
   for (const auto& c : cases) {
     InstallBoard(kGivens);
-    Sudoku::KeyboardMode = false;
+    Sudoku::State.KeyboardMode = false;
     Sudoku::InitSave();
     for (int k = 0; k < c.undoSteps + c.redoSteps; ++k) {
       Sq(1, 1).Small.Set(k + 1, 1);
       Sudoku::IncSave();
     }
     for (int k = 0; k < c.redoSteps; ++k) Sudoku::bnPuzzAction(PuzzUndo);
-    Sudoku::KeyboardMode = c.keyboard;
+    Sudoku::State.KeyboardMode = c.keyboard;
     if (c.full) FillAllBut({}), Sq(3, 4).Value = 1;  // right or wrong alike
-    Sudoku::CheckMode = c.check;
+    Sudoku::State.CheckMode = c.check;
     Sudoku::SetButtons();
     EXPECT_EQ(Ui().puzzEnabled[PuzzSolve], c.solve);
     EXPECT_EQ(Ui().puzzEnabled[PuzzCheck], c.checkBtn);
@@ -290,7 +290,7 @@ TEST_F(ActionsTest, DamagedValuesNeverCrashTheActions) {
   EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzCheck));
   EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzSolve));
   EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzRestart));
-  Sudoku::KeyboardMode = true;
+  Sudoku::State.KeyboardMode = true;
   EXPECT_NO_THROW(Sudoku::bnModeAction(ModeMouse));
 }
 
