@@ -7,16 +7,22 @@
 #include "engines/sums/KakuroInfo.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiFile.h"
+#include "play/futoshiki/FutoshikiPrint.h"
 #include "play/futoshiki/FutoshikiSizes.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonFile.h"
 #include "play/hexagon/HexagonSizes.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroFile.h"
 #include "play/kakuro/KakuroSizes.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuFile.h"
+#include "play/sudoku/SudokuPrint.h"
 #include "play/sudoku/SudokuSizes.h"
 #include "shell/Pictures.h"
 #include "shell/pages/Hints.h"
@@ -104,15 +110,8 @@ constexpr Kind kSudoku{
     .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
     .state = &SudokuCreate::SudokuInfo.State,
-    .finished = Sudoku::Finished,
+    .ops = &Sudoku::Ops,
     .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
-    .bnModeAction = Sudoku::bnModeAction,
-    .bnPuzzAction = Sudoku::bnPuzzAction,
-    .IncSave = Sudoku::IncSave,
-    .InitClick = Sudoku::InitClick,
-    .InitSave = Sudoku::InitSave,
-    .ReClick = Sudoku::ReClick,
-    .SetButtons = Sudoku::SetButtons,
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
     .Update = &wndMain::UpdateSudoku,
@@ -151,15 +150,8 @@ constexpr Kind kKakuro{
     .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
     .state = &KakuroCreate::KakuroInfo.State,
-    .finished = Kakuro::Finished,
+    .ops = &Kakuro::Ops,
     .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
-    .bnModeAction = Kakuro::bnModeAction,
-    .bnPuzzAction = Kakuro::bnPuzzAction,
-    .IncSave = Kakuro::IncSave,
-    .InitClick = Kakuro::InitClick,
-    .InitSave = Kakuro::InitSave,
-    .ReClick = Kakuro::ReClick,
-    .SetButtons = Kakuro::SetButtons,
     .WriteToFile = Kakuro::WriteToFile,
     .ReadFromFile = Kakuro::ReadFromFile,
     .Update = &wndMain::UpdateKakuro,
@@ -201,15 +193,8 @@ constexpr Kind kFutoshiki{
     .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
     .state = &FutoshikiCreate::FutoshikiInfo.State,
-    .finished = Futoshiki::Finished,
+    .ops = &Futoshiki::Ops,
     .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
-    .bnModeAction = Futoshiki::bnModeAction,
-    .bnPuzzAction = Futoshiki::bnPuzzAction,
-    .IncSave = Futoshiki::IncSave,
-    .InitClick = Futoshiki::InitClick,
-    .InitSave = Futoshiki::InitSave,
-    .ReClick = Futoshiki::ReClick,
-    .SetButtons = Futoshiki::SetButtons,
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
     .Update = &wndMain::UpdateFutoshiki,
@@ -247,15 +232,8 @@ constexpr Kind kHexagon{
     .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
     .state = &HexagonCreate::HexagonInfo.State,
-    .finished = Hexagon::Finished,
+    .ops = &Hexagon::Ops,
     .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
-    .bnModeAction = Hexagon::bnModeAction,
-    .bnPuzzAction = Hexagon::bnPuzzAction,
-    .IncSave = Hexagon::IncSave,
-    .InitClick = Hexagon::InitClick,
-    .InitSave = Hexagon::InitSave,
-    .ReClick = Hexagon::ReClick,
-    .SetButtons = Hexagon::SetButtons,
     .WriteToFile = Hexagon::WriteToFile,
     .ReadFromFile = Hexagon::ReadFromFile,
     .Update = &wndMain::UpdateHexagon,
@@ -300,8 +278,7 @@ const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSud
 const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
-  return k.name && k.title && k.playState && k.elapsed && k.state && k.finished && k.difficulty && k.bnModeAction &&
-         k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick && k.SetButtons && k.WriteToFile &&
+  return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
          k.ReadFromFile && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
          k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
          k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&

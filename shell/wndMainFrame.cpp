@@ -75,7 +75,7 @@ void ShowHintsOf(wndMain& w, std::int32_t kind) {
   const platform::Picture& picture = k->picture();
   w.CanvasInstruct->SetWidth(picture.Width());
   w.CanvasInstruct->SetHeight(picture.Height());
-  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->InitClick();
+  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->InitClick();
   for (auto& section : w.Lines)
     for (auto& row : section) row = "=";
   w.LinesIdx = 0;
@@ -99,7 +99,7 @@ void wndMain::Pages_Open() {
   for (int i = 0; i < shell::kKindCount; ++i) {
     const Kind& k = *shell::AllKinds()[i];
     k.playState->SelectedRow = -1;
-    k.InitSave();
+    k.ops->InitSave();
     Probe((std::string(k.name) + ".InitSave").c_str());
   }
   g_rnd = std::make_unique<platform::Random>();
@@ -376,7 +376,7 @@ void wndMain::StartTimer() {
   // A puzzle that is done with keeps its clock stopped and " Solved" in
   // place of Pause, whoever asks for the clock (a page switch, the end of a
   // dialog).
-  if (k->finished()) {
+  if (k->ops->Finished()) {
     StopTimer();
     AllbnPause->SetVisible(false);
     AllCompleted->SetVisible(true);
@@ -429,7 +429,7 @@ void wndMain::StopTimer() {
 void wndMain::PuzzleTimer_Action() {
   const Kind* k = KindOf(ThisScreen);
   // A tick still on its way when the puzzle was finished counts nothing.
-  if (!k || k->finished()) return;
+  if (!k || k->ops->Finished()) return;
   shell::ClockTimer c = ReadTimer(*PuzzleTimer);
   if (!shell::ClockTick(c, *k->elapsed, *k->state)) return;
   if (PuzzleTimer->Period() != c.periodMs) PuzzleTimer->SetPeriod(c.periodMs);
@@ -571,24 +571,24 @@ void wndMain::ClickAllbnResume() {
   StartTimer();
   (this->*k->canvas)->Refresh();
   EnableAll();
-  k->ReClick();
-  k->SetButtons();
+  k->ops->ReClick();
+  k->ops->SetButtons();
 }
 
 void wndMain::ClickAllbnMode(std::int32_t index) {
   // While paused nothing changes the board, whatever a relayout left enabled.
   if (Paused(ThisScreen)) return;
   if (const Kind* k = KindOf(ThisScreen)) {
-    k->bnModeAction(index);
-    k->IncSave();
+    k->ops->bnModeAction(index);
+    k->ops->IncSave();
   }
 }
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
   const Kind* k = KindOf(ThisScreen);
   if (!k || k->playState->Paused) return;
-  k->bnPuzzAction(index);
-  if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
+  k->ops->bnPuzzAction(index);
+  if (index == PuzzSolve || index == PuzzPencilmarks) k->ops->IncSave();
 }
 
 void wndMain::ClickAllbnSave() {
@@ -604,8 +604,8 @@ void wndMain::ClickAllbnLoad() {
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
     (this->*k->Update)();
-    k->InitClick();
-    k->InitSave();
+    k->ops->InitClick();
+    k->ops->InitSave();
     // The clock as the loaded puzzle has it: stopped when it comes finished.
     StartTimer();
     (this->*k->canvas)->Refresh();

@@ -13,6 +13,9 @@
 
 namespace Futoshiki {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using FutoshikiCreate::FutoshikiInfo;
@@ -49,18 +52,7 @@ using Play = play::BoardPlay<Kind>;
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-int CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void bnModeAction(int mode) { Play::bnModeAction(mode); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-void bnPuzzAction(int index) { Play::bnPuzzAction(index); }
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 int BoardSize() {
   const int lastRow = FutoshikiInfo.LastRow;
@@ -110,7 +102,7 @@ void ClickCanvas(int x, int y) {
       if (!contextual) {
         sq.Value = static_cast<std::int8_t>(code);
         entryChanged = true;
-        filledBoard = CheckFilled() == 0;
+        filledBoard = Play::CheckFilled() == 0;
       } else {
         play::ToggleMark(sq, code);
       }

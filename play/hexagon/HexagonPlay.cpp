@@ -19,6 +19,9 @@
 
 namespace Hexagon {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using HexagonCreate::HexagonInfo;
@@ -200,27 +203,27 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
+namespace {
 
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-
-void bnModeAction(std::int32_t index) {
+void ModeAction(std::int32_t index) {
   Play::bnModeAction(index);
   View::RefreshPoss();
 }
 
-void bnPuzzAction(std::int32_t index) {
+void PuzzAction(std::int32_t index) {
   Play::bnPuzzAction(index);
   if (index != PuzzCheck) View::RefreshPoss();
 }
+
+}  // namespace
+
+const play::PlayOperations Ops = [] {
+  play::PlayOperations ops = Play::Operations(ClickCanvas);
+  // The possibilities list follows a mode switch and a puzzle action.
+  ops.bnModeAction = ModeAction;
+  ops.bnPuzzAction = PuzzAction;
+  return ops;
+}();
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (State.Paused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;

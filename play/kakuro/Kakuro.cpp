@@ -17,6 +17,9 @@
 
 namespace Kakuro {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using KakuroCreate::KakuroInfo;
@@ -150,7 +153,7 @@ void Kind::Pencilmarks() {
       if (sq.Number > 0) ApplyTotal(r, c, true, SetPossStrs(r, c, true));
       if (sq.DownTotal > 0) ApplyTotal(r, c, false, SetPossStrs(r, c, false));
     }
-  Kakuro::ReClick();
+  Play::ReClick();
 }
 
 // The squares a repaint covers, in rows and columns.
@@ -202,27 +205,27 @@ bool Playable() {
          KakuroInfo.LastCol <= MaxLastCol;
 }
 
-void SetButtons() { Play::SetButtons(); }
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-bool Finished() { return Play::Finished(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
+namespace {
 
-void bnModeAction(std::int32_t index) {
+void ModeAction(std::int32_t index) {
   Play::bnModeAction(index);
   View::RefreshPoss();
 }
 
-void bnPuzzAction(std::int32_t index) {
+void PuzzAction(std::int32_t index) {
   Play::bnPuzzAction(index);
   View::RefreshPoss();
 }
 
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
+}  // namespace
+
+const play::PlayOperations Ops = [] {
+  play::PlayOperations ops = Play::Operations(ClickCanvas);
+  // The possibilities list follows a mode switch and a puzzle action.
+  ops.bnModeAction = ModeAction;
+  ops.bnPuzzAction = PuzzAction;
+  return ops;
+}();
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (State.Paused || !Playable()) return;
@@ -291,7 +294,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
       play::ToggleMark(sq, d);
     } else {
       sq.Value = static_cast<std::int8_t>(d);
-      if (CheckFilled() == 0) full = true;
+      if (Play::CheckFilled() == 0) full = true;
     }
     if (hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
     box.Add(row, col);

@@ -44,6 +44,7 @@
 #include "play/shared/FrameCodes.h"
 #include "play/shared/KeyEntry.h"
 #include "play/shared/Navigation.h"
+#include "play/shared/PlayOperations.h"
 #include "play/shared/PlayState.h"
 #include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
@@ -501,6 +502,27 @@ struct BoardPlay {
       }
       Press(Kind::State.SelectedRow, Kind::State.SelectedCol, Aim::Again);
     }
+  }
+
+  // ---- the kind's operations -------------------------------------------
+
+  // The operations of the kind's play, its own board press among them.
+  static constexpr PlayOperations Operations(void (*clickCanvas)(std::int32_t, std::int32_t)) {
+    return PlayOperations{
+        .InitSave = InitSave,
+        .IncSave = IncSave,
+        .InitClick = InitClick,
+        .ReClick = ReClick,
+        .SetButtons = SetButtons,
+        .Finished = Finished,
+        .bnModeAction = bnModeAction,
+        .bnPuzzAction = bnPuzzAction,
+        .RestoreKeyField = RestoreKeyField,
+        .ClickCanvas = clickCanvas,
+        .CheckFilled = CheckFilled,
+        .KeyTextChanged = KeyTextChanged,
+        .KeyDown = KeyDown,
+    };
   }
 };
 

@@ -12,6 +12,9 @@
 
 namespace Sudoku {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 // What the shared board play needs of Sudoku: 9 x 9 squares with 3 x 3
@@ -45,18 +48,7 @@ int Cell() { return Kind::Pitch(); }
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void bnModeAction(std::int32_t index) { Play::bnModeAction(index); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-void bnPuzzAction(std::int32_t index) { Play::bnPuzzAction(index); }
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 // ---- presses ------------------------------------------------------------
 
@@ -95,7 +87,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     if (!contextual) {
       sq.Value = static_cast<std::int8_t>(d);
       entryChanged = true;
-      filled = CheckFilled();
+      filled = Play::CheckFilled();
     } else {
       play::ToggleMark(sq, d);
     }

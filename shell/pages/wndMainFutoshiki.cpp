@@ -23,14 +23,14 @@ void wndMain::FutCanvas_Paint(platform::Graphics& g) {
 }
 
 bool wndMain::FutCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Futoshiki::ClickCanvas(x, y);
-  Futoshiki::IncSave();
+  Futoshiki::Ops.ClickCanvas(x, y);
+  Futoshiki::Ops.IncSave();
   return false;
 }
 
-void wndMain::FutEdKey_TextChange() { Futoshiki::KeyTextChanged(); }
+void wndMain::FutEdKey_TextChange() { Futoshiki::Ops.KeyTextChanged(); }
 
-bool wndMain::FutEdKey_KeyDown(const std::string& key) { return Futoshiki::KeyDown(key); }
+bool wndMain::FutEdKey_KeyDown(const std::string& key) { return Futoshiki::Ops.KeyDown(key); }
 
 void wndMain::FutbnResume_Action() { ClickAllbnResume(); }
 
@@ -83,14 +83,14 @@ void wndMain::UpdateFutoshiki() {
   }
 
   const bool savedCheck = State.CheckMode;
-  RestoreKeyField(place.laidOut);
+  Ops.RestoreKeyField(place.laidOut);
 
   SetTitle(WindowTitle(info.Difficulty, info.LastRow));
 
   if (place.laidOut) {
-    CheckFilled();
-    ReClick();
+    Ops.CheckFilled();
+    Ops.ReClick();
   }
-  SetButtons();
+  Ops.SetButtons();
   State.CheckMode = savedCheck;
 }

@@ -20,14 +20,14 @@ void wndMain::HexCanvas_Paint(platform::Graphics& g) {
 }
 
 bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Hexagon::ClickCanvas(x, y);
-  Hexagon::IncSave();
+  Hexagon::Ops.ClickCanvas(x, y);
+  Hexagon::Ops.IncSave();
   return false;
 }
 
-void wndMain::HexEdKey_TextChange() { Hexagon::KeyTextChanged(); }
+void wndMain::HexEdKey_TextChange() { Hexagon::Ops.KeyTextChanged(); }
 
-bool wndMain::HexEdKey_KeyDown(const std::string& key) { return Hexagon::KeyDown(key); }
+bool wndMain::HexEdKey_KeyDown(const std::string& key) { return Hexagon::Ops.KeyDown(key); }
 
 void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
 
@@ -81,16 +81,16 @@ void wndMain::UpdateHexagon() {
   }
 
   const bool savedCheck = State.CheckMode;
-  RestoreKeyField(laidOut);
+  Ops.RestoreKeyField(laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   CreateHexBack();
   if (laidOut) {
-    ReClick();
-    CheckFilled();
+    Ops.ReClick();
+    Ops.CheckFilled();
   }
   HexCanvas->Refresh();
   CanvasPoss->Refresh();
-  SetButtons();
+  Ops.SetButtons();
   // While paused nothing may change the hidden board: the buttons stay off.
   if (State.Paused) DisableAll();
   State.CheckMode = savedCheck;

@@ -21,14 +21,14 @@ void wndMain::KakCanvas_Paint(platform::Graphics& g) {
 }
 
 bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Kakuro::ClickCanvas(x, y);
-  Kakuro::IncSave();
+  Kakuro::Ops.ClickCanvas(x, y);
+  Kakuro::Ops.IncSave();
   return false;
 }
 
-void wndMain::KakEdKey_TextChange() { Kakuro::KeyTextChanged(); }
+void wndMain::KakEdKey_TextChange() { Kakuro::Ops.KeyTextChanged(); }
 
-bool wndMain::KakEdKey_KeyDown(const std::string& key) { return Kakuro::KeyDown(key); }
+bool wndMain::KakEdKey_KeyDown(const std::string& key) { return Kakuro::Ops.KeyDown(key); }
 
 void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
 
@@ -76,19 +76,19 @@ void wndMain::UpdateKakuro() {
   PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
 
   const bool savedCheck = State.CheckMode;
-  RestoreKeyField(place.laidOut);
+  Ops.RestoreKeyField(place.laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   if (place.laidOut) {
     CreateKakBack();
-    ReClick();
-    CheckFilled();
+    Ops.ReClick();
+    Ops.CheckFilled();
   } else {
     KakBack.reset();
     KakBackG = nullptr;
   }
   KakCanvas->Refresh();
   CanvasPoss->Refresh();
-  SetButtons();
+  Ops.SetButtons();
   State.CheckMode = savedCheck;
 }
 

@@ -26,14 +26,14 @@ void wndMain::SudCanvas_Paint(platform::Graphics& g) {
 }
 
 bool wndMain::SudCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Sudoku::ClickCanvas(x, y);
-  Sudoku::IncSave();
+  Sudoku::Ops.ClickCanvas(x, y);
+  Sudoku::Ops.IncSave();
   return false;
 }
 
-void wndMain::SudEdKey_TextChange() { Sudoku::KeyTextChanged(); }
+void wndMain::SudEdKey_TextChange() { Sudoku::Ops.KeyTextChanged(); }
 
-bool wndMain::SudEdKey_KeyDown(const std::string& key) { return Sudoku::KeyDown(key); }
+bool wndMain::SudEdKey_KeyDown(const std::string& key) { return Sudoku::Ops.KeyDown(key); }
 
 void wndMain::SudbnResume_Action() { ClickAllbnResume(); }
 
@@ -77,14 +77,14 @@ void wndMain::UpdateSudoku() {
       play::MeasureKeyTables(SudCanvasSizer->GetGraphics(), sizes, SudEdKey ? SudEdKey->Width() : c - 7, c - 6,
                              Sudoku::State.NumFont, Sudoku::State.EdHeight);
   }
-  Sudoku::RestoreKeyField(place.cell >= 1);
+  Sudoku::Ops.RestoreKeyField(place.cell >= 1);
 
   const std::int8_t diff = SudokuCreate::SudokuInfo.Difficulty;
   SetTitle(std::string("Velmor Number Dodoraz : ") +
            (diff == 0 ? "Easy Sudoku  " : diff == 1 ? "Medium Sudoku  " : "Hard Sudoku  "));
 
-  Sudoku::CheckFilled();
-  Sudoku::ReClick();
-  Sudoku::SetButtons();
+  Sudoku::Ops.CheckFilled();
+  Sudoku::Ops.ReClick();
+  Sudoku::Ops.SetButtons();
   Sudoku::State.CheckMode = savedCheck;
 }

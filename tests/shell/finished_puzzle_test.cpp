@@ -115,12 +115,11 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
   void Push(int action) { w->AllbnPuzz[std::size_t(action)]->Push(); }
 
   bool SolvedShown() const {
-    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() &&
-           K().finished();
+    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() && K().ops->Finished();
   }
   bool Playing() const {
     return !w->AllCompleted->Visible() && w->AllbnPause->Visible() && w->PuzzleTimer->Running() &&
-           *K().state == records::StatePlaying && !K().finished();
+           *K().state == records::StatePlaying && !K().ops->Finished();
   }
 
   void Save(const std::string& name) {
@@ -219,7 +218,7 @@ TEST_P(FinishedPuzzle, CompletedByThePlayerStaysFinished) {
   w->AllbnMode[ModeKeyboard]->Push();
   const int digit = FillKind(GetParam());
   ASSERT_GE(digit, 1);
-  K().InitClick();  // the only empty square is the first one now
+  K().ops->InitClick();  // the only empty square is the first one now
   platform::EditField* key = w->*K().key;
   ASSERT_TRUE(key->Visible());
   key->SetText(std::to_string(digit));

@@ -54,7 +54,7 @@ inline void InstallBoard(int n, int pitch = 50) {
   View::DetachedModel() = View::Detached{};
   View::DetachedModel().canvasWidth = pitch * n;
   View::DetachedModel().timerRunning = true;
-  InitSave();
+  Ops.InitSave();
 }
 
 // Fills every open square with its solution except the listed count of the

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "play/futoshiki/fut_fixture.h"
+#include "play/futoshiki/FutoshikiPrint.h"
 #include "play/futoshiki/FutoshikiRules.h"
 #include "play/futoshiki/FutoshikiValidate.h"
 #include "shell/wndMain.h"
@@ -23,9 +24,9 @@ class FutoshikiPlay : public ::testing::Test {
   // The point of digit d's cell in the box of (row, col) at pitch 50.
   static void PressDigit(int row, int col, int d, bool contextual = false) {
     V().contextual = contextual;
-    ClickCanvas(col * 50 + ((d - 1) % 3) * 13 + 5, row * 50 + ((d - 1) / 3) * 13 + 5);
+    Ops.ClickCanvas(col * 50 + ((d - 1) % 3) * 13 + 5, row * 50 + ((d - 1) / 3) * 13 + 5);
     V().contextual = false;
-    IncSave();
+    Ops.IncSave();
   }
   static std::set<int> MarksOf(int r, int c) {
     std::set<int> out;
@@ -50,8 +51,8 @@ TEST_F(FutoshikiPlay, FillEraseAndToggleMarks) {
   EXPECT_EQ(State.ThisSaveIdx, 4);
   // A left click in the gap below a filled square without a sign is no erase.
   PressDigit(1, 2, 2);
-  ClickCanvas(2 * 50 + 10, 1 * 50 + 45);
-  IncSave();
+  Ops.ClickCanvas(2 * 50 + 10, 1 * 50 + 45);
+  Ops.IncSave();
   EXPECT_EQ(State.Puzzle[1][2].Value, 2);
 }
 
@@ -80,8 +81,8 @@ TEST_F(FutoshikiPlay, PressesThatChangeNothingRecordNoStep) {
     PressDigit(2, 3, d);
     PressDigit(2, 3, d, true);
   }
-  ClickCanvas(2 * 50 + 45, 2 * 50 + 45);  // the corner between the gaps
-  IncSave();
+  Ops.ClickCanvas(2 * 50 + 45, 2 * 50 + 45);  // the corner between the gaps
+  Ops.IncSave();
   PressDigit(1, 1, 1);  // inside a given's box
   State.Paused = true;
   PressDigit(2, 3, 1);
@@ -99,9 +100,9 @@ TEST_F(FutoshikiPlay, SignPressPrunesBothSquaresAndIsOneStep) {
   for (int d : {1, 2, 4}) PressDigit(0, 2, d, true);
   const int steps = State.ThisSaveIdx;
   V().contextual = true;  // either button prunes
-  ClickCanvas(50 + 45, 10);
+  Ops.ClickCanvas(50 + 45, 10);
   V().contextual = false;
-  IncSave();
+  Ops.IncSave();
   EXPECT_EQ(MarksOf(0, 1), (std::set<int>{1, 3}));
   EXPECT_EQ(MarksOf(0, 2), (std::set<int>{2, 4}));
   EXPECT_EQ(State.Puzzle[0][1].ThisText.Get(), "13");
@@ -110,8 +111,8 @@ TEST_F(FutoshikiPlay, SignPressPrunesBothSquaresAndIsOneStep) {
   State.Puzzle[1][1].AcrossArrow = ArrowGreater;  // given 3 > (1, 2)
   PressDigit(1, 2, 3, true);
   PressDigit(1, 2, 2, true);
-  ClickCanvas(50 + 42, 50 + 20);
-  IncSave();
+  Ops.ClickCanvas(50 + 42, 50 + 20);
+  Ops.IncSave();
   EXPECT_EQ(MarksOf(1, 2), (std::set<int>{2}));
   EXPECT_EQ(State.SelectedRow, 1);
   EXPECT_EQ(State.SelectedCol, 1);
@@ -124,8 +125,8 @@ TEST_F(FutoshikiPlay, EdgeSignFromADamagedFileIsInert) {
   PressDigit(2, 4, 2, true);
   PressDigit(4, 2, 2, true);
   const Board before = State.Puzzle;
-  ClickCanvas(4 * 50 + 45, 2 * 50 + 10);
-  ClickCanvas(2 * 50 + 10, 4 * 50 + 45);
+  Ops.ClickCanvas(4 * 50 + 45, 2 * 50 + 10);
+  Ops.ClickCanvas(2 * 50 + 10, 4 * 50 + 45);
   EXPECT_EQ(State.Puzzle, before);
 }
 
@@ -169,15 +170,15 @@ TEST_F(FutoshikiPlay, UndoRingStartsAtOneAndStoresOnlyTheBoard) {
   EXPECT_EQ(State.ThisSaveIdx, 2);
   EXPECT_EQ(State.SavePuzzle[2][7][7].Value, 42);
   EXPECT_TRUE(V().puzzEnabled[PuzzUndo]);
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.Puzzle[0][1].Value, -1);
   EXPECT_FALSE(V().puzzEnabled[PuzzUndo]);
   EXPECT_TRUE(V().puzzEnabled[PuzzRedo]);
   // Undo at the oldest step and Redo at the newest do nothing.
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.ThisSaveIdx, 1);
-  bnPuzzAction(PuzzRedo);
-  bnPuzzAction(PuzzRedo);
+  Ops.bnPuzzAction(PuzzRedo);
+  Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(State.ThisSaveIdx, 2);
   EXPECT_EQ(State.Puzzle[0][1].Value, 2);
 }
@@ -189,13 +190,13 @@ TEST_F(FutoshikiPlay, UndoNeverReachesAbandonedSteps) {
   auto record = [](const std::string& tag, int k) {
     State.Puzzle[0][3].ThisText.Set(tag);
     State.Puzzle[0][1].Small.Set(1, static_cast<std::int8_t>((k + 1) % 2));
-    IncSave();
+    Ops.IncSave();
   };
   for (int k = 2; k <= 1500; ++k) record(std::to_string(k), k);
   ASSERT_EQ(State.ThisSaveIdx, 1500);
   EXPECT_EQ(State.MinSaveIdx, 501);
   EXPECT_EQ(State.IdxSaveIdx, 500);
-  for (int i = 0; i < 900; ++i) bnPuzzAction(PuzzUndo);
+  for (int i = 0; i < 900; ++i) Ops.bnPuzzAction(PuzzUndo);
   ASSERT_EQ(State.ThisSaveIdx, 600);
   record("new", 601);
   EXPECT_EQ(State.ThisSaveIdx, 601);
@@ -203,11 +204,11 @@ TEST_F(FutoshikiPlay, UndoNeverReachesAbandonedSteps) {
   EXPECT_EQ(State.MinSaveIdx, 501);
   // Undo walks back through 600 .. 501 and stops there.
   for (int expected = 600; expected >= 501; --expected) {
-    bnPuzzAction(PuzzUndo);
+    Ops.bnPuzzAction(PuzzUndo);
     ASSERT_EQ(State.Puzzle[0][3].ThisText.Get(), std::to_string(expected));
   }
   EXPECT_FALSE(V().puzzEnabled[PuzzUndo]);
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.ThisSaveIdx, 501);
   EXPECT_EQ(State.Puzzle[0][3].ThisText.Get(), "501");
 }
@@ -222,7 +223,7 @@ TEST_F(FutoshikiPlay, RestartKeepsTheUndoHistory) {
   FutoshikiCreate::FutoshikiInfo.Elapsed = 77;
   FutoshikiCreate::FutoshikiInfo.State = records::StateRevealed;
   V().timerRunning = false;
-  bnPuzzAction(PuzzRestart);
+  Ops.bnPuzzAction(PuzzRestart);
   EXPECT_FALSE(State.CheckMode);
   EXPECT_EQ(State.Puzzle[0][1].Value, -1);
   EXPECT_TRUE(MarksOf(2, 0).empty());
@@ -234,17 +235,17 @@ TEST_F(FutoshikiPlay, RestartKeepsTheUndoHistory) {
   EXPECT_EQ(State.MaxSaveIdx, 4);
   EXPECT_TRUE(V().puzzEnabled[PuzzUndo]);
   // An Undo right after Restart restores the step before the last one.
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.ThisSaveIdx, 3);
   EXPECT_EQ(State.Puzzle[0][1].Value, 2);
   EXPECT_EQ(State.Puzzle[0][2].Value, 3);
   EXPECT_TRUE(MarksOf(2, 0).empty());
   // Restart, then one press: recorded after the last step before Restart.
-  bnPuzzAction(PuzzRedo);
-  bnPuzzAction(PuzzRestart);
+  Ops.bnPuzzAction(PuzzRedo);
+  Ops.bnPuzzAction(PuzzRestart);
   PressDigit(3, 2, 1, true);
   EXPECT_EQ(State.ThisSaveIdx, 5);
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.Puzzle[0][1].Value, 2);
   EXPECT_EQ(MarksOf(2, 0), (std::set<int>{4}));
 }
@@ -252,23 +253,23 @@ TEST_F(FutoshikiPlay, RestartKeepsTheUndoHistory) {
 TEST_F(FutoshikiPlay, SolveCheckAndPencilmarks) {
   futtest::InstallBoard(7);
   PressDigit(0, 1, 4, true);
-  bnPuzzAction(PuzzCheck);
+  Ops.bnPuzzAction(PuzzCheck);
   EXPECT_TRUE(State.CheckMode);
   EXPECT_FALSE(V().puzzEnabled[PuzzCheck]);
-  bnPuzzAction(PuzzPencilmarks);
-  IncSave();
+  Ops.bnPuzzAction(PuzzPencilmarks);
+  Ops.IncSave();
   // (0, 1) had a mark: kept, less the digits of its row and column.
   EXPECT_EQ(MarksOf(0, 1), (std::set<int>{4}));
   // (0, 3) had none: 1..7 less the given 7 at (3, 3) in its column.
   EXPECT_EQ(MarksOf(0, 3), (std::set<int>{1, 2, 3, 4, 5, 6}));
   State.KeyboardMode = true;
   const Board before = State.Puzzle;
-  bnPuzzAction(PuzzPencilmarks);
+  Ops.bnPuzzAction(PuzzPencilmarks);
   EXPECT_EQ(State.Puzzle, before);
   State.KeyboardMode = false;
 
-  bnPuzzAction(PuzzSolve);
-  IncSave();
+  Ops.bnPuzzAction(PuzzSolve);
+  Ops.IncSave();
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(State.Puzzle[r][c].Value, State.Puzzle[r][c].Solution);
   EXPECT_EQ(MarksOf(0, 1), (std::set<int>{4}));  // marks stay stored
@@ -278,7 +279,7 @@ TEST_F(FutoshikiPlay, SolveCheckAndPencilmarks) {
   EXPECT_EQ(State.SelectedRow, -1);
   // Undo after Solve takes the board back but the puzzle stays revealed:
   // the clock stays stopped and the note stays.
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.Puzzle[0][1].Value, -1);
   EXPECT_TRUE(V().completedShown);
   EXPECT_FALSE(V().timerRunning);
@@ -292,15 +293,15 @@ TEST_F(FutoshikiPlay, ModeSwitchRoundTripsTexts) {
   State.Puzzle[0][2].ThisText.Set("4");
   State.Puzzle[0][2].Value = 4;  // a one-character text is the value
   State.Puzzle[0][3].ThisText.Set("35");
-  bnModeAction(ModeMouse);
-  IncSave();
+  Ops.bnModeAction(ModeMouse);
+  Ops.IncSave();
   EXPECT_FALSE(State.KeyboardMode);
   EXPECT_EQ(MarksOf(0, 1), (std::set<int>{2, 7}));
   EXPECT_EQ(MarksOf(0, 3), (std::set<int>{3, 5}));
   EXPECT_EQ(State.Puzzle[0][2].Value, 4);
   EXPECT_TRUE(V().puzzEnabled[PuzzPencilmarks]);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   EXPECT_EQ(State.Puzzle[0][1].ThisText.Get(), "27");
   EXPECT_EQ(State.Puzzle[0][3].ThisText.Get(), "35");
   EXPECT_EQ(State.Puzzle[1][1].ThisText.Get(), std::to_string(State.Puzzle[1][1].Solution));
@@ -310,11 +311,11 @@ TEST_F(FutoshikiPlay, ModeSwitchRoundTripsTexts) {
   // no step is recorded.
   State.Puzzle[0][3].ThisText.Set("1");
   const int steps = State.ThisSaveIdx;
-  IncSave();
+  Ops.IncSave();
   const int afterTyping = State.ThisSaveIdx;
   EXPECT_EQ(afterTyping, steps + 1);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   EXPECT_EQ(State.ThisSaveIdx, afterTyping);
   EXPECT_EQ(State.Puzzle[0][3].ThisText.Get(), "1");
   EXPECT_EQ(MarksOf(0, 3), (std::set<int>{3, 5}));
@@ -322,8 +323,8 @@ TEST_F(FutoshikiPlay, ModeSwitchRoundTripsTexts) {
 
 TEST_F(FutoshikiPlay, KeyboardSevenOnFiveByFiveAndTabWrap) {
   futtest::InstallBoard(5);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   // Nothing was selected: the first empty square is pressed.
   EXPECT_EQ(State.SelectedRow, 0);
   EXPECT_EQ(State.SelectedCol, 0);
@@ -331,8 +332,8 @@ TEST_F(FutoshikiPlay, KeyboardSevenOnFiveByFiveAndTabWrap) {
   EXPECT_EQ(V().keyLeft, 4);
   EXPECT_EQ(V().keyTop, (40 - 22) / 2);
   // "0" is swallowed, "7" reaches the field whatever N.
-  EXPECT_TRUE(KeyDown("0"));
-  EXPECT_FALSE(KeyDown("7"));
+  EXPECT_TRUE(Ops.KeyDown("0"));
+  EXPECT_FALSE(Ops.KeyDown("7"));
   View::KeySetText("7");
   EXPECT_EQ(State.Puzzle[0][0].Value, 7);
   EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "7");
@@ -340,12 +341,12 @@ TEST_F(FutoshikiPlay, KeyboardSevenOnFiveByFiveAndTabWrap) {
   // Tab from (2, 4) goes on at (3, 0); from (4, 4) at (0, 1) (the first empty).
   State.SelectedRow = 2;
   State.SelectedCol = 4;
-  EXPECT_TRUE(KeyDown(std::string(1, '\t')));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, '\t')));
   EXPECT_EQ(State.SelectedRow, 3);
   EXPECT_EQ(State.SelectedCol, 0);
   State.SelectedRow = 4;
   State.SelectedCol = 4;
-  EXPECT_TRUE(KeyDown(std::string(1, '\t')));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, '\t')));
   EXPECT_EQ(State.SelectedRow, 0);
   EXPECT_EQ(State.SelectedCol, 1);
   // Typing "2" after "7" empties the square again.
@@ -356,13 +357,13 @@ TEST_F(FutoshikiPlay, KeyboardSevenOnFiveByFiveAndTabWrap) {
 
 TEST_F(FutoshikiPlay, TypingWithNothingSelectedChangesNothing) {
   futtest::InstallBoard(5);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   PressDigit(0, 1, 2);  // selects (0, 1)
   State.SelectedRow = records::SelectNone;
   const Board before = State.Puzzle;
   View::KeySetText("3");
-  EXPECT_TRUE(KeyDown(std::string(1, '\t')));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, '\t')));
   EXPECT_EQ(State.Puzzle, before);
   EXPECT_FALSE(V().keyVisible);
 }
@@ -373,7 +374,7 @@ TEST_F(FutoshikiPlay, ReClickOnA400PixelCanvas) {
   State.SelectedRow = 2;
   State.SelectedCol = 3;
   State.CheckMode = true;
-  ReClick();  // presses (243, 163): inside the box of (2, 3)
+  Ops.ReClick();  // presses (243, 163): inside the box of (2, 3)
   EXPECT_EQ(State.SelectedRow, 2);
   EXPECT_EQ(State.SelectedCol, 3);
   EXPECT_FALSE(State.CheckMode);
@@ -382,11 +383,11 @@ TEST_F(FutoshikiPlay, ReClickOnA400PixelCanvas) {
   // Paused: nothing changes. Mouse mode: the field only hides.
   State.Paused = true;
   State.SelectedCol = 1;
-  ReClick();
+  Ops.ReClick();
   EXPECT_EQ(V().keyLeft, 3 * 80 + 4);
   State.Paused = false;
   State.KeyboardMode = false;
-  ReClick();
+  Ops.ReClick();
   EXPECT_FALSE(V().keyVisible);
   EXPECT_EQ(State.SelectedRow, 2);
 }
@@ -409,10 +410,10 @@ TEST_F(FutoshikiPlay, ButtonStates) {
     futtest::InstallBoard(5);
     if (k.fill) futtest::FillAllBut(5, 0);
     for (int i = 0; i < std::abs(k.undoSteps) - 1; ++i) PressDigit(0, 1, 2 + i, true);
-    if (k.undoSteps < 0) bnPuzzAction(PuzzUndo);
+    if (k.undoSteps < 0) Ops.bnPuzzAction(PuzzUndo);
     State.KeyboardMode = k.keyboard;
     State.CheckMode = k.check;
-    SetButtons();
+    Ops.SetButtons();
     EXPECT_EQ(V().puzzEnabled[PuzzSolve], k.solve);
     EXPECT_EQ(V().puzzEnabled[PuzzCheck], k.checkBtn);
     EXPECT_EQ(V().puzzEnabled[PuzzUndo], k.undo);
@@ -428,12 +429,12 @@ TEST_F(FutoshikiPlay, BoardOfNoPlayableSizeIsLeftAlone) {
     FutoshikiCreate::FutoshikiInfo.LastRow = static_cast<std::int8_t>(r);
     FutoshikiCreate::FutoshikiInfo.LastCol = static_cast<std::int8_t>(c);
     const Board before = State.Puzzle;
-    ClickCanvas(10, 10);
-    for (int i = 0; i <= 6; ++i) bnPuzzAction(i);
-    bnModeAction(ModeKeyboard);
-    bnModeAction(ModeMouse);
-    InitSave();
-    EXPECT_EQ(CheckFilled(), 3);
+    Ops.ClickCanvas(10, 10);
+    for (int i = 0; i <= 6; ++i) Ops.bnPuzzAction(i);
+    Ops.bnModeAction(ModeKeyboard);
+    Ops.bnModeAction(ModeMouse);
+    Ops.InitSave();
+    EXPECT_EQ(Ops.CheckFilled(), 3);
     EXPECT_EQ(State.Puzzle, before);
   }
 }

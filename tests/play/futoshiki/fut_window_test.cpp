@@ -31,7 +31,7 @@ class FutoshikiWindow : public ::testing::Test {
   void Install(int n) {
     futtest::InstallBoard(n);
     w->UpdateFutoshiki();
-    InitSave();
+    Ops.InitSave();
   }
   int Pitch() const { return w->FutCanvas->Width() / BoardSize(); }
   wndMain* w = nullptr;
@@ -130,8 +130,8 @@ TEST_F(FutoshikiWindow, MousePressesAndButtons) {
   EXPECT_TRUE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
   EXPECT_TRUE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   EXPECT_TRUE(w->AllbnMode[1]->Value());
   EXPECT_FALSE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
@@ -140,8 +140,8 @@ TEST_F(FutoshikiWindow, MousePressesAndButtons) {
 
 TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
   Install(5);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   ASSERT_TRUE(w->FutEdKey->Visible());
   ASSERT_EQ(State.SelectedRow, 0);
   ASSERT_EQ(State.SelectedCol, 0);
@@ -152,7 +152,7 @@ TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
   EXPECT_EQ(State.Puzzle[0][0].Value, 7);
   EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "7");
   // Under Check the 7 shows a red outline.
-  bnPuzzAction(PuzzCheck);
+  Ops.bnPuzzAction(PuzzCheck);
   auto pic = w->FutCanvas->RenderToPicture();
   const int p = Pitch(), s = p * 4 / 5;
   EXPECT_EQ(pic->Pixel(s / 2, 2), play::kColGiven);
@@ -173,7 +173,7 @@ TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
     futtest::InstallBoard(5);
     FutoshikiCreate::GetDemo(0, Futoshiki::State.Puzzle);
     w->UpdateFutoshiki();
-    InitSave();
+    Ops.InitSave();
     // A few marks to show the pencil cells.
     State.Puzzle[0][0].Small.Set(2, 1);
     State.Puzzle[1][2].Small.Set(4, 1);

@@ -59,7 +59,7 @@ class HexagonPlayTest : public ::testing::Test {
     View::DetachedModel().timerRunning = true;
     hextest::InstallStarter();
     hextest::LayOut(kQ, kH);
-    InitSave();
+    Ops.InitSave();
   }
   void TearDown() override { View::SetDetached(false); }
   static play::DetachedBoard& Ui() { return View::DetachedModel(); }
@@ -67,8 +67,8 @@ class HexagonPlayTest : public ::testing::Test {
   // A press as the canvas's mouse-down makes it: the click, then an undo step.
   static void Press(int x, int y, bool contextual = false) {
     Ui().contextual = contextual;
-    ClickCanvas(x, y);
-    IncSave();
+    Ops.ClickCanvas(x, y);
+    Ops.IncSave();
     Ui().contextual = false;
   }
   static void PressCell(int r, int c, bool contextual = false) {
@@ -269,15 +269,15 @@ TEST_F(HexagonPlayTest, TypingFillsAndEmptiesAndTabMoves) {
   Type("0a7");  // a paste: only digits 1-9 enter
   EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "7");
   EXPECT_EQ(State.Puzzle[2][2].Value, 7);
-  EXPECT_TRUE(KeyDown("0")) << "swallowed";
-  EXPECT_FALSE(KeyDown("4")) << "reaches the field";
+  EXPECT_TRUE(Ops.KeyDown("0")) << "swallowed";
+  EXPECT_FALSE(Ops.KeyDown("4")) << "reaches the field";
   // Tab, with many hexagons empty, visits the empty white hexagons in
   // reading order: (2, 2) holds 7, so from (1, 2) the next is (1, 4).
   PressCell(1, 2);
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyTab)));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyTab)));
   EXPECT_EQ(State.SelectedRow, 1);
   EXPECT_EQ(State.SelectedCol, 4);
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyDown)));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyDown)));
   EXPECT_EQ(State.SelectedRow, 3) << "(2, 4) is grey; (3, 4) below it";
   EXPECT_EQ(State.SelectedCol, 4);
 }
@@ -308,7 +308,7 @@ TEST_F(HexagonPlayTest, CompletionRightAndWrong) {
 }
 
 TEST_F(HexagonPlayTest, PencilmarksAreWhatBothSumsAllow) {
-  bnPuzzAction(PuzzPencilmarks);
+  Ops.bnPuzzAction(PuzzPencilmarks);
   int checked = 0;
   hextest::ForEachWhite([&](int r, int c, TSolveSquare&) {
     const SumPair sums = AcrossDown({r, c});
@@ -331,7 +331,7 @@ TEST_F(HexagonPlayTest, ModeSwitchCarriesNotesOver) {
   // Away from the ring of the starting sum (1, 3).
   Mark(4, 2, "257");
   State.Puzzle[4][7].Value = 6;
-  bnModeAction(ModeKeyboard);
+  Ops.bnModeAction(ModeKeyboard);
   EXPECT_TRUE(State.KeyboardMode);
   EXPECT_EQ(State.Puzzle[4][2].ThisText.Get(), "257");
   EXPECT_EQ(State.Puzzle[4][7].ThisText.Get(), "6");
@@ -340,12 +340,12 @@ TEST_F(HexagonPlayTest, ModeSwitchCarriesNotesOver) {
   EXPECT_EQ(State.Puzzle[2][1].ThisText.Get(), "") << "sum";
   EXPECT_EQ(State.SelectedRow, 1) << "the first empty white hexagon";
   EXPECT_EQ(State.SelectedCol, 2);
-  IncSave();
+  Ops.IncSave();
   EXPECT_EQ(State.ThisSaveIdx, 2) << "a switch is a step";
 
   State.Puzzle[4][2].ThisText.Set("314");
   State.Puzzle[5][4].ThisText.Set("33");
-  bnModeAction(ModeMouse);
+  Ops.bnModeAction(ModeMouse);
   EXPECT_FALSE(State.KeyboardMode);
   EXPECT_EQ(Marks(4, 2), "134");
   EXPECT_EQ(State.Puzzle[4][2].Value, -1);
@@ -375,7 +375,7 @@ TEST_F(HexagonPlayTest, ReselectionByModeAndSelection) {
     State.KeyboardMode = k.keyboard;
     State.SelectedRow = k.row;
     State.SelectedCol = k.col;
-    ReClick();
+    Ops.ReClick();
     EXPECT_EQ(State.SelectedRow, k.wantRow);
     EXPECT_EQ(State.SelectedCol, k.wantCol);
   }
@@ -383,7 +383,7 @@ TEST_F(HexagonPlayTest, ReselectionByModeAndSelection) {
 
 TEST_F(HexagonPlayTest, StartingSelectionPassesOverASumWithoutAWhiteOnItsRight) {
   State.Puzzle[1][4].Colour = ColourGrey;
-  InitClick();
+  Ops.InitClick();
   EXPECT_EQ(State.SelectedRow, 1);
   EXPECT_EQ(State.SelectedCol, 7);
   // Keyboard mode on a full board selects nothing and keeps the selection.
@@ -391,7 +391,7 @@ TEST_F(HexagonPlayTest, StartingSelectionPassesOverASumWithoutAWhiteOnItsRight) 
   hextest::ForEachWhite([](int, int, TSolveSquare& sq) { sq.Value = sq.Number; });
   State.SelectedRow = 5;
   State.SelectedCol = 5;
-  InitClick();
+  Ops.InitClick();
   EXPECT_EQ(State.SelectedRow, 5);
 }
 
@@ -400,24 +400,24 @@ TEST_F(HexagonPlayTest, RestartSolveCheckUndoRedo) {
   PressDigit(5, 1, 3);
   ASSERT_EQ(State.ThisSaveIdx, 3);
   HexagonCreate::HexagonInfo.Elapsed = 99;
-  bnPuzzAction(PuzzRestart);
+  Ops.bnPuzzAction(PuzzRestart);
   EXPECT_EQ(State.Puzzle[4][2].Value, -1);
   EXPECT_EQ(State.Puzzle[5][1].Value, -1);
   EXPECT_EQ(HexagonCreate::HexagonInfo.Elapsed, 0);
   EXPECT_EQ(State.SelectedRow, 1) << "the starting selection";
   EXPECT_EQ(State.ThisSaveIdx, 3) << "the history stays";
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.Puzzle[4][2].Value, 7);
   EXPECT_EQ(State.Puzzle[5][1].Value, -1);
-  bnPuzzAction(PuzzRedo);
+  Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(State.Puzzle[5][1].Value, 3);
 
-  bnPuzzAction(PuzzCheck);
+  Ops.bnPuzzAction(PuzzCheck);
   EXPECT_TRUE(State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  bnPuzzAction(PuzzSolve);
-  IncSave();
+  Ops.bnPuzzAction(PuzzSolve);
+  Ops.IncSave();
   hextest::ForEachWhite([](int r, int c, TSolveSquare& sq) {
     EXPECT_EQ(sq.Value, sq.Number) << r << "," << c;
     EXPECT_EQ(sq.ThisText.Get(), std::to_string(sq.Number));
@@ -437,19 +437,19 @@ TEST_F(HexagonPlayTest, UndoRingWrapsAfterAThousandSteps) {
   EXPECT_EQ(State.MaxSaveIdx, 1005);
   int undos = 0;
   while (Ui().puzzEnabled[PuzzUndo]) {
-    bnPuzzAction(PuzzUndo);
+    Ops.bnPuzzAction(PuzzUndo);
     ++undos;
   }
   EXPECT_EQ(undos, 999);
   EXPECT_EQ(State.ThisSaveIdx, 6);
   EXPECT_EQ(Marks(4, 2), "5") << "step 6 follows five toggles";
-  bnPuzzAction(PuzzUndo);
+  Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.ThisSaveIdx, 6) << "beyond the floor nothing changes";
 }
 
 TEST_F(HexagonPlayTest, SelectingTakesNoStepTypingEntersAtTheNextPress) {
   State.KeyboardMode = true;
-  InitSave();
+  Ops.InitSave();
   const int steps = State.ThisSaveIdx;
   PressCell(2, 2);
   PressCell(3, 1);
@@ -465,15 +465,15 @@ TEST_F(HexagonPlayTest, PauseKeepsTheHiddenBoard) {
   State.Paused = true;
   const Board before = State.Puzzle;
   const int steps = State.ThisSaveIdx;
-  for (int i = 0; i <= 5; ++i) bnPuzzAction(i);
-  bnModeAction(ModeKeyboard);
+  for (int i = 0; i <= 5; ++i) Ops.bnPuzzAction(i);
+  Ops.bnModeAction(ModeKeyboard);
   PressDigit(4, 2, 5);
   // Keys that reach the field anyway change nothing and take the field away.
   State.KeyboardMode = true;
   State.SelectedRow = 4;
   State.SelectedCol = 2;
   Ui().keyVisible = true;
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyTab)));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyTab)));
   Type("7");
   EXPECT_FALSE(Ui().keyVisible);
   State.KeyboardMode = false;

@@ -30,7 +30,7 @@ class HexagonWindow : public ::testing::Test {
     w->Pages->SetValue(PageHexagon);
     hextest::InstallStarter();
     w->UpdateHexagon();
-    InitSave();
+    Ops.InitSave();
   }
   void TearDown() override { State.Paused = false; }
   void Press(int r, int c) {

@@ -305,7 +305,7 @@ class Monkey {
   void RememberClocks() {
     for (int i = 0; i < shell::kKindCount; ++i) {
       const shell::Kind* k = shell::KindAt(i);
-      clocks_[std::size_t(i)] = {Playable(i) && k->finished(), *k->state, *k->elapsed};
+      clocks_[std::size_t(i)] = {Playable(i) && k->ops->Finished(), *k->state, *k->elapsed};
     }
   }
 
@@ -317,7 +317,7 @@ class Monkey {
       if (!was.finished || i == playStarted_) continue;
       const shell::Kind* k = shell::KindAt(i);
       std::string why;
-      if (!k->finished()) why = "is no longer finished";
+      if (!k->ops->Finished()) why = "is no longer finished";
       // Solve may still reveal it; nothing turns it back to playing.
       else if (*k->state != was.state && *k->state != records::StateRevealed)
         why = "changed its state to " + std::to_string(*k->state);
@@ -335,7 +335,7 @@ class Monkey {
     if (w_->ThisBtnIdx != RowSolve) return "";
     const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen);
     if (!k || !Playable(k->index)) return "";
-    const bool paused = k->playState->Paused, finished = k->finished();
+    const bool paused = k->playState->Paused, finished = k->ops->Finished();
     const std::int8_t state = *k->state;
     const bool running = w_->PuzzleTimer->Running();
     if (paused) {

@@ -31,7 +31,7 @@ class HiddenKeyField : public ::testing::Test {
     ASSERT_GE(row, 0);
     ASSERT_TRUE(platform::seams::PressKeys(*w, "4"));
     ASSERT_EQ(Sudoku::State.Puzzle[row][col].ThisText.Get(), "4");
-    Sudoku::IncSave();
+    Sudoku::Ops.IncSave();
   }
   std::string Board() const {
     std::string s;
@@ -93,7 +93,7 @@ TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
   w->FileCommand(KindFutoshiki, RowSolve);
   futtest::InstallBoard(5);
   w->UpdateFutoshiki();
-  Futoshiki::InitSave();
+  Futoshiki::Ops.InitSave();
   ASSERT_TRUE(Futoshiki::State.Puzzle[1][1].Fixed);
   const int p = w->FutCanvas->Width() / 5, s = p * 4 / 5;
   // Mouse mode: a press in the gap right of the given (1, 1) selects it.

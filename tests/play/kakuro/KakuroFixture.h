@@ -80,7 +80,7 @@ class KakuroPlayTest : public ::testing::Test {
     }
     Kakuro::InitPossStrs();
     InstallSmallBoard();
-    Kakuro::InitSave();
+    Kakuro::Ops.InitSave();
   }
   void TearDown() override {
     Kakuro::State.Paused = false;
@@ -93,8 +93,8 @@ class KakuroPlayTest : public ::testing::Test {
   // A press, followed by the undo step as the canvas's handler records it.
   static void PressAt(int x, int y, bool contextual = false) {
     Ui().contextual = contextual;
-    Kakuro::ClickCanvas(x, y);
-    Kakuro::IncSave();
+    Kakuro::Ops.ClickCanvas(x, y);
+    Kakuro::Ops.IncSave();
     Ui().contextual = false;
   }
   // The across (upper-right) or down (lower-left) half of clue square (r, c).
@@ -106,7 +106,7 @@ class KakuroPlayTest : public ::testing::Test {
     PressAt(c * kCell + (d - 1) % 3 * 13 + 4, r * kCell + (d - 1) / 3 * 13 + 4, contextual);
   }
   static void Type(const std::string& text) { Kakuro::View::KeySetText(text); }
-  static bool Key(char code) { return Kakuro::KeyDown(std::string(1, code)); }
+  static bool Key(char code) { return Kakuro::Ops.KeyDown(std::string(1, code)); }
   static std::string Marks(int r, int c) {
     std::string s;
     for (int d = 1; d <= 9; ++d)

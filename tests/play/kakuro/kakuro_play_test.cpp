@@ -59,7 +59,7 @@ TEST_F(KakuroPlayTest, PressesThatAreIgnored) {
     SCOPED_TRACE(c.what);
     SetUp();
     Kakuro::State.KeyboardMode = c.keyboard;
-    Kakuro::InitSave();
+    Kakuro::Ops.InitSave();
     Kakuro::State.CheckMode = true;
     const Kakuro::Board before = Kakuro::State.Puzzle;
     PressAt(c.x, c.y);
@@ -130,7 +130,7 @@ TEST_F(KakuroPlayTest, KeyboardPressShowsBothRunsAndPlacesTheField) {
 
 TEST_F(KakuroPlayTest, TypingEntersMovesAndFilters) {
   Kakuro::State.KeyboardMode = true;
-  Kakuro::InitClick();
+  Kakuro::Ops.InitClick();
   ASSERT_EQ(Kakuro::State.SelectedRow, 1);
   ASSERT_EQ(Kakuro::State.SelectedCol, 1);
   Type("5");
@@ -174,7 +174,7 @@ TEST_F(KakuroPlayTest, CompletionRightAndWrong) {
     if (!right) Sq(1, 1).Value = 8;
     PressClue(3, 0, true);
     PressDigit(3, 3, 3);
-    EXPECT_EQ(Kakuro::CheckFilled(), 0);
+    EXPECT_EQ(Kakuro::Ops.CheckFilled(), 0);
     EXPECT_TRUE(Kakuro::State.CheckMode);
     EXPECT_EQ(Kakuro::State.SelectedRow, -1);
     EXPECT_EQ(Ui().timerRunning, !right);
@@ -186,7 +186,7 @@ TEST_F(KakuroPlayTest, CompletionRightAndWrong) {
   SetUp();
   FillAllBut({{2, 2}});
   Kakuro::State.KeyboardMode = true;
-  Kakuro::InitClick();
+  Kakuro::Ops.InitClick();
   ASSERT_EQ(Kakuro::State.SelectedRow, 2);
   Type("2");
   EXPECT_FALSE(Ui().keyVisible);
@@ -219,7 +219,7 @@ TEST_F(KakuroPlayTest, CheckFilledCountsUpToThree) {
     for (auto [r, col] : c.empty) Sq(r, col).Value = -1;
     Sq(3, 3).ThisText.Set(c.text);
     Kakuro::State.KeyboardMode = c.keyboard;
-    EXPECT_EQ(Kakuro::CheckFilled(), c.result);
+    EXPECT_EQ(Kakuro::Ops.CheckFilled(), c.result);
     EXPECT_EQ(Sq(3, 3).Value, c.value33);
     EXPECT_FALSE(Kakuro::State.CheckMode);
   }
@@ -232,8 +232,8 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
   SetMarks(1, 2, "13");
   Sq(1, 3).Small.Set(4, 5);  // not a mark
   Sq(0, 1).ThisText.Set("x");
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
   EXPECT_TRUE(Kakuro::State.KeyboardMode);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "259");
   EXPECT_EQ(Sq(1, 2).ThisText.Get(), "8");
@@ -249,7 +249,7 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
     int value;
   } back[] = {{3, 3, "135", "135", -1}, {1, 3, "7", "7", 7}, {2, 1, "77", "7", 7}, {2, 2, "", "", -1}};
   for (const auto& b : back) Sq(b.r, b.c).ThisText.Set(b.text);
-  Kakuro::bnModeAction(ModeMouse);
+  Kakuro::Ops.bnModeAction(ModeMouse);
   for (const auto& b : back) {
     SCOPED_TRACE(b.text);
     EXPECT_EQ(Marks(b.r, b.c), b.marks);
@@ -260,13 +260,13 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
 
   // The mode in force pressed again converts nothing: marks set since stay.
   PressDigit(2, 2, 4, true);
-  Kakuro::bnModeAction(ModeMouse);
+  Kakuro::Ops.bnModeAction(ModeMouse);
   EXPECT_EQ(Marks(2, 2), "4");
 }
 
 TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   // Mouse mode: the across run of the first clue with a white square right.
-  Kakuro::InitClick();
+  Kakuro::Ops.InitClick();
   EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   EXPECT_TRUE(Kakuro::State.SelectedAcross);
@@ -275,7 +275,7 @@ TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   // Mouse mode with a white square selected: the clue of its across run.
   Kakuro::State.SelectedRow = 3;
   Kakuro::State.SelectedCol = 2;
-  Kakuro::ReClick();
+  Kakuro::Ops.ReClick();
   EXPECT_EQ(Kakuro::State.SelectedRow, 3);
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   EXPECT_TRUE(Kakuro::State.SelectedAcross);
@@ -283,13 +283,13 @@ TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
 
   // The down half pressed again stays the down half.
   PressClue(0, 2, false);
-  Kakuro::ReClick();
+  Kakuro::Ops.ReClick();
   EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   EXPECT_FALSE(Kakuro::State.SelectedAcross);
 
   // Keyboard mode with a down half selected: the first square of its run.
   Kakuro::State.KeyboardMode = true;
-  Kakuro::ReClick();
+  Kakuro::Ops.ReClick();
   EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   EXPECT_TRUE(Ui().keyVisible);
@@ -297,7 +297,7 @@ TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   // Nothing selected: the first empty white square.
   Sq(1, 1).Value = 9;
   Kakuro::State.SelectedRow = -1;
-  Kakuro::ReClick();
+  Kakuro::Ops.ReClick();
   EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   EXPECT_EQ(Kakuro::State.SelectedCol, 2);
 
@@ -305,7 +305,7 @@ TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   FillAllBut({});
   Kakuro::State.SelectedRow = 2;
   Kakuro::State.SelectedCol = 3;
-  Kakuro::InitClick();
+  Kakuro::Ops.InitClick();
   EXPECT_EQ(Kakuro::State.SelectedRow, 2);
   EXPECT_EQ(Kakuro::State.SelectedCol, 3);
 }
@@ -328,9 +328,9 @@ TEST_F(KakuroPlayTest, PencilmarksIntersectBothRunsOfEverySquare) {
   KakuroCreate::KakuroInfo.LastRow = 7;
   KakuroCreate::KakuroInfo.LastCol = 7;
   KakuroCreate::GetDemo(0, Kakuro::State.Puzzle);
-  Kakuro::InitSave();
-  Kakuro::bnPuzzAction(PuzzPencilmarks);
-  Kakuro::IncSave();
+  Kakuro::Ops.InitSave();
+  Kakuro::Ops.bnPuzzAction(PuzzPencilmarks);
+  Kakuro::Ops.IncSave();
   int whites = 0;
   for (int r = 1; r <= 7; ++r)
     for (int c = 1; c <= 7; ++c) {
@@ -351,42 +351,42 @@ TEST_F(KakuroPlayTest, PencilmarksIntersectBothRunsOfEverySquare) {
 
 TEST_F(KakuroPlayTest, UndoBringsBackTheModeAndTheSelectedClueHalf) {
   PressClue(0, 1, false);  // step 2: down run of (0, 1) pencilled
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();       // step 3: keyboard mode
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();  // step 3: keyboard mode
   ASSERT_EQ(Kakuro::State.ThisSaveIdx, 3);
-  Kakuro::bnPuzzAction(PuzzUndo);
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_FALSE(Kakuro::State.KeyboardMode);
   EXPECT_EQ(Kakuro::State.SelectedRow, 0);
   EXPECT_EQ(Kakuro::State.SelectedCol, 1);
   EXPECT_FALSE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(HeaderD, "12 in 3");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
-  Kakuro::bnPuzzAction(PuzzUndo);
-  Kakuro::bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 1);
   EXPECT_EQ(Marks(1, 1), "689") << "the oldest step's starting selection pencils again";
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
-  Kakuro::bnPuzzAction(PuzzRedo);
-  Kakuro::bnPuzzAction(PuzzRedo);
-  Kakuro::bnPuzzAction(PuzzRedo);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
   EXPECT_TRUE(Kakuro::State.KeyboardMode);
 
   // Restart clears the entries and keeps the history.
   Sq(2, 2).ThisText.Set("4");
-  Kakuro::bnPuzzAction(PuzzRestart);
+  Kakuro::Ops.bnPuzzAction(PuzzRestart);
   EXPECT_EQ(Sq(2, 2).ThisText.Get(), "");
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
   EXPECT_EQ(KakuroCreate::KakuroInfo.Elapsed, 0);
 }
 
 TEST_F(KakuroPlayTest, SolveAndCheck) {
-  Kakuro::bnPuzzAction(PuzzCheck);
+  Kakuro::Ops.bnPuzzAction(PuzzCheck);
   EXPECT_TRUE(Kakuro::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
   SetMarks(2, 2, "3");
-  Kakuro::bnPuzzAction(PuzzSolve);
-  Kakuro::IncSave();
+  Kakuro::Ops.bnPuzzAction(PuzzSolve);
+  Kakuro::Ops.IncSave();
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Sq(r, c).Value, kSolution[r][c]);
   EXPECT_EQ(Sq(3, 1).ThisText.Get(), "2");
@@ -398,16 +398,16 @@ TEST_F(KakuroPlayTest, SolveAndCheck) {
 }
 
 TEST_F(KakuroPlayTest, PausedBoardCannotBeChanged) {
-  Kakuro::InitClick();
-  Kakuro::IncSave();
+  Kakuro::Ops.InitClick();
+  Kakuro::Ops.IncSave();
   const Kakuro::Board before = Kakuro::State.Puzzle;
   const int step = Kakuro::State.ThisSaveIdx;
   Kakuro::State.Paused = true;
-  Kakuro::SetButtons();
+  Kakuro::Ops.SetButtons();
   for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) EXPECT_FALSE(Ui().puzzEnabled[i]) << i;
-  for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) Kakuro::bnPuzzAction(i);
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
+  for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) Kakuro::Ops.bnPuzzAction(i);
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
   PressDigit(2, 2, 5);
   EXPECT_TRUE(Key(9));
   Type("3");
@@ -430,19 +430,19 @@ TEST_F(KakuroPlayTest, DamagedRunHeadsAndRunsAreNeverFollowedBlindly) {
   EXPECT_EQ(HeaderA, "");
   EXPECT_EQ(HeaderD, "");
   EXPECT_TRUE(Kakuro::PossStrsA.empty());
-  Kakuro::bnModeAction(ModeMouse);
+  Kakuro::Ops.bnModeAction(ModeMouse);
   Kakuro::State.SelectedRow = 2;
   Kakuro::State.SelectedCol = 2;
-  Kakuro::ReClick();  // no clue to the left that heads it: the starting selection
+  Kakuro::Ops.ReClick();  // no clue to the left that heads it: the starting selection
   EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   PressClue(0, 3, false);
   PressClue(3, 0, true);
   EXPECT_EQ(HeaderA, "45 in 3");
   EXPECT_TRUE(Kakuro::PossStrsA.empty());
-  Kakuro::bnPuzzAction(PuzzPencilmarks);
-  Kakuro::bnPuzzAction(PuzzSolve);
-  EXPECT_EQ(Kakuro::CheckFilled(), 0);
+  Kakuro::Ops.bnPuzzAction(PuzzPencilmarks);
+  Kakuro::Ops.bnPuzzAction(PuzzSolve);
+  EXPECT_EQ(Kakuro::Ops.CheckFilled(), 0);
 }
 
 }  // namespace

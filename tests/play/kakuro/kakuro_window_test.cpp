@@ -30,7 +30,7 @@ class KakuroWindowTest : public KakuroPlayTest {
     w->Pages->SetValue(PageKakuro);
     saved = {w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()};
     LayOut(0, 0, 340, 340);  // squares of 80
-    Kakuro::InitSave();
+    Kakuro::Ops.InitSave();
   }
   void TearDown() override {
     Kakuro::State.Paused = false;
@@ -208,8 +208,8 @@ TEST_F(KakuroWindowTest, PausedPageShowsOnlyPuzzlePausedAndHoldsTheBoard) {
 }
 
 TEST_F(KakuroWindowTest, KeyFieldFollowsTheSelectionThroughARelayout) {
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
   ASSERT_TRUE(w->KakEdKey->Visible());
   w->KakEdKey->SetText("4");
   EXPECT_EQ(Sq(1, 1).Value, 4);

@@ -57,7 +57,7 @@ class SudokuPlayTest : public ::testing::Test {
     }
     SudokuCreate::SudokuInfo = {0, 125, 2};
     InstallBoard(kGivens);
-    Sudoku::InitSave();
+    Sudoku::Ops.InitSave();
   }
   void TearDown() override { Sudoku::View::SetDetached(false); }
 
@@ -69,8 +69,8 @@ class SudokuPlayTest : public ::testing::Test {
     Ui().contextual = contextual;
     const int x = c * 50 + ((d - 1) % 3) * 16 + 5;
     const int y = r * 50 + ((d - 1) / 3) * 16 + 5;
-    Sudoku::ClickCanvas(x, y);
-    Sudoku::IncSave();
+    Sudoku::Ops.ClickCanvas(x, y);
+    Sudoku::Ops.IncSave();
     Ui().contextual = false;
   }
   // Fills every empty square with its solution except those listed.
@@ -86,7 +86,7 @@ class SudokuPlayTest : public ::testing::Test {
     // As the key field takes the text: the text-change event follows.
     Sudoku::View::KeySetText(text);
   }
-  static bool Key(char code) { return Sudoku::KeyDown(std::string(1, code)); }
+  static bool Key(char code) { return Sudoku::Ops.KeyDown(std::string(1, code)); }
   static std::string Marks(int r, int c) {
     std::string s;
     for (int d = 1; d <= 9; ++d)

@@ -11,12 +11,12 @@ class KeyboardTest : public SudokuPlayTest {
  protected:
   void SetUp() override {
     SudokuPlayTest::SetUp();
-    Sudoku::bnModeAction(ModeKeyboard);
-    Sudoku::IncSave();
+    Sudoku::Ops.bnModeAction(ModeKeyboard);
+    Sudoku::Ops.IncSave();
   }
   static void Select(int r, int c) {
-    Sudoku::ClickCanvas(c * 50 + 3, r * 50 + 3);
-    Sudoku::IncSave();
+    Sudoku::Ops.ClickCanvas(c * 50 + 3, r * 50 + 3);
+    Sudoku::Ops.IncSave();
   }
   static std::pair<int, int> Sel() { return {Sudoku::State.SelectedRow, Sudoku::State.SelectedCol}; }
 };
@@ -60,10 +60,10 @@ TEST_F(KeyboardTest, UndoTakesBackTypedDigitsAndRedoRestoresThem) {
   const auto typed = typedIn();
   ASSERT_FALSE(typed.first.empty());
   ASSERT_FALSE(typed.second.empty());
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(typedIn(), std::make_pair(std::string(), std::string()));
   EXPECT_TRUE(Sudoku::State.KeyboardMode);
-  Sudoku::bnPuzzAction(PuzzRedo);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(typedIn(), typed);
   EXPECT_TRUE(Sudoku::State.KeyboardMode);
 }
@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, TypingAfterUndoEndsRedoAndUndoRedoTheTyping) {
   Select(0, 2);
   Type("5");
   Select(0, 4);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   ASSERT_EQ(Sq(0, 2).ThisText.Get(), "");
   ASSERT_TRUE(Ui().puzzEnabled[PuzzRedo]);
   ASSERT_EQ(Sel(), std::make_pair(0, 2));
@@ -86,14 +86,14 @@ TEST_F(KeyboardTest, TypingAfterUndoEndsRedoAndUndoRedoTheTyping) {
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
   // Were Redo pressed anyway (no button or menu offers it), the typing
   // stays.
-  Sudoku::bnPuzzAction(PuzzRedo);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
-  Sudoku::bnPuzzAction(PuzzRedo);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
   EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
@@ -190,7 +190,7 @@ TEST_F(KeyboardTest, ArrowsMoveAlongTheLineAndRePressAtTheEdge) {
 
 TEST_F(KeyboardTest, KeyMoveEndsTheCheckDisplayWithoutButtonUpdate) {
   Select(1, 1);
-  Sudoku::bnPuzzAction(PuzzCheck);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
   Key(play::kKeyTab);
   EXPECT_FALSE(Sudoku::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
@@ -214,15 +214,15 @@ TEST_F(KeyboardTest, TypingTheLastDigitEndsEntry) {
 
 TEST_F(KeyboardTest, ReClickAndInitClick) {
   Sudoku::State.SelectedRow = -1;
-  Sudoku::ReClick();
+  Sudoku::Ops.ReClick();
   EXPECT_EQ(Sel(), std::make_pair(0, 1));
   Select(5, 5);
   Sq(5, 5).ThisText.Set("89");
-  Sudoku::ReClick();
+  Sudoku::Ops.ReClick();
   EXPECT_EQ(Sel(), std::make_pair(5, 5));
   EXPECT_EQ(Ui().keyText, "89");
   Sudoku::State.KeyboardMode = false;
-  Sudoku::InitClick();
+  Sudoku::Ops.InitClick();
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_EQ(Sel(), std::make_pair(5, 5));
 }

@@ -50,7 +50,7 @@ TEST_F(MouseTest, ContextualPressOnAMarkOfAnyValueLeavesAMarkTheFilesTake) {
 
 TEST_F(MouseTest, PressWhilePausedOrOnAGivenChangesAndRecordsNothing) {
   Press(2, 2, 5);
-  Sudoku::bnPuzzAction(PuzzCheck);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
   const auto step = Sudoku::State.ThisSaveIdx;
   Press(0, 0, 5);  // a given
   EXPECT_EQ(Sq(0, 0).Value, Sq(0, 0).Solution);
@@ -65,15 +65,15 @@ TEST_F(MouseTest, PressWhilePausedOrOnAGivenChangesAndRecordsNothing) {
 }
 
 TEST_F(MouseTest, CheckFilledCountsUpToThreeAndConvertsTextsOnlyInKeyboardMode) {
-  EXPECT_EQ(Sudoku::CheckFilled(), 3);
+  EXPECT_EQ(Sudoku::Ops.CheckFilled(), 3);
   FillAllBut({{1, 1}, {2, 2}});
-  EXPECT_EQ(Sudoku::CheckFilled(), 2);
+  EXPECT_EQ(Sudoku::Ops.CheckFilled(), 2);
   Sq(1, 1).ThisText.Set("7");
   Sq(2, 2).ThisText.Set("12");
-  EXPECT_EQ(Sudoku::CheckFilled(), 2) << "mouse mode never converts texts";
+  EXPECT_EQ(Sudoku::Ops.CheckFilled(), 2) << "mouse mode never converts texts";
   EXPECT_EQ(Sq(1, 1).Value, -1);
   Sudoku::State.KeyboardMode = true;
-  EXPECT_EQ(Sudoku::CheckFilled(), 1);
+  EXPECT_EQ(Sudoku::Ops.CheckFilled(), 1);
   EXPECT_EQ(Sq(1, 1).Value, 7);
   EXPECT_EQ(Sq(2, 2).Value, -1);
 }
@@ -118,7 +118,7 @@ TEST_F(MouseTest, InitSaveStartsAtOneOneOneWithUndoAndRedoDisabled) {
   EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
   Press(1, 1, 5);
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
 }
@@ -143,46 +143,46 @@ int DecodeStep() {
 TEST_F(MouseTest, RingWrapsAfterNineHundredNinetyNineChanges) {
   for (int k = 2; k <= 1000; ++k) {
     EncodeStep(k);
-    Sudoku::IncSave();
+    Sudoku::Ops.IncSave();
   }
   EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1000);
   EXPECT_EQ(Sudoku::State.IdxSaveIdx, 1000);
   EXPECT_EQ(Sudoku::State.MinSaveIdx, 1);
   EncodeStep(1001);
-  Sudoku::IncSave();
+  Sudoku::Ops.IncSave();
   EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1001);
   EXPECT_EQ(Sudoku::State.IdxSaveIdx, 1);
   EXPECT_EQ(Sudoku::State.MinSaveIdx, 2);
-  for (int k = 0; k < 999; ++k) Sudoku::bnPuzzAction(PuzzUndo);
+  for (int k = 0; k < 999; ++k) Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sudoku::State.ThisSaveIdx, 2);
   EXPECT_EQ(DecodeStep(), 2);
-  Sudoku::bnPuzzAction(PuzzUndo);  // step 1 is gone: nothing happens
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);  // step 1 is gone: nothing happens
   EXPECT_EQ(Sudoku::State.ThisSaveIdx, 2);
   EXPECT_EQ(DecodeStep(), 2);
 }
 
 TEST_F(MouseTest, UndoNeverRestoresAnAbandonedBoard) {
   EncodeStep(1);
-  Sudoku::InitSave();
+  Sudoku::Ops.InitSave();
   for (int k = 2; k <= 1500; ++k) {
     EncodeStep(k);
-    Sudoku::IncSave();
+    Sudoku::Ops.IncSave();
   }
   ASSERT_EQ(Sudoku::State.ThisSaveIdx, 1500);
-  for (int k = 0; k < 900; ++k) Sudoku::bnPuzzAction(PuzzUndo);
+  for (int k = 0; k < 900; ++k) Sudoku::Ops.bnPuzzAction(PuzzUndo);
   ASSERT_EQ(DecodeStep(), 600);
   EncodeStep(5000);  // a change: step 601
-  Sudoku::IncSave();
+  Sudoku::Ops.IncSave();
   ASSERT_EQ(Sudoku::State.ThisSaveIdx, 601);
   int expected = 600;
   while (Ui().puzzEnabled[PuzzUndo]) {
-    Sudoku::bnPuzzAction(PuzzUndo);
+    Sudoku::Ops.bnPuzzAction(PuzzUndo);
     ASSERT_EQ(DecodeStep(), expected) << "Undo restored a board from another step";
     --expected;
   }
   EXPECT_EQ(expected, 500);
   // Pressed beyond the floor whatever the button shows: nothing happens.
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(DecodeStep(), 501);
 }
 

@@ -33,7 +33,7 @@ class SudokuWindowTest : public SudokuPlayTest {
     w->Pages->SetValue(PageSudoku);
     saved = {w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()};
     LayOut(0, 0, 700, 520);
-    Sudoku::InitSave();
+    Sudoku::Ops.InitSave();
   }
   void TearDown() override {
     // The page panel goes back where the frame put it, for whoever comes next.
@@ -96,7 +96,7 @@ TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
 }
 
 TEST_F(SudokuWindowTest, RelayoutKeepsTheCheckDisplayAndHidesTheFieldWhilePausedOrFull) {
-  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
   Click(4, 4, 1);
   Sudoku::State.CheckMode = true;
   LayOut(0, 0, 700, 520);
@@ -133,14 +133,14 @@ TEST_F(SudokuWindowTest, ClicksFillEraseAndMarkThroughTheCanvas) {
   EXPECT_TRUE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
   w->AllbnPuzz[PuzzUndo]->SetEnabled(true);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Marks(1, 1), "");
   EXPECT_TRUE(w->AllbnPuzz[PuzzRedo]->Enabled());
 }
 
 TEST_F(SudokuWindowTest, ModeSwitchMovesTheHighlightAndTheKeyFieldTakesDigits) {
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::IncSave();
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::Ops.IncSave();
   EXPECT_TRUE(w->AllbnMode[1]->Value());
   EXPECT_FALSE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
@@ -214,8 +214,8 @@ TEST(PlayKeyFieldTest, ShortcutsPassOnlyOnceLetThrough) {
 }
 
 TEST_F(SudokuWindowTest, KeyboardModeWindowPicture) {
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::IncSave();
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::Ops.IncSave();
   Click(2, 4, 1);
   w->SudEdKey->SimulateKey("3");
   w->SudEdKey->SimulateKey("7");
