@@ -73,17 +73,8 @@ void ClickCanvas(int x, int y) {
   if (sq.Fixed && (State.KeyboardMode || spot.area == PressArea::Box)) return;
 
   const bool wasCheck = State.CheckMode;
-  State.CheckMode = false;
-  State.SelectedRow = row;
-  State.SelectedCol = col;
+  if (Play::SelectSquare(row, col)) return;
   const bool contextual = View::IsContextualClick();
-
-  if (State.KeyboardMode) {
-    Play::PlaceKeyField(row, col);
-    return;
-  }
-
-  View::KeyShow(false);
   bool filledBoard = false;
   bool entryChanged = false;
   if (!contextual && spot.area == PressArea::Box && sq.Value >= 0) {

@@ -203,27 +203,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
 
 }  // namespace
 
-namespace {
-
-void ModeAction(std::int32_t index) {
-  Play::bnModeAction(index);
-  View::RefreshPoss();
-}
-
-void PuzzAction(std::int32_t index) {
-  Play::bnPuzzAction(index);
-  if (index != PuzzCheck) View::RefreshPoss();
-}
-
-}  // namespace
-
-const play::PlayOperations Ops = [] {
-  play::PlayOperations ops = Play::Operations(ClickCanvas);
-  // The possibilities list follows a mode switch and a puzzle action.
-  ops.bnModeAction = ModeAction;
-  ops.bnPuzzAction = PuzzAction;
-  return ops;
-}();
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (State.Paused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;

@@ -205,27 +205,7 @@ bool Playable() {
          KakuroInfo.LastCol <= MaxLastCol;
 }
 
-namespace {
-
-void ModeAction(std::int32_t index) {
-  Play::bnModeAction(index);
-  View::RefreshPoss();
-}
-
-void PuzzAction(std::int32_t index) {
-  Play::bnPuzzAction(index);
-  View::RefreshPoss();
-}
-
-}  // namespace
-
-const play::PlayOperations Ops = [] {
-  play::PlayOperations ops = Play::Operations(ClickCanvas);
-  // The possibilities list follows a mode switch and a puzzle action.
-  ops.bnModeAction = ModeAction;
-  ops.bnPuzzAction = PuzzAction;
-  return ops;
-}();
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (State.Paused || !Playable()) return;

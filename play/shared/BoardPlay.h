@@ -356,6 +356,21 @@ struct BoardPlay {
     Kind::State.ThisInitClick = false;
   }
 
+  // A press that selects square (row, col): check mode ends and the square
+  // is selected. In keyboard mode the key field goes over it (true); in mouse
+  // mode the field goes away and the press is the kind's to finish (false).
+  static bool SelectSquare(int row, int col) {
+    Kind::State.CheckMode = false;
+    Kind::State.SelectedRow = row;
+    Kind::State.SelectedCol = col;
+    if (Kind::State.KeyboardMode) {
+      PlaceKeyField(row, col);
+      return true;
+    }
+    View::KeyShow(false);
+    return false;
+  }
+
   // After a relayout: unless the board has no place on the page (laidOut
   // false) or is paused, in keyboard mode with a square selected on a board
   // that is not full, the field is back on that square (when it is not a
@@ -506,8 +521,25 @@ struct BoardPlay {
 
   // ---- the kind's operations -------------------------------------------
 
+  // A kind that shows the possibilities list beside the board shows it
+  // anew after every mode switch and puzzle action.
+  static void ModeActionAndList(int index) {
+    bnModeAction(index);
+    View::RefreshPoss();
+  }
+  static void PuzzActionAndList(int index) {
+    bnPuzzAction(index);
+    View::RefreshPoss();
+  }
+
   // The operations of the kind's play, its own board press among them.
   static constexpr PlayOperations Operations(void (*clickCanvas)(std::int32_t, std::int32_t)) {
+    void (*modeAction)(std::int32_t) = bnModeAction;
+    void (*puzzAction)(std::int32_t) = bnPuzzAction;
+    if constexpr (kPossList) {
+      modeAction = ModeActionAndList;
+      puzzAction = PuzzActionAndList;
+    }
     return PlayOperations{
         .InitSave = InitSave,
         .IncSave = IncSave,
@@ -515,8 +547,8 @@ struct BoardPlay {
         .ReClick = ReClick,
         .SetButtons = SetButtons,
         .Finished = Finished,
-        .bnModeAction = bnModeAction,
-        .bnPuzzAction = bnPuzzAction,
+        .bnModeAction = modeAction,
+        .bnPuzzAction = puzzAction,
         .RestoreKeyField = RestoreKeyField,
         .ClickCanvas = clickCanvas,
         .CheckFilled = CheckFilled,

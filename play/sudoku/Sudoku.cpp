@@ -66,17 +66,8 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   if (sq.Fixed) return;
 
   const bool wasCheck = State.CheckMode;
-  State.CheckMode = false;
-  State.SelectedRow = row;
-  State.SelectedCol = col;
+  if (Play::SelectSquare(row, col)) return;
   const bool contextual = View::IsContextualClick();
-
-  if (State.KeyboardMode) {
-    Play::PlaceKeyField(row, col);
-    return;
-  }
-
-  View::KeyShow(false);
   bool entryChanged = false;
   int filled = -1;
   if (!contextual && sq.Value >= 0) {
