@@ -1,4 +1,4 @@
-// The Futoshiki page of the main window: board events and page layout.
+// The Futoshiki page of the main window: board drawing and page layout.
 #include <algorithm>
 #include <string>
 
@@ -21,18 +21,6 @@ void wndMain::FutCanvas_Paint(platform::Graphics& g) {
   fonts.showNo = ShowNo;
   Futoshiki::PaintBoard(g, FutCanvas->Width(), FutCanvas->Height(), fonts);
 }
-
-bool wndMain::FutCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Futoshiki::ClickCanvas(x, y);
-  Futoshiki::IncSave();
-  return false;
-}
-
-void wndMain::FutEdKey_TextChange() { Futoshiki::KeyTextChanged(); }
-
-bool wndMain::FutEdKey_KeyDown(const std::string& key) { return Futoshiki::KeyDown(key); }
-
-void wndMain::FutbnResume_Action() { ClickAllbnResume(); }
 
 void wndMain::UpdateFutoshiki() {
   using namespace Futoshiki;

@@ -1,4 +1,4 @@
-// The Hexagon page of the main window: board events, the page layout and
+// The Hexagon page of the main window: board drawing, the page layout and
 // the board's background picture.
 #include <memory>
 #include <string>
@@ -18,18 +18,6 @@
 void wndMain::HexCanvas_Paint(platform::Graphics& g) {
   Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), SumLook());
 }
-
-bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Hexagon::ClickCanvas(x, y);
-  Hexagon::IncSave();
-  return false;
-}
-
-void wndMain::HexEdKey_TextChange() { Hexagon::KeyTextChanged(); }
-
-bool wndMain::HexEdKey_KeyDown(const std::string& key) { return Hexagon::KeyDown(key); }
-
-void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
 
 void wndMain::UpdateHexagon() {
   using namespace Hexagon;

@@ -1,4 +1,4 @@
-// The Kakuro page of the main window: board events, page layout and the
+// The Kakuro page of the main window: board drawing, page layout and the
 // board's background picture.
 #include <memory>
 #include <string>
@@ -19,18 +19,6 @@
 void wndMain::KakCanvas_Paint(platform::Graphics& g) {
   Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), SumLook(), KakBack.get());
 }
-
-bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Kakuro::ClickCanvas(x, y);
-  Kakuro::IncSave();
-  return false;
-}
-
-void wndMain::KakEdKey_TextChange() { Kakuro::KeyTextChanged(); }
-
-bool wndMain::KakEdKey_KeyDown(const std::string& key) { return Kakuro::KeyDown(key); }
-
-void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
 
 void wndMain::UpdateKakuro() {
   using namespace Kakuro;

@@ -1,4 +1,4 @@
-// The Sudoku page of the main window: board events and page layout.
+// The Sudoku page of the main window: board drawing and page layout.
 #include <string>
 
 #include "engines/latin/SudokuInfo.h"
@@ -24,18 +24,6 @@ void wndMain::SudCanvas_Paint(platform::Graphics& g) {
   const int h = SudCanvas ? SudCanvas->Height() : g.Height();
   Sudoku::DrawBoard(g, w, h, look);
 }
-
-bool wndMain::SudCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Sudoku::ClickCanvas(x, y);
-  Sudoku::IncSave();
-  return false;
-}
-
-void wndMain::SudEdKey_TextChange() { Sudoku::KeyTextChanged(); }
-
-bool wndMain::SudEdKey_KeyDown(const std::string& key) { return Sudoku::KeyDown(key); }
-
-void wndMain::SudbnResume_Action() { ClickAllbnResume(); }
 
 void wndMain::UpdateSudoku() {
   if (!SudCanvas || !Pages) return;
