@@ -171,6 +171,10 @@ class wndMain : public platform::Window {
   void StartTimer();
   void StopTimer();
   void ChangeLayout();
+  // A board page's first step of layout: its board shown in the Solve row,
+  // the right-hand column laid out, and there either the possibilities list
+  // (boards of sums) or the show-filled group, its buttons all on.
+  void ShowBoardPage(platform::Canvas* board, bool possibilitiesList);
   // What a board of sums takes from the page to draw: the text sizes the
   // layout measured, the main text size, the page and key-field colours.
   play::SumBoardLook SumLook() const;

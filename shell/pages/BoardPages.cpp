@@ -2,10 +2,12 @@
 // of designs. Each page holds its board canvas, the key field that stands on
 // the board, a hidden canvas the layout measures text in, and the "Resume
 // Puzzle" button of a paused puzzle; a kind gives only where they stand and
-// what its board does with a press or a key.
+// what its board does with a press or a key. Also the first step of every
+// board page's layout.
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/hexagon/Hexagon.h"
@@ -164,4 +166,16 @@ void wndMain::CreateBoardPages() {
       makeResume();
     }
   }
+}
+
+void wndMain::ShowBoardPage(platform::Canvas* board, bool possibilitiesList) {
+  board->SetVisible(ThisBtnIdx == RowSolve);
+  ChangeLayout();
+  CanvasPoss->SetVisible(possibilitiesList);
+  for (int i = 1; i <= 9; ++i) {
+    AllrbShow[i]->SetVisible(!possibilitiesList);
+    if (!possibilitiesList) AllrbShow[i]->SetEnabled(true);
+    platform::Yield();
+  }
+  AllbnClear->SetVisible(!possibilitiesList);
 }

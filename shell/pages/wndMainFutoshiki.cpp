@@ -27,19 +27,11 @@ void wndMain::UpdateFutoshiki() {
   const FutoshikiCreate::TFutoshikiInfo& info = FutoshikiCreate::FutoshikiInfo;
   const int n = BoardSize();
 
-  FutCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(false);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(true);
-    AllrbShow[i]->SetEnabled(true);
-    platform::Yield();
-  }
+  ShowBoardPage(FutCanvas, false);
   for (int i = (n > 0 ? n : 9) + 1; i <= 9; ++i) {
     AllrbShow[i]->SetEnabled(false);
     platform::Yield();
   }
-  AllbnClear->SetVisible(true);
 
   const CanvasPlace place = n > 0 ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(), n - 1, n - 1)
                                   : CanvasPlace{};

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engines/sums/HexagonInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -26,14 +25,7 @@ void wndMain::UpdateHexagon() {
   ClearBeyondBoard();
   const bool fits = BoardFits();
 
-  HexCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(true);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(false);
-    platform::Yield();
-  }
-  AllbnClear->SetVisible(false);
+  ShowBoardPage(HexCanvas, true);
 
   const BoardPlace place = fits ? PlaceBoard(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height(),
                                              info.LastRow, info.LastCol)

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engines/sums/KakuroInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
@@ -24,14 +23,7 @@ void wndMain::UpdateKakuro() {
   using namespace Kakuro;
   const KakuroCreate::TKakuroInfo& info = KakuroCreate::KakuroInfo;
 
-  KakCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(true);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(false);
-    platform::Yield();
-  }
-  AllbnClear->SetVisible(false);
+  ShowBoardPage(KakCanvas, true);
 
   const CanvasPlace place = Playable() ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
                                                      info.LastRow, info.LastCol)

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engines/latin/SudokuInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/PlayKeyField.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardFonts.h"
@@ -28,17 +27,7 @@ void wndMain::SudCanvas_Paint(platform::Graphics& g) {
 void wndMain::UpdateSudoku() {
   if (!SudCanvas || !Pages) return;
   if (SudEdKey) platform::PlayLetShortcutsThrough(*SudEdKey);
-  SudCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  if (CanvasPoss) CanvasPoss->SetVisible(false);
-  for (int i = 1; i <= 9; ++i) {
-    if (AllrbShow[i]) {
-      AllrbShow[i]->SetVisible(true);
-      AllrbShow[i]->SetEnabled(true);
-    }
-    platform::Yield();
-  }
-  if (AllbnClear) AllbnClear->SetVisible(true);
+  ShowBoardPage(SudCanvas, false);
   ShowThisTime(SudokuCreate::SudokuInfo.Elapsed);
 
   const Sudoku::PagePlace place = Sudoku::PlaceBoard(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top());
