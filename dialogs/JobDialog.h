@@ -1,5 +1,6 @@
 #pragma once
-// What the create and print-multiple dialogs share: a column of difficulty
+// What the create and print-multiple dialogs share: their common controls
+// (lines, a progress bar, two groups of buttons), a column of difficulty
 // buttons, a Create button that runs a cooperative job on the dialog, and a
 // Cancel button that sets wndMain.CreateCanceled and closes the dialog.
 // Escape and the close box cancel as the Cancel button does; Return presses
@@ -48,6 +49,7 @@ class JobDialog : public platform::Window {
   // (the dialog's own size buttons, rbSize, are made here)
   std::array<platform::DlgRadioGroup*, 2> Grouprb{};  // of the difficulty and of the size buttons
 
+  // Create pressed: the dialog starts its job.
   virtual void bnCreate_Action() = 0;
 
  protected:
