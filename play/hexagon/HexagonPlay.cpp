@@ -54,14 +54,11 @@ bool IsColour(Cell cell, std::int32_t colour) {
   return OnBoard(cell, LastRow(), LastCol()) && State.Puzzle[cell.row][cell.col].Colour == colour;
 }
 
-struct Kind {
+struct Kind : play::SumKindFacts {
   using View = Hexagon::View;
   using Squares = HexSquares;
   static inline auto& State = Hexagon::State;
   static inline auto& Info = HexagonInfo;
-  static constexpr bool RestartKeepsHistory = true;
-  static constexpr bool RestartClearsGivens = false;
-  static constexpr bool kPossList = true;
 
   static bool Playable() { return BoardFits(); }
   static play::Area PlayArea() { return play::Area{1, 1, LastRow(), LastCol()}; }

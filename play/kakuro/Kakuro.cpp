@@ -50,14 +50,11 @@ void PressAt(Place p, int row, int col) {
 // givens stand on the other boards, the selected clue half is kept in every
 // undo step, Restart keeps the history, and the starting selection and its
 // restore are Kakuro's own.
-struct Kind {
+struct Kind : play::SumKindFacts {
   using View = Kakuro::View;
   using Squares = KakuroSquares;
   static inline auto& State = Kakuro::State;
   static inline auto& Info = KakuroInfo;
-  static constexpr bool RestartKeepsHistory = true;
-  static constexpr bool RestartClearsGivens = false;
-  static constexpr bool kPossList = true;
 
   static bool Playable() { return Kakuro::Playable(); }
   static play::Area PlayArea() { return play::Area{0, 0, KakuroInfo.LastRow, KakuroInfo.LastCol}; }

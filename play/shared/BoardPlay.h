@@ -14,7 +14,8 @@
 //   Area PlayArea();                         the squares played (the first row and
 //                                            column, the last ones); undo steps and the
 //                                            mode switch cover rows and columns 0..last
-//   bool RestartKeepsHistory, RestartClearsGivens;
+//   bool RestartKeepsHistory, RestartClearsGivens;  (with kPossList, SumKindFacts below
+//                                            gives the sum kinds theirs)
 //   void Pencilmarks();                      the Pencilmarks button on the current board
 //   KeyPlace KeyFieldPlace(row, col, height, typing);
 //                                            where the key field of that height stands
@@ -86,6 +87,15 @@ inline Point GridPoint(int row, int col, int p, Aim aim) {
   }
   return Point{p * col + 3, p * row + 3};
 }
+
+// What the kinds of sums (Kakuro runs, Hexagon rings) share as play facts:
+// Restart keeps the givens and the undo history, and the possibilities list
+// of the selection shows beside the board.
+struct SumKindFacts {
+  static constexpr bool RestartKeepsHistory = true;
+  static constexpr bool RestartClearsGivens = false;
+  static constexpr bool kPossList = true;
+};
 
 template <class Kind>
 struct BoardPlay {
