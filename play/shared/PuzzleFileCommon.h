@@ -345,16 +345,40 @@ std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const pl
   return std::nullopt;
 }
 
-// ---- Board squares (Sudoku::TSolveSquare, Futoshiki::TSolveSquare) ----
-
-template <class Square>
-constexpr bool kHasSigns = requires(Square s) { s.AcrossArrow; };
+// ---- Board squares and their file records ----
 
 template <class Square>
 std::array<std::int8_t, 9> MarksOf(const Square& sq) {
   std::array<std::int8_t, 9> m{};
   for (int d = 1; d <= 9; ++d) m[std::size_t(d - 1)] = sq.Small.Get(d);
   return m;
+}
+
+// One field's value converted to the type of the other.
+inline constexpr auto kAssignField = [](auto& to, const auto& from) {
+  to = static_cast<std::remove_cvref_t<decltype(to)>>(from);
+};
+
+// A board square as the file of a layout carries it: the layout's own
+// fields, the entry, the text and the marks 1..9.
+template <class Layout, class Square>
+typename Layout::Square ToRecord(const Square& sq) {
+  typename Layout::Square f;
+  Layout::Fields(kAssignField, f, sq);
+  f.Value = static_cast<std::int8_t>(sq.Value);
+  f.Text = sq.ThisText.Get();
+  f.Marks = MarksOf(sq);
+  return f;
+}
+
+// Installs what a file carries; the square's other fields (Small(0), Spare,
+// the fields the layout leaves out) keep what they held.
+template <class Layout, class Square>
+void FromRecord(Square& sq, const typename Layout::Square& f) {
+  Layout::Fields(kAssignField, sq, f);
+  sq.Value = f.Value;
+  sq.ThisText.Set(f.Text);
+  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
 }
 
 // Makes the typed text and the pencil marks of a square agree before a file
@@ -389,35 +413,6 @@ void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
   }
 }
 
-template <class Square>
-FileSquare ToFileSquare(const Square& sq) {
-  FileSquare f;
-  f.Fixed = sq.Fixed;
-  f.Solution = sq.Solution;
-  if constexpr (kHasSigns<Square>) {
-    f.AcrossArrow = sq.AcrossArrow;
-    f.DownArrow = sq.DownArrow;
-  }
-  f.Value = sq.Value;
-  f.Text = sq.ThisText.Get();
-  f.Marks = MarksOf(sq);
-  return f;
-}
-
-// Installs what a file carries; Small(0) and Spare keep what they held.
-template <class Square>
-void FromFileSquare(Square& sq, const FileSquare& f) {
-  sq.Fixed = f.Fixed;
-  sq.Solution = f.Solution;
-  if constexpr (kHasSigns<Square>) {
-    sq.AcrossArrow = f.AcrossArrow;
-    sq.DownArrow = f.DownArrow;
-  }
-  sq.Value = f.Value;
-  sq.ThisText.Set(f.Text);
-  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
-}
-
 // ---- Boards of sums and squares to fill (Kakuro, Hexagon) ----
 
 // The save and the load of such a board, written once over the facts of its
@@ -435,34 +430,9 @@ struct SumBoardFile {
   using Record = typename Layout::Square;
   using Puzzle = FilePuzzleOf<Record>;
 
-  // One field's value converted to the type of the other.
-  static constexpr auto kAssign = [](auto& to, const auto& from) {
-    to = static_cast<std::remove_cvref_t<decltype(to)>>(from);
-  };
-
-  template <class Square>
-  static Record ToRecord(const Square& sq) {
-    Record f;
-    Layout::Fields(kAssign, f, sq);
-    f.Value = static_cast<std::int8_t>(sq.Value);
-    f.Text = sq.ThisText.Get();
-    f.Marks = MarksOf(sq);
-    return f;
-  }
-
-  // Installs what a file carries; the square's other fields keep what they
-  // held.
-  template <class Square>
-  static void FromRecord(Square& sq, const Record& f) {
-    Layout::Fields(kAssign, sq, f);
-    sq.Value = f.Value;
-    sq.ThisText.Set(f.Text);
-    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
-  }
-
   // The current header and the board in use as a file carries them.
   static Puzzle ToFilePuzzle() {
-    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord(sq); });
+    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord<Layout>(sq); });
   }
 
   static void WriteToFile() {
@@ -486,7 +456,7 @@ struct SumBoardFile {
       for (int c = 0; c <= Kind::kMaxLastCol; ++c) {
         auto& sq = Kind::Puzzle[r][c];
         if (r <= info.LastRow && c <= info.LastCol) {
-          FromRecord(sq, p->Squares[i++]);
+          FromRecord<Layout>(sq, p->Squares[i++]);
         } else {
           sq = {};
           sq.Value = records::ValueEmpty;
