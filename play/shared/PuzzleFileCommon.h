@@ -13,8 +13,10 @@
 //   using Square = ...;                 the square as the file carries it, with
 //                                       Value, Text and Marks for the tail
 //   const char* kMagic;                 six bytes
-//   bool kSizes;                        the header holds LastRow and LastCol
-//   int Rows(header), Cols(header);     the squares stored
+//   bool kSizes;                        the header holds LastRow and LastCol,
+//                                       and the file (LastRow + 1) x
+//                                       (LastCol + 1) squares
+//   int Rows(header), Cols(header);     without sizes: the squares stored
 //   void Fields(f, square...);          f on each of the kind's own fields,
 //                                       in file order (of every square given
 //                                       side by side: the file's record and
@@ -166,6 +168,22 @@ void HeaderRecord(IO& io, Header& h) {
   io.I8(h.State);
 }
 
+// The rows and columns of squares a file stores.
+template <class Layout>
+int RowsOf(const FileHeader& h) {
+  if constexpr (Layout::kSizes)
+    return h.LastRow + 1;
+  else
+    return Layout::Rows(h);
+}
+template <class Layout>
+int ColsOf(const FileHeader& h) {
+  if constexpr (Layout::kSizes)
+    return h.LastCol + 1;
+  else
+    return Layout::Cols(h);
+}
+
 // A square record: the kind's prefix, then the shared tail (entry, text,
 // marks 1..9).
 template <class Layout, class IO, class Square>
@@ -181,7 +199,7 @@ void SquareRecord(IO& io, Square& s) {
 template <class Layout>
 platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
   FileHeader h = p.Header;
-  const int rows = Layout::Rows(h), cols = Layout::Cols(h);
+  const int rows = RowsOf<Layout>(h), cols = ColsOf<Layout>(h);
   if (rows < 1 || cols < 1 || p.Squares.size() != std::size_t(rows) * std::size_t(cols))
     throw std::length_error("square count does not match the header");
   FileWriter w;
@@ -207,7 +225,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
     FilePuzzleOf<typename Layout::Square> p;
     HeaderRecord<Layout>(r, p.Header);
     if (const ReadStatus st = StatusOf(Layout::HeaderOk(p.Header)); st != ReadStatus::Ok) return st;
-    const int rows = Layout::Rows(p.Header), cols = Layout::Cols(p.Header);
+    const int rows = RowsOf<Layout>(p.Header), cols = ColsOf<Layout>(p.Header);
     p.Squares.reserve(std::size_t(rows) * std::size_t(cols));
     for (int row = 0; row < rows; ++row) {
       for (int col = 0; col < cols; ++col) {
@@ -420,8 +438,7 @@ void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
 //   using Layout;                          its file layout
 //   Puzzle, Info, KeyboardMode, FileSaveId its board, header and state
 //   kBlack, kWhite                         the colours of sums and of squares to fill
-//   kMaxLastRow, kMaxLastCol               the board arrays' last row and column
-//   std::string FileName(info)             the suggested name
+//   FileName(difficulty, lastRow, lastCol, fileSaveId)   the suggested name
 //   void AfterLoad()                       (may be absent) what a loaded board
 //                                          works out that the file leaves out
 template <class Kind>
@@ -429,6 +446,9 @@ struct SumBoardFile {
   using Layout = typename Kind::Layout;
   using Record = typename Layout::Square;
   using Puzzle = FilePuzzleOf<Record>;
+
+  static platform::Bytes Encode(const Puzzle& p) { return PuzzleFile::Encode<Layout>(p); }
+  static ReadStatus Decode(const platform::Bytes& data, Puzzle& out) { return PuzzleFile::Decode<Layout>(data, out); }
 
   // The current header and the board in use as a file carries them.
   static Puzzle ToFilePuzzle() {
@@ -440,20 +460,21 @@ struct SumBoardFile {
     AgreeAndSave(
         Kind::Puzzle, info.LastRow, info.LastCol,
         [](auto& sq) { AgreeSumBoardSquare(sq, Kind::KeyboardMode, Kind::kBlack, Kind::kWhite); },
-        Kind::FileName(info), Kind::FileSaveId, [] { return Encode<Layout>(ToFilePuzzle()); });
+        Kind::FileName(info.Difficulty, info.LastRow, info.LastCol, Kind::FileSaveId), Kind::FileSaveId,
+        [] { return Encode(ToFilePuzzle()); });
   }
 
   // Installs the chosen file's puzzle; the squares beyond the loaded board
   // hold nothing, so that no list, move or scan over the arrays meets a
   // square of the puzzle that was there before.
   static bool ReadFromFile() {
-    std::optional<Puzzle> p = LoadWithDialog(&Decode<Layout>);
+    std::optional<Puzzle> p = LoadWithDialog(&Decode);
     if (!p) return false;
     auto& info = Kind::Info;
     InstallHeader(info, p->Header);
     std::size_t i = 0;
-    for (int r = 0; r <= Kind::kMaxLastRow; ++r) {
-      for (int c = 0; c <= Kind::kMaxLastCol; ++c) {
+    for (int r = 0; r < Kind::Puzzle.Count(); ++r) {
+      for (int c = 0; c < Kind::Puzzle[r].Count(); ++c) {
         auto& sq = Kind::Puzzle[r][c];
         if (r <= info.LastRow && c <= info.LastCol) {
           FromRecord<Layout>(sq, p->Squares[i++]);
