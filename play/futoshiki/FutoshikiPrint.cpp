@@ -23,11 +23,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int last = std::min(std::min(lastRow, lastCol), LastIdx);
   if (last < 0) return;
   const int N = last + 1;
-  const int W = page.W();
-  const int H = page.H();
 
   const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
-  PrintCommon::BoardPlaces places(W, H, band.height, perPage, N);
+  PrintCommon::BoardPlaces places(page, band.height, perPage, N);
   int p = 0, s = 0, ds = 0;
 
   const auto startPass = [&](int pass) {

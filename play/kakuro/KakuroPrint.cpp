@@ -23,11 +23,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   lastCol = std::min(lastCol, MaxLastCol);
   if (lastRow < 0 || lastCol < 0) return;
   const int N = lastCol + 1;  // squares across, and the side the layout gives each board
-  const int W = page.W();
-  const int H = page.H();
 
   const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
-  PrintCommon::BoardPlaces places(W, H, band.height, perPage, N);
+  PrintCommon::BoardPlaces places(page, band.height, perPage, N);
   int cell = 0, half = 0, B = 0;
 
   const auto startPass = [&](int pass) {

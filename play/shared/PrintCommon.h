@@ -119,6 +119,8 @@ void DrawSheets(Page& page, int count, int perPage, bool answers, const std::str
 class BoardPlaces {
  public:
   BoardPlaces(int width, int height, int band, int perPage, int n);
+  // On the whole of the page.
+  BoardPlaces(const Page& page, int band, int perPage, int n) : BoardPlaces(page.W(), page.H(), band, perPage, n) {}
   // Before each pass (1 puzzles, 2 solutions): the box of one board and the
   // side of its squares.
   void StartPass(int pass);
