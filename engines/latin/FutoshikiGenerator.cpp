@@ -251,7 +251,6 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
   // down to one clue at a time.
   int group = kFirstGroup;
   for (int i = 0; i < nOrder;) {
-    platform::Yield();
     const int take = std::min(group, nOrder - i);
     int w = 0;
     for (int k = 0; k < take; ++k) w += weight(order[i + k]);
@@ -263,6 +262,7 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
       }
       continue;
     }
+    platform::Yield();
     for (int k = 0; k < take; ++k) clues.on[order[i + k]] = false;
     const int u = clues.Needs(level);
     if (u >= 0) {

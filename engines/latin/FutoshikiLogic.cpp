@@ -139,7 +139,6 @@ void Logic::Reset(int n) {
   head_ = tail_ = 0;
   nRel_ = 0;
   clean_ = Clean{};
-  groups_.clear();
   chainsBuilt_ = false;
   used_ = 0;
 }
@@ -307,6 +306,15 @@ bool Logic::Subsets(int k, bool& changed) {
 }
 
 void Logic::BuildChains() {
+  chainsBuilt_ = true;
+  if (builtN_ == n_ && nBuiltRel_ == nRel_ &&
+      std::equal(rel_.begin(), rel_.begin() + nRel_, builtRel_.begin(), [](const Relation& a, const Relation& b) {
+        return a.greater == b.greater && a.less == b.less;
+      }))
+    return;
+  builtN_ = n_;
+  nBuiltRel_ = nRel_;
+  std::copy(rel_.begin(), rel_.begin() + nRel_, builtRel_.begin());
   using Set = unsigned __int128;  // bit r * 9 + c: square (r, c)
   // Each square's smaller and greater neighbours through one sign.
   std::array<std::array<std::uint8_t, 4>, 81> lower, upper;
@@ -379,7 +387,6 @@ void Logic::BuildChains() {
       }
     }
   }
-  chainsBuilt_ = true;
 }
 
 bool Logic::ChainBounds(bool& changed) {

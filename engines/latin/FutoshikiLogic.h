@@ -147,6 +147,12 @@ class Logic {
   Clean clean_;
   std::vector<Group> groups_;
   bool chainsBuilt_ = false;
+  // The signs groups_ was built from (at size builtN_): a board with the
+  // same signs in the same order takes its groups over instead of building
+  // them again.
+  std::array<Relation, kMaxRel> builtRel_{};
+  int nBuiltRel_ = 0;
+  int builtN_ = 0;
   int used_ = 0;
 };
 
