@@ -46,15 +46,24 @@ class EasyBoard {
   // Reads cand (square (r, c) at r * 9 + c) and the signs.
   EasyBoard(const Mask* cand, const SignPair* signs, int nSigns) {
     for (int d = 1; d <= n; ++d) places_[d] = 0;
+    Bits open = 0;  // squares with every digit left
     for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c)
-        for (unsigned m = cand[r * 9 + c] & kFull; m; m &= m - 1) places_[Lowest(m)] |= Bits{1} << (r * kStride + c);
+      for (int c = 0; c < n; ++c) {
+        const unsigned m = cand[r * 9 + c] & kFull;
+        const Bits bit = Bits{1} << (r * kStride + c);
+        if (m == kFull)
+          open |= bit;
+        else
+          for (unsigned left = m; left; left &= left - 1) places_[Lowest(left)] |= bit;
+      }
+    for (int d = 1; d <= n; ++d) places_[d] |= open;
     for (int i = 0; i < nSigns; ++i) {
       const int g = signs[i].greater, l = signs[i].less;
-      const int gBit = g / 9 * kStride + g % 9, lBit = l / 9 * kStride + l % 9;
-      const int way = lBit - gBit == 1 ? 0 : lBit - gBit == -1 ? 1 : lBit - gBit == kStride ? 2 : 3;
-      greater_[way] |= Bits{1} << gBit;
-      less_[way ^ 1] |= Bits{1} << lBit;
+      // 0: the smaller square right of the greater, 1 left of it, 2 below, 3 above.
+      const int step = l - g;
+      const int way = (step < 0 ? 1 : 0) | (step == 9 || step == -9 ? 2 : 0);
+      greater_[way] |= Bits{1} << kBitOf[g];
+      less_[way ^ 1] |= Bits{1} << kBitOf[l];
     }
   }
 
@@ -98,18 +107,20 @@ class EasyBoard {
       }
       for (int d = 1; d <= n; ++d) places_[d] &= ~anyHidden | hidden[d];
       // Signs: the greater square keeps a digit only above the smaller's
-      // lowest, the smaller only below the greater's highest.
-      Bits above[n + 2];  // above[d]: squares holding a digit above d
-      above[n] = above[n + 1] = 0;
-      for (int d = n; d > 1; --d) above[d - 1] = above[d] | places_[d];
+      // lowest, the smaller only below the greater's highest. The digits go
+      // upwards for the first and downwards for the second, so a bound
+      // travels along a whole chain of signs in one pass.
       Bits below = 0;  // squares holding a digit below d
       for (int d = 1; d <= n; ++d) {
-        const Bits struck = (greater_[0] & ~(below >> 1)) | (greater_[1] & ~(below << 1)) |
-                            (greater_[2] & ~(below >> kStride)) | (greater_[3] & ~(below << kStride)) |
-                            (less_[0] & ~(above[d] >> 1)) | (less_[1] & ~(above[d] << 1)) |
-                            (less_[2] & ~(above[d] >> kStride)) | (less_[3] & ~(above[d] << kStride));
+        places_[d] &= ~((greater_[0] & ~(below >> 1)) | (greater_[1] & ~(below << 1)) |
+                        (greater_[2] & ~(below >> kStride)) | (greater_[3] & ~(below << kStride)));
         below |= places_[d];
-        places_[d] &= ~struck;
+      }
+      Bits above = 0;  // squares holding a digit above d
+      for (int d = n; d >= 1; --d) {
+        places_[d] &= ~((less_[0] & ~(above >> 1)) | (less_[1] & ~(above << 1)) | (less_[2] & ~(above >> kStride)) |
+                        (less_[3] & ~(above << kStride)));
+        above |= places_[d];
       }
       Bits moved = 0;
       for (int d = 1; d <= n; ++d) moved |= before[d] ^ places_[d];
@@ -139,6 +150,12 @@ class EasyBoard {
   static constexpr Bits kCells = kRowMask * kRowBottoms;
   static constexpr Bits kRowTops = kRowBottoms << n;  // the clear top bit of every row
   static constexpr unsigned kFull = ((2u << n) - 1) & ~1u;
+  // The bit of square r * 9 + c.
+  static constexpr auto kBitOf = [] {
+    std::array<std::uint8_t, 81> bits{};
+    for (int cell = 0; cell < 81; ++cell) bits[cell] = static_cast<std::uint8_t>(cell / 9 * kStride + cell % 9);
+    return bits;
+  }();
 
   // The top bit of every row of x (squares only) that holds a square.
   static Bits NonEmptyRows(Bits x) { return (x + kCells) & kRowTops; }
