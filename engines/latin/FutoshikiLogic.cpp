@@ -70,6 +70,9 @@ class EasyBoard {
   // Runs the three techniques to their end; true when every square is left
   // with one digit, false when not or on a contradiction.
   bool Finish() {
+    Bits cleared = 0;  // singles whose digit has left their row and column
+    Bits read[n + 1];  // the places each digit had when last read for hidden singles
+    for (int d = 1; d <= n; ++d) read[d] = 0;
     for (;;) {
       // Squares with exactly one digit left; a square without any is a
       // contradiction.
@@ -84,17 +87,24 @@ class EasyBoard {
       Bits before[n + 1];
       for (int d = 1; d <= n; ++d) before[d] = places_[d];
       // A square with one digit strikes it from the rest of its row and
-      // column.
+      // column (once: its digit cannot come back there).
+      const Bits fresh = single & ~cleared;
+      cleared = single;
       for (int d = 1; d <= n; ++d) {
+        if (!(places_[d] & fresh)) continue;
         const Bits fixed = places_[d] & single;
-        if (!fixed) continue;
         const Bits peers = Spread(NonEmptyRows(fixed)) | Columns(FoldRows(fixed).first);
         places_[d] &= ~peers | fixed;
       }
       // A digit with one place left in a row or column goes there.
       Bits hidden[n + 1], anyHidden = 0;
       for (int d = 1; d <= n; ++d) {
+        // Places as they were when last read give what they gave then,
+        // which is done.
         const Bits p = places_[d];
+        hidden[d] = 0;
+        if (p == read[d]) continue;
+        read[d] = p;
         if (NonEmptyRows(p) != kRowTops) return false;
         const auto [colOnce, colTwice] = FoldRows(p);
         if (colOnce != kRowMask) return false;
