@@ -84,18 +84,21 @@ class EasyBoard {
       if (once != kCells) return false;
       const Bits single = once & ~twice;
       if (single == kCells) return true;
+      // A square with one digit strikes it from the rest of its row and
+      // column (once: its digit cannot come back there). New singles are
+      // cleared before anything else is looked at.
+      if (const Bits fresh = single & ~cleared) {
+        cleared = single;
+        for (int d = 1; d <= n; ++d) {
+          if (!(places_[d] & fresh)) continue;
+          const Bits fixed = places_[d] & single;
+          const Bits peers = Spread(NonEmptyRows(fixed)) | Columns(FoldRows(fixed).first);
+          places_[d] &= ~peers | fixed;
+        }
+        continue;
+      }
       Bits before[n + 1];
       for (int d = 1; d <= n; ++d) before[d] = places_[d];
-      // A square with one digit strikes it from the rest of its row and
-      // column (once: its digit cannot come back there).
-      const Bits fresh = single & ~cleared;
-      cleared = single;
-      for (int d = 1; d <= n; ++d) {
-        if (!(places_[d] & fresh)) continue;
-        const Bits fixed = places_[d] & single;
-        const Bits peers = Spread(NonEmptyRows(fixed)) | Columns(FoldRows(fixed).first);
-        places_[d] &= ~peers | fixed;
-      }
       // A digit with one place left in a row or column goes there.
       Bits hidden[n + 1], anyHidden = 0;
       for (int d = 1; d <= n; ++d) {
