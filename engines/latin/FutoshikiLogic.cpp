@@ -67,6 +67,17 @@ class EasyBoard {
     }
   }
 
+  // Reads the clues; every square not given is open.
+  explicit EasyBoard(const EasyClues& clues) {
+    Bits given = 0;
+    for (int d = 1; d <= n; ++d) given |= static_cast<Bits>(clues.given[d]);
+    for (int d = 1; d <= n; ++d) places_[d] = static_cast<Bits>(clues.given[d]) | (kCells & ~given);
+    for (int way = 0; way < 4; ++way) {
+      greater_[way] = static_cast<Bits>(clues.greater[way]);
+      less_[way] = static_cast<Bits>(clues.less[way]);
+    }
+  }
+
   // Runs the three techniques to their end; true when every square is left
   // with one digit, false when not or on a contradiction.
   bool Finish() {
@@ -202,7 +213,24 @@ bool EasyFinishesOf(Mask* cand, const SignPair* signs, int nSigns) {
   return finished;
 }
 
+template <int n>
+bool EasyFinishesOf(const EasyClues& clues, Mask* cand) {
+  EasyBoard<n> board(clues);
+  if (board.Finish()) return true;
+  board.Write(cand);
+  return false;
+}
+
 }  // namespace
+
+bool EasyFinishes(int n, const EasyClues& clues, Mask* cand) {
+  switch (n) {
+    case 5: return EasyFinishesOf<5>(clues, cand);
+    case 7: return EasyFinishesOf<7>(clues, cand);
+    case 9: return EasyFinishesOf<9>(clues, cand);
+    default: return false;
+  }
+}
 
 bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
   switch (n) {

@@ -56,6 +56,24 @@ struct SignPair {
 // meets reads as unfinished.
 bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns);
 
+// The clues of a board as bit sets, square (r, c) at bit r * (n + 1) + c:
+// the squares given each digit, and the squares on either side of a sign by
+// where its other square lies.
+struct EasyClues {
+  using Set = unsigned __int128;
+  enum Way { kRight, kLeft, kBelow, kAbove };
+  static int BitOf(int n, int r, int c) { return r * (n + 1) + c; }
+
+  Set given[10] = {};
+  Set greater[4] = {};  // the greater squares, by where the smaller one lies
+  Set less[4] = {};     // the smaller squares, by where the greater one lies
+};
+
+// EasyFinishes on a board whose squares are given or open: the same run from
+// the clues, with cand (square (r, c) at r * 9 + c) written only when the
+// run leaves the board unfinished, with the candidates it ends with.
+bool EasyFinishes(int n, const EasyClues& clues, Mask* cand);
+
 class Logic {
  public:
   // A board of size n (5, 7 or 9) with every digit open everywhere and no sign.
