@@ -159,8 +159,7 @@ struct Clues {
         if (*down++) sign(r, c, r + 1, c);
     if (!logic) logic.emplace(n);
     logic->Reset(n);
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) logic->SetCandidates(r, c, cand[r * kSide + c]);
+    logic->SetFirstLevelEnd(cand);
     for (int i = 0; i < nSigns; ++i) {
       const SignPair s = signs[i];
       logic->AddSign(s.greater / kSide, s.greater % kSide, s.less / kSide, s.less % kSide, ArrowGreater);

@@ -262,6 +262,22 @@ void Logic::Reset(int n) {
   used_ = 0;
 }
 
+void Logic::SetFirstLevelEnd(const Mask* cand) {
+  // Every single has been cleared from its lines and no line holds a hidden
+  // single: the singles are marked as done and the lines as read.
+  for (int r = 0; r < n_; ++r)
+    for (int c = 0; c < n_; ++c) {
+      const int cell = r * 9 + c;
+      const Mask m = cand[cell];
+      cand_[cell] = m;
+      if (m != 0 && (m & (m - 1)) == 0 && !placed_[cell]) {
+        placed_[cell] = true;
+        ++nPlaced_;
+      }
+    }
+  clean_.lines |= (std::uint64_t{1} << (2 * n_)) - 1;
+}
+
 void Logic::AddSign(int r, int c, int r2, int c2, int code) {
   const auto a = static_cast<std::uint8_t>(r * 9 + c), b = static_cast<std::uint8_t>(r2 * 9 + c2);
   if (code != 1 && code != 2) return;

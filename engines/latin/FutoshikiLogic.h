@@ -89,6 +89,11 @@ class Logic {
     Changed(r * 9 + c, static_cast<Mask>(was | m));
   }
   Mask Candidates(int r, int c) const { return cand_[r * 9 + c]; }
+  // Takes over cand (square (r, c) at r * 9 + c) as a board on which the
+  // first level's techniques have run to their end without a contradiction,
+  // as EasyFinishes leaves one: the next Run goes on from there as a run
+  // from the clues would once its first level had struck all it could.
+  void SetFirstLevelEnd(const Mask* cand);
   // A sign between (r, c) and (r2, c2): code 1 makes (r, c) the greater,
   // code 2 the smaller; any other code adds nothing.
   void AddSign(int r, int c, int r2, int c2, int code);

@@ -610,7 +610,8 @@ using namespace FutoshikiCreate;
 // The first level on bare masks ends where the full logic's first level
 // ends: the same candidates in every square, finished or not, on boards of
 // every size with solutions, clues and signs drawn at random. Read from the
-// clues as bit sets it ends in the same place.
+// clues as bit sets it ends in the same place, and a logic that takes an
+// unfinished end over goes on to the same end as one run from the clues.
 TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
   std::mt19937 gen(7);
   int finished = 0, unfinished = 0;
@@ -653,6 +654,7 @@ TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
         }
       Mask fromClues[81] = {};
       const bool easyFromClues = EasyFinishes(n, clues, fromClues);
+      Logic whole = logic;
       const bool easy = EasyFinishes(n, cand, signs.data(), static_cast<int>(signs.size()));
       ASSERT_TRUE(RunLevel(logic, 0));
       ASSERT_EQ(easy, logic.Solved()) << "size " << n << " trial " << trial;
@@ -664,6 +666,18 @@ TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
             ASSERT_EQ(fromClues[r * 9 + c], cand[r * 9 + c]) << "size " << n << " trial " << trial;
           }
         }
+      if (!easy) {
+        Logic goesOn(n);
+        goesOn.SetFirstLevelEnd(fromClues);
+        for (const SignPair s : signs) goesOn.AddSign(s.greater / 9, s.greater % 9, s.less / 9, s.less % 9, ArrowGreater);
+        for (int level = 1; level < 3; ++level) {
+          Logic a = whole, b = goesOn;
+          ASSERT_EQ(RunLevel(a, level), RunLevel(b, level)) << "size " << n << " trial " << trial;
+          ASSERT_EQ(a.UsedLevel(), b.UsedLevel()) << "size " << n << " trial " << trial;
+          for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) ASSERT_EQ(a.Candidates(r, c), b.Candidates(r, c)) << "size " << n << " trial " << trial;
+        }
+      }
       (easy ? finished : unfinished) += 1;
     }
   }
