@@ -13,7 +13,9 @@ namespace FutoshikiCreate {
 
 namespace {
 
-inline int Count(unsigned m) { return platform::BitCount(m); }
+// Every set counted here (digits, squares or lines of a board) fits in ten
+// bits, where a table lookup is the cheapest count.
+inline int Count(unsigned m) { return platform::SmallBitCount(m); }
 inline int Lowest(unsigned m) { return platform::LowestBit(m); }
 inline int Highest(unsigned m) { return platform::HighestBit(m); }
 // Digits 1..d.
@@ -388,7 +390,7 @@ bool Logic::Subsets(int k, bool& changed) {
     for (int i = 0; i < n_; ++i) {
       const int cell = LineCell(l, i);
       const Mask m = cand_[cell];
-      if (Count(m) > 1) {
+      if (TwoOrMore(m)) {
         open[nOpen] = cell;
         masks[nOpen++] = m;
       } else {
