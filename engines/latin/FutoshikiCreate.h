@@ -10,6 +10,7 @@
 
 #include "engines/latin/FutoshikiInfo.h"
 #include "records/FutoshikiRecords.h"
+#include "records/LibraryRecords.h"
 #include "records/Records.h"
 
 namespace FutoshikiCreate {
@@ -89,12 +90,13 @@ bool FutoshikiGridComplete(int n, TCreateGrid& grid);
 // --- built-in libraries (FutoshikiLibrary.cpp) ---
 
 inline constexpr int LibrarySize = 500;  // entries 1..500; entry 0 is never read
-inline records::Array<std::string, 501> FutE7;  // 7 x 7 Easy
-inline records::Array<std::string, 501> FutE9;  // 9 x 9 Easy
-inline records::Array<std::string, 501> FutH5;  // 5 x 5 Hard
-inline records::Array<std::string, 501> FutH7;  // 7 x 7 Hard
-inline records::Array<std::string, 501> FutH9;  // 9 x 9 Hard
+inline records::TextTable<501> FutE7;  // 7 x 7 Easy
+inline records::TextTable<501> FutE9;  // 9 x 9 Easy
+inline records::TextTable<501> FutH5;  // 5 x 5 Hard
+inline records::TextTable<501> FutH7;  // 7 x 7 Hard
+inline records::TextTable<501> FutH9;  // 9 x 9 Hard
 
+// Bind the Easy and the Hard libraries to their texts; once, at start-up.
 void InitCannedEasy();
 void InitCannedHard();
 

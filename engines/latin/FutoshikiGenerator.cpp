@@ -77,6 +77,8 @@ struct Clues {
   // The board Needs goes on with when the first level leaves one
   // unfinished, made on first use and kept from one call to the next.
   std::optional<Logic> logic;
+  // The clues shown, as the first level reads them.
+  EasyClues easy;
 
   int Total() const { return n * n + 2 * n * (n - 1); }
   bool IsGiven(int id) const { return id < n * n; }
@@ -93,6 +95,29 @@ struct Clues {
       c = (id - down) % n;
       r2 = r + 1;
       c2 = c;
+    }
+  }
+
+  // Shows (value true) or hides clue id.
+  void Set(int id, bool value) {
+    if (on[id] == value) return;
+    on[id] = value;
+    if (IsGiven(id)) {
+      const int r = id / n, c = id % n;
+      easy.given[sol[r][c]] ^= EasyClues::Set{1} << EasyClues::BitOf(n, r, c);
+      return;
+    }
+    int r, c, r2, c2;
+    SignSquares(id, r, c, r2, c2);
+    const EasyClues::Set first = EasyClues::Set{1} << EasyClues::BitOf(n, r, c);
+    const EasyClues::Set second = EasyClues::Set{1} << EasyClues::BitOf(n, r2, c2);
+    const bool across = r2 == r;
+    if (sol[r][c] > sol[r2][c2]) {
+      easy.greater[across ? EasyClues::kRight : EasyClues::kBelow] ^= first;
+      easy.less[across ? EasyClues::kLeft : EasyClues::kAbove] ^= second;
+    } else {
+      easy.greater[across ? EasyClues::kLeft : EasyClues::kAbove] ^= second;
+      easy.less[across ? EasyClues::kRight : EasyClues::kBelow] ^= first;
     }
   }
 
@@ -115,9 +140,8 @@ struct Clues {
   // unfinished there, and the logic then goes on from where it stopped.
   int Needs(int level) {
     Mask cand[kSide * kSide];
-    const Mask full = static_cast<Mask>(((2u << n) - 1) & ~1u);
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) cand[r * kSide + c] = on[r * n + c] ? static_cast<Mask>(1u << sol[r][c]) : full;
+    if (EasyFinishes(n, easy, cand)) return 0;
+    if (level == 0) return -1;
     // The signs in clue id order: across, then down.
     SignPair signs[2 * kSide * (kSide - 1)];
     int nSigns = 0;
@@ -133,12 +157,9 @@ struct Clues {
     for (int r = 0; r + 1 < n; ++r)
       for (int c = 0; c < n; ++c)
         if (*down++) sign(r, c, r + 1, c);
-    if (EasyFinishes(n, cand, signs, nSigns)) return 0;
-    if (level == 0) return -1;
     if (!logic) logic.emplace(n);
     logic->Reset(n);
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) logic->SetCandidates(r, c, cand[r * kSide + c]);
+    logic->SetFirstLevelEnd(cand);
     for (int i = 0; i < nSigns; ++i) {
       const SignPair s = signs[i];
       logic->AddSign(s.greater / kSide, s.greater % kSide, s.less / kSide, s.less % kSide, ArrowGreater);
@@ -226,7 +247,7 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
     if (nSigns == 0) sign = false;
     if (nGivens == 0) sign = true;
     const int id = sign ? signs[--nSigns] : givens[--nGivens];
-    clues.on[id] = true;
+    clues.Set(id, true);
     units += weight(id);
     return true;
   };
@@ -251,7 +272,6 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
   // down to one clue at a time.
   int group = kFirstGroup;
   for (int i = 0; i < nOrder;) {
-    platform::Yield();
     const int take = std::min(group, nOrder - i);
     int w = 0;
     for (int k = 0; k < take; ++k) w += weight(order[i + k]);
@@ -263,7 +283,8 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
       }
       continue;
     }
-    for (int k = 0; k < take; ++k) clues.on[order[i + k]] = false;
+    platform::Yield();
+    for (int k = 0; k < take; ++k) clues.Set(order[i + k], false);
     const int u = clues.Needs(level);
     if (u >= 0) {
       units -= w;
@@ -271,7 +292,7 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
       i += take;
       continue;
     }
-    for (int k = 0; k < take; ++k) clues.on[order[i + k]] = true;
+    for (int k = 0; k < take; ++k) clues.Set(order[i + k], true);
     if (take > 1) {
       group = take / 2;
     } else {
@@ -305,7 +326,7 @@ bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
     }
     LatinCommon::Shuffle(pool, nPool);
     for (int i = 0; i < nPool && units < floorUnits; ++i) {
-      clues.on[pool[i]] = true;
+      clues.Set(pool[i], true);
       units += weight(pool[i]);
     }
     if (units < floorUnits) return false;

@@ -18,26 +18,17 @@ namespace {
 
 #include "engines/latin/FutoshikiLibrary.inc"
 
-template <std::size_t Count>
-void Store(records::Array<std::string, 501>& library, const char* const (&texts)[Count]) {
-  static_assert(Count == LibrarySize, "a library holds 500 puzzles");
-  for (int i = 1; i <= LibrarySize; ++i) {
-    platform::Yield();
-    library.Set(i, texts[i - 1]);
-  }
-}
-
 }  // namespace
 
 void InitCannedEasy() {
-  Store(FutE7, kFutE7Texts);
-  Store(FutE9, kFutE9Texts);
+  FutE7.Bind(kFutE7Texts);
+  FutE9.Bind(kFutE9Texts);
 }
 
 void InitCannedHard() {
-  Store(FutH5, kFutH5Texts);
-  Store(FutH7, kFutH7Texts);
-  Store(FutH9, kFutH9Texts);
+  FutH5.Bind(kFutH5Texts);
+  FutH7.Bind(kFutH7Texts);
+  FutH9.Bind(kFutH9Texts);
 }
 
 void DecodeLibraryText(const std::string& text, int n, TCreateGrid& grid) {

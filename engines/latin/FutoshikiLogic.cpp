@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
+#include <utility>
 
 #include "engines/latin/LatinCommon.h"
 #include "platform/core/Bits.h"
@@ -11,7 +13,9 @@ namespace FutoshikiCreate {
 
 namespace {
 
-inline int Count(unsigned m) { return platform::BitCount(m); }
+// Every set counted here (digits, squares or lines of a board) fits in ten
+// bits, where a table lookup is the cheapest count.
+inline int Count(unsigned m) { return platform::SmallBitCount(m); }
 inline int Lowest(unsigned m) { return platform::LowestBit(m); }
 inline int Highest(unsigned m) { return platform::HighestBit(m); }
 // Digits 1..d.
@@ -31,87 +35,204 @@ bool TwoOrMore(U m) {
 
 namespace {
 
-// The board size is a constant here, so the compiler lays every line's
-// loop out in full.
+// The first level on one bit set per digit: bit r * (n + 1) + c of Places[d]
+// is set while square (r, c) can hold d. Every row is a field of n + 1
+// bits whose top bit stays clear, so a sum over all rows carries no bit
+// from one row into the next; the board size is a constant, so every loop
+// over the digits is laid out in full.
+template <int n>
+class EasyBoard {
+ public:
+  using Bits = std::conditional_t<(n * (n + 1) <= 64), std::uint64_t, unsigned __int128>;
+
+  // Reads cand (square (r, c) at r * 9 + c) and the signs.
+  EasyBoard(const Mask* cand, const SignPair* signs, int nSigns) {
+    for (int d = 1; d <= n; ++d) places_[d] = 0;
+    Bits open = 0;  // squares with every digit left
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        const unsigned m = cand[r * 9 + c] & kFull;
+        const Bits bit = Bits{1} << (r * kStride + c);
+        if (m == kFull)
+          open |= bit;
+        else
+          for (unsigned left = m; left; left &= left - 1) places_[Lowest(left)] |= bit;
+      }
+    for (int d = 1; d <= n; ++d) places_[d] |= open;
+    for (int i = 0; i < nSigns; ++i) {
+      const int g = signs[i].greater, l = signs[i].less;
+      // 0: the smaller square right of the greater, 1 left of it, 2 below, 3 above.
+      const int step = l - g;
+      const int way = (step < 0 ? 1 : 0) | (step == 9 || step == -9 ? 2 : 0);
+      greater_[way] |= Bits{1} << kBitOf[g];
+      less_[way ^ 1] |= Bits{1} << kBitOf[l];
+    }
+  }
+
+  // Reads the clues; every square not given is open.
+  explicit EasyBoard(const EasyClues& clues) {
+    Bits given = 0;
+    for (int d = 1; d <= n; ++d) given |= static_cast<Bits>(clues.given[d]);
+    for (int d = 1; d <= n; ++d) places_[d] = static_cast<Bits>(clues.given[d]) | (kCells & ~given);
+    for (int way = 0; way < 4; ++way) {
+      greater_[way] = static_cast<Bits>(clues.greater[way]);
+      less_[way] = static_cast<Bits>(clues.less[way]);
+    }
+  }
+
+  // Runs the three techniques to their end; true when every square is left
+  // with one digit, false when not or on a contradiction.
+  bool Finish() {
+    Bits cleared = 0;  // singles whose digit has left their row and column
+    Bits read[n + 1];  // the places each digit had when last read for hidden singles
+    for (int d = 1; d <= n; ++d) read[d] = 0;
+    for (;;) {
+      // Squares with exactly one digit left; a square without any is a
+      // contradiction.
+      Bits once = 0, twice = 0;
+      for (int d = 1; d <= n; ++d) {
+        twice |= once & places_[d];
+        once |= places_[d];
+      }
+      if (once != kCells) return false;
+      const Bits single = once & ~twice;
+      if (single == kCells) return true;
+      // A square with one digit strikes it from the rest of its row and
+      // column (once: its digit cannot come back there). New singles are
+      // cleared before anything else is looked at.
+      if (const Bits fresh = single & ~cleared) {
+        cleared = single;
+        for (int d = 1; d <= n; ++d) {
+          if (!(places_[d] & fresh)) continue;
+          const Bits fixed = places_[d] & single;
+          const Bits peers = Spread(NonEmptyRows(fixed)) | Columns(FoldRows(fixed).first);
+          places_[d] &= ~peers | fixed;
+        }
+        continue;
+      }
+      Bits before[n + 1];
+      for (int d = 1; d <= n; ++d) before[d] = places_[d];
+      // A digit with one place left in a row or column goes there.
+      Bits hidden[n + 1], anyHidden = 0;
+      for (int d = 1; d <= n; ++d) {
+        // Places as they were when last read give what they gave then,
+        // which is done.
+        const Bits p = places_[d];
+        hidden[d] = 0;
+        if (p == read[d]) continue;
+        read[d] = p;
+        if (NonEmptyRows(p) != kRowTops) return false;
+        const auto [colOnce, colTwice] = FoldRows(p);
+        if (colOnce != kRowMask) return false;
+        // Every row holds d somewhere, so taking one from each row borrows
+        // nothing from the row above.
+        const Bits rowSingles = p & ~Spread(NonEmptyRows(p & (p - kRowBottoms)));
+        hidden[d] = rowSingles | (p & Columns(colOnce & ~colTwice));
+        if (hidden[d] & anyHidden) return false;
+        anyHidden |= hidden[d];
+      }
+      for (int d = 1; d <= n; ++d) places_[d] &= ~anyHidden | hidden[d];
+      // Signs: the greater square keeps a digit only above the smaller's
+      // lowest, the smaller only below the greater's highest. The digits go
+      // upwards for the first and downwards for the second, so a bound
+      // travels along a whole chain of signs in one pass.
+      Bits below = 0;  // squares holding a digit below d
+      for (int d = 1; d <= n; ++d) {
+        places_[d] &= ~((greater_[0] & ~(below >> 1)) | (greater_[1] & ~(below << 1)) |
+                        (greater_[2] & ~(below >> kStride)) | (greater_[3] & ~(below << kStride)));
+        below |= places_[d];
+      }
+      Bits above = 0;  // squares holding a digit above d
+      for (int d = n; d >= 1; --d) {
+        places_[d] &= ~((less_[0] & ~(above >> 1)) | (less_[1] & ~(above << 1)) | (less_[2] & ~(above >> kStride)) |
+                        (less_[3] & ~(above << kStride)));
+        above |= places_[d];
+      }
+      Bits moved = 0;
+      for (int d = 1; d <= n; ++d) moved |= before[d] ^ places_[d];
+      if (!moved) return false;
+    }
+  }
+
+  // Writes the candidates back into cand.
+  void Write(Mask* cand) const {
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) cand[r * 9 + c] = 0;
+    for (int d = 1; d <= n; ++d)
+      for (Bits p = places_[d]; p; p &= p - 1) {
+        const int bit = platform::LowestBit(p);
+        cand[bit / kStride * 9 + bit % kStride] |= static_cast<Mask>(1u << d);
+      }
+  }
+
+ private:
+  static constexpr int kStride = n + 1;
+  static constexpr Bits kRowMask = (Bits{1} << n) - 1;  // the squares of row 0
+  static constexpr Bits kRowBottoms = [] {                // the first square of every row
+    Bits b = 0;
+    for (int r = 0; r < n; ++r) b |= Bits{1} << (r * kStride);
+    return b;
+  }();
+  static constexpr Bits kCells = kRowMask * kRowBottoms;
+  static constexpr Bits kRowTops = kRowBottoms << n;  // the clear top bit of every row
+  static constexpr unsigned kFull = ((2u << n) - 1) & ~1u;
+  // The bit of square r * 9 + c.
+  static constexpr auto kBitOf = [] {
+    std::array<std::uint8_t, 81> bits{};
+    for (int cell = 0; cell < 81; ++cell) bits[cell] = static_cast<std::uint8_t>(cell / 9 * kStride + cell % 9);
+    return bits;
+  }();
+
+  // The top bit of every row of x (squares only) that holds a square.
+  static Bits NonEmptyRows(Bits x) { return (x + kCells) & kRowTops; }
+  // Every square of the rows whose top bit is set.
+  static Bits Spread(Bits tops) { return tops - (tops >> n); }
+  // Every square of the columns set in cols (row 0's bits).
+  static Bits Columns(Bits cols) { return cols * kRowBottoms; }
+  // The columns (row 0's bits) holding a square of x, and those holding two
+  // or more.
+  static std::pair<Bits, Bits> FoldRows(Bits x) {
+    Bits once = x, twice = 0;
+    for (int rows = n > 8 ? 8 : 4; rows >= 1; rows /= 2) {
+      const Bits other = once >> (rows * kStride);
+      twice |= (twice >> (rows * kStride)) | (once & other);
+      once |= other;
+    }
+    return {once & kRowMask, twice & kRowMask};
+  }
+
+  Bits places_[n + 1];
+  // Squares on the greater (less) side of a sign whose other square lies
+  // right of, left of, below or above them.
+  Bits greater_[4] = {}, less_[4] = {};
+};
+
 template <int n>
 bool EasyFinishesOf(Mask* cand, const SignPair* signs, int nSigns) {
-  const unsigned full = UpTo(n);
-  SignPair live[2 * 9 * 8];
-  int nLive = std::min(nSigns, static_cast<int>(std::size(live)));
-  std::copy(signs, signs + nLive, live);
-  // Each square's row (bit r) and column (bit 16 + c).
-  static constexpr auto kLines = [] {
-    std::array<std::uint32_t, 81> lines{};
-    for (int cell = 0; cell < 81; ++cell) lines[cell] = (1u << (cell / 9)) | (0x10000u << (cell % 9));
-    return lines;
-  }();
-  // Lines with a square changed since they were last looked at; a line
-  // left as it was has nothing new to give.
-  std::uint32_t dirty = ((1u << n) - 1) * 0x10001u;
-  int fixedLines = 0;  // lines found with every square fixed
-  for (;;) {
-    bool changed = false;
-    // Rows, then columns: the digits of single squares leave the others,
-    // and a digit with one place left goes there.
-    for (int dir = 0; dir < 2; ++dir) {
-      const int step = dir == 0 ? 1 : 9, next = dir == 0 ? 9 : 1;
-      for (int l = 0, first = 0; l < n; ++l, first += next) {
-        const std::uint32_t line = 1u << (16 * dir + l);
-        if (!(dirty & line)) continue;
-        dirty &= ~line;
-        unsigned once = 0, twice = 0, fixed = 0;
-        for (int i = 0, cell = first; i < n; ++i, cell += step) {
-          const unsigned m = cand[cell];
-          twice |= once & m;
-          once |= m;
-          if ((m & (m - 1)) == 0) fixed |= m;
-        }
-        if (once != full) return false;
-        if (fixed == full) {
-          ++fixedLines;
-          continue;
-        }
-        const unsigned hidden = once & ~twice & ~fixed;
-        for (int i = 0, cell = first; i < n; ++i, cell += step) {
-          const unsigned m = cand[cell];
-          if ((m & (m - 1)) == 0) continue;
-          unsigned left = m & ~fixed;
-          if (const unsigned h = left & hidden) left = h;
-          if (left == m) continue;
-          if (left == 0 || TwoOrMore(left & hidden)) return false;
-          cand[cell] = static_cast<Mask>(left);
-          dirty |= kLines[cell];
-          changed = true;
-        }
-      }
-    }
-    // A sign whose squares are both fixed has nothing more to give: it
-    // leaves the list.
-    for (int i = 0; i < nLive; ++i) {
-      const SignPair s = live[i];
-      const unsigned g = cand[s.greater], k = cand[s.less];
-      const unsigned g2 = g & ~static_cast<unsigned>(UpTo(Lowest(k)));
-      const unsigned k2 = k & ~static_cast<unsigned>(From(Highest(g2 ? g2 : g)));
-      if (g2 == 0 || k2 == 0) return false;
-      if (g2 != g || k2 != k) {
-        cand[s.greater] = static_cast<Mask>(g2);
-        cand[s.less] = static_cast<Mask>(k2);
-        dirty |= kLines[s.greater] | kLines[s.less];
-        changed = true;
-      }
-      if (!TwoOrMore(g2) && !TwoOrMore(k2)) live[i--] = live[--nLive];
-    }
-    // Every line holds each digit once and every sign holds: solved.
-    if (fixedLines == 2 * n) return true;
-    if (!changed) break;
-  }
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c)
-      if (TwoOrMore(cand[r * 9 + c])) return false;
-  return true;
+  EasyBoard<n> board(cand, signs, nSigns);
+  const bool finished = board.Finish();
+  board.Write(cand);
+  return finished;
+}
+
+template <int n>
+bool EasyFinishesOf(const EasyClues& clues, Mask* cand) {
+  EasyBoard<n> board(clues);
+  if (board.Finish()) return true;
+  board.Write(cand);
+  return false;
 }
 
 }  // namespace
+
+bool EasyFinishes(int n, const EasyClues& clues, Mask* cand) {
+  switch (n) {
+    case 5: return EasyFinishesOf<5>(clues, cand);
+    case 7: return EasyFinishesOf<7>(clues, cand);
+    case 9: return EasyFinishesOf<9>(clues, cand);
+    default: return false;
+  }
+}
 
 bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns) {
   switch (n) {
@@ -139,9 +260,24 @@ void Logic::Reset(int n) {
   head_ = tail_ = 0;
   nRel_ = 0;
   clean_ = Clean{};
-  groups_.clear();
   chainsBuilt_ = false;
   used_ = 0;
+}
+
+void Logic::SetFirstLevelEnd(const Mask* cand) {
+  // Every single has been cleared from its lines and no line holds a hidden
+  // single: the singles are marked as done and the lines as read.
+  for (int r = 0; r < n_; ++r)
+    for (int c = 0; c < n_; ++c) {
+      const int cell = r * 9 + c;
+      const Mask m = cand[cell];
+      cand_[cell] = m;
+      if (m != 0 && (m & (m - 1)) == 0 && !placed_[cell]) {
+        placed_[cell] = true;
+        ++nPlaced_;
+      }
+    }
+  clean_.lines |= (std::uint64_t{1} << (2 * n_)) - 1;
 }
 
 void Logic::AddSign(int r, int c, int r2, int c2, int code) {
@@ -254,7 +390,7 @@ bool Logic::Subsets(int k, bool& changed) {
     for (int i = 0; i < n_; ++i) {
       const int cell = LineCell(l, i);
       const Mask m = cand_[cell];
-      if (Count(m) > 1) {
+      if (TwoOrMore(m)) {
         open[nOpen] = cell;
         masks[nOpen++] = m;
       } else {
@@ -307,6 +443,15 @@ bool Logic::Subsets(int k, bool& changed) {
 }
 
 void Logic::BuildChains() {
+  chainsBuilt_ = true;
+  if (builtN_ == n_ && nBuiltRel_ == nRel_ &&
+      std::equal(rel_.begin(), rel_.begin() + nRel_, builtRel_.begin(), [](const Relation& a, const Relation& b) {
+        return a.greater == b.greater && a.less == b.less;
+      }))
+    return;
+  builtN_ = n_;
+  nBuiltRel_ = nRel_;
+  std::copy(rel_.begin(), rel_.begin() + nRel_, builtRel_.begin());
   using Set = unsigned __int128;  // bit r * 9 + c: square (r, c)
   // Each square's smaller and greater neighbours through one sign.
   std::array<std::array<std::uint8_t, 4>, 81> lower, upper;
@@ -379,7 +524,6 @@ void Logic::BuildChains() {
       }
     }
   }
-  chainsBuilt_ = true;
 }
 
 bool Logic::ChainBounds(bool& changed) {

@@ -56,6 +56,24 @@ struct SignPair {
 // meets reads as unfinished.
 bool EasyFinishes(int n, Mask* cand, const SignPair* signs, int nSigns);
 
+// The clues of a board as bit sets, square (r, c) at bit r * (n + 1) + c:
+// the squares given each digit, and the squares on either side of a sign by
+// where its other square lies.
+struct EasyClues {
+  using Set = unsigned __int128;
+  enum Way { kRight, kLeft, kBelow, kAbove };
+  static int BitOf(int n, int r, int c) { return r * (n + 1) + c; }
+
+  Set given[10] = {};
+  Set greater[4] = {};  // the greater squares, by where the smaller one lies
+  Set less[4] = {};     // the smaller squares, by where the greater one lies
+};
+
+// EasyFinishes on a board whose squares are given or open: the same run from
+// the clues, with cand (square (r, c) at r * 9 + c) written only when the
+// run leaves the board unfinished, with the candidates it ends with.
+bool EasyFinishes(int n, const EasyClues& clues, Mask* cand);
+
 class Logic {
  public:
   // A board of size n (5, 7 or 9) with every digit open everywhere and no sign.
@@ -71,6 +89,11 @@ class Logic {
     Changed(r * 9 + c, static_cast<Mask>(was | m));
   }
   Mask Candidates(int r, int c) const { return cand_[r * 9 + c]; }
+  // Takes over cand (square (r, c) at r * 9 + c) as a board on which the
+  // first level's techniques have run to their end without a contradiction,
+  // as EasyFinishes leaves one: the next Run goes on from there as a run
+  // from the clues would once its first level had struck all it could.
+  void SetFirstLevelEnd(const Mask* cand);
   // A sign between (r, c) and (r2, c2): code 1 makes (r, c) the greater,
   // code 2 the smaller; any other code adds nothing.
   void AddSign(int r, int c, int r2, int c2, int code);
@@ -147,6 +170,12 @@ class Logic {
   Clean clean_;
   std::vector<Group> groups_;
   bool chainsBuilt_ = false;
+  // The signs groups_ was built from (at size builtN_): a board with the
+  // same signs in the same order takes its groups over instead of building
+  // them again.
+  std::array<Relation, kMaxRel> builtRel_{};
+  int nBuiltRel_ = 0;
+  int builtN_ = 0;
   int used_ = 0;
 };
 

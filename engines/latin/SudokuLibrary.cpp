@@ -6,19 +6,16 @@
 
 namespace SudokuCreate {
 
-records::Array<std::string, 501> SudEasy;
-records::Array<std::string, 501> SudHard;
+records::TextTable<501> SudEasy;
+records::TextTable<501> SudHard;
 
 namespace {
 #include "engines/latin/SudokuLibrary.inc"
 }  // namespace
 
 void InitCanned() {
-  for (int i = 1; i <= LatinCommon::kLibrarySize; ++i) {
-    platform::Yield();
-    SudEasy[i] = kSudEasyTexts[i - 1];
-    SudHard[i] = kSudHardTexts[i - 1];
-  }
+  SudEasy.Bind(kSudEasyTexts);
+  SudHard.Bind(kSudHardTexts);
 }
 
 void DecodeSudoku(const std::string& text, TCreateGrid& grid) {

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engines/latin/SudokuCreate.h"
-#include "records/Records.h"
+#include "records/LibraryRecords.h"
 
 namespace SudokuCreate {
 
 // Entries 1..500 hold one puzzle each; entry 0 is never read.
-extern records::Array<std::string, 501> SudEasy;
-extern records::Array<std::string, 501> SudHard;
+extern records::TextTable<501> SudEasy;
+extern records::TextTable<501> SudHard;
 
-// Stores entries 1..500 of both libraries; called once at start-up.
+// Binds both libraries to their texts; called once at start-up.
 void InitCanned();
 
 // Gives out the next unused puzzle of the difficulty's library (Easy: SudEasy

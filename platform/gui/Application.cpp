@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QPixmapCache>
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -68,7 +69,14 @@ class GuardedApplication : public QApplication {
 }  // namespace
 
 struct Application::Impl {
-  Impl(int& argc, char** argv) : app(argc, argv) { QApplication::setQuitOnLastWindowClosed(false); }
+  Impl(int& argc, char** argv) : app(argc, argv) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The style draws every button face into a picture and shows that; its
+    // cache would keep one picture per button size and state for good (a few
+    // hundred kilobytes for the main window alone). Drawn anew, a face looks
+    // the same.
+    QPixmapCache::setCacheLimit(0);
+  }
   GuardedApplication app;
 };
 

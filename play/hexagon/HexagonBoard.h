@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "play/shared/PlayState.h"
+#include "play/shared/SumCombinations.h"
 #include "records/HexagonRecords.h"
 
 namespace Hexagon {
@@ -36,10 +37,10 @@ inline HexagonState State;
 inline records::Grid<TPosnSquare, 12, 14> Posns;
 inline std::int32_t QuarterW = 0;
 inline std::int32_t HalfH = 0;
-inline std::vector<std::string> PossStrsA(21);
+inline std::vector<play::DigitMask> PossStrsA(21);
 inline records::Array<bool, 21> UsePossStrsA;
 inline std::string HeaderA;
-inline std::vector<std::string> PossStrsD(21);
+inline std::vector<play::DigitMask> PossStrsD(21);
 inline records::Array<bool, 21> UsePossStrsD;
 inline std::string HeaderD;
 inline records::Array<bool, 10> LArray;

@@ -19,14 +19,14 @@ struct KakuroState : play::PlayState<Board, SaveBoard> {
 
 inline KakuroState State;
 
-// Combination table by run length and total: "1,2,4/1,3,..." style lists,
+// Combination table by run length and total, its sets as digit masks;
 // shared with Hexagon play.
 using play::Poss;
 inline records::Array<bool, 10> LArray;
 inline records::Array<bool, 10> PossArr;
 // Combinations of the selected across / down run, and which still fit.
-inline std::vector<std::string> PossStrsA(21);
-inline std::vector<std::string> PossStrsD(21);
+inline std::vector<play::DigitMask> PossStrsA(21);
+inline std::vector<play::DigitMask> PossStrsD(21);
 inline records::Array<bool, 21> UsePossStrsA;
 inline records::Array<bool, 21> UsePossStrsD;
 inline std::string HeaderA;

@@ -609,7 +609,9 @@ using namespace FutoshikiCreate;
 
 // The first level on bare masks ends where the full logic's first level
 // ends: the same candidates in every square, finished or not, on boards of
-// every size with solutions, clues and signs drawn at random.
+// every size with solutions, clues and signs drawn at random. Read from the
+// clues as bit sets it ends in the same place, and a logic that takes an
+// unfinished end over goes on to the same end as one run from the clues.
 TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
   std::mt19937 gen(7);
   int finished = 0, unfinished = 0;
@@ -628,11 +630,14 @@ TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
       std::uniform_int_distribution<int> pct(0, 99);
       Mask cand[81] = {};
       std::vector<SignPair> signs;
+      EasyClues clues;
+      auto bit = [&](int r, int c) { return EasyClues::Set{1} << EasyClues::BitOf(n, r, c); };
       Logic logic(n);
       const Mask full = static_cast<Mask>(((2u << n) - 1) & ~1u);
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
           cand[r * 9 + c] = pct(gen) < givenPercent ? static_cast<Mask>(1u << sol(r, c)) : full;
+          if (cand[r * 9 + c] != full) clues.given[sol(r, c)] |= bit(r, c);
           logic.SetCandidates(r, c, cand[r * 9 + c]);
           for (int down = 0; down < 2; ++down) {
             const int r2 = r + down, c2 = c + 1 - down;
@@ -640,15 +645,39 @@ TEST(FutoshikiEasyFinishes, EndsWhereTheLogicsFirstLevelEnds) {
             const bool first = sol(r, c) > sol(r2, c2);
             const auto a = static_cast<std::uint8_t>(r * 9 + c), b = static_cast<std::uint8_t>(r2 * 9 + c2);
             signs.push_back(first ? SignPair{a, b} : SignPair{b, a});
+            // The first square's other square lies right of or below it.
+            const int way = down ? EasyClues::kBelow : EasyClues::kRight, back = down ? EasyClues::kAbove : EasyClues::kLeft;
+            (first ? clues.greater : clues.less)[way] |= bit(r, c);
+            (first ? clues.less : clues.greater)[back] |= bit(r2, c2);
             logic.AddSign(r, c, r2, c2, first ? ArrowGreater : ArrowLess);
           }
         }
+      Mask fromClues[81] = {};
+      const bool easyFromClues = EasyFinishes(n, clues, fromClues);
+      Logic whole = logic;
       const bool easy = EasyFinishes(n, cand, signs.data(), static_cast<int>(signs.size()));
       ASSERT_TRUE(RunLevel(logic, 0));
       ASSERT_EQ(easy, logic.Solved()) << "size " << n << " trial " << trial;
+      ASSERT_EQ(easyFromClues, easy) << "size " << n << " trial " << trial;
       for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
+        for (int c = 0; c < n; ++c) {
           ASSERT_EQ(cand[r * 9 + c], logic.Candidates(r, c)) << "size " << n << " trial " << trial << " square " << r << "," << c;
+          if (!easy) {
+            ASSERT_EQ(fromClues[r * 9 + c], cand[r * 9 + c]) << "size " << n << " trial " << trial;
+          }
+        }
+      if (!easy) {
+        Logic goesOn(n);
+        goesOn.SetFirstLevelEnd(fromClues);
+        for (const SignPair s : signs) goesOn.AddSign(s.greater / 9, s.greater % 9, s.less / 9, s.less % 9, ArrowGreater);
+        for (int level = 1; level < 3; ++level) {
+          Logic a = whole, b = goesOn;
+          ASSERT_EQ(RunLevel(a, level), RunLevel(b, level)) << "size " << n << " trial " << trial;
+          ASSERT_EQ(a.UsedLevel(), b.UsedLevel()) << "size " << n << " trial " << trial;
+          for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) ASSERT_EQ(a.Candidates(r, c), b.Candidates(r, c)) << "size " << n << " trial " << trial;
+        }
+      }
       (easy ? finished : unfinished) += 1;
     }
   }

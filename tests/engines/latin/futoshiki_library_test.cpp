@@ -247,7 +247,7 @@ TEST_F(FutoshikiLibraryPick, LibraryAndFlagRowBySizeAndDifficulty) {
     int n, diff;
     bool easyFlags;
     int row;
-    const records::Array<std::string, 501>* library;
+    const records::TextTable<501>* library;
   } cases[] = {
       {7, 0, true, 0, &FutE7},  {9, 0, true, 1, &FutE9},  {5, 0, true, 1, &FutE9},
       {5, 2, false, 0, &FutH5}, {7, 2, false, 1, &FutH7}, {9, 2, false, 2, &FutH9},
@@ -296,7 +296,7 @@ TEST_F(FutoshikiLibraryPick, MediumPicksNothingButStillDrawsAndDecodes) {
 // entry neither the Medium level of its size nor the rater with pairs does.
 struct Lib {
   const char* name;
-  const records::Array<std::string, 501>* texts;
+  const records::TextTable<501>* texts;
   int n, diff;
 };
 void PrintTo(const Lib& lib, std::ostream* os) { *os << lib.name; }

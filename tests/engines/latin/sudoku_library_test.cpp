@@ -97,6 +97,24 @@ TEST(SudokuLibrary, EveryEntryDecodesIsAcceptedAtItsDifficultyAndHasOneSolution)
   }
 }
 
+// A library's table reads its texts where they are compiled in: entry i is
+// text i - 1, entry 0 and every entry of a table not yet bound is empty, and
+// an index outside the table throws as an Array's does.
+TEST(SudokuLibrary, TextTableReadsTheListItIsBoundTo) {
+  static const char* const kTexts[3] = {"5A3", "", "123456789"};
+  records::TextTable<4> table;
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(table[i], "") << i;
+  table.Bind(kTexts);
+  EXPECT_EQ(table[0], "");
+  EXPECT_EQ(table[1], "5A3");
+  EXPECT_EQ(table[2], "");
+  EXPECT_EQ(table.Get(3), "123456789");
+  for (long i : {-1L, 4L}) {
+    EXPECT_THROW(table[i], records::OutOfBoundsException) << i;
+    EXPECT_THROW(table.Get(i), records::OutOfBoundsException) << i;
+  }
+}
+
 TEST(SudokuLibrary, DecodeCases) {
   struct Case {
     std::string text;
