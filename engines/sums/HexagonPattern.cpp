@@ -1,7 +1,7 @@
 // The Hexagon pattern: the full lattice, whites greyed at random while every
 // ring keeps more than MinSeqNr whites, then rings above MaxSeqNr trimmed.
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "platform/core/Threads.h"
 
 namespace HexagonCreate {

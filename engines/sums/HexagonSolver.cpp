@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "platform/core/Threads.h"
 
 namespace HexagonCreate {

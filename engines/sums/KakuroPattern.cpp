@@ -4,7 +4,7 @@
 // sizes; then the driver that fills every row and hands an accepted pattern
 // to the work grid.
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {

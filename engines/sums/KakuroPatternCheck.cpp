@@ -2,7 +2,7 @@
 // squares on the edge lines, no black walls or chains that survive erosion
 // (they would cut the board into parts), no closed corner pockets, nothing
 // undecided, and every run 2 to 9 squares long.
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {

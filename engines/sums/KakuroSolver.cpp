@@ -4,7 +4,7 @@
 // complete, until a sweep removes nothing. The puzzle is accepted when every
 // square ended fixed and every run adds up. Every removal follows from the
 // totals alone, so an accepted grid has exactly one solution.
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 
 #include "platform/core/Threads.h"
 

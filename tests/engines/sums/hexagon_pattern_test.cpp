@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/Starters.h"
 #include "engines/sums/SumRules.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
-// The Kakuro engine. A creation attempt runs three steps on one work grid,
+// Inside the Kakuro engine: the steps of a creation attempt, for the engine's
+// own files and its tests only (the rest of the program uses
+// engines/sums/KakuroEngine.h). An attempt runs three steps on one work grid,
 // each only while the error code is still 0:
 //
 //   BWCreateBlkWht(info, work, err);  // the black-and-white pattern
@@ -8,12 +10,13 @@
 //
 // Error code 0 after the last step means the play grid holds a new puzzle
 // with exactly one solution, reached by logic alone. Any other value means
-// the attempt failed; the caller starts the next one. The pattern limits
-// below are set by the caller before (or between) attempts and only read
-// here. Every loop yields (platform::Yield), so a creation running as a
-// cooperative worker keeps its dialog responsive.
+// the attempt failed. The pattern limits below are written by the engine's
+// entry (MakePattern) before the pattern step and only read here. Every loop
+// yields (platform::Yield), so a creation running as a cooperative worker
+// keeps its dialog responsive.
 #include <cstdint>
 
+#include "engines/sums/KakuroEngine.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/SumRules.h"
 #include "records/KakuroRecords.h"
@@ -21,12 +24,9 @@
 
 namespace KakuroCreate {
 
-// --- generator limits (set by the creation jobs) ---
+// --- pattern limits (written by MakePattern) ---
 
-// Run-shape limits: entry k, k 1..9, is the greatest height allowed for an
-// all-white block k squares wide, 0 forbidding such blocks; entry 1 is also
-// the longest run. Entry 0 is not used.
-using TLimits = records::Array<std::int32_t, 10>;
+// Run-shape limits (see TLimits).
 inline TLimits Checks;
 // Least and greatest number of black squares inside the border of an
 // accepted pattern.

@@ -1,6 +1,7 @@
 #pragma once
-// The Hexagon engine: makes a new Hexagon puzzle on a work grid and hands the
-// finished board to Hexagon play.
+// Inside the Hexagon engine: the steps of a creation attempt, for the
+// engine's own files and its tests only (the rest of the program uses
+// engines/sums/HexagonEngine.h).
 //
 // One creation attempt is three steps on one work grid, each run only while
 // the error code is still 0:
@@ -19,6 +20,7 @@
 // responsive and sees its Cancel between attempts.
 #include <cstdint>
 
+#include "engines/sums/HexagonEngine.h"
 #include "engines/sums/HexagonLattice.h"
 #include "engines/sums/SumRules.h"
 #include "platform/core/Threads.h"
@@ -31,8 +33,8 @@ namespace HexagonCreate {
 
 // Whites are greyed at random only while every ring they lie in keeps more
 // than MinSeqNr whites; rings above MaxSeqNr are trimmed, and a ring that
-// stays above it fails the pattern. The creation jobs set both before their
-// first attempt (Easy 2 and 3, Medium 3 and 4, Hard 5 and 6).
+// stays above it fails the pattern. MakePattern writes both before the
+// pattern step (Easy 2 and 3, Medium 3 and 4, Hard 5 and 6).
 inline std::int32_t MinSeqNr = 0;
 inline std::int32_t MaxSeqNr = 0;
 
