@@ -34,6 +34,20 @@ PuzzleMaker MakerOf(engines::AttemptPlan plan, const std::shared_ptr<Board>& pla
   return m;
 }
 
+// A sum kind's maker (Kakuro, Hexagon): the engine's plan for the settings,
+// an accepted board installed with the engine's header or copied into a
+// print slot at the board's size.
+template <class Settings, class Engine, class Info, class Board, class Install>
+PuzzleMaker SumMaker(const Settings& s, std::int32_t diff, const Engine& engine, const Info& info,
+                     records::Array<Board, 24>& printBuffer, Install install) {
+  const auto play = std::make_shared<Board>();
+  PuzzleMaker m = MakerOf(Plan(s, diff, engine, play), play, printBuffer, s.LastRow, s.LastCol);
+  m.install = [play, info, install] { install(info, *play); };
+  m.printLastRow = s.LastRow;
+  m.printLastCol = s.LastCol;
+  return m;
+}
+
 }  // namespace
 
 PuzzleMaker SudokuMaker(const JobChoice& choice) {
@@ -74,26 +88,16 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastCol = Kakuro::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol;
   const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
-  const auto play = std::make_shared<Kakuro::Board>();
-  PuzzleMaker m = MakerOf(KakuroCreate::Plan(s, diff, CreationEngines::KakuroEngine(), play), play,
-                          Kakuro::PrintKakuroPuzzle, s.LastRow, s.LastCol);
-  m.install = [play, info = KakuroCreate::JobInfo(s, diff)] { Kakuro::InstallCreated(info, *play); };
-  m.printLastRow = s.LastRow;
-  m.printLastCol = s.LastCol;
-  return m;
+  return SumMaker(s, diff, CreationEngines::KakuroEngine(), KakuroCreate::JobInfo(s, diff), Kakuro::PrintKakuroPuzzle,
+                  Kakuro::InstallCreated);
 }
 
 PuzzleMaker HexagonMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
   const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
-  const auto play = std::make_shared<Hexagon::Board>();
-  PuzzleMaker m = MakerOf(HexagonCreate::Plan(s, diff, CreationEngines::HexagonEngine(), play), play,
-                          Hexagon::PrintHexagonPuzzle, s.LastRow, s.LastCol);
-  m.install = [play, info = HexagonCreate::JobInfo(s, diff)] { Hexagon::InstallCreated(info, *play); };
-  m.printLastRow = s.LastRow;
-  m.printLastCol = s.LastCol;
-  return m;
+  return SumMaker(s, diff, CreationEngines::HexagonEngine(), HexagonCreate::JobInfo(s, diff),
+                  Hexagon::PrintHexagonPuzzle, Hexagon::InstallCreated);
 }
 
 }  // namespace dialogs

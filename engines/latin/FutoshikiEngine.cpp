@@ -1,6 +1,7 @@
 #include "engines/latin/FutoshikiEngine.h"
 
 #include "engines/EngineCall.h"
+#include "engines/EngineHooks.h"
 #include "records/FutoshikiSizes.h"
 
 namespace GeneratorSettings {
@@ -40,6 +41,15 @@ void ApplyFutoshiki(const TFutoshikiSettings& s, bool relaxed) {
 }  // namespace GeneratorSettings
 
 namespace FutoshikiCreate {
+
+std::optional<Futoshiki::Board> CreateOnce(int n, std::int32_t difficulty, const ::GeneratorSettings::TFutoshikiSettings& s, bool relaxed, platform::Random& rnd) {
+  ::GeneratorSettings::ApplyFutoshiki(s, relaxed);
+  const engines::UseRnd use(rnd);
+  TCreateGrid work{};
+  std::optional<Futoshiki::Board> play(std::in_place);
+  if (CreateFutoshiki(n, difficulty, work) && SolveFutoshiki(n, difficulty, work, *play)) return play;
+  return std::nullopt;
+}
 
 TEngine RealEngine() { return {&CreateFutoshiki, &GetCannedFutoshiki, &SolveFutoshiki}; }
 

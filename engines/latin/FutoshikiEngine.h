@@ -4,8 +4,10 @@
 // makes one puzzle after the other into a board.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engines/Attempts.h"
+#include "platform/core/Random.h"
 #include "engines/latin/FutoshikiCreate.h"
 
 namespace GeneratorSettings {
@@ -39,6 +41,11 @@ struct TEngine {
   std::function<bool(int n, int difficulty, TCreateGrid& work, Futoshiki::Board& play)> Solve;
 };
 TEngine RealEngine();
+
+// One whole attempt of size n under the settings (relaxed: their relaxed value) with
+// the random generator rnd: the puzzle, or nothing. The settings are written
+// to the generator's inputs first.
+std::optional<Futoshiki::Board> CreateOnce(int n, std::int32_t difficulty, const ::GeneratorSettings::TFutoshikiSettings& s, bool relaxed, platform::Random& rnd);
 
 // The attempts of a job of size n and the difficulty, each accepted puzzle
 // written to accepted: the settings are written at once; Hard relaxes its

@@ -1,6 +1,7 @@
 #include "engines/latin/SudokuEngine.h"
 
 #include "engines/EngineCall.h"
+#include "engines/EngineHooks.h"
 #include "engines/latin/SudokuLibrary.h"
 
 namespace GeneratorSettings {
@@ -20,6 +21,15 @@ void ApplySudoku(const TSudokuSettings& s, bool relaxed) {
 }  // namespace GeneratorSettings
 
 namespace SudokuCreate {
+
+std::optional<Sudoku::Board> CreateOnce(std::int32_t difficulty, const GeneratorSettings::TSudokuSettings& s, bool relaxed, platform::Random& rnd) {
+  GeneratorSettings::ApplySudoku(s, relaxed);
+  const engines::UseRnd use(rnd);
+  TCreateGrid work{};
+  std::optional<Sudoku::Board> play(std::in_place);
+  if (CreateSudoku(difficulty, work) && SolveSudoku(difficulty, work, *play)) return play;
+  return std::nullopt;
+}
 
 TEngine RealEngine() { return {&CreateSudoku, &GetCannedSudoku, &SolveSudoku}; }
 

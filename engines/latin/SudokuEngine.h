@@ -4,8 +4,10 @@
 // puzzle after the other into a board.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engines/Attempts.h"
+#include "platform/core/Random.h"
 #include "engines/latin/SudokuCreate.h"
 
 namespace GeneratorSettings {
@@ -33,6 +35,11 @@ struct TEngine {
   std::function<bool(int difficulty, TCreateGrid& work, Sudoku::Board& play)> Solve;
 };
 TEngine RealEngine();
+
+// One whole attempt under the settings (relaxed: their relaxed value) with
+// the random generator rnd: the puzzle, or nothing. The settings are written
+// to the generator's inputs first.
+std::optional<Sudoku::Board> CreateOnce(std::int32_t difficulty, const GeneratorSettings::TSudokuSettings& s, bool relaxed, platform::Random& rnd);
 
 // The attempts of a job of the difficulty, each accepted puzzle written to
 // accepted: the settings are written at once; Hard relaxes its fewest givens
