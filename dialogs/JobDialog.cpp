@@ -1,6 +1,7 @@
 #include "dialogs/JobDialog.h"
 
 #include "dialogs/DialogLayout.h"
+#include "records/Records.h"
 #include "platform/core/Threads.h"
 #include "dialogs/DialogHost.h"
 
@@ -17,6 +18,41 @@ JobDialog::JobDialog(int width, int height) {
 }
 
 JobDialog::~JobDialog() = default;
+
+void JobDialog::CreateJobControls(const Design& d, std::span<platform::RadioButton*> rbSize) {
+  using namespace platform;
+  const auto place = [](Control* c, const Bounds& b) { c->SetBounds(b.left, b.top, b.width, b.height); };
+  LineVert = Create<Line>("LineVert");
+  if (d.lineVert)
+    place(LineVert, *d.lineVert);
+  else
+    LineVert->SetVisible(false);
+  bnCreate = Create<PushButton>("bnCreate", "");
+  place(bnCreate, d.create);
+  bnCreate->Action = [this] { bnCreate_Action(); };
+  bnCancel = Create<PushButton>("bnCancel", "Cancel");
+  place(bnCancel, d.cancel);
+  bnCancel->Action = [this] { bnCancel_Action(); };
+  Progress = Create<ProgressBar>("Progress");
+  place(Progress, d.create);
+  Progress->SetValue(0);
+  LineHoriz = Create<Line>("LineHoriz");
+  place(LineHoriz, d.lineHoriz);
+  for (int i = 0; i < 3; ++i) {
+    rbDiff[i] = Create<RadioButton>("rbDiff", records::DifficultyName(i), i);
+    rbDiff[i]->SetBounds(d.diff.left, d.diff.top + d.diffStep * i, d.diff.width, d.diff.height);
+  }
+  for (int i = 0; i < static_cast<int>(rbSize.size()); ++i) {
+    rbSize[i] = Create<RadioButton>("rbSize", "", i);
+    rbSize[i]->SetBounds(d.size.left, d.size.top + d.sizeStep * i, d.size.width, d.size.height);
+  }
+  for (int i = 0; i < 2; ++i) {
+    Grouprb[i] = Create<DlgRadioGroup>("Grouprb", i);
+    place(Grouprb[i], d.groups[i]);
+  }
+  for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
+  for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
+}
 
 void JobDialog::ShowModalWithinMain() {
   PlaceAsSheet(*this);

@@ -1,5 +1,6 @@
 #pragma once
-// What the create and print-multiple dialogs share: a column of difficulty
+// What the create and print-multiple dialogs share: their common controls
+// (lines, a progress bar, two groups of buttons), a column of difficulty
 // buttons, a Create button that runs a cooperative job on the dialog, and a
 // Cancel button that sets wndMain.CreateCanceled and closes the dialog.
 // Escape and the close box cancel as the Cancel button does; Return presses
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/gui/Controls.h"
@@ -36,11 +39,42 @@ class JobDialog : public platform::Window {
   // whatever happens to the shared flag meanwhile.
   bool Completed() const { return completed_; }
 
+  // ---- Controls both dialogs have, in creation (tab) order -----------------
+  platform::Line* LineVert = nullptr;
+  platform::PushButton* bnCreate = nullptr;
+  platform::PushButton* bnCancel = nullptr;
+  platform::ProgressBar* Progress = nullptr;  // in Create's place while a job runs
+  platform::Line* LineHoriz = nullptr;
   std::array<platform::RadioButton*, 3> rbDiff{};
+  // (the dialog's own size buttons, rbSize, are made here)
+  std::array<platform::DlgRadioGroup*, 2> Grouprb{};  // of the difficulty and of the size buttons
+
+  // Create pressed: the dialog starts its job.
+  virtual void bnCreate_Action() = 0;
 
  protected:
   // A fixed-size dialog of the given design size.
   JobDialog(int width, int height);
+
+  struct Bounds {
+    int left, top, width, height;
+  };
+  // Where a dialog's shared controls stand in its design; a column of
+  // buttons steps down from its first button.
+  struct Design {
+    std::optional<Bounds> lineVert;  // none: made hidden, placed when the dialog opens
+    Bounds create;                   // and the progress bar
+    Bounds cancel;
+    Bounds lineHoriz;
+    Bounds diff;
+    int diffStep;
+    Bounds size;
+    int sizeStep;
+    std::array<Bounds, 2> groups;
+  };
+  // Makes the shared controls and the dialog's size buttons in their order,
+  // each column of buttons in its group.
+  void CreateJobControls(const Design& d, std::span<platform::RadioButton*> rbSize);
 
   // The difficulty chosen: Easy, else Medium, else Hard.
   std::int32_t ChosenDifficulty() const;

@@ -20,34 +20,16 @@ wndCreate::wndCreate() : JobDialog(dialogs::kCreateWidth, dialogs::kCreateHeight
 wndCreate::~wndCreate() = default;
 
 void wndCreate::CreateControls() {
-  using namespace platform;
-  LineVert = Create<Line>("LineVert");
-  LineVert->SetVisible(false);
-  bnCreate = Create<PushButton>("bnCreate", "");
-  bnCreate->SetBounds(154, 259, 92, 20);
-  bnCreate->Action = [this] { bnCreate_Action(); };
-  bnCancel = Create<PushButton>("bnCancel", "Cancel");
-  bnCancel->SetBounds(154, 304, 92, 20);
-  bnCancel->Action = [this] { bnCancel_Action(); };
-  Progress = Create<ProgressBar>("Progress");
-  Progress->SetBounds(154, 259, 92, 20);
-  Progress->SetValue(0);
-  LineHoriz = Create<Line>("LineHoriz");
-  LineHoriz->SetBounds(0, 234, 400, 1);
-  for (int i = 0; i < 3; ++i) {
-    rbDiff[i] = Create<RadioButton>("rbDiff", records::DifficultyName(i), i);
-    rbDiff[i]->SetBounds(20, 58 + 49 * i, 100, 20);
-  }
-  for (int i = 0; i < 4; ++i) {
-    rbSize[i] = Create<RadioButton>("rbSize", "", i);
-    rbSize[i]->SetBounds(220, 44 + 42 * i, 100, 20);
-  }
-  Grouprb[0] = Create<DlgRadioGroup>("Grouprb", 0);
-  Grouprb[0]->SetBounds(1, 30, 198, 349);
-  Grouprb[1] = Create<DlgRadioGroup>("Grouprb", 1);
-  Grouprb[1]->SetBounds(201, 24, 198, 349);
-  for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
-  for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
+  CreateJobControls({.lineVert = std::nullopt,
+                     .create = {154, 259, 92, 20},
+                     .cancel = {154, 304, 92, 20},
+                     .lineHoriz = {0, 234, 400, 1},
+                     .diff = {20, 58, 100, 20},
+                     .diffStep = 49,
+                     .size = {220, 44, 100, 20},
+                     .sizeStep = 42,
+                     .groups = {{{1, 30, 198, 349}, {201, 24, 198, 349}}}},
+                    rbSize);
 }
 
 void wndCreate::Event_Open() {

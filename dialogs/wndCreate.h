@@ -33,21 +33,14 @@ class wndCreate : public dialogs::JobDialog {
   ~wndCreate() override;
 
   void Event_Open() override;
-  void bnCreate_Action();
+  void bnCreate_Action() override;
   // The creation job of a kind: attempts with the kind's engines until one
   // is accepted, which becomes the current puzzle with a fresh clock and
   // undo history.
   void CreateThread_Run(const dialogs::DialogKind& kind);
 
-  // ---- Controls, in creation (tab) order -----------------------------------
-  platform::Line* LineVert = nullptr;
-  platform::PushButton* bnCreate = nullptr;
-  platform::PushButton* bnCancel = nullptr;
-  platform::ProgressBar* Progress = nullptr;
-  platform::Line* LineHoriz = nullptr;
-  // rbDiff 0..2 (JobDialog)
+  // ---- Controls of its own (see JobDialog) -------------------------------
   std::array<platform::RadioButton*, 4> rbSize{};
-  std::array<platform::DlgRadioGroup*, 2> Grouprb{};
 
  private:
   void CreateControls();

@@ -28,34 +28,17 @@ wndPrintMult::~wndPrintMult() = default;
 
 void wndPrintMult::CreateControls() {
   using namespace platform;
-  LineVert = Create<Line>("LineVert");
-  LineVert->SetBounds(225, 0, 1, 200);
-  bnCreate = Create<PushButton>("bnCreate", "");
-  bnCreate->SetBounds(150, 290, 150, 20);
+  CreateJobControls({.lineVert = Bounds{225, 0, 1, 200},
+                     .create = {150, 290, 150, 20},
+                     .cancel = {179, 345, 92, 20},
+                     .lineHoriz = {0, 200, 450, 1},
+                     .diff = {70, 46, 90, 20},
+                     .diffStep = 43,
+                     .size = {260, 46, 160, 20},
+                     .sizeStep = 43,
+                     .groups = {{{1, 11, 223, 398}, {226, 25, 223, 398}}}},
+                    rbSize);
   bnCreate->Open = [this] { bnCreate_Open(); };
-  bnCreate->Action = [this] { bnCreate_Action(); };
-  bnCancel = Create<PushButton>("bnCancel", "Cancel");
-  bnCancel->SetBounds(179, 345, 92, 20);
-  bnCancel->Action = [this] { bnCancel_Action(); };
-  Progress = Create<ProgressBar>("Progress");
-  Progress->SetBounds(150, 290, 150, 20);
-  Progress->SetValue(0);
-  LineHoriz = Create<Line>("LineHoriz");
-  LineHoriz->SetBounds(0, 200, 450, 1);
-  for (int i = 0; i < 3; ++i) {
-    rbDiff[i] = Create<RadioButton>("rbDiff", records::DifficultyName(i), i);
-    rbDiff[i]->SetBounds(70, 46 + 43 * i, 90, 20);
-  }
-  for (int i = 0; i < 2; ++i) {
-    rbSize[i] = Create<RadioButton>("rbSize", "", i);
-    rbSize[i]->SetBounds(260, 46 + 43 * i, 160, 20);
-  }
-  Grouprb[0] = Create<DlgRadioGroup>("Grouprb", 0);
-  Grouprb[0]->SetBounds(1, 11, 223, 398);
-  Grouprb[1] = Create<DlgRadioGroup>("Grouprb", 1);
-  Grouprb[1]->SetBounds(226, 25, 223, 398);
-  for (auto* b : rbDiff) b->SetContainer(Grouprb[0]);
-  for (auto* b : rbSize) b->SetContainer(Grouprb[1]);
   spnPages = Create<UpDownArrows>("spnPages");
   spnPages->SetBounds(360, 132, 13, 23);
   spnPages->Up = [this] { spnPages_Up(); };

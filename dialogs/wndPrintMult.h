@@ -37,7 +37,7 @@ class wndPrintMult : public dialogs::JobDialog {
 
   void Event_Open() override;
   void bnCreate_Open();
-  void bnCreate_Action();
+  void bnCreate_Action() override;
   void spnPages_Up();
   void spnPages_Down();
   void cbAnswers_Action();
@@ -46,15 +46,8 @@ class wndPrintMult : public dialogs::JobDialog {
   // slot of the kind's print buffer.
   void CreateMultThread_Run(const dialogs::DialogKind& kind);
 
-  // ---- Controls, in creation (tab) order -----------------------------------
-  platform::Line* LineVert = nullptr;
-  platform::PushButton* bnCreate = nullptr;
-  platform::PushButton* bnCancel = nullptr;
-  platform::ProgressBar* Progress = nullptr;
-  platform::Line* LineHoriz = nullptr;
-  // rbDiff 0..2 (JobDialog)
+  // ---- Controls of its own (see JobDialog) -------------------------------
   std::array<platform::RadioButton*, 2> rbSize{};
-  std::array<platform::DlgRadioGroup*, 2> Grouprb{};
   platform::UpDownArrows* spnPages = nullptr;
   platform::StaticText* lblPages = nullptr;
   platform::EditField* edPages = nullptr;

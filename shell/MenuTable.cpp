@@ -1,40 +1,54 @@
 #include "shell/MenuTable.h"
 
+#include <string>
+
 namespace shell {
 
 namespace {
-MenuEntry Sep(const char* name) { return MenuEntry{name, "-", -1, "", -1, -1}; }
-MenuEntry File(const char* name, const char* caption, std::int32_t kind, std::int32_t row) {
+MenuEntry Sep(const std::string& name) { return MenuEntry{name, "-", -1, "", -1, -1}; }
+MenuEntry File(const std::string& name, const std::string& caption, std::int32_t kind, std::int32_t row) {
   return MenuEntry{name, caption, -1, "", kind, row};
 }
 MenuEntry Fn(std::int32_t index, const char* caption, const char* shortcut) {
   return MenuEntry{kPuzzleFnName, caption, index, shortcut, -1, -1};
 }
+
+// The File commands of a kind's selector, rows 1..4: what their names and
+// captions put before the kind's word.
+struct FileCommand {
+  const char* name;
+  const char* caption;
+};
+constexpr FileCommand kFileCommands[4] = {
+    {"mnFileSolve", "Solve "},
+    {"mnFileCreate", "Create "},
+    {"mnFilePrintCurrent", "Print Current "},
+    {"mnFilePrintMultiple", "Print Multiple "},
+};
+
+// Each kind's word in those four commands, in the order of the left column.
+constexpr const char* kFileWords[4][4] = {
+    {"Sudoku", "Suduko", "Sudoku", "Sudokus"},
+    {"Kakuro", "Kakuro", "Kakuro", "Kakuros"},
+    {"Futoshiki", "Futoshiki", "Futoshiki", "Futoshikis"},
+    {"Hexagon", "Hexagon", "Hexagon", "Hexagons"},
+};
 }  // namespace
 
 const std::vector<MenuEntry>& FileMenuEntries() {
-  static const std::vector<MenuEntry> entries = {
-      Sep("UntitledSeparator"),
-      File("mnFileSolveSudoku", "Solve Sudoku", 0, 1),
-      File("mnFileCreateSuduko", "Create Suduko", 0, 2),
-      File("mnFilePrintCurrentSudoku", "Print Current Sudoku", 0, 3),
-      File("mnFilePrintMultipleSudokus", "Print Multiple Sudokus", 0, 4),
-      Sep("UntitledSeparator0"),
-      File("mnFileSolveKakuro", "Solve Kakuro", 1, 1),
-      File("mnFileCreateKakuro", "Create Kakuro", 1, 2),
-      File("mnFilePrintCurrentKakuro", "Print Current Kakuro", 1, 3),
-      File("mnFilePrintMultipleKakuros", "Print Multiple Kakuros", 1, 4),
-      Sep("UntitledSeparator1"),
-      File("mnFileSolveFutoshiki", "Solve Futoshiki", 2, 1),
-      File("mnFileCreateFutoshiki", "Create Futoshiki", 2, 2),
-      File("mnFilePrintCurrentFutoshiki", "Print Current Futoshiki", 2, 3),
-      File("mnFilePrintMultipleFutoshikis", "Print Multiple Futoshikis", 2, 4),
-      Sep("UntitledSeparator2"),
-      File("mnFileSolveHexagon", "Solve Hexagon", 3, 1),
-      File("mnFileCreateHexagon", "Create Hexagon", 3, 2),
-      File("mnFilePrintCurrentHexagon", "Print Current Hexagon", 3, 3),
-      File("mnFilePrintMultipleHexagons", "Print Multiple Hexagons", 3, 4),
-  };
+  // Each kind's commands after a separator of their own.
+  static const std::vector<MenuEntry> entries = [] {
+    std::vector<MenuEntry> e;
+    for (std::int32_t kind = 0; kind < 4; ++kind) {
+      e.push_back(Sep(kind == 0 ? "UntitledSeparator" : "UntitledSeparator" + std::to_string(kind - 1)));
+      for (std::int32_t row = 1; row <= 4; ++row) {
+        const FileCommand& command = kFileCommands[row - 1];
+        const std::string word = kFileWords[kind][row - 1];
+        e.push_back(File(command.name + word, command.caption + word, kind, row));
+      }
+    }
+    return e;
+  }();
   return entries;
 }
 

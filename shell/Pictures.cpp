@@ -12,10 +12,18 @@ using platform::Picture;
 
 std::unique_ptr<Picture> g_mouse, g_key, g_sud, g_kak, g_fut, g_hex;
 
+// The whole picture in one colour.
+void Fill(Graphics& g, platform::Color c) {
+  g.SetForeColor(c);
+  g.FillRect(0, 0, g.Width(), g.Height());
+}
+
+// The mode pictures stand on the window's ground.
+constexpr platform::Color kModeGround = 0xF2F2F2;
+
 // A computer mouse seen from above, with its cable.
 void DrawMouse(Graphics& g) {
-  g.SetForeColor(0xF2F2F2);
-  g.FillRect(0, 0, g.Width(), g.Height());
+  Fill(g, kModeGround);
   g.SetForeColor(0x404040);
   g.DrawLine(16, 2, 16, 8);
   g.SetForeColor(0xFFFFFF);
@@ -29,8 +37,7 @@ void DrawMouse(Graphics& g) {
 
 // A key cap with a digit.
 void DrawKey(Graphics& g) {
-  g.SetForeColor(0xF2F2F2);
-  g.FillRect(0, 0, g.Width(), g.Height());
+  Fill(g, kModeGround);
   g.SetForeColor(0xFFFFFF);
   g.FillRect(5, 6, 23, 21);
   g.SetForeColor(0x202020);
@@ -58,10 +65,7 @@ void Caption(Graphics& g, const std::string& name) {
   g.DrawString(name, (g.Width() - w) / 2, kBoardTop + kBoardSize + 4 + g.TextAscent());
 }
 
-void Blank(Graphics& g) {
-  g.SetForeColor(0xFFFFFF);
-  g.FillRect(0, 0, g.Width(), g.Height());
-}
+void Blank(Graphics& g) { Fill(g, 0xFFFFFF); }
 
 void Digit(Graphics& g, const char* d, double cellLeft, double cellTop, double cell, platform::Color c) {
   g.SetTextFont("Times New Roman");

@@ -18,7 +18,6 @@ wndMain* g_main = nullptr;
 
 constexpr platform::Color kWindowColor = 0xF2F2F2;
 constexpr platform::Color kRectColor = 0xE6E6E6;
-constexpr platform::Color kKeyFieldColor = 0xFEFC6D;
 constexpr platform::Color kModeHighlight = 0xFF2B1F;
 }  // namespace
 
@@ -127,16 +126,6 @@ using namespace platform;
 
 void Place(Control* c, int left, int top, int width, int height) { c->SetBounds(left, top, width, height); }
 
-// A key-entry field of a board: no border, yellow, centred, board font.
-void KeyField(EditField* f, Control* canvas, PagePanel* pages, int page) {
-  f->SetPage(pages, page);
-  f->SetContainer(canvas);
-  f->SetBorder(false);
-  f->SetBackColor(kKeyFieldColor);
-  f->SetTextFont("Times New Roman");
-  f->SetAlignment(Align::Center);
-  f->SetLimitText(10);
-}
 }  // namespace
 
 void wndMain::CreateControls() {
@@ -148,86 +137,8 @@ void wndMain::CreateControls() {
   Pages->Open = [this] { Pages_Open(); };
   Pages->Change = [this] { Pages_Change(); };
 
-  // Kakuro page.
-  KakCanvas = Create<Canvas>("KakCanvas");
-  Place(KakCanvas, 148, 122, 125, 97);
-  KakCanvas->SetPage(Pages, PageKakuro);
-  KakCanvas->Paint = [this](Graphics& g) { KakCanvas_Paint(g); };
-  KakCanvas->MouseDown = [this](int x, int y) { return KakCanvas_MouseDown(x, y); };
-  KakEdKey = Create<EditField>("KakEdKey");
-  Place(KakEdKey, 157, 137, 80, 22);
-  KeyField(KakEdKey, KakCanvas, Pages, PageKakuro);
-  KakEdKey->TextChange = [this] { KakEdKey_TextChange(); };
-  KakEdKey->KeyDown = [this](const std::string& k) { return KakEdKey_KeyDown(k); };
-  KakCanvasSizer = Create<Canvas>("KakCanvasSizer");
-  Place(KakCanvasSizer, 168, 44, 45, 32);
-  KakCanvasSizer->SetPage(Pages, PageKakuro);
-  KakCanvasSizer->SetVisible(false);
-  KakbnResume = Create<PushButton>("KakbnResume", "Resume Puzzle");
-  Place(KakbnResume, 128, 260, 164, 22);
-  KakbnResume->SetPage(Pages, PageKakuro);
-  KakbnResume->Action = [this] { KakbnResume_Action(); };
-
-  // Sudoku page.
-  SudCanvas = Create<Canvas>("SudCanvas");
-  Place(SudCanvas, 124, 60, 125, 97);
-  SudCanvas->SetPage(Pages, PageSudoku);
-  SudCanvas->Paint = [this](Graphics& g) { SudCanvas_Paint(g); };
-  SudCanvas->MouseDown = [this](int x, int y) { return SudCanvas_MouseDown(x, y); };
-  SudEdKey = Create<EditField>("SudEdKey");
-  Place(SudEdKey, 133, 75, 80, 22);
-  KeyField(SudEdKey, SudCanvas, Pages, PageSudoku);
-  SudEdKey->TextChange = [this] { SudEdKey_TextChange(); };
-  SudEdKey->KeyDown = [this](const std::string& k) { return SudEdKey_KeyDown(k); };
-  SudbnResume = Create<PushButton>("SudbnResume", "Resume Puzzle");
-  Place(SudbnResume, 119, 260, 164, 22);
-  SudbnResume->SetPage(Pages, PageSudoku);
-  SudbnResume->Action = [this] { SudbnResume_Action(); };
-  SudCanvasSizer = Create<Canvas>("SudCanvasSizer");
-  Place(SudCanvasSizer, 141, 169, 45, 32);
-  SudCanvasSizer->SetPage(Pages, PageSudoku);
-  SudCanvasSizer->SetVisible(false);
-
-  // Futoshiki page.
-  FutCanvas = Create<Canvas>("FutCanvas");
-  Place(FutCanvas, 138, 52, 125, 97);
-  FutCanvas->SetPage(Pages, PageFutoshiki);
-  FutCanvas->Paint = [this](Graphics& g) { FutCanvas_Paint(g); };
-  FutCanvas->MouseDown = [this](int x, int y) { return FutCanvas_MouseDown(x, y); };
-  FutEdKey = Create<EditField>("FutEdKey");
-  Place(FutEdKey, 147, 67, 80, 22);
-  KeyField(FutEdKey, FutCanvas, Pages, PageFutoshiki);
-  FutEdKey->TextChange = [this] { FutEdKey_TextChange(); };
-  FutEdKey->KeyDown = [this](const std::string& k) { return FutEdKey_KeyDown(k); };
-  FutCanvasSizer = Create<Canvas>("FutCanvasSizer");
-  Place(FutCanvasSizer, 144, 52, 45, 32);
-  FutCanvasSizer->SetPage(Pages, PageFutoshiki);
-  FutCanvasSizer->SetContainer(FutCanvas);
-  FutCanvasSizer->SetVisible(false);
-  FutbnResume = Create<PushButton>("FutbnResume", "Resume Puzzle");
-  Place(FutbnResume, 138, 199, 164, 22);
-  FutbnResume->SetPage(Pages, PageFutoshiki);
-  FutbnResume->Action = [this] { FutbnResume_Action(); };
-
-  // Hexagon page.
-  HexCanvas = Create<Canvas>("HexCanvas");
-  Place(HexCanvas, 159, 45, 125, 97);
-  HexCanvas->SetPage(Pages, PageHexagon);
-  HexCanvas->Paint = [this](Graphics& g) { HexCanvas_Paint(g); };
-  HexCanvas->MouseDown = [this](int x, int y) { return HexCanvas_MouseDown(x, y); };
-  HexEdKey = Create<EditField>("HexEdKey");
-  Place(HexEdKey, 168, 60, 80, 22);
-  KeyField(HexEdKey, HexCanvas, Pages, PageHexagon);
-  HexEdKey->TextChange = [this] { HexEdKey_TextChange(); };
-  HexEdKey->KeyDown = [this](const std::string& k) { return HexEdKey_KeyDown(k); };
-  HexCanvasSizer = Create<Canvas>("HexCanvasSizer");
-  Place(HexCanvasSizer, 192, 177, 45, 32);
-  HexCanvasSizer->SetPage(Pages, PageHexagon);
-  HexCanvasSizer->SetVisible(false);
-  HexbnResume = Create<PushButton>("HexbnResume", "Resume Puzzle");
-  Place(HexbnResume, 172, 257, 164, 22);
-  HexbnResume->SetPage(Pages, PageHexagon);
-  HexbnResume->Action = [this] { HexbnResume_Action(); };
+  // The four board pages.
+  CreateBoardPages();
 
   // Instructions page.
   edInstruct = Create<EditField>("edInstruct", true);

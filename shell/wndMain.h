@@ -108,12 +108,8 @@ class wndMain : public platform::Window {
   void AddMenuHandlers();
   void UpdatePages();
 
-  // ---- Kakuro page (play/kakuro/wndMainKakuro.cpp) --------------------------
+  // ---- Kakuro page (shell/pages/wndMainKakuro.cpp, wndMainFrame.cpp) --------
   void KakCanvas_Paint(platform::Graphics& g);
-  bool KakCanvas_MouseDown(std::int32_t x, std::int32_t y);
-  void KakEdKey_TextChange();
-  bool KakEdKey_KeyDown(const std::string& key);
-  void KakbnResume_Action();
   void UpdateKakuro();
   void CreateNewKak();
   void PrintThisKak();
@@ -121,36 +117,24 @@ class wndMain : public platform::Window {
   void HintsKakuro();
   void CreateKakBack();
 
-  // ---- Sudoku page (play/sudoku/wndMainSudoku.cpp, wndMainSudokuMenu.cpp) ---
+  // ---- Sudoku page (shell/pages/wndMainSudoku.cpp, wndMainFrame.cpp) --------
   void SudCanvas_Paint(platform::Graphics& g);
-  bool SudCanvas_MouseDown(std::int32_t x, std::int32_t y);
-  void SudEdKey_TextChange();
-  bool SudEdKey_KeyDown(const std::string& key);
-  void SudbnResume_Action();
   void UpdateSudoku();
   void CreateNewSud();
   void PrintThisSud();
   void PrintMultSud();
   void HintsSudoku();
 
-  // ---- Futoshiki page (play/futoshiki/wndMainFutoshiki*.cpp) ----------------
+  // ---- Futoshiki page (shell/pages/wndMainFutoshiki.cpp, wndMainFrame.cpp) --
   void FutCanvas_Paint(platform::Graphics& g);
-  bool FutCanvas_MouseDown(std::int32_t x, std::int32_t y);
-  void FutEdKey_TextChange();
-  bool FutEdKey_KeyDown(const std::string& key);
-  void FutbnResume_Action();
   void UpdateFutoshiki();
   void CreateNewFut();
   void PrintThisFut();
   void PrintMultFut();
   void HintsFutoshiki();
 
-  // ---- Hexagon page (play/hexagon/wndMainHexagon.cpp) -----------------------
+  // ---- Hexagon page (shell/pages/wndMainHexagon.cpp, wndMainFrame.cpp) ------
   void HexCanvas_Paint(platform::Graphics& g);
-  bool HexCanvas_MouseDown(std::int32_t x, std::int32_t y);
-  void HexEdKey_TextChange();
-  bool HexEdKey_KeyDown(const std::string& key);
-  void HexbnResume_Action();
   void UpdateHexagon();
   void CreateNewHex();
   void PrintThisHex();
@@ -187,6 +171,10 @@ class wndMain : public platform::Window {
   void StartTimer();
   void StopTimer();
   void ChangeLayout();
+  // A board page's first step of layout: its board shown in the Solve row,
+  // the right-hand column laid out, and there either the possibilities list
+  // (boards of sums) or the show-filled group, its buttons all on.
+  void ShowBoardPage(platform::Canvas* board, bool possibilitiesList);
   // What a board of sums takes from the page to draw: the text sizes the
   // layout measured, the main text size, the page and key-field colours.
   play::SumBoardLook SumLook() const;
@@ -216,6 +204,9 @@ class wndMain : public platform::Window {
 
  private:
   void CreateControls();
+  // The four board pages' controls, made from their designs
+  // (shell/pages/BoardPages.cpp).
+  void CreateBoardPages();
   // Shows help topic t (while the instructions are shown).
   void ChooseTopic(std::int32_t topic);
   // What the play modules reach of this window.

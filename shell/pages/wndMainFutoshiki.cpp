@@ -1,4 +1,4 @@
-// The Futoshiki page of the main window: board events and page layout.
+// The Futoshiki page of the main window: board drawing and page layout.
 #include <algorithm>
 #include <string>
 
@@ -22,36 +22,16 @@ void wndMain::FutCanvas_Paint(platform::Graphics& g) {
   Futoshiki::PaintBoard(g, FutCanvas->Width(), FutCanvas->Height(), fonts);
 }
 
-bool wndMain::FutCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Futoshiki::ClickCanvas(x, y);
-  Futoshiki::IncSave();
-  return false;
-}
-
-void wndMain::FutEdKey_TextChange() { Futoshiki::KeyTextChanged(); }
-
-bool wndMain::FutEdKey_KeyDown(const std::string& key) { return Futoshiki::KeyDown(key); }
-
-void wndMain::FutbnResume_Action() { ClickAllbnResume(); }
-
 void wndMain::UpdateFutoshiki() {
   using namespace Futoshiki;
   const FutoshikiCreate::TFutoshikiInfo& info = FutoshikiCreate::FutoshikiInfo;
   const int n = BoardSize();
 
-  FutCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(false);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(true);
-    AllrbShow[i]->SetEnabled(true);
-    platform::Yield();
-  }
+  ShowBoardPage(FutCanvas, false);
   for (int i = (n > 0 ? n : 9) + 1; i <= 9; ++i) {
     AllrbShow[i]->SetEnabled(false);
     platform::Yield();
   }
-  AllbnClear->SetVisible(true);
 
   const CanvasPlace place = n > 0 ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(), n - 1, n - 1)
                                   : CanvasPlace{};

@@ -1,10 +1,9 @@
-// The Hexagon page of the main window: board events, the page layout and
+// The Hexagon page of the main window: board drawing, the page layout and
 // the board's background picture.
 #include <memory>
 #include <string>
 
 #include "engines/sums/HexagonInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -19,18 +18,6 @@ void wndMain::HexCanvas_Paint(platform::Graphics& g) {
   Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), SumLook());
 }
 
-bool wndMain::HexCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Hexagon::ClickCanvas(x, y);
-  Hexagon::IncSave();
-  return false;
-}
-
-void wndMain::HexEdKey_TextChange() { Hexagon::KeyTextChanged(); }
-
-bool wndMain::HexEdKey_KeyDown(const std::string& key) { return Hexagon::KeyDown(key); }
-
-void wndMain::HexbnResume_Action() { ClickAllbnResume(); }
-
 void wndMain::UpdateHexagon() {
   using namespace Hexagon;
   const HexagonCreate::THexagonInfo& info = HexagonCreate::HexagonInfo;
@@ -38,14 +25,7 @@ void wndMain::UpdateHexagon() {
   ClearBeyondBoard();
   const bool fits = BoardFits();
 
-  HexCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(true);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(false);
-    platform::Yield();
-  }
-  AllbnClear->SetVisible(false);
+  ShowBoardPage(HexCanvas, true);
 
   const BoardPlace place = fits ? PlaceBoard(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height(),
                                              info.LastRow, info.LastCol)

@@ -1,10 +1,9 @@
-// The Kakuro page of the main window: board events, page layout and the
+// The Kakuro page of the main window: board drawing, page layout and the
 // board's background picture.
 #include <memory>
 #include <string>
 
 #include "engines/sums/KakuroInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/Picture.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
@@ -20,30 +19,11 @@ void wndMain::KakCanvas_Paint(platform::Graphics& g) {
   Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), SumLook(), KakBack.get());
 }
 
-bool wndMain::KakCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Kakuro::ClickCanvas(x, y);
-  Kakuro::IncSave();
-  return false;
-}
-
-void wndMain::KakEdKey_TextChange() { Kakuro::KeyTextChanged(); }
-
-bool wndMain::KakEdKey_KeyDown(const std::string& key) { return Kakuro::KeyDown(key); }
-
-void wndMain::KakbnResume_Action() { ClickAllbnResume(); }
-
 void wndMain::UpdateKakuro() {
   using namespace Kakuro;
   const KakuroCreate::TKakuroInfo& info = KakuroCreate::KakuroInfo;
 
-  KakCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  CanvasPoss->SetVisible(true);
-  for (int i = 1; i <= 9; ++i) {
-    AllrbShow[i]->SetVisible(false);
-    platform::Yield();
-  }
-  AllbnClear->SetVisible(false);
+  ShowBoardPage(KakCanvas, true);
 
   const CanvasPlace place = Playable() ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
                                                      info.LastRow, info.LastCol)

@@ -1,8 +1,7 @@
-// The Sudoku page of the main window: board events and page layout.
+// The Sudoku page of the main window: board drawing and page layout.
 #include <string>
 
 #include "engines/latin/SudokuInfo.h"
-#include "platform/core/Threads.h"
 #include "platform/gui/PlayKeyField.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/BoardFonts.h"
@@ -25,32 +24,10 @@ void wndMain::SudCanvas_Paint(platform::Graphics& g) {
   Sudoku::DrawBoard(g, w, h, look);
 }
 
-bool wndMain::SudCanvas_MouseDown(std::int32_t x, std::int32_t y) {
-  Sudoku::ClickCanvas(x, y);
-  Sudoku::IncSave();
-  return false;
-}
-
-void wndMain::SudEdKey_TextChange() { Sudoku::KeyTextChanged(); }
-
-bool wndMain::SudEdKey_KeyDown(const std::string& key) { return Sudoku::KeyDown(key); }
-
-void wndMain::SudbnResume_Action() { ClickAllbnResume(); }
-
 void wndMain::UpdateSudoku() {
   if (!SudCanvas || !Pages) return;
   if (SudEdKey) platform::PlayLetShortcutsThrough(*SudEdKey);
-  SudCanvas->SetVisible(ThisBtnIdx == RowSolve);
-  ChangeLayout();
-  if (CanvasPoss) CanvasPoss->SetVisible(false);
-  for (int i = 1; i <= 9; ++i) {
-    if (AllrbShow[i]) {
-      AllrbShow[i]->SetVisible(true);
-      AllrbShow[i]->SetEnabled(true);
-    }
-    platform::Yield();
-  }
-  if (AllbnClear) AllbnClear->SetVisible(true);
+  ShowBoardPage(SudCanvas, false);
   ShowThisTime(SudokuCreate::SudokuInfo.Elapsed);
 
   const Sudoku::PagePlace place = Sudoku::PlaceBoard(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top());

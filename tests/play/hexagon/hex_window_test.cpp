@@ -35,7 +35,7 @@ class HexagonWindow : public ::testing::Test {
   void TearDown() override { HexPaused = false; }
   void Press(int r, int c) {
     const Pixel p = ClickPoint({r, c}, QuarterW, HalfH);
-    w->HexCanvas_MouseDown(p.x, p.y);
+    w->HexCanvas->MouseDown(p.x, p.y);
   }
   bool PuzzButtonsOn() const {
     bool any = false;
@@ -116,7 +116,7 @@ TEST_F(HexagonWindow, PauseHoldsAcrossARelayout) {
   Press(4, 2);
   EXPECT_EQ(HexagonPuzzle, before);
   EXPECT_FALSE(PuzzButtonsOn()) << "a press on the paused board enables nothing";
-  w->HexbnResume_Action();
+  w->HexbnResume->Push();
   EXPECT_FALSE(HexPaused);
   EXPECT_FALSE(w->HexbnResume->Visible());
   EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
