@@ -132,13 +132,8 @@ void SolveHexUpdateMinMax(std::int32_t row, std::int32_t col, THexagonInfo info,
     }
     platform::Yield();
   }
-  if (count == 0) {
-    err = 1;
-    return;
-  }
-  if (x.Fixed) return;
-  changed = true;
-  if (count >= 2) return;
+  digit = sums::DigitToFix(count, digit, x.Fixed, changed, err);
+  if (digit == 0) return;
 
   x.Value = digit;
   x.Fixed = true;

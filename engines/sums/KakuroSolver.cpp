@@ -121,13 +121,8 @@ void SolveUpdateMinMax(std::int32_t row, std::int32_t col, TKakuroInfo info, boo
       ++count;
       largest = d;
     }
-  if (count == 0) {
-    err = 1;
-    return;
-  }
-  if (x.Fixed) return;
-  changed = true;
-  if (count >= 2) return;
+  largest = sums::DigitToFix(count, largest, x.Fixed, changed, err);
+  if (largest == 0) return;
   x.Value = static_cast<std::int8_t>(largest);
   x.Fixed = true;
   const int v = largest;

@@ -24,4 +24,18 @@ inline bool StartSolve(bool keepsContract, std::int32_t& err) {
   return keepsContract;
 }
 
+// A square about to be fixed, with count candidates left, the highest of
+// them highest: err 1 when none is left; nothing to do for a square already
+// fixed; otherwise changed, and the digit to fix when one is left. Returns
+// that digit, or 0 when there is none to fix.
+inline int DigitToFix(int count, int highest, bool fixed, bool& changed, std::int32_t& err) {
+  if (count == 0) {
+    err = 1;
+    return 0;
+  }
+  if (fixed) return 0;
+  changed = true;
+  return count == 1 ? highest : 0;
+}
+
 }  // namespace sums
