@@ -44,10 +44,8 @@ THexagonInfo JobInfo(const GeneratorSettings::THexagonSettings& s, std::int32_t 
 }
 
 bool MakePattern(THexagonInfo info, const TRingLimits& limits, TCreateGrid& work) {
-  MinSeqNr = limits.MinSeqNr;
-  MaxSeqNr = limits.MaxSeqNr;
   std::int32_t err = 0;
-  BWCreateBW(info, work, err);
+  BWCreateBW(info, limits, work, err);
   return err == 0;
 }
 

@@ -82,12 +82,12 @@ void BWCheckSquares(THexagonInfo info, std::int32_t minSeq, std::int32_t maxSeq,
   }
 }
 
-void BWCreateBW(THexagonInfo info, TCreateGrid& grid, std::int32_t& err) {
+void BWCreateBW(THexagonInfo info, const TRingLimits& limits, TCreateGrid& grid, std::int32_t& err) {
   err = 0;
   BWInitialize(info, grid);
   BWBlockSingles(info, grid);
-  BWBlockSomeWhite(info, MinSeqNr, grid);
-  BWCheckSquares(info, MinSeqNr, MaxSeqNr, grid, err);
+  BWBlockSomeWhite(info, limits.MinSeqNr, grid);
+  BWCheckSquares(info, limits.MinSeqNr, limits.MaxSeqNr, grid, err);
 }
 
 }  // namespace HexagonCreate

@@ -72,11 +72,8 @@ TKakuroInfo JobInfo(const GeneratorSettings::TKakuroSettings& s, std::int32_t di
 }
 
 bool MakePattern(TKakuroInfo info, const TPatternLimits& limits, TWorkGrid& work) {
-  Checks = limits.Checks;
-  MinBlack = limits.MinBlack;
-  MaxBlack = limits.MaxBlack;
   std::int32_t err = 0;
-  BWCreateBlkWht(info, work, err);
+  BWCreateBlkWht(info, limits, work, err);
   return err == 0;
 }
 

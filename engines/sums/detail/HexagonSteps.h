@@ -29,15 +29,6 @@
 
 namespace HexagonCreate {
 
-// --- ring limits of a creation job ---
-
-// Whites are greyed at random only while every ring they lie in keeps more
-// than MinSeqNr whites; rings above MaxSeqNr are trimmed, and a ring that
-// stays above it fails the pattern. MakePattern writes both before the
-// pattern step (Easy 2 and 3, Medium 3 and 4, Hard 5 and 6).
-inline std::int32_t MinSeqNr = 0;
-inline std::int32_t MaxSeqNr = 0;
-
 // --- the lattice on the work grid ---
 
 // Clears the whole work grid, lays the sum and white hexagons of the
@@ -60,9 +51,10 @@ void ForEachRingWhite(const TCreateGrid& grid, int r, int c, Fn fn);
 // --- the pattern (HexagonPattern.cpp) ---
 
 // The whole pattern step: lattice, single-ring whites greyed, random greying
-// down to MinSeqNr, trimming to MaxSeqNr. Error code 1 when a ring stays
-// above MaxSeqNr, else 0.
-void BWCreateBW(THexagonInfo info, TCreateGrid& grid, std::int32_t& err);
+// down to limits.MinSeqNr, trimming to limits.MaxSeqNr (the jobs' limits:
+// Easy 2 and 3, Medium 3 and 4, Hard 5 and 6). Error code 1 when a ring
+// stays above MaxSeqNr, else 0.
+void BWCreateBW(THexagonInfo info, const TRingLimits& limits, TCreateGrid& grid, std::int32_t& err);
 // Greys every white that lies in one ring only.
 void BWBlockSingles(THexagonInfo info, TCreateGrid& grid);
 // Greys at most one white per turn (30 turns Easy, 20 Medium, 10 otherwise),
