@@ -7,7 +7,7 @@
 // the error code is still 0:
 //
 //   std::int32_t err = 0;
-//   BWCreateBW(header, grid, err);                  // the pattern
+//   BWCreateBW(header, limits, grid, err);          // the pattern
 //   if (err == 0) FillGrid(header, grid, err);      // digits and totals
 //   if (err == 0) SolveHexGrid(header, grid, play, err);  // proof and copy
 //
