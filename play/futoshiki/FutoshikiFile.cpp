@@ -10,7 +10,7 @@ namespace Futoshiki {
 
 PuzzleFile::FilePuzzle ToFilePuzzle() {
   return PuzzleFile::ToFilePuzzleOf<PuzzleFile::FilePuzzle>(FutoshikiCreate::FutoshikiInfo, FutoshikiPuzzle,
-                                                            PuzzleFile::ToFileSquare<TSolveSquare>);
+                                                            PuzzleFile::ToRecord<FileLayout, TSolveSquare>);
 }
 
 void WriteToFile() {
@@ -32,7 +32,7 @@ bool ReadFromFile() {
   PuzzleFile::InstallHeader(info, p->Header);
   std::size_t i = 0;
   for (int r = 0; r <= info.LastRow; ++r)
-    for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromFileSquare(FutoshikiPuzzle[r][c], p->Squares[i++]);
+    for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromRecord<FileLayout>(FutoshikiPuzzle[r][c], p->Squares[i++]);
   return true;
 }
 

@@ -12,8 +12,6 @@ struct FileLayout {
   using Square = PuzzleFile::FileSquare;
   static constexpr const char* kMagic = PuzzleFile::kFutoshikiMagic;
   static constexpr bool kSizes = true;
-  static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
-  static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Fixed...);

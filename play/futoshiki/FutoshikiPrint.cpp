@@ -23,14 +23,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int last = std::min(std::min(lastRow, lastCol), LastIdx);
   if (last < 0) return;
   const int N = last + 1;
-  const int W = page.W();
-  const int H = page.H();
 
-  page.SetColor(PrintCommon::kBlack);
-  const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
-  page.SetTextSize(hs);
-  const int hH = Trunc(1.5 * page.TextHeight());
-  PrintCommon::BoardPlaces places(W, H, hH, perPage, N);
+  const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
+  PrintCommon::BoardPlaces places(page, band.height, perPage, N);
   int p = 0, s = 0, ds = 0;
 
   const auto startPass = [&](int pass) {
@@ -74,14 +69,12 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
     }
   };
 
-  PrintCommon::DrawSheets(page, count, perPage, answers, header, hs, startPass, drawPuzzle);
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
 void PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                  const std::string& header) {
-  if (PrintCommon::Count(count) == 0) return;
-  PrintCommon::RunPrintJob(
-      [&](Page& page) { DrawPrintPages(page, lastRow, lastCol, count, perPage, answers, partial, header); });
+  PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
 }
 
 bool CheckForPrint() {

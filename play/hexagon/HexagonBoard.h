@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/shared/SumCombinations.h"
 #include "records/HexagonRecords.h"
 
 namespace Hexagon {
@@ -39,10 +40,10 @@ inline std::int32_t FileSaveId = 0;
 inline records::Array<std::int8_t, 11> NumFont;
 inline records::Array<std::int8_t, 11> EdHeight;
 inline records::Array<std::int32_t, 11> EdWidth;
-inline std::vector<std::string> PossStrsA(21);
+inline std::vector<play::DigitMask> PossStrsA(21);
 inline records::Array<bool, 21> UsePossStrsA;
 inline std::string HeaderA;
-inline std::vector<std::string> PossStrsD(21);
+inline std::vector<play::DigitMask> PossStrsD(21);
 inline records::Array<bool, 21> UsePossStrsD;
 inline std::string HeaderD;
 inline records::Array<bool, 10> LArray;

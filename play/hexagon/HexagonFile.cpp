@@ -15,10 +15,7 @@ struct FileFacts {
   static inline auto& KeyboardMode = Hexagon::KeyboardMode;
   static inline auto& FileSaveId = Hexagon::FileSaveId;
   static constexpr int kBlack = ColourBlack, kWhite = ColourWhite;
-  static constexpr int kMaxLastRow = MaxLastRow, kMaxLastCol = MaxLastCol;
-  static std::string FileName(const HexagonCreate::THexagonInfo& info) {
-    return Hexagon::FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId);
-  }
+  static constexpr auto FileName = Hexagon::FileName;
 };
 using File = PuzzleFile::SumBoardFile<FileFacts>;
 
@@ -31,11 +28,7 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 FilePuzzle ToFilePuzzle() { return File::ToFilePuzzle(); }
 void WriteToFile() { File::WriteToFile(); }
 bool ReadFromFile() { return File::ReadFromFile(); }
-
-platform::Bytes Encode(const FilePuzzle& p) { return PuzzleFile::Encode<FileLayout>(p); }
-
-PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out) {
-  return PuzzleFile::Decode<FileLayout>(data, out);
-}
+platform::Bytes Encode(const FilePuzzle& p) { return File::Encode(p); }
+PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out) { return File::Decode(data, out); }
 
 }  // namespace Hexagon

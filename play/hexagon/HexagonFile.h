@@ -34,8 +34,6 @@ struct FileLayout {
   using Square = FileCell;
   static constexpr const char* kMagic = kFileMagic;
   static constexpr bool kSizes = true;
-  static int Rows(const PuzzleFile::FileHeader& h) { return h.LastRow + 1; }
-  static int Cols(const PuzzleFile::FileHeader& h) { return h.LastCol + 1; }
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Colour...);

@@ -94,10 +94,8 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   const int W = page.W();
   const int P = page.H();
 
-  page.SetColor(PrintCommon::kBlack);
-  const int headerSize = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
-  page.SetTextSize(headerSize);
-  const int b = Trunc(1.5 * page.TextHeight());
+  const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
+  const int b = band.height;
   page.SetPenWidth(1);
   const int m = Trunc(W / 40.0);
 
@@ -138,14 +136,12 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
     DrawBoard(page, PrintHexagonPuzzle[index], lastRow, lastCol, size, origin, pass, partial);
   };
 
-  PrintCommon::DrawSheets(page, count, perPage, answers, header, headerSize, startPass, drawPuzzle);
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
 void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
                  bool partial, const std::string& header) {
-  if (PrintCommon::Count(count) == 0) return;
-  PrintCommon::RunPrintJob(
-      [&](Page& page) { DrawPrintPages(page, lastRow, lastCol, count, perPage, answers, partial, header); });
+  PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
 }
 
 }  // namespace Hexagon

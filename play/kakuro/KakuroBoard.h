@@ -32,14 +32,14 @@ inline std::int32_t MaxSaveIdx = 0;
 inline records::Array<std::int8_t, 11> NumFont;
 inline records::Array<std::int8_t, 11> EdHeight;
 
-// Combination table by run length and total: "1,2,4/1,3,..." style lists,
+// Combination table by run length and total, its sets as digit masks;
 // shared with Hexagon play.
 using play::Poss;
 inline records::Array<bool, 10> LArray;
 inline records::Array<bool, 10> PossArr;
 // Combinations of the selected across / down run, and which still fit.
-inline std::vector<std::string> PossStrsA(21);
-inline std::vector<std::string> PossStrsD(21);
+inline std::vector<play::DigitMask> PossStrsA(21);
+inline std::vector<play::DigitMask> PossStrsD(21);
 inline records::Array<bool, 21> UsePossStrsA;
 inline records::Array<bool, 21> UsePossStrsD;
 inline std::string HeaderA;

@@ -17,10 +17,7 @@ struct FileFacts {
   static inline auto& KeyboardMode = Kakuro::KeyboardMode;
   static inline auto& FileSaveId = Kakuro::FileSaveId;
   static constexpr int kBlack = ColourBlack, kWhite = ColourWhite;
-  static constexpr int kMaxLastRow = MaxLastRow, kMaxLastCol = MaxLastCol;
-  static std::string FileName(const KakuroCreate::TKakuroInfo& info) {
-    return Kakuro::FileName(info.Difficulty, info.LastRow, info.LastCol, FileSaveId);
-  }
+  static constexpr auto FileName = Kakuro::FileName;
   // The file leaves out each white square's run heads.
   static void AfterLoad() { SetRunHeads(KakuroPuzzle, Info.LastRow, Info.LastCol); }
 };
@@ -35,11 +32,7 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 FilePuzzle ToFilePuzzle() { return File::ToFilePuzzle(); }
 void WriteToFile() { File::WriteToFile(); }
 bool ReadFromFile() { return File::ReadFromFile(); }
-
-platform::Bytes Encode(const FilePuzzle& p) { return PuzzleFile::Encode<FileLayout>(p); }
-
-PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out) {
-  return PuzzleFile::Decode<FileLayout>(data, out);
-}
+platform::Bytes Encode(const FilePuzzle& p) { return File::Encode(p); }
+PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out) { return File::Decode(data, out); }
 
 }  // namespace Kakuro

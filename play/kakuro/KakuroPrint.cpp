@@ -23,14 +23,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   lastCol = std::min(lastCol, MaxLastCol);
   if (lastRow < 0 || lastCol < 0) return;
   const int N = lastCol + 1;  // squares across, and the side the layout gives each board
-  const int W = page.W();
-  const int H = page.H();
 
-  page.SetColor(PrintCommon::kBlack);
-  const int hs = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxx");
-  page.SetTextSize(hs);
-  const int band = Trunc(1.5 * page.TextHeight());
-  PrintCommon::BoardPlaces places(W, H, band, perPage, N);
+  const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
+  PrintCommon::BoardPlaces places(page, band.height, perPage, N);
   int cell = 0, half = 0, B = 0;
 
   const auto startPass = [&](int pass) {
@@ -85,14 +80,12 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
     page.DrawRect(left, top, B + 1, cell * (lastRow + 1) + 1);
   };
 
-  PrintCommon::DrawSheets(page, count, perPage, answers, header, hs, startPass, drawPuzzle);
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
 void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
                  bool partial, const std::string& header) {
-  if (PrintCommon::Count(count) == 0) return;
-  PrintCommon::RunPrintJob(
-      [&](Page& page) { DrawPrintPages(page, lastRow, lastCol, count, perPage, answers, partial, header); });
+  PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
 }
 
 bool CheckForPrint() {

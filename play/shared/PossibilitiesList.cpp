@@ -7,8 +7,8 @@
 namespace play {
 
 PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const std::string& headerA,
-                      const std::vector<std::string>& setsA, const FitFlags& fitsA, const std::string& headerD,
-                      const std::vector<std::string>& setsD, const FitFlags& fitsD) {
+                      const std::vector<DigitMask>& setsA, const FitFlags& fitsA, const std::string& headerD,
+                      const std::vector<DigitMask>& setsD, const FitFlags& fitsD) {
   PossState s;
   s.paused = paused;
   s.selected = selectedRow >= 0;
@@ -36,7 +36,7 @@ double GraphicsPossMeasure::Width(const std::string& text, int size) const {
 namespace {
 
 // Sets of more than 11 characters (runs of 7 cells or more) never share a row.
-bool FitsTwoColumns(const PossListState& list) { return !list.sets.empty() && list.sets[0].size() < 12; }
+bool FitsTwoColumns(const PossListState& list) { return !list.sets.empty() && SetText(list.sets[0]).size() < 12; }
 
 int RowsOf(int count, bool twoColumns) { return twoColumns ? (count + 1) / 2 : count; }
 
@@ -73,7 +73,7 @@ PossListLayout PlaceList(const PossListState& list, const ListPlace& at, int wid
   const int first = at.top + h + 4;  // the heading rule; rows start below it
   for (std::size_t i = 0; i < list.sets.size(); ++i) {
     PossText t;
-    t.text = list.sets[i];
+    t.text = SetText(list.sets[i]);
     const double sw = measure.Width(t.text, size);
     const int row = at.twoColumns ? static_cast<int>(i / 2) : static_cast<int>(i);
     if (!at.twoColumns)

@@ -27,7 +27,7 @@ inline constexpr int kPossFramePen = 2;
 // One list as the selection left it.
 struct PossListState {
   std::string_view heading;         // empty: no heading
-  std::span<const std::string> sets;  // the sum's combinations, in table order
+  std::span<const DigitMask> sets;  // the sum's combinations, in table order
   std::span<const bool> fits;       // fits[i]: set i still fits; missing flags count as false
 };
 
@@ -44,8 +44,8 @@ struct PossState {
 // when nothing is selected), input mode, and the headings, combinations and
 // fit flags of its across (A) and down (D) lists.
 PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const std::string& headerA,
-                      const std::vector<std::string>& setsA, const FitFlags& fitsA, const std::string& headerD,
-                      const std::vector<std::string>& setsD, const FitFlags& fitsD);
+                      const std::vector<DigitMask>& setsA, const FitFlags& fitsA, const std::string& headerD,
+                      const std::vector<DigitMask>& setsD, const FitFlags& fitsD);
 
 // The text measures of the layout at a text size: line height and ascent in
 // whole pixels, string width in fractional pixels.

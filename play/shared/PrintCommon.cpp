@@ -66,6 +66,15 @@ int FitHeaderSize(Page& page, const std::string& header, const std::string& suff
   return size;
 }
 
+HeaderBand FitHeader(Page& page, const std::string& header, const std::string& suffix) {
+  page.SetColor(kBlack);
+  HeaderBand band;
+  band.size = FitHeaderSize(page, header, suffix);
+  page.SetTextSize(band.size);
+  band.height = Trunc(1.5 * page.TextHeight());
+  return band;
+}
+
 int FitTextSize(Page& page, int start, const std::string& sample, int limit) {
   int size = start;
   page.SetTextSize(size);

@@ -78,6 +78,14 @@ using play::Trunc;
 // yield while the text does not fit; they stop at size 1 whatever fits.
 // Header: fits when header + suffix is narrower than the page width.
 int FitHeaderSize(Page& page, const std::string& header, const std::string& suffix);
+// The header as every page of a job shows it: the colour set to black, the
+// size that fits (FitHeaderSize) set on the page, and the height of the band
+// the header stands in, one and a half lines at that size.
+struct HeaderBand {
+  int size = 0;
+  int height = 0;
+};
+HeaderBand FitHeader(Page& page, const std::string& header, const std::string& suffix);
 // Any text from a start size: fits when the line height and the width of
 // sample are both below limit.
 int FitTextSize(Page& page, int start, const std::string& sample, int limit);
@@ -111,6 +119,8 @@ void DrawSheets(Page& page, int count, int perPage, bool answers, const std::str
 class BoardPlaces {
  public:
   BoardPlaces(int width, int height, int band, int perPage, int n);
+  // On the whole of the page.
+  BoardPlaces(const Page& page, int band, int perPage, int n) : BoardPlaces(page.W(), page.H(), band, perPage, n) {}
   // Before each pass (1 puzzles, 2 solutions): the box of one board and the
   // side of its squares.
   void StartPass(int pass);
@@ -143,6 +153,14 @@ bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode
 // Opens the print dialog and, unless it was cancelled, hands its page to
 // draw, which draws the whole job. Returns false when cancelled.
 bool RunPrintJob(const std::function<void(Page&)>& draw);
+
+// A kind's print command: nothing when count is 0; otherwise the print
+// dialog, and unless it is cancelled drawPages(page, args...) draws the job.
+template <class DrawPages, class... Args>
+void PrintJob(int count, DrawPages drawPages, const Args&... args) {
+  if (Count(count) == 0) return;
+  RunPrintJob([&](Page& page) { drawPages(page, args...); });
+}
 
 // Copies rows 0..lastRow and columns 0..lastCol of the board into slot 0 of
 // the print buffer, square by square, and gives back the last row and column

@@ -13,8 +13,10 @@
 //   using Square = ...;                 the square as the file carries it, with
 //                                       Value, Text and Marks for the tail
 //   const char* kMagic;                 six bytes
-//   bool kSizes;                        the header holds LastRow and LastCol
-//   int Rows(header), Cols(header);     the squares stored
+//   bool kSizes;                        the header holds LastRow and LastCol,
+//                                       and the file (LastRow + 1) x
+//                                       (LastCol + 1) squares
+//   int Rows(header), Cols(header);     without sizes: the squares stored
 //   void Fields(f, square...);          f on each of the kind's own fields,
 //                                       in file order (of every square given
 //                                       side by side: the file's record and
@@ -166,6 +168,22 @@ void HeaderRecord(IO& io, Header& h) {
   io.I8(h.State);
 }
 
+// The rows and columns of squares a file stores.
+template <class Layout>
+int RowsOf(const FileHeader& h) {
+  if constexpr (Layout::kSizes)
+    return h.LastRow + 1;
+  else
+    return Layout::Rows(h);
+}
+template <class Layout>
+int ColsOf(const FileHeader& h) {
+  if constexpr (Layout::kSizes)
+    return h.LastCol + 1;
+  else
+    return Layout::Cols(h);
+}
+
 // A square record: the kind's prefix, then the shared tail (entry, text,
 // marks 1..9).
 template <class Layout, class IO, class Square>
@@ -181,7 +199,7 @@ void SquareRecord(IO& io, Square& s) {
 template <class Layout>
 platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
   FileHeader h = p.Header;
-  const int rows = Layout::Rows(h), cols = Layout::Cols(h);
+  const int rows = RowsOf<Layout>(h), cols = ColsOf<Layout>(h);
   if (rows < 1 || cols < 1 || p.Squares.size() != std::size_t(rows) * std::size_t(cols))
     throw std::length_error("square count does not match the header");
   FileWriter w;
@@ -207,7 +225,7 @@ ReadStatus Decode(const platform::Bytes& data, FilePuzzleOf<typename Layout::Squ
     FilePuzzleOf<typename Layout::Square> p;
     HeaderRecord<Layout>(r, p.Header);
     if (const ReadStatus st = StatusOf(Layout::HeaderOk(p.Header)); st != ReadStatus::Ok) return st;
-    const int rows = Layout::Rows(p.Header), cols = Layout::Cols(p.Header);
+    const int rows = RowsOf<Layout>(p.Header), cols = ColsOf<Layout>(p.Header);
     p.Squares.reserve(std::size_t(rows) * std::size_t(cols));
     for (int row = 0; row < rows; ++row) {
       for (int col = 0; col < cols; ++col) {
@@ -345,16 +363,40 @@ std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const pl
   return std::nullopt;
 }
 
-// ---- Board squares (Sudoku::TSolveSquare, Futoshiki::TSolveSquare) ----
-
-template <class Square>
-constexpr bool kHasSigns = requires(Square s) { s.AcrossArrow; };
+// ---- Board squares and their file records ----
 
 template <class Square>
 std::array<std::int8_t, 9> MarksOf(const Square& sq) {
   std::array<std::int8_t, 9> m{};
   for (int d = 1; d <= 9; ++d) m[std::size_t(d - 1)] = sq.Small.Get(d);
   return m;
+}
+
+// One field's value converted to the type of the other.
+inline constexpr auto kAssignField = [](auto& to, const auto& from) {
+  to = static_cast<std::remove_cvref_t<decltype(to)>>(from);
+};
+
+// A board square as the file of a layout carries it: the layout's own
+// fields, the entry, the text and the marks 1..9.
+template <class Layout, class Square>
+typename Layout::Square ToRecord(const Square& sq) {
+  typename Layout::Square f;
+  Layout::Fields(kAssignField, f, sq);
+  f.Value = static_cast<std::int8_t>(sq.Value);
+  f.Text = sq.ThisText.Get();
+  f.Marks = MarksOf(sq);
+  return f;
+}
+
+// Installs what a file carries; the square's other fields (Small(0), Spare,
+// the fields the layout leaves out) keep what they held.
+template <class Layout, class Square>
+void FromRecord(Square& sq, const typename Layout::Square& f) {
+  Layout::Fields(kAssignField, sq, f);
+  sq.Value = f.Value;
+  sq.ThisText.Set(f.Text);
+  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
 }
 
 // Makes the typed text and the pencil marks of a square agree before a file
@@ -389,35 +431,6 @@ void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
   }
 }
 
-template <class Square>
-FileSquare ToFileSquare(const Square& sq) {
-  FileSquare f;
-  f.Fixed = sq.Fixed;
-  f.Solution = sq.Solution;
-  if constexpr (kHasSigns<Square>) {
-    f.AcrossArrow = sq.AcrossArrow;
-    f.DownArrow = sq.DownArrow;
-  }
-  f.Value = sq.Value;
-  f.Text = sq.ThisText.Get();
-  f.Marks = MarksOf(sq);
-  return f;
-}
-
-// Installs what a file carries; Small(0) and Spare keep what they held.
-template <class Square>
-void FromFileSquare(Square& sq, const FileSquare& f) {
-  sq.Fixed = f.Fixed;
-  sq.Solution = f.Solution;
-  if constexpr (kHasSigns<Square>) {
-    sq.AcrossArrow = f.AcrossArrow;
-    sq.DownArrow = f.DownArrow;
-  }
-  sq.Value = f.Value;
-  sq.ThisText.Set(f.Text);
-  for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
-}
-
 // ---- Boards of sums and squares to fill (Kakuro, Hexagon) ----
 
 // The save and the load of such a board, written once over the facts of its
@@ -425,8 +438,7 @@ void FromFileSquare(Square& sq, const FileSquare& f) {
 //   using Layout;                          its file layout
 //   Puzzle, Info, KeyboardMode, FileSaveId its board, header and state
 //   kBlack, kWhite                         the colours of sums and of squares to fill
-//   kMaxLastRow, kMaxLastCol               the board arrays' last row and column
-//   std::string FileName(info)             the suggested name
+//   FileName(difficulty, lastRow, lastCol, fileSaveId)   the suggested name
 //   void AfterLoad()                       (may be absent) what a loaded board
 //                                          works out that the file leaves out
 template <class Kind>
@@ -435,34 +447,12 @@ struct SumBoardFile {
   using Record = typename Layout::Square;
   using Puzzle = FilePuzzleOf<Record>;
 
-  // One field's value converted to the type of the other.
-  static constexpr auto kAssign = [](auto& to, const auto& from) {
-    to = static_cast<std::remove_cvref_t<decltype(to)>>(from);
-  };
-
-  template <class Square>
-  static Record ToRecord(const Square& sq) {
-    Record f;
-    Layout::Fields(kAssign, f, sq);
-    f.Value = static_cast<std::int8_t>(sq.Value);
-    f.Text = sq.ThisText.Get();
-    f.Marks = MarksOf(sq);
-    return f;
-  }
-
-  // Installs what a file carries; the square's other fields keep what they
-  // held.
-  template <class Square>
-  static void FromRecord(Square& sq, const Record& f) {
-    Layout::Fields(kAssign, sq, f);
-    sq.Value = f.Value;
-    sq.ThisText.Set(f.Text);
-    for (int d = 1; d <= 9; ++d) sq.Small.Set(d, f.Marks[std::size_t(d - 1)]);
-  }
+  static platform::Bytes Encode(const Puzzle& p) { return PuzzleFile::Encode<Layout>(p); }
+  static ReadStatus Decode(const platform::Bytes& data, Puzzle& out) { return PuzzleFile::Decode<Layout>(data, out); }
 
   // The current header and the board in use as a file carries them.
   static Puzzle ToFilePuzzle() {
-    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord(sq); });
+    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord<Layout>(sq); });
   }
 
   static void WriteToFile() {
@@ -470,23 +460,24 @@ struct SumBoardFile {
     AgreeAndSave(
         Kind::Puzzle, info.LastRow, info.LastCol,
         [](auto& sq) { AgreeSumBoardSquare(sq, Kind::KeyboardMode, Kind::kBlack, Kind::kWhite); },
-        Kind::FileName(info), Kind::FileSaveId, [] { return Encode<Layout>(ToFilePuzzle()); });
+        Kind::FileName(info.Difficulty, info.LastRow, info.LastCol, Kind::FileSaveId), Kind::FileSaveId,
+        [] { return Encode(ToFilePuzzle()); });
   }
 
   // Installs the chosen file's puzzle; the squares beyond the loaded board
   // hold nothing, so that no list, move or scan over the arrays meets a
   // square of the puzzle that was there before.
   static bool ReadFromFile() {
-    std::optional<Puzzle> p = LoadWithDialog(&Decode<Layout>);
+    std::optional<Puzzle> p = LoadWithDialog(&Decode);
     if (!p) return false;
     auto& info = Kind::Info;
     InstallHeader(info, p->Header);
     std::size_t i = 0;
-    for (int r = 0; r <= Kind::kMaxLastRow; ++r) {
-      for (int c = 0; c <= Kind::kMaxLastCol; ++c) {
+    for (int r = 0; r < Kind::Puzzle.Count(); ++r) {
+      for (int c = 0; c < Kind::Puzzle[r].Count(); ++c) {
         auto& sq = Kind::Puzzle[r][c];
         if (r <= info.LastRow && c <= info.LastCol) {
-          FromRecord(sq, p->Squares[i++]);
+          FromRecord<Layout>(sq, p->Squares[i++]);
         } else {
           sq = {};
           sq.Value = records::ValueEmpty;

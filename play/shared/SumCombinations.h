@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/sums/SumRules.h"
 #include "records/Records.h"
 
 namespace play {
@@ -19,11 +20,14 @@ namespace play {
 // Flags by digit: entry d (1..9) is the digit's; entry 0 is never used.
 using DigitSet = records::Array<bool, 10>;
 
+// A set of distinct digits: bit d set for digit d (1..9).
+using DigitMask = sums::Mask;
+
 // The combination table, indexed (cell count 0..9, total 0..45). An entry
-// lists its sets in lexicographic order joined by "/", each set's digits
-// ascending and joined by "," ("1,4/2,3" for two cells making 5). Counts
-// 2..9 with every total they can reach are filled; all else is empty.
-using CombinationTable = records::Grid<std::string, 10, 46>;
+// lists its sets in lexicographic order of their ascending digits ({1,4}
+// before {2,3} for two cells making 5). Counts 2..9 with every total they
+// can reach are filled; all else is empty.
+using CombinationTable = records::Grid<std::vector<DigitMask>, 10, 46>;
 
 // How many sets one entry can hold at most (the feasibility flags kept per
 // list); the fullest entries, four cells making 20 and five making 25, hold 12.
@@ -38,24 +42,22 @@ inline CombinationTable Poss;
 // total; the other entries are left as they are.
 void FillCombinationTable(CombinationTable& table);
 
-// The entry for count cells making total, or the empty text when the pair
-// lies outside the table (a damaged board can carry any numbers).
-const std::string& CombinationsOf(const CombinationTable& table, int count, int total);
+// The entry for count cells making total, or no sets when the pair lies
+// outside the table (a damaged board can carry any numbers).
+std::span<const DigitMask> CombinationsOf(const CombinationTable& table, int count, int total);
 
-// The sets of an entry, split at "/"; no sets for the empty text.
-std::vector<std::string> SplitCombinations(std::string_view entry);
-
-// Whether the set's text holds digit d (1..9).
-bool HoldsDigit(std::string_view set, int d);
+// A set as it is shown: its digits ascending, joined by "," ("1,2,4"); the
+// empty set gives the empty text.
+std::string SetText(DigitMask set);
 
 // The digits that occur in some set whose fit flag is on and that are not
 // yet entered: the pencil marks that the sum allows in its empty cells. A set
 // without a flag (beyond the flags given) counts as not fitting.
-DigitSet CandidatesOf(std::span<const std::string> sets, std::span<const bool> fits, const DigitSet& entered);
+DigitSet CandidatesOf(std::span<const DigitMask> sets, std::span<const bool> fits, const DigitSet& entered);
 
 // One sum weighed against the digits entered in its cells.
 struct SumFit {
-  std::vector<std::string> sets;  // the sum's combinations, in table order
+  std::vector<DigitMask> sets;    // the sum's combinations, in table order
   FitFlags fits;                  // fits[i]: set i holds every entered digit
   DigitSet entered;               // the digits entered in the sum's cells
   DigitSet usable;                // the digits of the sets that fit
@@ -122,7 +124,7 @@ void PruneSumMarks(Board& board, std::span<const BoardCell> cells, const DigitSe
 
 // Copies a fit into a list's module state: its sets and its flags (flags
 // beyond the sets keep their values and mean nothing).
-void StoreFit(const SumFit& fit, std::vector<std::string>& sets, FitFlags& fits);
+void StoreFit(const SumFit& fit, std::vector<DigitMask>& sets, FitFlags& fits);
 
 // The heading of a list: prefix, the total, " in " and the count
 // ("Across : 23 in 3", or "16 in 2" with no prefix).

@@ -15,7 +15,7 @@ PuzzleFile::FilePuzzle ToFilePuzzle() {
   p.Header.Elapsed = info.Elapsed;
   p.Header.State = info.State;
   for (int r = 0; r <= LastIdx; ++r)
-    for (int c = 0; c <= LastIdx; ++c) p.Squares.push_back(PuzzleFile::ToFileSquare(SudokuPuzzle[r][c]));
+    for (int c = 0; c <= LastIdx; ++c) p.Squares.push_back(PuzzleFile::ToRecord<FileLayout>(SudokuPuzzle[r][c]));
   return p;
 }
 
@@ -35,7 +35,7 @@ bool ReadFromFile() {
   info.State = p->Header.State;
   std::size_t i = 0;
   for (int r = 0; r <= LastIdx; ++r)
-    for (int c = 0; c <= LastIdx; ++c) PuzzleFile::FromFileSquare(SudokuPuzzle[r][c], p->Squares[i++]);
+    for (int c = 0; c <= LastIdx; ++c) PuzzleFile::FromRecord<FileLayout>(SudokuPuzzle[r][c], p->Squares[i++]);
   return true;
 }
 

@@ -20,10 +20,8 @@ void DrawPrintPages(Page& page, int count, int perPage, bool answers, bool parti
   const int W = page.W();
   const int H = page.H();
 
-  page.SetColor(PrintCommon::kBlack);
-  const int headerSize = PrintCommon::FitHeaderSize(page, header, "xxxxxxxxxxxxxxx");
-  page.SetTextSize(headerSize);
-  const int headerH = Trunc(1.5 * page.TextHeight());
+  const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxxxxxxx");
+  const int headerH = band.height;
   int m = Trunc(W / 40.0);
   int areaW = 0, c = 0, digitSize = 0;
   int T1 = 0, c1 = 0;  // the puzzle grid of one to a page
@@ -85,12 +83,11 @@ void DrawPrintPages(Page& page, int count, int perPage, bool answers, bool parti
     DrawGridLines(page.G(), L, T, c);
   };
 
-  PrintCommon::DrawSheets(page, count, perPage, answers, header, headerSize, startPass, drawPuzzle);
+  PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
 void PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::string& header) {
-  if (PrintCommon::Count(count) == 0) return;
-  PrintCommon::RunPrintJob([&](Page& page) { DrawPrintPages(page, count, perPage, answers, partial, header); });
+  PrintCommon::PrintJob(count, DrawPrintPages, count, perPage, answers, partial, header);
 }
 
 bool CheckForPrint() { return PrintCommon::DigitsRight(SudokuPuzzle, LastIdx, LastIdx, KeyboardMode); }

@@ -17,6 +17,7 @@
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonDraw.h"
 #include "play/hexagon/hex_fixture.h"
+#include "play/shared/sum_texts.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(HexagonDrawTest, PaintNeverYields) {
   CheckMode = true;
   HexagonPuzzle[1][2].Value = 3;
   HeaderA = "22 in 3";
-  PossStrsA = {"5,8,9", "6,7,9"};
+  PossStrsA = {SetOf({5, 8, 9}), SetOf({6, 7, 9})};
   for (bool keyboard : {false, true}) {
     KeyboardMode = keyboard;
     const long yields = testenv::YieldsDuring([&] {

@@ -31,8 +31,8 @@ inline void InstallStarter() {
   Hexagon::ThisInitClick = false;
   Hexagon::HeaderA.clear();
   Hexagon::HeaderD.clear();
-  Hexagon::PossStrsA.assign(21, "");
-  Hexagon::PossStrsD.assign(21, "");
+  Hexagon::PossStrsA.assign(21, 0);
+  Hexagon::PossStrsD.assign(21, 0);
   play::FillCombinationTable(play::Poss);
 }
 

@@ -14,6 +14,7 @@
 #include "play/shared/BoardGeometry.h"
 #include "play/shared/FrameCodes.h"
 #include "play/shared/KeyEntry.h"
+#include "play/shared/sum_texts.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
   EXPECT_EQ(SelectedRow, 2);
   EXPECT_EQ(SelectedCol, 1);
   EXPECT_EQ(HeaderA, "22 in 3");
-  ASSERT_EQ(PossStrsA, (std::vector<std::string>{"5,8,9", "6,7,9"}));
+  ASSERT_EQ(SetTexts(PossStrsA), (std::vector<std::string>{"5,8,9", "6,7,9"}));
   EXPECT_TRUE(UsePossStrsA[0]);
   EXPECT_FALSE(UsePossStrsA[1]) << "6,7,9 lacks the entered 5";
   EXPECT_EQ(Marks(3, 1), "89") << "unmarked: every candidate";
@@ -239,10 +240,10 @@ TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
       {1, 4, {{1, 2, 5}}, {"1,5", "-2,4"}, {"1,3"}},
   };
   // The list as it reads: unusable combinations marked.
-  const auto shown = [](const std::vector<std::string>& sets, const auto& use) {
+  const auto shown = [](const std::vector<play::DigitMask>& sets, const auto& use) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < sets.size(); ++i)
-      if (!sets[i].empty()) out.push_back((use[i] ? "" : "-") + sets[i]);
+      if (sets[i] != 0) out.push_back((use[i] ? "" : "-") + play::SetText(sets[i]));
     return out;
   };
   for (const Case& k : cases) {
@@ -502,7 +503,7 @@ TEST_F(HexagonPlayTest, CellsBeyondASmallerBoardAreCleared) {
     }
   PressCell(6, 9);
   EXPECT_EQ(HeaderA, "16 in 3");
-  for (std::size_t i = 0; i < PossStrsA.size(); ++i) EXPECT_TRUE(UsePossStrsA[i]) << PossStrsA[i];
+  for (std::size_t i = 0; i < PossStrsA.size(); ++i) EXPECT_TRUE(UsePossStrsA[i]) << play::SetText(PossStrsA[i]);
 }
 
 TEST_F(HexagonPlayTest, CheckBeforePrinting) {

@@ -17,8 +17,8 @@ class HexagonSumsTest : public ::testing::Test {
   void SetUp() override {
     play::FillCombinationTable(play::Poss);
     HexagonPuzzle = Hexagon::Board{};
-    Hexagon::PossStrsA.assign(21, "");
-    Hexagon::PossStrsD.assign(21, "");
+    Hexagon::PossStrsA.assign(21, 0);
+    Hexagon::PossStrsD.assign(21, 0);
     for (auto& row : HexagonPuzzle)
       for (auto& cell : row) cell.Value = records::ValueEmpty;
     // The sum hexagon (2, 3): 17 over four white hexagons of its ring, which
@@ -50,10 +50,10 @@ class HexagonSumsTest : public ::testing::Test {
       if (HexagonPuzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
     return out;
   }
-  static std::vector<std::string> Fitting(const std::vector<std::string>& sets, const play::FitFlags& fits) {
+  static std::vector<std::string> Fitting(const std::vector<play::DigitMask>& sets, const play::FitFlags& fits) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < sets.size(); ++i)
-      if (fits[i]) out.push_back(sets[i]);
+      if (fits[i]) out.push_back(play::SetText(sets[i]));
     return out;
   }
 };
@@ -63,10 +63,10 @@ TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   Mark(1, 2, "9");
   Hexagon::CheckMode = true;
   const play::SumFit fit = Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  EXPECT_EQ(Hexagon::PossStrsA, play::SplitCombinations(play::Poss[4][17]));
+  EXPECT_EQ(Hexagon::PossStrsA, play::Poss[4][17]);
   EXPECT_EQ(Fitting(Hexagon::PossStrsA, Hexagon::UsePossStrsA), (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
   EXPECT_TRUE(Hexagon::LArray[3] && Hexagon::LArray[5]);
-  EXPECT_EQ(Hexagon::PossStrsD, std::vector<std::string>(21, "")) << "the down list is left alone";
+  EXPECT_EQ(Hexagon::PossStrsD, std::vector<play::DigitMask>(21, 0)) << "the down list is left alone";
 
   Hexagon::ApplyTotal(2, 3, fit);
   EXPECT_FALSE(Hexagon::CheckMode);

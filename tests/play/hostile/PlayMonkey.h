@@ -593,7 +593,8 @@ class Monkey {
     if (w_->ThisScreen == ScreenSudoku) {
       if (PuzzleFile::DecodeSudoku(data, p) != PuzzleFile::ReadStatus::Ok) return "a saved Sudoku file is refused";
       Sudoku::Board b = Sudoku::SudokuPuzzle;
-      for (std::size_t i = 0; i < p.Squares.size(); ++i) PuzzleFile::FromFileSquare(b[i / 9][i % 9], p.Squares[i]);
+      for (std::size_t i = 0; i < p.Squares.size(); ++i)
+        PuzzleFile::FromRecord<Sudoku::FileLayout>(b[i / 9][i % 9], p.Squares[i]);
       const auto& h = SudokuCreate::SudokuInfo;
       if (!(b == Sudoku::SudokuPuzzle) || p.Header.Difficulty != h.Difficulty || p.Header.State != h.State ||
           p.Header.Elapsed != (h.Elapsed & 0xFFFF))
@@ -603,7 +604,8 @@ class Monkey {
         return "a saved Futoshiki file is refused";
       Futoshiki::Board b = Futoshiki::FutoshikiPuzzle;
       const std::size_t n = std::size_t(p.Header.LastCol + 1);
-      for (std::size_t i = 0; i < p.Squares.size(); ++i) PuzzleFile::FromFileSquare(b[i / n][i % n], p.Squares[i]);
+      for (std::size_t i = 0; i < p.Squares.size(); ++i)
+        PuzzleFile::FromRecord<Futoshiki::FileLayout>(b[i / n][i % n], p.Squares[i]);
       const auto& h = FutoshikiCreate::FutoshikiInfo;
       if (!(b == Futoshiki::FutoshikiPuzzle) || p.Header.Difficulty != h.Difficulty ||
           p.Header.LastRow != h.LastRow || p.Header.LastCol != h.LastCol || p.Header.State != h.State ||

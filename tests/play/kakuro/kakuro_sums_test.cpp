@@ -7,6 +7,7 @@
 
 #include "engines/sums/KakuroInfo.h"
 #include "play/kakuro/KakuroSums.h"
+#include "play/shared/sum_texts.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ class KakuroSumsTest : public ::testing::Test {
     Kakuro::SelectedRow = records::SelectNone;
     KakuroCreate::KakuroInfo.LastRow = 3;
     KakuroCreate::KakuroInfo.LastCol = 3;
-    Kakuro::PossStrsA.assign(21, "");
-    Kakuro::PossStrsD.assign(21, "");
+    Kakuro::PossStrsA.assign(21, 0);
+    Kakuro::PossStrsD.assign(21, 0);
     Kakuro::UsePossStrsA.Fill(false);
     Kakuro::UsePossStrsD.Fill(false);
     Kakuro::InitPossStrs();
@@ -86,7 +87,7 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
     }
     Kakuro::CheckMode = true;
     fit = Kakuro::SetPossStrs(1, 0, true);
-    EXPECT_EQ(Kakuro::PossStrsA,
+    EXPECT_EQ(SetTexts(Kakuro::PossStrsA),
               (std::vector<std::string>{"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}))
         << c.what;
     std::string fits;
@@ -117,13 +118,13 @@ TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
   Down(0, 1, 7, 2);
   Across(1, 0, 11, 2);
   fit = Kakuro::SetPossStrs(0, 1, false);
-  EXPECT_EQ(Kakuro::PossStrsD, (std::vector<std::string>{"1,6", "2,5", "3,4"}));
-  EXPECT_EQ(Kakuro::PossStrsA, std::vector<std::string>(21, "")) << "the across list is left alone";
+  EXPECT_EQ(SetTexts(Kakuro::PossStrsD), (std::vector<std::string>{"1,6", "2,5", "3,4"}));
+  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), std::vector<std::string>(21, "")) << "the across list is left alone";
   Kakuro::ApplyTotal(0, 1, false, fit);
   EXPECT_EQ(Marks(1, 1), "123456");
   EXPECT_EQ(Marks(2, 1), "123456");
   fit = Kakuro::SetPossStrs(1, 0, true);
-  EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
+  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
   EXPECT_EQ(Kakuro::PossStrsD.size(), 3u) << "the down list is left alone";
   Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "23456");     // the two runs' digits together
@@ -145,7 +146,7 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
   Across(1, 0, 45, 9);
   KakuroPuzzle[1][2].Value = 12;
   fit = Kakuro::SetPossStrs(1, 0, true);
-  EXPECT_EQ(Kakuro::PossStrsA, (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
+  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
   EXPECT_EQ(DigitsOf(Kakuro::LArray), "");
   Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "123456789");
@@ -174,9 +175,9 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
 }
 
 TEST_F(KakuroSumsTest, InitFillsTheSharedTable) {
-  EXPECT_EQ(Kakuro::Poss[2][5], "1,4/2,3");
-  EXPECT_EQ(Kakuro::Poss[9][45], "1,2,3,4,5,6,7,8,9");
-  EXPECT_EQ(Kakuro::Poss[1][5], "");
+  EXPECT_EQ(SetTexts(Kakuro::Poss[2][5]), (std::vector<std::string>{"1,4", "2,3"}));
+  EXPECT_EQ(SetTexts(Kakuro::Poss[9][45]), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
+  EXPECT_TRUE(Kakuro::Poss[1][5].empty());
 }
 
 }  // namespace

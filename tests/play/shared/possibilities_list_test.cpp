@@ -30,11 +30,12 @@ play::CombinationTable Table() {
 // A list of the sets of count cells making total, all of them fitting.
 struct List {
   std::string heading;
-  std::vector<std::string> sets;
+  std::vector<play::DigitMask> sets;
   play::FitFlags fits;
   List(std::string h, int count, int total) : heading(std::move(h)) {
     static const auto table = Table();
-    sets = play::SplitCombinations(play::CombinationsOf(table, count, total));
+    const auto entry = play::CombinationsOf(table, count, total);
+    sets.assign(entry.begin(), entry.end());
     fits.Fill(true);
   }
   List() = default;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,16 +33,16 @@ std::string DigitsOf(const play::DigitSet& s) {
 }
 
 TEST(CombinationTableTest, EqualsTheSubsetsOfOneToNineByCountAndTotal) {
-  // Built another way: every bit mask of nine digits, the sets of one entry
-  // sorted as digit sequences.
+  // Built another way: every subset of nine digits as a digit list, the
+  // sets of one entry sorted as digit sequences.
   std::map<std::pair<int, int>, std::vector<std::vector<int>>> bySum;
-  for (unsigned mask = 1; mask < 512; ++mask) {
-    const int count = std::popcount(mask);
+  for (unsigned subset = 1; subset < 512; ++subset) {
+    const int count = std::popcount(subset);
     if (count < 2) continue;
     std::vector<int> set;
     int total = 0;
     for (int d = 1; d <= 9; ++d)
-      if (mask & (1u << (d - 1))) {
+      if (subset & (1u << (d - 1))) {
         set.push_back(d);
         total += d;
       }
@@ -51,26 +52,29 @@ TEST(CombinationTableTest, EqualsTheSubsetsOfOneToNineByCountAndTotal) {
   int filled = 0, sets = 0;
   for (int n = 0; n <= 9; ++n) {
     for (int t = 0; t <= 45; ++t) {
-      std::string expected;
-      auto it = bySum.find({n, t});
-      if (it != bySum.end()) {
-        auto list = it->second;
-        std::sort(list.begin(), list.end());
-        for (const auto& set : list) {
-          if (!expected.empty()) expected += '/';
-          for (std::size_t i = 0; i < set.size(); ++i) expected += (i ? "," : "") + std::to_string(set[i]);
-        }
+      std::vector<std::vector<int>> expected;
+      if (auto it = bySum.find({n, t}); it != bySum.end()) {
+        expected = it->second;
+        std::sort(expected.begin(), expected.end());
         ++filled;
-        sets += static_cast<int>(list.size());
+        sets += static_cast<int>(expected.size());
       }
-      EXPECT_EQ(table[n][t], expected) << "count " << n << " total " << t;
+      std::vector<std::vector<int>> got;
+      for (const play::DigitMask m : table[n][t]) {
+        EXPECT_EQ(m & ~0x3FEu, 0u) << "only bits 1..9, count " << n << " total " << t;
+        std::vector<int> set;
+        for (int d = 0; d <= 15; ++d)
+          if (m & (1u << d)) set.push_back(d);
+        got.push_back(set);
+      }
+      EXPECT_EQ(got, expected) << "count " << n << " total " << t;
     }
   }
   EXPECT_EQ(filled, 120);
   EXPECT_EQ(sets, 502);
 }
 
-TEST(CombinationTableTest, TellingEntriesAndTheLargest) {
+TEST(CombinationTableTest, TellingEntriesAsShownAndTheLargest) {
   const auto table = Table();
   const struct {
     int n, t;
@@ -92,29 +96,31 @@ TEST(CombinationTableTest, TellingEntriesAndTheLargest) {
       {1, 5, ""},
       {0, 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(table[c.n][c.t], c.text) << c.n << " " << c.t;
+  const auto joined = [](std::span<const play::DigitMask> sets) {
+    std::string out;
+    for (const play::DigitMask set : sets) out += (out.empty() ? "" : "/") + play::SetText(set);
+    return out;
+  };
+  for (const auto& c : cases) EXPECT_EQ(joined(table[c.n][c.t]), c.text) << c.n << " " << c.t;
 
-  std::size_t most = 0, longest = 0;
+  std::size_t most = 0;
   for (int n = 0; n <= 9; ++n)
-    for (int t = 0; t <= 45; ++t) {
-      most = std::max(most, play::SplitCombinations(table[n][t]).size());
-      longest = std::max(longest, table[n][t].size());
-    }
+    for (int t = 0; t <= 45; ++t) most = std::max(most, table[n][t].size());
   EXPECT_EQ(most, 12u);
-  EXPECT_EQ(play::SplitCombinations(table[5][25]).size(), 12u);
-  EXPECT_EQ(longest, 119u);
-  EXPECT_EQ(table[5][25].size(), 119u);
+  EXPECT_LE(most, static_cast<std::size_t>(play::kFitSlots));
+  EXPECT_EQ(table[5][25].size(), 12u);
+  EXPECT_EQ(play::SetText(0), "");
 }
 
 TEST(CombinationTableTest, FillingLeavesOtherEntriesAndLookupsOutsideAreEmpty) {
   play::CombinationTable t;
-  t[1][4] = "kept";
+  t[1][4] = {0x10};
   play::FillCombinationTable(t);
-  EXPECT_EQ(t[1][4], "kept");
+  EXPECT_EQ(t[1][4], std::vector<play::DigitMask>{0x10});
   for (auto [n, total] : {std::pair{-1, 5}, {10, 20}, {3, -2}, {3, 46}, {127, 127}})
-    EXPECT_EQ(play::CombinationsOf(t, n, total), "") << n << " " << total;
-  EXPECT_EQ(play::CombinationsOf(t, 2, 5), "1,4/2,3");
-  EXPECT_TRUE(play::SplitCombinations("").empty());
+    EXPECT_TRUE(play::CombinationsOf(t, n, total).empty()) << n << " " << total;
+  const auto entry = play::CombinationsOf(t, 2, 5);
+  EXPECT_EQ(std::vector<play::DigitMask>(entry.begin(), entry.end()), t[2][5]);
 }
 
 TEST(SumFitTest, FitsAndCandidatesByEnteredDigits) {
@@ -148,7 +154,7 @@ TEST(SumFitTest, FitsAndCandidatesByEnteredDigits) {
   const play::SumFit fit = play::FitSum(table, 4, 17, Digits({3, 5}));
   std::vector<std::string> fitting;
   for (std::size_t i = 0; i < fit.sets.size(); ++i)
-    if (fit.fits[i]) fitting.push_back(fit.sets[i]);
+    if (fit.fits[i]) fitting.push_back(play::SetText(fit.sets[i]));
   EXPECT_EQ(fitting, (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
 }
 
@@ -208,11 +214,11 @@ TEST(SumFitTest, HeadingsAndStoring) {
   EXPECT_EQ(play::SumHeading("Down : ", 6, 3), "Down : 6 in 3");
 
   const auto table = Table();
-  std::vector<std::string> sets(21, "old");
+  std::vector<play::DigitMask> sets(21, 0x3FE);
   play::FitFlags fits;
   fits.Fill(true);
   play::StoreFit(play::FitSum(table, 2, 5, Digits({4})), sets, fits);
-  EXPECT_EQ(sets, (std::vector<std::string>{"1,4", "2,3"}));
+  EXPECT_EQ(sets, (std::vector<play::DigitMask>{0x12, 0x0C}));  // {1,4} and {2,3}
   EXPECT_TRUE(fits[0]);
   EXPECT_FALSE(fits[1]);
 }
