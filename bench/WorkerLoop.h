@@ -1,9 +1,8 @@
 #pragma once
-// The create dialog's attempt loop as the benchmarks run it: the thresholds
-// and relaxation come from the dialogs' own settings table, the results of
-// the first attempts are thrown away, and after FullTries failed attempts
-// the built-in library stands in where the row has one. Only the progress
-// bar and the cancel test are left out.
+// The create dialog's attempt loop as the benchmarks run it: the engine's
+// own plan of a job (thresholds, relaxation, the first attempts thrown away,
+// the built-in library after FullTries failed attempts where the row has
+// one), with no progress bar and no cancel.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,9 +10,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "dialogs/GeneratorSettings.h"
+#include "engines/Attempts.h"
 #include "platform/core/Threads.h"
 
 namespace benchloop {
@@ -33,28 +33,15 @@ struct Outcome {
   double ms = 0;
 };
 
-// relax(tries) runs before every attempt, generate(fromLibrary) makes a
-// candidate, solve() judges it.
-inline Outcome Run(const GeneratorSettings::TThresholds& t, const std::function<void(std::int32_t)>& relax,
-                   const std::function<bool(bool)>& generate, const std::function<bool()>& solve) {
+// One accepted puzzle of the plan.
+inline Outcome Run(const engines::AttemptPlan& plan) {
   const double t0 = ThreadMs();
   Outcome out;
-  std::int32_t tries = 0;
-  for (;;) {
-    relax(tries);
-    const bool library = t.CannedAllowed && tries > t.FullTries;
-    bool ok = generate(library);
-    if (tries < t.DiscardTries) ok = false;
-    if (ok) ok = solve();
-    ++tries;
-    platform::Yield();
-    if (ok) {
-      out.attempts = tries;
-      out.fromLibrary = library;
-      out.ms = ThreadMs() - t0;
-      return out;
-    }
-  }
+  engines::AttemptUntilAccepted(
+      plan, plan.tries.DiscardTries, [] { return false; }, [&](std::int32_t tries) { out.attempts = tries; });
+  out.fromLibrary = plan.tries.CannedAllowed && out.attempts - 1 > plan.tries.FullTries;
+  out.ms = ThreadMs() - t0;
+  return out;
 }
 
 // The q-quantile (0..1) of a set of times, by the nearest rank.
@@ -88,5 +75,45 @@ struct Tally {
     state.counters["below_share"] = below / Count();
   }
 };
+
+// A sum kind (Kakuro, Hexagon): the steps of each attempt counted as they
+// succeed, one fresh job per accepted puzzle, and the counters
+//   patterns  patterns per puzzle that passed their own test and so went to
+//             the filling step
+//   fill_ok   share of those patterns that the filling step filled
+//   solver_ok share of the fillings that the solver accepts
+// besides median_ms, p90_ms and attempts (a sum kind has no library, and
+// every difficulty is proved by the same logic).
+template <class Board, class Engine, class PlanOf>
+void RunSumKind(benchmark::State& state, const Engine& real, PlanOf planOf) {
+  double patterns = 0, fills = 0, solved = 0;
+  Engine counted = real;
+  counted.Pattern = [&](auto info, const auto& limits, auto& work) {
+    const bool ok = real.Pattern(info, limits, work);
+    patterns += ok;
+    return ok;
+  };
+  counted.Fill = [&](auto info, auto& work) {
+    const bool ok = real.Fill(info, work);
+    fills += ok;
+    return ok;
+  };
+  counted.Solve = [&](auto info, auto& work, auto& play) {
+    const bool ok = real.Solve(info, work, play);
+    solved += ok;
+    return ok;
+  };
+  const auto play = std::make_shared<Board>();
+  Tally tally;
+  platform::RunWorker([&] {
+    for (auto _ : state) tally.Add(Run(planOf(counted, play)), false);
+  });
+  tally.Report(state);
+  state.counters.erase("library_share");
+  state.counters.erase("below_share");
+  state.counters["patterns"] = patterns / tally.Count();
+  state.counters["fill_ok"] = patterns > 0 ? fills / patterns : 0.0;
+  state.counters["solver_ok"] = fills > 0 ? solved / fills : 0.0;
+}
 
 }  // namespace benchloop

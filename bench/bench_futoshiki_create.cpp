@@ -13,9 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include "WorkerLoop.h"
-#include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/FutoshikiEngine.h"
 
 namespace {
 
@@ -33,26 +32,26 @@ void BM_FutoshikiCreate(benchmark::State& state) {
   platform::Random rnd(4242 + 10 * n + diff);
   engines::SetRnd(&rnd);
   engines::SetSettingsWriter([] {});
-  const GeneratorSettings::TFutoshikiSettings s = GeneratorSettings::ForFutoshiki(n, diff);
-  TCreateGrid work{};
-  Futoshiki::Board play{};
+  // The candidate of the accepted attempt, as the generator gave it.
+  TCreateGrid candidate{};
+  const TEngine real = RealEngine();
+  TEngine engine = real;
+  engine.Create = [&](int size, int d, TCreateGrid& work) {
+    const bool ok = real.Create(size, d, work);
+    candidate = work;
+    return ok;
+  };
+  engine.Canned = [&](int size, int d, TCreateGrid& work) {
+    const bool ok = real.Canned(size, d, work);
+    candidate = work;
+    return ok;
+  };
+  const auto play = std::make_shared<Futoshiki::Board>();
   benchloop::Tally tally;
   double givens = 0, signs = 0;
   platform::RunWorker([&] {
     for (auto _ : state) {
-      GeneratorSettings::ApplyFutoshiki(s);
-      TCreateGrid candidate{};
-      const benchloop::Outcome o = benchloop::Run(
-          s.Tries,
-          [&](std::int32_t tries) {
-            if (diff == 2 && tries > s.Tries.HalfTries) GeneratorSettings::ApplyFutoshiki(s, true);
-          },
-          [&](bool fromLibrary) {
-            const bool ok = fromLibrary ? GetCannedFutoshiki(n, diff, work) : CreateFutoshiki(n, diff, work);
-            candidate = work;
-            return ok;
-          },
-          [&] { return SolveFutoshiki(n, diff, work, play); });
+      const benchloop::Outcome o = benchloop::Run(Plan(n, diff, false, engine, play));
       state.PauseTiming();
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
@@ -62,7 +61,7 @@ void BM_FutoshikiCreate(benchmark::State& state) {
       bool belowFinishes = false;
       if (diff > 0) {
         const int was = MaxPoss;
-        MaxPoss = GeneratorSettings::ForFutoshiki(n, diff - 1).MaxPoss;
+        MaxPoss = ::GeneratorSettings::ForFutoshiki(n, diff - 1).MaxPoss;
         Futoshiki::Board scratch{};
         belowFinishes = SolveFutoshiki(n, diff - 1, candidate, scratch);
         MaxPoss = was;

@@ -25,11 +25,15 @@
 #include <vector>
 
 #include "WorkerLoop.h"
-#include "dialogs/Makers.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/latin/FutoshikiEngine.h"
+#include "engines/sums/HexagonEngine.h"
+#include "engines/sums/KakuroEngine.h"
+#include "engines/sums/SumRules.h"
 #include "platform/core/Threads.h"
+#include "records/FutoshikiSizes.h"
+#include "records/HexagonSizes.h"
+#include "records/KakuroSizes.h"
 
 namespace {
 
@@ -48,21 +52,39 @@ void Tables() {
   (void)once;
 }
 
-// Hard, the larger size (two to a page), as the dialog asks for it.
-dialogs::PuzzleMaker MakerOf(int kind) {
-  const dialogs::JobChoice choice{2, 1, true};
-  switch (kind) {
-    case Kakuro: return dialogs::KakuroMaker(choice);
-    case Hexagon: return dialogs::HexagonMaker(choice);
-    default: return dialogs::FutoshikiMaker(choice);
-  }
+// Puzzles 1..kQueue of a plan, each copied into its slot of a print buffer.
+template <class Board>
+void FillSlots(const engines::AttemptPlan& plan, const std::shared_ptr<Board>& accepted, int lastRow, int lastCol) {
+  static records::Array<Board, kQueue> buffer;
+  engines::AttemptSeries(
+      plan, kQueue, [] { return false; }, [](int, std::int32_t) {},
+      [&](int k) { engines::CopyBoard(*accepted, buffer[k - 1], lastRow, lastCol); });
 }
 
-// One queue, as the job fills it.
+// One queue, as the job fills it: Hard, the larger size of the
+// print-multiple dialog (two to a page).
 void FillQueue(int kind) {
-  const dialogs::PuzzleMaker maker = MakerOf(kind);
-  dialogs::FillPrintSlots(
-      maker, kQueue, [] { return false; }, [](int, std::int32_t) {}, [](int) {});
+  constexpr int kHard = 2;
+  switch (kind) {
+    case Kakuro: {
+      const auto s = GeneratorSettings::ForKakuro(Kakuro::Sizes.PrintBoard(1).lastCol, kHard);
+      const auto board = std::make_shared<Kakuro::Board>();
+      FillSlots(KakuroCreate::Plan(s, kHard, KakuroCreate::RealEngine(), board), board, s.LastRow, s.LastCol);
+      break;
+    }
+    case Hexagon: {
+      const auto s = GeneratorSettings::ForHexagon(Hexagon::Sizes.PrintBoard(1).lastRow, kHard);
+      const auto board = std::make_shared<Hexagon::Board>();
+      FillSlots(HexagonCreate::Plan(s, kHard, HexagonCreate::RealEngine(), board), board, s.LastRow, s.LastCol);
+      break;
+    }
+    default: {
+      const int n = Futoshiki::Sizes.PrintBoard(1).lastCol + 1;
+      const auto board = std::make_shared<Futoshiki::Board>();
+      FillSlots(FutoshikiCreate::Plan(n, kHard, true, FutoshikiCreate::RealEngine(), board), board, n - 1, n - 1);
+      break;
+    }
+  }
 }
 
 void BM_PrintQueue(benchmark::State& state) {

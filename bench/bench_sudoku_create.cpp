@@ -13,9 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include "WorkerLoop.h"
-#include "dialogs/GeneratorSettings.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/latin/SudokuLibrary.h"
 
 namespace {
@@ -31,24 +30,14 @@ void BM_CreateSudoku(benchmark::State& state) {
   platform::Random rnd(1234 + difficulty);
   engines::SetRnd(&rnd);
   engines::SetSettingsWriter([] {});
-  const GeneratorSettings::TSudokuSettings s = GeneratorSettings::ForSudoku(difficulty);
   benchloop::Tally tally;
   double givens = 0;
+  const auto accepted = std::make_shared<Sudoku::Board>();
   platform::RunWorker([&] {
     for (auto _ : state) {
-      GeneratorSettings::ApplySudoku(s);
-      SudokuCreate::TCreateGrid work;
-      Sudoku::Board play;
-      const benchloop::Outcome o = benchloop::Run(
-          s.Tries,
-          [&](std::int32_t tries) {
-            if (difficulty == 2 && tries > s.Tries.HalfTries) GeneratorSettings::ApplySudoku(s, true);
-          },
-          [&](bool fromLibrary) {
-            return fromLibrary ? SudokuCreate::GetCannedSudoku(difficulty, work)
-                               : SudokuCreate::CreateSudoku(difficulty, work);
-          },
-          [&] { return SudokuCreate::SolveSudoku(difficulty, work, play); });
+      const benchloop::Outcome o =
+          benchloop::Run(SudokuCreate::Plan(difficulty, false, SudokuCreate::RealEngine(), accepted));
+      const Sudoku::Board& play = *accepted;
       state.PauseTiming();
       SudokuCreate::TCreateGrid again;
       int n = 0;

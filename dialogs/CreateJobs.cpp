@@ -8,6 +8,7 @@
 // the job has returned (its Create handler runs the job).
 #include "dialogs/DialogHost.h"
 #include "dialogs/DialogKind.h"
+#include "dialogs/JobProgress.h"
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndCreate.h"
 #include "platform/gui/Controls.h"
@@ -20,7 +21,7 @@ void wndCreate::CreateThread_Run(const dialogs::DialogKind& kind) {
   Progress->SetMaximum(t.FullTries);
   Progress->SetValue(0);
 
-  const bool accepted = dialogs::AttemptUntilAccepted(
+  const bool accepted = engines::AttemptUntilAccepted(
       maker, t.DiscardTries, [this] { return Cancelled(); },
       [this, &t](std::int32_t tries) {
         Progress->SetValue(GeneratorSettings::SingleProgress(tries, t.HalfTries, t.FullTries));

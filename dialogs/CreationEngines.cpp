@@ -1,7 +1,5 @@
 #include "dialogs/CreationEngines.h"
 
-#include "engines/latin/SudokuLibrary.h"
-
 namespace CreationEngines {
 
 namespace {
@@ -22,23 +20,6 @@ THexagonEngine& HexagonSlot() {
   return e;
 }
 }  // namespace
-
-TSudokuEngine RealSudokuEngine() {
-  return {&SudokuCreate::CreateSudoku, &SudokuCreate::GetCannedSudoku, &SudokuCreate::SolveSudoku};
-}
-
-TFutoshikiEngine RealFutoshikiEngine() {
-  return {&FutoshikiCreate::CreateFutoshiki, &FutoshikiCreate::GetCannedFutoshiki,
-          &FutoshikiCreate::SolveFutoshiki};
-}
-
-TKakuroEngine RealKakuroEngine() {
-  return {&KakuroCreate::BWCreateBlkWht, &KakuroCreate::FillGrid, &KakuroCreate::SolveKakuroGrid};
-}
-
-THexagonEngine RealHexagonEngine() {
-  return {&HexagonCreate::BWCreateBW, &HexagonCreate::FillGrid, &HexagonCreate::SolveHexGrid};
-}
 
 const TSudokuEngine& SudokuEngine() { return SudokuSlot(); }
 const TFutoshikiEngine& FutoshikiEngine() { return FutoshikiSlot(); }

@@ -8,6 +8,7 @@
 
 #include "dialogs/DialogHost.h"
 #include "dialogs/DialogKind.h"
+#include "dialogs/JobProgress.h"
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndPrintMult.h"
 #include "platform/gui/Controls.h"
@@ -23,12 +24,15 @@ void wndPrintMult::CreateMultThread_Run(const dialogs::DialogKind& kind) {
   Progress->SetValue(0);
 
   // Every attempt counts: the print-multiple job throws none away.
-  if (!dialogs::FillPrintSlots(
+  if (!engines::AttemptSeries(
           maker, count, [this] { return Cancelled(); },
           [this, fullTries](int k, std::int32_t tries) {
             Progress->SetValue(GeneratorSettings::MultiProgress(k, tries, fullTries, Progress->Maximum()));
           },
-          [this, fullTries](int k) { Progress->SetValue(std::min(k * fullTries, Progress->Maximum())); }))
+          [this, &maker, fullTries](int k) {
+            Progress->SetValue(std::min(k * fullTries, Progress->Maximum()));
+            maker.toPrintSlot(k - 1);
+          }))
     return;
   if (maker.printLastRow >= 0) {
     m.nPrintRows() = maker.printLastRow;

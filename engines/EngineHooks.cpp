@@ -14,6 +14,9 @@ platform::Random& Rnd() {
 
 void SetRnd(platform::Random* rnd) { g_rnd = rnd; }
 
+UseRnd::UseRnd(platform::Random& rnd) : before_(g_rnd) { g_rnd = &rnd; }
+UseRnd::~UseRnd() { g_rnd = before_; }
+
 int Draw(int lo, int hi) { return g_script ? g_script(lo, hi) : Rnd().InRange(lo, hi); }
 
 void SetDrawScript(std::function<int(int lo, int hi)> script) { g_script = std::move(script); }

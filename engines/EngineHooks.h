@@ -12,6 +12,17 @@ namespace engines {
 // Preferences::RndNum at start-up; until then a generator of its own serves.
 platform::Random& Rnd();
 void SetRnd(platform::Random* rnd);
+// Draws from rnd while it lives, then from the generator before it.
+class UseRnd {
+ public:
+  explicit UseRnd(platform::Random& rnd);
+  ~UseRnd();
+  UseRnd(const UseRnd&) = delete;
+  UseRnd& operator=(const UseRnd&) = delete;
+
+ private:
+  platform::Random* before_;
+};
 
 // One draw between lo and hi, both included. It comes from Rnd() unless a
 // test has installed a script of draws; an empty script removes it.

@@ -8,8 +8,9 @@
 # from one kind's folder into another kind's (play/sudoku into play/kakuro,
 # engines/latin into engines/sums; shared code lives in the layer's shared
 # folder), two folders of one layer that include each other (shell and
-# dialogs), and a tool or benchmark that includes a test file. Tests may
-# include anything else.
+# dialogs), a tool or benchmark that includes a test file, and an engine's
+# inside (engines/<family>/detail/) included from outside that engine's folder
+# and its tests. Tests may include anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,6 +56,11 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
         from = kindDir(file); to = kindDir(inc)
         if (from != "" && to != "" && from != to && topDir(from) == topDir(to)) bad = "reaches from " from " into " to
         if (file ~ /^(tools|bench)\// && inc ~ /^tests\//) bad = "is a test file"
+        if (inc ~ /^engines\/[^\/]+\/detail\//) {
+          eng = inc; sub(/\/detail\/.*$/, "", eng)
+          test = eng; sub(/^engines\//, "tests/engines/", test)
+          if (index(file, eng "/") != 1 && index(file, test "/") != 1) bad = "is inside another engine"
+        }
         ft = topDir(file); it = topDir(inc)
         if ((ft == "shell" || ft == "dialogs") && (it == "shell" || it == "dialogs") && ft != it) uses[ft "->" it] = uses[ft "->" it] file ":" line " "
       }

@@ -4,7 +4,7 @@
 // they force.
 #include <vector>
 
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "engines/sums/SumFill.h"
 #include "platform/core/Threads.h"
 

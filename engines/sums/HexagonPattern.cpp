@@ -1,7 +1,7 @@
 // The Hexagon pattern: the full lattice, whites greyed at random while every
 // ring keeps more than MinSeqNr whites, then rings above MaxSeqNr trimmed.
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "platform/core/Threads.h"
 
 namespace HexagonCreate {
@@ -82,12 +82,12 @@ void BWCheckSquares(THexagonInfo info, std::int32_t minSeq, std::int32_t maxSeq,
   }
 }
 
-void BWCreateBW(THexagonInfo info, TCreateGrid& grid, std::int32_t& err) {
+void BWCreateBW(THexagonInfo info, const TRingLimits& limits, TCreateGrid& grid, std::int32_t& err) {
   err = 0;
   BWInitialize(info, grid);
   BWBlockSingles(info, grid);
-  BWBlockSomeWhite(info, MinSeqNr, grid);
-  BWCheckSquares(info, MinSeqNr, MaxSeqNr, grid, err);
+  BWBlockSomeWhite(info, limits.MinSeqNr, grid);
+  BWCheckSquares(info, limits.MinSeqNr, limits.MaxSeqNr, grid, err);
 }
 
 }  // namespace HexagonCreate

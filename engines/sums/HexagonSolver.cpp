@@ -5,7 +5,8 @@
 #include <array>
 #include <span>
 
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
+#include "engines/sums/detail/SumSweep.h"
 #include "platform/core/Threads.h"
 
 namespace HexagonCreate {
@@ -131,13 +132,8 @@ void SolveHexUpdateMinMax(std::int32_t row, std::int32_t col, THexagonInfo info,
     }
     platform::Yield();
   }
-  if (count == 0) {
-    err = 1;
-    return;
-  }
-  if (x.Fixed) return;
-  changed = true;
-  if (count >= 2) return;
+  digit = sums::DigitToFix(count, digit, x.Fixed, changed, err);
+  if (digit == 0) return;
 
   x.Value = digit;
   x.Fixed = true;
@@ -229,20 +225,11 @@ void SolveHexCheckWhitePoss(std::int32_t row, std::int32_t col, std::int32_t bla
 }
 
 void SolveHexGrid(THexagonInfo info, TCreateGrid& grid, Hexagon::Board& play, std::int32_t& err) {
-  err = 0;
-  if (!GridKeepsContract(info, grid)) {
-    err = 1;
-    return;
-  }
+  if (!sums::StartSolve(GridKeepsContract(info, grid), err)) return;
   SolveHexInitialize(info, grid);
   SolveHexFillWhite(info, grid, err);
-  if (err == 0) {
-    bool changed = false;
-    do {
-      SolveHexCheckAcrossDown(info, changed, grid, err);
-      platform::Yield();
-    } while (changed && err == 0);
-  }
+  if (err == 0)
+    sums::SweepUntilSettled(err, [&](bool& changed, std::int32_t& e) { SolveHexCheckAcrossDown(info, changed, grid, e); });
   if (err != 0) return;
 
   // Every ring must add up; an unfixed white still holds -1, so its rings

@@ -1,5 +1,5 @@
 // The lattice on the engine's work grid.
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "platform/core/Threads.h"
 
 namespace HexagonCreate {

@@ -4,7 +4,7 @@
 // square; the clue squares then get the run totals.
 #include <vector>
 
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "engines/sums/SumFill.h"
 #include "platform/core/Threads.h"
 

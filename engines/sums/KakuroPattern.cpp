@@ -4,7 +4,7 @@
 // sizes; then the driver that fills every row and hands an accepted pattern
 // to the work grid.
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {
@@ -156,7 +156,7 @@ void BWCheckSquares(const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std:
   }
 }
 
-void BWFillNextRow(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err) {
+void BWFillNextRow(std::int32_t row, const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err) {
   err = 0;
   int tries = 0;
   std::int32_t colour = ColourNone;
@@ -171,9 +171,9 @@ void BWFillNextRow(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32
         BWGenerateColour(info, colour);
       else
         colour = colour == ColourWhite ? ColourBlack : ColourWhite;
-      BWFillSquare(colour, row, c, Checks, info, grid, err);
+      BWFillSquare(colour, row, c, limits, info, grid, err);
       if (err != 0) return;
-      BWCheckSquares(Checks, info, grid, err);
+      BWCheckSquares(limits, info, grid, err);
       platform::Yield();
       if (err == 0) {
         tries = 0;
@@ -189,7 +189,7 @@ void BWFillNextRow(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32
   err = 0;
 }
 
-void BWCreateBlkWht(TKakuroInfo info, TWorkGrid& work, std::int32_t& err) {
+void BWCreateBlkWht(TKakuroInfo info, const TPatternLimits& limits, TWorkGrid& work, std::int32_t& err) {
   err = 0;
   // The pattern grid holds the board and a border one square wider.
   if (info.LastRow < 2 || info.LastRow > Kakuro::MaxLastRow || info.LastCol < 2 || info.LastCol > Kakuro::MaxLastCol) {
@@ -200,11 +200,11 @@ void BWCreateBlkWht(TKakuroInfo info, TWorkGrid& work, std::int32_t& err) {
   BWInitialize(info, grid);
   const int rows = info.Symmetric ? static_cast<int>((info.LastRow - 1) / 2.0 + 1) : info.LastRow;
   for (int row = 1; row <= rows; ++row) {
-    if (err == 0) BWFillNextRow(row, info, grid, err);
-    if (err == 0) BWFillFixed(row, info, grid, err);
+    if (err == 0) BWFillNextRow(row, limits.Checks, info, grid, err);
+    if (err == 0) BWFillFixed(row, limits.Checks, info, grid, err);
     platform::Yield();
   }
-  if (err == 0) BWCheckBWGridInfo(info, grid, err);
+  if (err == 0) BWCheckBWGridInfo(info, limits, grid, err);
   if (err != 0) return;
   for (int r = 0; r <= info.LastRow; ++r) {
     for (int c = 0; c <= info.LastCol; ++c) work[r][c].Colour = IsBlack(grid, r, c) ? ColourBlack : ColourWhite;

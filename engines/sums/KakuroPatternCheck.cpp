@@ -2,7 +2,7 @@
 // squares on the edge lines, no black walls or chains that survive erosion
 // (they would cut the board into parts), no closed corner pockets, nothing
 // undecided, and every run 2 to 9 squares long.
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {
@@ -49,7 +49,7 @@ void Erode(const TKakuroInfo& info, TBWGrid& g) {
 
 }  // namespace
 
-void BWCheckBWGridInfo(TKakuroInfo info, const TBWGrid& grid, std::int32_t& err) {
+void BWCheckBWGridInfo(TKakuroInfo info, const TPatternLimits& limits, const TBWGrid& grid, std::int32_t& err) {
   err = 0;
   const int lastRow = info.LastRow, lastCol = info.LastCol;
   TBWGrid copy;
@@ -59,7 +59,7 @@ void BWCheckBWGridInfo(TKakuroInfo info, const TBWGrid& grid, std::int32_t& err)
     for (int c = 1; c <= lastCol; ++c) blacks += IsBlack(grid, r, c);
     platform::Yield();
   }
-  if (blacks < MinBlack || blacks > MaxBlack) {
+  if (blacks < limits.MinBlack || blacks > limits.MaxBlack) {
     // The count itself is the code; a count of 0 would read as acceptance.
     err = blacks != 0 ? blacks : 1;
     return;

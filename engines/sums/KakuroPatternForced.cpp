@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "platform/core/Threads.h"
 
 namespace KakuroCreate {
@@ -17,7 +17,7 @@ bool IsBlack(const TBWGrid& g, int r, int c) { return g[r][c].Colour == ColourBl
 bool IsWhite(const TBWGrid& g, int r, int c) { return g[r][c].Colour == ColourWhite; }
 
 // Scores the undecided squares of the next row; true when a pick was made.
-bool PickNextWhite(int row, const TKakuroInfo& info, TBWGrid& grid, std::int32_t& err) {
+bool PickNextWhite(int row, const TLimits& limits, const TKakuroInfo& info, TBWGrid& grid, std::int32_t& err) {
   const int next = row + 1, lastCol = info.LastCol;
   std::array<int, GridCols> score{};
   // Beside a white that has no white neighbour yet.
@@ -62,29 +62,29 @@ bool PickNextWhite(int row, const TKakuroInfo& info, TBWGrid& grid, std::int32_t
 
   const int pick = candidates[engines::Draw(1, m) - 1];
   BWUpdateSquare(ColourWhite, next, pick, info, grid);
-  BWCheckSquares(Checks, info, grid, err);
+  BWCheckSquares(limits, info, grid, err);
   if (err != 0) {
     // Too much white: the square turns black instead.
     grid[next][pick].Fixed = false;
     BWUpdateSquare(ColourBlack, next, pick, info, grid);
-    BWCheckSquares(Checks, info, grid, err);
+    BWCheckSquares(limits, info, grid, err);
   }
   return true;
 }
 
 }  // namespace
 
-void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err) {
+void BWFillFixed(std::int32_t row, const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err) {
   err = 0;
   const int next = row + 1, lastRow = info.LastRow, lastCol = info.LastCol;
-  const int longest = Checks[1];
+  const int longest = limits[1];
   BWUpdateCounts(info, grid);
 
   // Down runs that have reached the longest allowed length are closed.
   for (int r = 0; r <= lastRow; ++r) {
     for (int c = 1; c <= lastCol; ++c) {
       if (!IsBlack(grid, r, c) || grid[r][c].DownCount != longest || IsBlack(grid, r + longest + 1, c)) continue;
-      BWFillSquare(ColourBlack, r + longest + 1, c, Checks, info, grid, err);
+      BWFillSquare(ColourBlack, r + longest + 1, c, limits, info, grid, err);
       if (err != 0) return;
     }
     platform::Yield();
@@ -97,13 +97,13 @@ void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t
       if (IsWhite(grid, next, c) ||
           grid[next][c].DownCount + 1 + grid[next][lastCol + 1 - c].DownCount <= longest)
         continue;
-      BWFillSquare(ColourBlack, next, c, Checks, info, grid, err);
+      BWFillSquare(ColourBlack, next, c, limits, info, grid, err);
       if (err != 0) return;
       platform::Yield();
     }
     for (int c = 1; c <= lastCol; ++c) {
       if (!IsBlack(grid, row, c) || !IsBlack(grid, row + 2, c)) continue;
-      BWFillSquare(ColourBlack, next, c, Checks, info, grid, err);
+      BWFillSquare(ColourBlack, next, c, limits, info, grid, err);
       if (err != 0) return;
       platform::Yield();
     }
@@ -112,7 +112,7 @@ void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t
   // A white under a black starts a down run, which needs a second square.
   for (int c = 1; c <= lastCol; ++c) {
     if (!IsWhite(grid, row, c) || !IsBlack(grid, row - 1, c) || IsWhite(grid, next, c)) continue;
-    BWFillSquare(ColourWhite, next, c, Checks, info, grid, err);
+    BWFillSquare(ColourWhite, next, c, limits, info, grid, err);
     if (err != 0) return;
     platform::Yield();
   }
@@ -136,17 +136,17 @@ void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t
   if (IsWhite(grid, row - 1, 1) && IsWhite(grid, row - 1, 2) && IsWhite(grid, row, 1) && IsWhite(grid, row, 2) &&
       IsBlack(grid, row, 3)) {
     BWUpdateSquare(ColourWhite, next, 2, info, grid);
-    BWCheckSquares(Checks, info, grid, err);
+    BWCheckSquares(limits, info, grid, err);
     if (err != 0) return;
   }
   if (IsWhite(grid, row - 1, lastCol) && IsWhite(grid, row - 1, lastCol - 1) && IsWhite(grid, row, lastCol) &&
       IsWhite(grid, row, lastCol - 1) && IsBlack(grid, row, lastCol - 2)) {
     BWUpdateSquare(ColourWhite, next, lastCol - 1, info, grid);
-    BWCheckSquares(Checks, info, grid, err);
+    BWCheckSquares(limits, info, grid, err);
     if (err != 0) return;
   }
 
-  while (PickNextWhite(row, info, grid, err)) {
+  while (PickNextWhite(row, limits, info, grid, err)) {
     if (err != 0) return;
     platform::Yield();
   }

@@ -4,7 +4,8 @@
 // complete, until a sweep removes nothing. The puzzle is accepted when every
 // square ended fixed and every run adds up. Every removal follows from the
 // totals alone, so an accepted grid has exactly one solution.
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
+#include "engines/sums/detail/SumSweep.h"
 
 #include "platform/core/Threads.h"
 
@@ -120,13 +121,8 @@ void SolveUpdateMinMax(std::int32_t row, std::int32_t col, TKakuroInfo info, boo
       ++count;
       largest = d;
     }
-  if (count == 0) {
-    err = 1;
-    return;
-  }
-  if (x.Fixed) return;
-  changed = true;
-  if (count >= 2) return;
+  largest = sums::DigitToFix(count, largest, x.Fixed, changed, err);
+  if (largest == 0) return;
   x.Value = static_cast<std::int8_t>(largest);
   x.Fixed = true;
   const int v = largest;
@@ -252,22 +248,13 @@ void SolveFixNextNumber(std::int32_t n, const TCandidateMatrix& matrix, sums::TP
 }
 
 void SolveKakuroGrid(TKakuroInfo info, TWorkGrid& work, TPlayGrid& play, std::int32_t& err) {
-  err = 0;
-  if (!GridKeepsContract(info, work)) {
-    err = 1;
-    return;
-  }
+  if (!sums::StartSolve(GridKeepsContract(info, work), err)) return;
   SolveInit(info, work);
   SolveFillAcross(info, work, err);
   if (err == 0) SolveFillDown(info, work, err);
   if (err != 0) return;
-  for (;;) {
-    bool changed = false;
-    SolveCheckAcrossDown(info, changed, work, err);
-    platform::Yield();
-    if (err != 0) return;
-    if (!changed) break;
-  }
+  sums::SweepUntilSettled(err, [&](bool& changed, std::int32_t& e) { SolveCheckAcrossDown(info, changed, work, e); });
+  if (err != 0) return;
 
   // Every across run against its total, compared at the next clue square of
   // the scan (or at its end). An unfixed square holds -1 and so spoils its run.

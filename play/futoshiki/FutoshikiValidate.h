@@ -3,7 +3,7 @@
 // puzzle-file reader and the settings reader both ask here, with the same
 // rules, so that a board either of them accepted is written by the other and
 // read back again.
-#include "play/futoshiki/FutoshikiSizes.h"
+#include "records/FutoshikiSizes.h"
 #include "play/shared/Validation.h"
 #include "records/FutoshikiRecords.h"
 

@@ -11,7 +11,6 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
-#include "dialogs/GeneratorSettings.h"
 #include "dialogs/wndCreate.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"

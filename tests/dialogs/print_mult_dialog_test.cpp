@@ -12,7 +12,7 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/DialogLayout.h"
-#include "dialogs/GeneratorSettings.h"
+#include "dialogs/CreationEngines.h"
 #include "dialogs/Launchers.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"

@@ -13,7 +13,6 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
-#include "dialogs/GeneratorSettings.h"
 #include "dialogs/JobDialog.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
@@ -113,6 +112,15 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       SCOPED_TRACE(testing::Message() << "size " << si << " difficulty " << diff);
       MakeOldPuzzles();
       Main().SetTitle("old");
+      // The pattern limits the engine is handed.
+      std::vector<KakuroCreate::TPatternLimits> handed;
+      CreationEngines::TKakuroEngine e = CreationEngines::RealKakuroEngine();
+      e.Pattern = [&handed](KakuroCreate::TKakuroInfo info, const KakuroCreate::TPatternLimits& limits,
+                            KakuroCreate::TWorkGrid& g) {
+        handed.push_back(limits);
+        return KakuroCreate::MakePattern(info, limits, g);
+      };
+      CreationEngines::seams::SetKakuroEngine(e);
       auto d = Open<wndCreate>(ScreenKakuro);
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
@@ -125,8 +133,9 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       EXPECT_EQ(KakuroCreate::KakuroInfo,
                 (KakuroCreate::TKakuroInfo{static_cast<std::int8_t>(diff), static_cast<std::int8_t>(lastRow),
                                            static_cast<std::int8_t>(lastCol), si != 0, 0, records::StatePlaying}));
-      EXPECT_EQ(KakuroCreate::MinBlack, s.MinBlack);
-      EXPECT_EQ(KakuroCreate::MaxBlack, s.MaxBlack);
+      ASSERT_FALSE(handed.empty());
+      EXPECT_EQ(handed[0].MinBlack, s.MinBlack);
+      EXPECT_EQ(handed[0].MaxBlack, s.MaxBlack);
       ExpectUniqueKakuro(Kakuro::State.Puzzle, lastRow, lastCol);
       EXPECT_FALSE(Kakuro::State.Paused);
       // The old selection goes; the page gives the new board its own.
@@ -149,10 +158,13 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
       Main().SetTitle("old");
       // What the engine is handed: the board plus a border.
       std::vector<HexagonCreate::THexagonInfo> handed;
+      std::vector<HexagonCreate::TRingLimits> limitsHanded;
       CreationEngines::THexagonEngine e = CreationEngines::RealHexagonEngine();
-      e.Pattern = [&handed](HexagonCreate::THexagonInfo info, HexagonCreate::TCreateGrid& g, std::int32_t& err) {
+      e.Pattern = [&](HexagonCreate::THexagonInfo info, const HexagonCreate::TRingLimits& limits,
+                      HexagonCreate::TCreateGrid& g) {
         handed.push_back(info);
-        HexagonCreate::BWCreateBW(info, g, err);
+        limitsHanded.push_back(limits);
+        return HexagonCreate::MakePattern(info, limits, g);
       };
       CreationEngines::seams::SetHexagonEngine(e);
       auto d = Open<wndCreate>(ScreenHexagon);
@@ -166,8 +178,8 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
       EXPECT_EQ(handed[0], (HexagonCreate::THexagonInfo{diff, kHexLastRow[si] + 2, kHexLastCol[si] + 2, 0, 0}));
       EXPECT_EQ(HexagonCreate::HexagonInfo,
                 (HexagonCreate::THexagonInfo{diff, kHexLastRow[si], kHexLastCol[si], 0, records::StatePlaying}));
-      EXPECT_EQ(HexagonCreate::MinSeqNr, s.MinSeqNr);
-      EXPECT_EQ(HexagonCreate::MaxSeqNr, s.MaxSeqNr);
+      EXPECT_EQ(limitsHanded[0].MinSeqNr, s.MinSeqNr);
+      EXPECT_EQ(limitsHanded[0].MaxSeqNr, s.MaxSeqNr);
       ExpectUniqueHexagon(Hexagon::State.Puzzle, kHexLastRow[si], kHexLastCol[si]);
       EXPECT_FALSE(Hexagon::State.Paused);
       // The old selection goes; the page gives the new board its own.
@@ -193,23 +205,19 @@ struct KakuroScript {
 
 void UseKakuroScript(const std::shared_ptr<KakuroScript>& s) {
   CreationEngines::TKakuroEngine e = CreationEngines::RealKakuroEngine();
-  e.Pattern = [s](KakuroCreate::TKakuroInfo info, KakuroCreate::TWorkGrid& g, std::int32_t& err) {
+  e.Pattern = [s](KakuroCreate::TKakuroInfo info, const KakuroCreate::TPatternLimits& limits,
+                  KakuroCreate::TWorkGrid& g) {
     ++s->attempt;
-    s->checks.push_back(KakuroCreate::Checks);
+    s->checks.push_back(limits.Checks);
     if (s->progress) s->bar.push_back(s->progress->Value());
-    if (s->attempt < s->succeedAt) {
-      err = 1;
-      return;
-    }
+    if (s->attempt < s->succeedAt) return false;
     // The real pattern and filling from here on, with the limits the job
-    // wrote, until both succeed.
-    do {
-      err = 0;
-      KakuroCreate::BWCreateBlkWht(info, g, err);
-      if (err == 0) KakuroCreate::FillGrid(info, g, err);
-    } while (err != 0);
+    // handed over, until both succeed.
+    while (!KakuroCreate::MakePattern(info, limits, g) || !KakuroCreate::Fill(info, g)) {
+    }
+    return true;
   };
-  e.Fill = [](KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid&, std::int32_t&) {};
+  e.Fill = [](KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid&) { return true; };
   CreationEngines::seams::SetKakuroEngine(e);
 }
 
@@ -225,7 +233,6 @@ TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
   for (int diff = 0; diff <= 2; ++diff) {
     SCOPED_TRACE(diff);
     const auto s = GeneratorSettings::ForKakuro(7, diff);
-    for (int k = 1; k <= 9; ++k) KakuroCreate::Checks[k] = 99;
     auto script = std::make_shared<KakuroScript>();
     script->succeedAt = 60;
     UseKakuroScript(script);
@@ -239,7 +246,6 @@ TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
     const auto relaxed = diff == 0 ? Limits(s.Checks) : Limits(s.RelaxedChecks);
     for (int a = 1; a <= 60; ++a)
       EXPECT_EQ(script->checks[std::size_t(a - 1)], a <= 51 ? Limits(s.Checks) : relaxed) << "attempt " << a;
-    EXPECT_EQ(KakuroCreate::Checks, relaxed);  // left for the next job to rewrite
   }
   // The bar of 8 x 8 Easy (20 / 50) before attempts 2 to 6 and 21, 22.
   auto script = std::make_shared<KakuroScript>();
@@ -300,31 +306,31 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         bool closedInside = false;
         // Before the step: the press is due and the last event round is
         // long enough ago that the step's first yield takes it.
-        auto around = [&](const std::function<void()>& real) {
+        auto around = [&](const std::function<bool()>& real) {
           if (reached++ == 0) {
             user.After(1, [&] { cancel->Push(); });
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(25);
             while (std::chrono::steady_clock::now() < until) {
             }
-            real();
+            const bool ok = real();
             closedInside = dialog->IsClosed();
-          } else {
-            real();
+            return ok;
           }
+          return real();
         };
         CreationEngines::TKakuroEngine ke = CreationEngines::RealKakuroEngine();
         CreationEngines::THexagonEngine he = CreationEngines::RealHexagonEngine();
         auto kakReal = ke;
         auto hexReal = he;
         if (step == Pattern) {
-          ke.Pattern = [&](auto info, auto& g, auto& err) { around([&] { kakReal.Pattern(info, g, err); }); };
-          he.Pattern = [&](auto info, auto& g, auto& err) { around([&] { hexReal.Pattern(info, g, err); }); };
+          ke.Pattern = [&](auto info, const auto& l, auto& g) { return around([&] { return kakReal.Pattern(info, l, g); }); };
+          he.Pattern = [&](auto info, const auto& l, auto& g) { return around([&] { return hexReal.Pattern(info, l, g); }); };
         } else if (step == Fill) {
-          ke.Fill = [&](auto info, auto& g, auto& err) { around([&] { kakReal.Fill(info, g, err); }); };
-          he.Fill = [&](auto info, auto& g, auto& err) { around([&] { hexReal.Fill(info, g, err); }); };
+          ke.Fill = [&](auto info, auto& g) { return around([&] { return kakReal.Fill(info, g); }); };
+          he.Fill = [&](auto info, auto& g) { return around([&] { return hexReal.Fill(info, g); }); };
         } else {
-          ke.Solve = [&](auto info, auto& g, auto& p, auto& err) { around([&] { kakReal.Solve(info, g, p, err); }); };
-          he.Solve = [&](auto info, auto& g, auto& p, auto& err) { around([&] { hexReal.Solve(info, g, p, err); }); };
+          ke.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return kakReal.Solve(info, g, p); }); };
+          he.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return hexReal.Solve(info, g, p); }); };
         }
         CreationEngines::seams::SetKakuroEngine(ke);
         CreationEngines::seams::SetHexagonEngine(he);

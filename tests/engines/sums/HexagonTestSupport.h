@@ -4,7 +4,7 @@
 // play board.
 #include <gtest/gtest.h>
 
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "engines/sums/SumRules.h"
 
 namespace hextest {

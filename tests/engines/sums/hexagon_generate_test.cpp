@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "engines/sums/SumRules.h"
 #include "tests/engines/sums/HexagonCounter.h"
 #include "tests/engines/sums/HexagonTestSupport.h"
@@ -31,10 +31,11 @@ struct Job {
 
 // Attempts as the create job makes them, until one is accepted (at most
 // `limit`); the number of attempts made, or 0.
-int MakePuzzle(const THexagonInfo& info, TCreateGrid& grid, Hexagon::Board& play, int limit) {
+int MakePuzzle(const THexagonInfo& info, const TRingLimits& limits, TCreateGrid& grid, Hexagon::Board& play,
+               int limit) {
   for (int tries = 1; tries <= limit; ++tries) {
     std::int32_t err = 0;
-    BWCreateBW(info, grid, err);
+    BWCreateBW(info, limits, grid, err);
     if (err == 0) FillGrid(info, grid, err);
     if (err == 0) SolveHexGrid(info, grid, play, err);
     if (err == 0) return tries;
@@ -50,13 +51,12 @@ TEST_F(HexagonGenerate, EveryBoardAndDifficultyGivesUniqueLogicalPuzzles) {
   engines::SetRnd(&rnd);
   for (const Job& job : jobs) {
     SCOPED_TRACE(testing::Message() << "difficulty " << job.difficulty << ", " << job.lastRow << " x " << job.lastCol);
-    MinSeqNr = job.minSeq;
-    MaxSeqNr = job.maxSeq;
+    const TRingLimits limits{job.minSeq, job.maxSeq};
     const THexagonInfo info = hextest::Header(job.difficulty, job.lastRow + 2, job.lastCol + 2);
     for (int puzzle = 0; puzzle < 3; ++puzzle) {
       TCreateGrid grid;
       Hexagon::Board play;
-      ASSERT_GT(MakePuzzle(info, grid, play, 300), 0);
+      ASSERT_GT(MakePuzzle(info, limits, grid, play, 300), 0);
 
       // The board: the lattice's places, nothing beyond it, every entry empty.
       int greys = 0;
@@ -122,14 +122,13 @@ TEST_F(HexagonGenerate, EveryBoardAndDifficultyGivesUniqueLogicalPuzzles) {
 TEST_F(HexagonGenerate, FillingKeepsThePatternAndAddsUpItsRings) {
   platform::Random rnd(99);
   engines::SetRnd(&rnd);
-  MinSeqNr = 3;
-  MaxSeqNr = 4;
+  const TRingLimits limits{3, 4};
   const THexagonInfo info = hextest::Header(1, 13, 15);
   int filled = 0;
   for (int run = 0; run < 20; ++run) {
     TCreateGrid grid;
     std::int32_t err = 0;
-    BWCreateBW(info, grid, err);
+    BWCreateBW(info, limits, grid, err);
     if (err != 0) continue;
     const TCreateGrid pattern = grid;
     FillGrid(info, grid, err);

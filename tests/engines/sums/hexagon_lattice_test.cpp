@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {

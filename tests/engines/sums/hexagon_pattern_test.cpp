@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "tests/engines/sums/HexagonTestSupport.h"
 
 namespace {
@@ -20,11 +20,10 @@ using Hexagon::ColourWhite;
 
 using hextest::Header;
 
-// The ring limits the creation jobs set for a difficulty.
-void SetLimits(int difficulty) {
+// The ring limits the creation jobs hand over for a difficulty.
+TRingLimits LimitsOf(int difficulty) {
   static constexpr int kLimits[3][2] = {{2, 3}, {3, 4}, {5, 6}};
-  MinSeqNr = kLimits[difficulty][0];
-  MaxSeqNr = kLimits[difficulty][1];
+  return {kLimits[difficulty][0], kLimits[difficulty][1]};
 }
 
 // The header handed to the engine: the work grid, two larger than the board.
@@ -123,7 +122,7 @@ TEST(HexagonPattern, RandomGreyingDrawsWithinItsBoundsAndTurns) {
 TEST(HexagonPattern, HardGreysOnlyBetweenRingsOfSixAndNeverFails) {
   platform::Random rnd(20240611);
   engines::SetRnd(&rnd);
-  SetLimits(records::DiffHard);
+  const TRingLimits limits = LimitsOf(records::DiffHard);
   for (bool large : {false, true}) {
     const THexagonInfo info = EngineHeader(records::DiffHard, large);
     TCreateGrid lattice;
@@ -131,7 +130,7 @@ TEST(HexagonPattern, HardGreysOnlyBetweenRingsOfSixAndNeverFails) {
     for (int run = 0; run < 40; ++run) {
       TCreateGrid grid;
       std::int32_t err = 7;
-      BWCreateBW(info, grid, err);
+      BWCreateBW(info, limits, grid, err);
       EXPECT_EQ(err, 0);
       const auto greys = Greys(grid);
       EXPECT_LE(greys.size(), 10u);
@@ -150,23 +149,23 @@ TEST(HexagonPattern, PatternsKeepTheirRingsWithinTheLimits) {
   platform::Random rnd(77);
   engines::SetRnd(&rnd);
   for (int difficulty : {0, 1, 2}) {
-    SetLimits(difficulty);
+    const TRingLimits limits = LimitsOf(difficulty);
     for (bool large : {false, true}) {
       const THexagonInfo info = EngineHeader(difficulty, large);
       int failures = 0;
       for (int run = 0; run < 40; ++run) {
         TCreateGrid grid;
         std::int32_t err = 0;
-        BWCreateBW(info, grid, err);
+        BWCreateBW(info, limits, grid, err);
         ExpectRingCountsTrue(info, grid);
         // The final test fails a pattern exactly when a ring stays too big.
         bool tooBig = false;
         for (int r = 2; r < info.LastRow; ++r)
           for (int c = 2; c < info.LastCol; ++c)
             if (grid[r][c].Colour == ColourBlack) {
-              tooBig = tooBig || grid[r][c].SeqNr > MaxSeqNr;
+              tooBig = tooBig || grid[r][c].SeqNr > limits.MaxSeqNr;
               if (err == 0) {
-                EXPECT_GE(grid[r][c].SeqNr, std::min(MinSeqNr, 3));
+                EXPECT_GE(grid[r][c].SeqNr, std::min(limits.MinSeqNr, 3));
               }
             }
         EXPECT_EQ(err, tooBig ? 1 : 0);

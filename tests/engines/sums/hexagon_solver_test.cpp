@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/HexagonCreate.h"
+#include "engines/sums/detail/HexagonSteps.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/Starters.h"
 #include "engines/sums/SumRules.h"
@@ -261,12 +261,11 @@ TEST_F(HexagonSolver, AcceptsOnlyBoardsWithOneSolutionAndHandsItOver) {
   int accepted = 0, several = 0, none = 0;
   for (int run = 0; run < 300; ++run) {
     const int difficulty = run % 3 == 2 ? 1 : 0;
-    MinSeqNr = difficulty == 0 ? 2 : 3;
-    MaxSeqNr = difficulty == 0 ? 3 : 4;
+    const TRingLimits limits = difficulty == 0 ? TRingLimits{2, 3} : TRingLimits{3, 4};
     const THexagonInfo info = hextest::Header(difficulty, 11, 11);
     TCreateGrid grid;
     std::int32_t err = 0;
-    BWCreateBW(info, grid, err);
+    BWCreateBW(info, limits, grid, err);
     if (err != 0 || !RandomTotals(info, grid, rnd)) continue;
     const Hexagon::Board puzzle = AsBoard(grid);
     Hexagon::Board play;

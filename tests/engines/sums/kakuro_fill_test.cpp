@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "engines/sums/SumFill.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
@@ -25,21 +25,22 @@ class KakuroFill : public ::testing::Test {
     info_.LastCol = 11;
     info_.Symmetric = true;
     info_.Difficulty = records::DiffMedium;
-    MinBlack = 34;
-    MaxBlack = 40;
+    limits_.MinBlack = 34;
+    limits_.MaxBlack = 40;
     const int medium[] = {0, 6, 4, 2, 2, 1, 1, 0, 0, 0};
-    for (int k = 1; k <= 9; ++k) Checks[k] = medium[k];
+    for (int k = 1; k <= 9; ++k) limits_.Checks[k] = medium[k];
   }
   void TearDown() override { engines::SetRnd(nullptr); }
 
   // A fresh pattern in the work grid, on top of whatever the grid held.
   void NewPattern() {
     std::int32_t err = 1;
-    while (err != 0) BWCreateBlkWht(info_, *work_, err);
+    while (err != 0) BWCreateBlkWht(info_, limits_, *work_, err);
   }
 
   platform::Random rnd_{77};
   TKakuroInfo info_{};
+  TPatternLimits limits_;
   std::unique_ptr<TWorkGrid> work_ = std::make_unique<TWorkGrid>();
   std::unique_ptr<TPlayGrid> play_ = std::make_unique<TPlayGrid>();
 };

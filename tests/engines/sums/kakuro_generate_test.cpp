@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
 namespace {
@@ -62,8 +62,9 @@ TEST_P(KakuroGenerate, AcceptedPuzzlesMeetTheirLevelAndHaveOneSolution) {
   info.LastRow = static_cast<std::int8_t>(lv.lastRow);
   info.LastCol = static_cast<std::int8_t>(lv.lastCol);
   info.Symmetric = lv.lastCol != 7;
-  MinBlack = lv.minBlack;
-  MaxBlack = lv.maxBlack;
+  TPatternLimits pattern;
+  pattern.MinBlack = lv.minBlack;
+  pattern.MaxBlack = lv.maxBlack;
   auto work = std::make_unique<TWorkGrid>();
   auto play = std::make_unique<TPlayGrid>();
   const int last = lv.lastRow, lastCol = lv.lastCol;
@@ -71,14 +72,14 @@ TEST_P(KakuroGenerate, AcceptedPuzzlesMeetTheirLevelAndHaveOneSolution) {
   for (int puzzle = 0; puzzle < 5; ++puzzle) {
     SCOPED_TRACE(testing::Message() << "puzzle " << puzzle);
     std::array<int, 10> limits = kChecks[lv.difficulty];
-    for (int k = 1; k <= 9; ++k) Checks[k] = limits[k];
+    for (int k = 1; k <= 9; ++k) pattern.Checks[k] = limits[k];
     std::int32_t err = 1;
     for (int tries = 0; err != 0; ++tries) {
       ASSERT_LT(tries, 3000);
       if (tries > 50) limits = kRelaxed[lv.difficulty];
-      for (int k = 1; k <= 9; ++k) Checks[k] = limits[k];
+      for (int k = 1; k <= 9; ++k) pattern.Checks[k] = limits[k];
       err = 0;
-      BWCreateBlkWht(info, *work, err);
+      BWCreateBlkWht(info, pattern, *work, err);
       if (err == 0) FillGrid(info, *work, err);
       if (err == 0) SolveKakuroGrid(info, *work, *play, err);
     }

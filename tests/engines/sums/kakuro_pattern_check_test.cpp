@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
 namespace {
@@ -21,11 +21,12 @@ const std::vector<std::string> kStarter = {"#..#..#", "...#...", "..###..", "#..
 
 std::int32_t Check(const TKakuroInfo& info, const std::vector<std::string>& rows, int minBlack = 0,
                    int maxBlack = 200) {
-  MinBlack = minBlack;
-  MaxBlack = maxBlack;
+  TPatternLimits limits;
+  limits.MinBlack = minBlack;
+  limits.MaxBlack = maxBlack;
   const TBWGrid g = Pattern(info, rows);
   std::int32_t err = -5;
-  BWCheckBWGridInfo(info, g, err);
+  BWCheckBWGridInfo(info, limits, g, err);
   EXPECT_EQ(g, Pattern(info, rows)) << "the pattern is not changed";
   return err;
 }
@@ -164,10 +165,11 @@ TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
   for (const Size& s : sizes) {
     SCOPED_TRACE(testing::Message() << s.lastRow << " x " << s.lastCol);
     const TKakuroInfo info = Header(s.lastRow, s.lastCol, s.symmetric);
-    MinBlack = s.minBlack;
-    MaxBlack = s.maxBlack;
+    TPatternLimits limits;
+    limits.MinBlack = s.minBlack;
+    limits.MaxBlack = s.maxBlack;
     const int easy[] = {0, 4, 2, 1, 1, 0, 0, 0, 0, 0};
-    for (int k = 1; k <= 9; ++k) Checks[k] = easy[k];
+    for (int k = 1; k <= 9; ++k) limits.Checks[k] = easy[k];
     TWorkGrid work;
     for (auto& row : work)
       for (auto& sq : row) {
@@ -179,7 +181,7 @@ TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
     int failures = 0;
     std::int32_t err = 1;
     for (int attempt = 0; attempt < 3000 && err != 0; ++attempt) {
-      BWCreateBlkWht(info, work, err);
+      BWCreateBlkWht(info, limits, work, err);
       if (err != 0) {
         ++failures;
         ASSERT_EQ(work, before) << "a failed attempt leaves the work grid as it was";
@@ -215,9 +217,9 @@ TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
   // A header beyond the pattern grid is refused at once.
   TWorkGrid work;
   std::int32_t err = 0;
-  BWCreateBlkWht(Header(12, 13, false), work, err);
+  BWCreateBlkWht(Header(12, 13, false), TPatternLimits{}, work, err);
   EXPECT_EQ(err, 1);
-  BWCreateBlkWht(Header(11, 14, false), work, err);
+  BWCreateBlkWht(Header(11, 14, false), TPatternLimits{}, work, err);
   EXPECT_EQ(err, 1);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
 namespace {
@@ -198,7 +198,8 @@ TEST(KakuroPattern, ShapeCheckHoldsWhiteBlocksToTheirLimits) {
 
 TEST(KakuroPattern, FillingARowDrawsEachUndecidedSquareAndRetriesOnce) {
   const TKakuroInfo info = Header(7, 7, false);
-  for (int k = 1; k <= 9; ++k) Checks[k] = 9;
+  TLimits checks;
+  for (int k = 1; k <= 9; ++k) checks[k] = 9;
   {
     // White (with its partner), black, white (with its partner), white,
     // white; a square decided by an earlier one draws nothing.
@@ -206,7 +207,7 @@ TEST(KakuroPattern, FillingARowDrawsEachUndecidedSquareAndRetriesOnce) {
     TBWGrid g;
     BWInitialize(info, g);
     std::int32_t err = 7;
-    BWFillNextRow(1, info, g, err);
+    BWFillNextRow(1, checks, info, g, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(Row(g, 1, 7), "#..#....#");
     EXPECT_EQ(draws.Left(), 0u);
@@ -214,11 +215,11 @@ TEST(KakuroPattern, FillingARowDrawsEachUndecidedSquareAndRetriesOnce) {
   {
     // A requested white that breaks the shape limits is tried as black: a
     // white (1, 1) would make the block below it four tall.
-    for (int k = 1; k <= 9; ++k) Checks[k] = k == 1 ? 4 : k == 2 ? 3 : 1;
+    for (int k = 1; k <= 9; ++k) checks[k] = k == 1 ? 4 : k == 2 ? 3 : 1;
     TBWGrid g = Pattern(info, {"???????", "..#????", "..#????", "..#????", "???????", "???????", "???????"});
     ScriptedDraws draws({51, 50, 50, 50, 50, 50, 50, 50});
     std::int32_t err = 7;
-    BWFillNextRow(1, info, g, err);
+    BWFillNextRow(1, checks, info, g, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(Row(g, 1, 7).substr(0, 3), "###");
     // Column 7, between two blacks, is decided by column 6; the second try of
@@ -228,27 +229,28 @@ TEST(KakuroPattern, FillingARowDrawsEachUndecidedSquareAndRetriesOnce) {
   {
     // A fixed square that fails the check is asked in its own colour twice,
     // then the row fails with the grid as it was before that square.
-    for (int k = 1; k <= 9; ++k) Checks[k] = k == 1 ? 4 : 0;
+    for (int k = 1; k <= 9; ++k) checks[k] = k == 1 ? 4 : 0;
     TBWGrid g = Pattern(info, {"..?????", "..?????", "???????", "???????", "???????", "???????", "???????"});
     const TBWGrid before = g;
     ScriptedDraws draws({});
     std::int32_t err = 0;
-    BWFillNextRow(1, info, g, err);
+    BWFillNextRow(1, checks, info, g, err);
     EXPECT_EQ(err, 1);
     EXPECT_EQ(g, before);
   }
 }
 
 TEST(KakuroPattern, ForcedSquaresOfTheNextRow) {
-  for (int k = 1; k <= 9; ++k) Checks[k] = 9;
-  Checks[1] = 4;
+  TLimits checks;
+  for (int k = 1; k <= 9; ++k) checks[k] = 9;
+  checks[1] = 4;
   const TKakuroInfo info = Header(7, 7, false);
   {
     // A down run of the longest length is closed below.
     TBWGrid g = Pattern(info, {"..#..#.", "..#..#.", "..#..#.", "..#..#.", "???????", "???????", "???????"});
     ScriptedDraws draws({});
     std::int32_t err = 7;
-    BWFillFixed(4, info, g, err);
+    BWFillFixed(4, checks, info, g, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(g[5][1].Colour, ColourBlack);
     EXPECT_TRUE(g[5][1].Fixed);
@@ -259,7 +261,7 @@ TEST(KakuroPattern, ForcedSquaresOfTheNextRow) {
     TBWGrid g = Pattern(info, {"#######", "#..####", "#######", "???????", "???????", "???????", "???????"});
     std::int32_t err = 0;
     ScriptedDraws draws({});
-    BWFillFixed(2, info, g, err);
+    BWFillFixed(2, checks, info, g, err);
     EXPECT_EQ(err, 1);
   }
   {
@@ -267,7 +269,7 @@ TEST(KakuroPattern, ForcedSquaresOfTheNextRow) {
     TBWGrid g = Pattern(info, {"..#..#.", "..#..#.", "#.#??#?", "???????", "???????", "???????", "???????"});
     std::int32_t err = 0;
     ScriptedDraws draws({});
-    BWFillFixed(2, info, g, err);
+    BWFillFixed(2, checks, info, g, err);
     EXPECT_EQ(err, 1);
   }
   {
@@ -275,19 +277,20 @@ TEST(KakuroPattern, ForcedSquaresOfTheNextRow) {
     TBWGrid g = Pattern(info, {"..#..#.", "..#..#.", "..#..#.", "##.##.#", "..#..#.", "..#..#.", "..#.##."});
     std::int32_t err = 7;
     ScriptedDraws draws({});
-    BWFillFixed(7, info, g, err);
+    BWFillFixed(7, checks, info, g, err);
     EXPECT_EQ(err, 0);
     // A white of the last row under a black cannot have its second square.
     g[6][4].Colour = ColourBlack;
     g[7][4].Colour = ColourWhite;
-    BWFillFixed(7, info, g, err);
+    BWFillFixed(7, checks, info, g, err);
     EXPECT_EQ(err, 1);
   }
 }
 
 TEST(KakuroPattern, MiddleRowOfASymmetricBoardKeepsJoinedRunsShort) {
-  for (int k = 1; k <= 9; ++k) Checks[k] = 9;
-  Checks[1] = 6;
+  TLimits checks;
+  for (int k = 1; k <= 9; ++k) checks[k] = 9;
+  checks[1] = 6;
   const TKakuroInfo info = Header(9, 9, true);
   // Rows 1..4 decided, rows 6..9 by the mirror; row 5, the middle, is next.
   // A white (5, 2) would join three whites above to three below: 7 > 6, so
@@ -302,7 +305,7 @@ TEST(KakuroPattern, MiddleRowOfASymmetricBoardKeepsJoinedRunsShort) {
   EXPECT_EQ(g[8][2].Colour, ColourWhite) << "rows 6..9 mirror rows 4..1";
   ScriptedDraws draws({});
   std::int32_t err = 7;
-  BWFillFixed(4, info, g, err);
+  BWFillFixed(4, checks, info, g, err);
   EXPECT_EQ(err, 0);
   EXPECT_EQ(Row(g, 5, 9), "###..#..###");
 }

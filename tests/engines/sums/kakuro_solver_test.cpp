@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 
 namespace {

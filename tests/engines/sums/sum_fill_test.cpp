@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/sums/KakuroCreate.h"
+#include "engines/sums/detail/KakuroSteps.h"
 #include "engines/sums/SumFill.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
 

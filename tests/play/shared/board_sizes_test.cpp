@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "play/futoshiki/FutoshikiSizes.h"
-#include "play/hexagon/HexagonSizes.h"
-#include "play/kakuro/KakuroSizes.h"
-#include "play/sudoku/SudokuSizes.h"
+#include "records/FutoshikiSizes.h"
+#include "records/HexagonSizes.h"
+#include "records/KakuroSizes.h"
+#include "records/SudokuSizes.h"
 
 namespace {
 
-using play::BoardSize;
+using records::BoardSize;
 
 // Every create button's board leads back to that button, and to a print
 // button that exists; every print button's board leads back to it.
@@ -20,7 +20,7 @@ template <class Table>
 void ExpectRoundTrips(const Table& sizes, const std::string& kind) {
   SCOPED_TRACE(kind);
   for (int i = 0; i < Table::kCreateCount; ++i) {
-    const play::CreateSizeButton& b = sizes.create[static_cast<std::size_t>(i)];
+    const records::CreateSizeButton& b = sizes.create[static_cast<std::size_t>(i)];
     SCOPED_TRACE(b.caption);
     EXPECT_EQ(sizes.CreateButtonOfCol(b.board.lastCol), i);
     EXPECT_EQ(sizes.PrintButtonOfCol(b.board.lastCol), b.printButton);
@@ -29,7 +29,7 @@ void ExpectRoundTrips(const Table& sizes, const std::string& kind) {
     EXPECT_TRUE(sizes.Offers(b.board));
   }
   for (int j = 0; j < Table::kPrintCount; ++j) {
-    const play::PrintSizeButton& b = sizes.print[static_cast<std::size_t>(j)];
+    const records::PrintSizeButton& b = sizes.print[static_cast<std::size_t>(j)];
     SCOPED_TRACE(b.caption);
     EXPECT_EQ(sizes.PrintButtonOfCol(b.board.lastCol), j);
     if (Table::kCreateCount > 0) EXPECT_TRUE(sizes.Offers(b.board)) << "a board to print that cannot be created";

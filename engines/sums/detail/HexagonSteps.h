@@ -1,12 +1,13 @@
 #pragma once
-// The Hexagon engine: makes a new Hexagon puzzle on a work grid and hands the
-// finished board to Hexagon play.
+// Inside the Hexagon engine: the steps of a creation attempt, for the
+// engine's own files and its tests only (the rest of the program uses
+// engines/sums/HexagonEngine.h).
 //
 // One creation attempt is three steps on one work grid, each run only while
 // the error code is still 0:
 //
 //   std::int32_t err = 0;
-//   BWCreateBW(header, grid, err);                  // the pattern
+//   BWCreateBW(header, limits, grid, err);          // the pattern
 //   if (err == 0) FillGrid(header, grid, err);      // digits and totals
 //   if (err == 0) SolveHexGrid(header, grid, play, err);  // proof and copy
 //
@@ -19,6 +20,7 @@
 // responsive and sees its Cancel between attempts.
 #include <cstdint>
 
+#include "engines/sums/HexagonEngine.h"
 #include "engines/sums/HexagonLattice.h"
 #include "engines/sums/SumRules.h"
 #include "platform/core/Threads.h"
@@ -26,15 +28,6 @@
 #include "records/HexagonRecords.h"
 
 namespace HexagonCreate {
-
-// --- ring limits of a creation job ---
-
-// Whites are greyed at random only while every ring they lie in keeps more
-// than MinSeqNr whites; rings above MaxSeqNr are trimmed, and a ring that
-// stays above it fails the pattern. The creation jobs set both before their
-// first attempt (Easy 2 and 3, Medium 3 and 4, Hard 5 and 6).
-inline std::int32_t MinSeqNr = 0;
-inline std::int32_t MaxSeqNr = 0;
 
 // --- the lattice on the work grid ---
 
@@ -58,9 +51,10 @@ void ForEachRingWhite(const TCreateGrid& grid, int r, int c, Fn fn);
 // --- the pattern (HexagonPattern.cpp) ---
 
 // The whole pattern step: lattice, single-ring whites greyed, random greying
-// down to MinSeqNr, trimming to MaxSeqNr. Error code 1 when a ring stays
-// above MaxSeqNr, else 0.
-void BWCreateBW(THexagonInfo info, TCreateGrid& grid, std::int32_t& err);
+// down to limits.MinSeqNr, trimming to limits.MaxSeqNr (the jobs' limits:
+// Easy 2 and 3, Medium 3 and 4, Hard 5 and 6). Error code 1 when a ring
+// stays above MaxSeqNr, else 0.
+void BWCreateBW(THexagonInfo info, const TRingLimits& limits, TCreateGrid& grid, std::int32_t& err);
 // Greys every white that lies in one ring only.
 void BWBlockSingles(THexagonInfo info, TCreateGrid& grid);
 // Greys at most one white per turn (30 turns Easy, 20 Medium, 10 otherwise),

@@ -1,12 +1,12 @@
 #pragma once
 // Futoshiki's board sizes: squares of 5, 7 and 9 to create, 5 (six to a page)
 // and 9 (two to a page) to print.
-#include "play/shared/BoardSizes.h"
+#include "records/BoardSizes.h"
 #include "records/FutoshikiRecords.h"
 
 namespace Futoshiki {
 
-inline constexpr play::SizeTable<3, 2> Sizes{
+inline constexpr records::SizeTable<3, 2> Sizes{
     .create = {{
         {" 5 x 5", {4, 4}, 0},
         {" 7 x 7", {6, 6}, 1},
@@ -18,6 +18,6 @@ inline constexpr play::SizeTable<3, 2> Sizes{
     }},
 };
 
-static_assert(Sizes.Largest() == play::BoardSize{LastIdx, LastIdx});
+static_assert(Sizes.Largest() == records::BoardSize{LastIdx, LastIdx});
 
 }  // namespace Futoshiki

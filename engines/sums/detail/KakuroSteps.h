@@ -1,37 +1,26 @@
 #pragma once
-// The Kakuro engine. A creation attempt runs three steps on one work grid,
+// Inside the Kakuro engine: the steps of a creation attempt, for the engine's
+// own files and its tests only (the rest of the program uses
+// engines/sums/KakuroEngine.h). An attempt runs three steps on one work grid,
 // each only while the error code is still 0:
 //
-//   BWCreateBlkWht(info, work, err);  // the black-and-white pattern
+//   BWCreateBlkWht(info, limits, work, err);  // the black-and-white pattern
 //   FillGrid(info, work, err);        // digits, run totals and lengths
 //   SolveKakuroGrid(info, work, play, err);  // proof by logic, hand-over
 //
 // Error code 0 after the last step means the play grid holds a new puzzle
 // with exactly one solution, reached by logic alone. Any other value means
-// the attempt failed; the caller starts the next one. The pattern limits
-// below are set by the caller before (or between) attempts and only read
-// here. Every loop yields (platform::Yield), so a creation running as a
-// cooperative worker keeps its dialog responsive.
+// the attempt failed. Every loop yields (platform::Yield), so a creation running as a cooperative worker
+// keeps its dialog responsive.
 #include <cstdint>
 
+#include "engines/sums/KakuroEngine.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/SumRules.h"
 #include "records/KakuroRecords.h"
 #include "records/KakuroEngineRecords.h"
 
 namespace KakuroCreate {
-
-// --- generator limits (set by the creation jobs) ---
-
-// Run-shape limits: entry k, k 1..9, is the greatest height allowed for an
-// all-white block k squares wide, 0 forbidding such blocks; entry 1 is also
-// the longest run. Entry 0 is not used.
-using TLimits = records::Array<std::int32_t, 10>;
-inline TLimits Checks;
-// Least and greatest number of black squares inside the border of an
-// accepted pattern.
-inline std::int32_t MinBlack = 0;
-inline std::int32_t MaxBlack = 0;
 
 // The board an accepted puzzle is handed over into.
 using TPlayGrid = Kakuro::Board;
@@ -43,10 +32,10 @@ using TPlayGrid = Kakuro::Board;
 // Symmetric, square (r, c) and (LastRow + 1 - r, LastCol + 1 - c) are always
 // decided together.
 
-// One attempt at a pattern within MinBlack, MaxBlack and Checks; on err 0
-// writes the colours of rows 0..LastRow, columns 0..LastCol into work (and
-// nothing else). Draws its random numbers through engines::Draw.
-void BWCreateBlkWht(TKakuroInfo info, TWorkGrid& work, std::int32_t& err);
+// One attempt at a pattern within the limits; on err 0 writes the colours of
+// rows 0..LastRow, columns 0..LastCol into work (and nothing else). Draws its
+// random numbers through engines::Draw.
+void BWCreateBlkWht(TKakuroInfo info, const TPatternLimits& limits, TWorkGrid& work, std::int32_t& err);
 
 // Clears the pattern area and lays the black border.
 void BWInitialize(TKakuroInfo info, TBWGrid& grid);
@@ -70,16 +59,16 @@ void BWFillSquare(std::int32_t colour, std::int32_t row, std::int32_t col, const
 void BWCheckSquares(const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
 // Decides every square of a row, a failed square retried once in the other
 // colour; err 1 when that fails too.
-void BWFillNextRow(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
+void BWFillNextRow(std::int32_t row, const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
 // Decides the squares of the rows below that the rows so far force, then
 // places whites in the next row by a scored random choice.
-void BWFillFixed(std::int32_t row, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
+void BWFillFixed(std::int32_t row, const TLimits& limits, TKakuroInfo info, TBWGrid& grid, std::int32_t& err);
 // Accepts (err 0) or refuses a finished pattern: err is the number of black
-// squares when it lies outside MinBlack..MaxBlack (1 when that number is 0),
+// squares when it lies outside limits.MinBlack..MaxBlack (1 when that number is 0),
 // 2 when an edge line holds no white, and 1 for walls or chains of blacks
 // that erosion leaves, closed corner pockets, undecided squares, runs longer
 // than 9 and lone whites. The pattern is not changed.
-void BWCheckBWGridInfo(TKakuroInfo info, const TBWGrid& grid, std::int32_t& err);
+void BWCheckBWGridInfo(TKakuroInfo info, const TPatternLimits& limits, const TBWGrid& grid, std::int32_t& err);
 
 // --- filling ---
 

@@ -2,12 +2,12 @@
 // Kakuro's board sizes: 8 x 8, 10 x 10, 10 x 12 and 12 x 14 to create, 8 x 8
 // (six to a page) and 12 x 14 (two to a page) to print. The boards count the
 // clue row and column.
-#include "play/shared/BoardSizes.h"
+#include "records/BoardSizes.h"
 #include "records/KakuroRecords.h"
 
 namespace Kakuro {
 
-inline constexpr play::SizeTable<4, 2> Sizes{
+inline constexpr records::SizeTable<4, 2> Sizes{
     .create = {{
         {"   8 x   8", {7, 7}, 0},
         {" 10 x 10", {9, 9}, 0},
@@ -20,6 +20,6 @@ inline constexpr play::SizeTable<4, 2> Sizes{
     }},
 };
 
-static_assert(Sizes.Largest() == play::BoardSize{MaxLastRow, MaxLastCol});
+static_assert(Sizes.Largest() == records::BoardSize{MaxLastRow, MaxLastCol});
 
 }  // namespace Kakuro

@@ -1,12 +1,12 @@
 #pragma once
 // Hexagon's board sizes: 9 x 9 and 11 x 13, both to create and to print (six
 // and two to a page).
-#include "play/shared/BoardSizes.h"
+#include "records/BoardSizes.h"
 #include "records/HexagonRecords.h"
 
 namespace Hexagon {
 
-inline constexpr play::SizeTable<2, 2> Sizes{
+inline constexpr records::SizeTable<2, 2> Sizes{
     .create = {{
         {"   9 x   9", {9, 9}, 0},
         {" 11 x 13", {11, 13}, 1},
@@ -17,6 +17,6 @@ inline constexpr play::SizeTable<2, 2> Sizes{
     }},
 };
 
-static_assert(Sizes.Largest() == play::BoardSize{MaxLastRow, MaxLastCol});
+static_assert(Sizes.Largest() == records::BoardSize{MaxLastRow, MaxLastCol});
 
 }  // namespace Hexagon

@@ -2,13 +2,13 @@
 // The board sizes a kind offers, as the create and the print-multiple dialogs
 // show them: each size button's caption and the board it stands for, and
 // which button shows the size of the current puzzle. Each kind has one table
-// (play/<kind>/<Kind>Sizes.h) that the kind registry, the puzzle makers, the
+// (records/<Kind>Sizes.h) that the kind registry, the puzzle makers, the
 // generator settings and the file checks all read.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace play {
+namespace records {
 
 // A board by the last row and column index of its installed header.
 struct BoardSize {
@@ -104,4 +104,4 @@ struct SizeTable {
   }
 };
 
-}  // namespace play
+}  // namespace records

@@ -1,0 +1,77 @@
+#include "engines/latin/FutoshikiEngine.h"
+
+#include "engines/EngineCall.h"
+#include "engines/EngineHooks.h"
+#include "records/FutoshikiSizes.h"
+
+namespace GeneratorSettings {
+
+TFutoshikiSettings ForFutoshiki(std::int32_t n, std::int32_t difficulty) {
+  const std::int32_t d = NormalDifficulty(difficulty);
+  // A size the create dialog does not offer reads as its largest.
+  static_assert(Futoshiki::Sizes.kCreateCount == 3);
+  const int size = Futoshiki::Sizes.CreateButtonOfCol(n - 1);  // 0 5 x 5, 1 7 x 7, 2 9 x 9
+  n = Futoshiki::Sizes.CreateBoard(size).lastCol + 1;
+  // Thresholds by size and difficulty: half, full, discard, library.
+  static constexpr TThresholds kTries[3][3] = {
+      {{50, 100, 20, false}, {50, 100, 20, false}, {200, 400, -1, true}},
+      {{40, 80, -1, true}, {40, 80, 20, false}, {50, 100, -1, true}},
+      {{30, 60, -1, true}, {30, 60, 2, false}, {15, 30, -1, true}},
+  };
+  TFutoshikiSettings s;
+  s.N = n;
+  s.Tries = kTries[size][d];
+  // The generator inputs are the engine's own table.
+  const FutoshikiCreate::TGeneratorSettings g = FutoshikiCreate::GeneratorSettings(n, d);
+  s.MaxPoss = g.MaxPoss;
+  s.ArrowToNumber = g.ArrowToNumber;
+  s.MinToFill = g.MinToFill;
+  s.MaxToFill = g.MaxToFill;
+  s.RelaxedMaxToFill = d == 2 ? g.RelaxedMaxToFill : -1;
+  return s;
+}
+
+void ApplyFutoshiki(const TFutoshikiSettings& s, bool relaxed) {
+  FutoshikiCreate::MaxPoss = s.MaxPoss;
+  FutoshikiCreate::ArrowToNumber = s.ArrowToNumber;
+  FutoshikiCreate::MinToFill = s.MinToFill;
+  FutoshikiCreate::MaxToFill = (relaxed && s.RelaxedMaxToFill >= 0) ? s.RelaxedMaxToFill : s.MaxToFill;
+}
+
+}  // namespace GeneratorSettings
+
+namespace FutoshikiCreate {
+
+std::optional<Futoshiki::Board> CreateOnce(int n, std::int32_t difficulty, const ::GeneratorSettings::TFutoshikiSettings& s, bool relaxed, platform::Random& rnd) {
+  ::GeneratorSettings::ApplyFutoshiki(s, relaxed);
+  const engines::UseRnd use(rnd);
+  TCreateGrid work{};
+  std::optional<Futoshiki::Board> play(std::in_place);
+  if (CreateFutoshiki(n, difficulty, work) && SolveFutoshiki(n, difficulty, work, *play)) return play;
+  return std::nullopt;
+}
+
+TEngine RealEngine() { return {&CreateFutoshiki, &GetCannedFutoshiki, &SolveFutoshiki}; }
+
+engines::AttemptPlan Plan(int n, std::int32_t difficulty, bool multiple, const TEngine& entries,
+                          std::shared_ptr<Futoshiki::Board> accepted) {
+  const ::GeneratorSettings::TFutoshikiSettings s = ::GeneratorSettings::ForFutoshiki(n, difficulty);
+  ::GeneratorSettings::ApplyFutoshiki(s);
+  const auto engine = std::make_shared<const TEngine>(entries);
+  const auto work = std::make_shared<TCreateGrid>();
+  engines::AttemptPlan p;
+  p.tries = s.Tries;
+  p.relax = [s, difficulty, multiple](std::int32_t tries) {
+    const std::int32_t after = multiple ? s.Tries.FullTries : s.Tries.HalfTries;
+    if (difficulty == records::DiffHard && tries > after) ::GeneratorSettings::ApplyFutoshiki(s, true);
+  };
+  p.generate = [engine, work, n, difficulty](bool fromLibrary) {
+    return engines::Call(fromLibrary ? engine->Canned : engine->Create, n, difficulty, *work);
+  };
+  p.solve = [engine, work, accepted, n, difficulty] {
+    return engines::Call(engine->Solve, n, difficulty, *work, *accepted);
+  };
+  return p;
+}
+
+}  // namespace FutoshikiCreate
