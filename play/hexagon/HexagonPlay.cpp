@@ -19,10 +19,11 @@
 
 namespace Hexagon {
 
-// The board press, which the play core's simulated presses use too.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-
 namespace {
+
+// The board press; the play core passes on every press to it, the page's
+// and its own simulated ones, unless the board is paused.
+void PressBoard(int x, int y);
 
 using HexagonCreate::HexagonInfo;
 
@@ -43,11 +44,6 @@ struct HexSquares {
 play::Point PointOf(Cell cell) {
   const Pixel p = ClickPoint(cell, QuarterW, HalfH);
   return play::Point{p.x, p.y};
-}
-
-void PressCell(Cell cell) {
-  const play::Point p = PointOf(cell);
-  ClickCanvas(p.x, p.y);
 }
 
 bool IsColour(Cell cell, std::int32_t colour) {
@@ -71,12 +67,17 @@ struct Kind : play::SumKindFacts {
   }
   static int KeyWidth(int length) { return State.EdWidth[length]; }
   static play::Point PointOf(int row, int col, play::Aim) { return Hexagon::PointOf({row, col}); }
-  static void ClickCanvas(int x, int y) { Hexagon::ClickCanvas(x, y); }
+  static void ClickCanvas(int x, int y) { PressBoard(x, y); }
   static void StartSelection();
   static void Reselect();
 };
 
 using Play = play::BoardPlay<Kind>;
+
+void PressCell(Cell cell) {
+  const play::Point p = PointOf(cell);
+  Play::Click(p.x, p.y);
+}
 
 // Mouse mode starts on the first sum, in reading order, that has a white
 // hexagon right of it in its row; without one nothing changes.
@@ -200,10 +201,12 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
 
 }  // namespace
 
-const play::PlayOperations Ops = Play::Operations(ClickCanvas);
+const play::PlayOperations Ops = Play::Operations();
 
-void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (State.Paused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
+namespace {
+
+void PressBoard(int x, int y) {
+  if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
   const std::optional<Cell> hit = HexagonAt(Posns, LastRow(), LastCol(), {x, y});
   if (!hit) return;
   const int r = hit->row, c = hit->col;
@@ -219,6 +222,8 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   }
   PressMouse(r, c, x, y, contextual);
 }
+
+}  // namespace
 
 void ClearBeyondBoard() {
   if (!BoardFits()) return;
