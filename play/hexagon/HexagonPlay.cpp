@@ -42,7 +42,7 @@ struct HexSquares {
 };
 
 play::Point PointOf(Cell cell) {
-  const Pixel p = ClickPoint(cell, QuarterW, HalfH);
+  const Pixel p = ClickPoint(cell, State.QuarterW, State.HalfH);
   return play::Point{p.x, p.y};
 }
 
@@ -61,7 +61,7 @@ struct Kind : play::SumKindFacts {
   static void Pencilmarks();
   // Centred between the inner box edges and in the hexagon's height.
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool) {
-    const Pixel p = Hexagon::KeyFieldPlace(Posns[row][col], HalfH, {View::CanvasLeft(), View::CanvasTop()},
+    const Pixel p = Hexagon::KeyFieldPlace(State.Posns[row][col], State.HalfH, {View::CanvasLeft(), View::CanvasTop()},
                                            View::KeyWidth(), height);
     return play::KeyPlace{p.x, p.y};
   }
@@ -152,17 +152,17 @@ std::string Heading(const char* prefix, Cell sum) {
 }
 
 void PressKeyboard(int r, int c) {
-  LArray.Fill(false);
+  State.LArray.Fill(false);
   State.SelectedRow = r;
   State.SelectedCol = c;
   Play::PlaceKeyField(r, c);
   State.ThisInitClick = true;
   const SumPair sums = AcrossDown({r, c});
   FilterSum(sums.across.row, sums.across.col, LastRow(), LastCol(), false);
-  HeaderA = Heading("Across : ", sums.across);
-  LArray.Fill(false);
+  State.HeaderA = Heading("Across : ", sums.across);
+  State.LArray.Fill(false);
   FilterSum(sums.down.row, sums.down.col, LastRow(), LastCol(), true);
-  HeaderD = Heading("Down : ", sums.down);
+  State.HeaderD = Heading("Down : ", sums.down);
   View::RefreshPoss();
   State.ThisInitClick = false;
 }
@@ -174,7 +174,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     State.SelectedRow = r;
     State.SelectedCol = c;
     const play::SumFit fit = FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
-    HeaderA = Heading("", {r, c});
+    State.HeaderA = Heading("", {r, c});
     ApplyTotal(r, c, fit);
     View::RefreshCanvas();
     View::RefreshPoss();
@@ -187,7 +187,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     View::RefreshPoss();
     return;
   }
-  const int d = DigitAt(Posns[r][c], {x, y});
+  const int d = DigitAt(State.Posns[r][c], {x, y});
   if (!contextual) {
     sq.Value = d;
     Play::CheckFilled();
@@ -206,8 +206,8 @@ const play::PlayOperations Ops = Play::Operations();
 namespace {
 
 void PressBoard(int x, int y) {
-  if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
-  const std::optional<Cell> hit = HexagonAt(Posns, LastRow(), LastCol(), {x, y});
+  if (!BoardFits() || State.QuarterW <= 0 || State.HalfH <= 0) return;
+  const std::optional<Cell> hit = HexagonAt(State.Posns, LastRow(), LastCol(), {x, y});
   if (!hit) return;
   const int r = hit->row, c = hit->col;
   const std::int32_t colour = State.Puzzle[r][c].Colour;

@@ -179,10 +179,10 @@ struct Box {
 // The list of one run of a white square in keyboard mode: the clue heading
 // it, when the square names a clue square before it; else an empty list.
 void FillSquareList(int clueRow, int clueCol, bool across, bool headOk) {
-  std::string& header = across ? HeaderA : HeaderD;
+  std::string& header = across ? State.HeaderA : State.HeaderD;
   if (!headOk || !IsClue(clueRow, clueCol)) {
     header.clear();
-    (across ? PossStrsA : PossStrsD).clear();
+    (across ? State.PossStrsA : State.PossStrsD).clear();
     return;
   }
   SetPossStrs(clueRow, clueCol, across);
@@ -252,11 +252,11 @@ void PressBoard(int x, int y) {
     State.SelectedRow = row;
     State.SelectedCol = col;
     State.SelectedAcross = hit.across;
-    HeaderA.clear();
-    HeaderD.clear();
+    State.HeaderA.clear();
+    State.HeaderD.clear();
     const play::SumFit fit = SetPossStrs(row, col, hit.across);
     const RunSum sum = RunOf(sq, hit.across);
-    (hit.across ? HeaderA : HeaderD) = play::SumHeading("", sum.total, sum.count);
+    (hit.across ? State.HeaderA : State.HeaderD) = play::SumHeading("", sum.total, sum.count);
     ApplyTotal(row, col, hit.across, fit);
     box.AddRun(row, col, hit.across);
   } else {
