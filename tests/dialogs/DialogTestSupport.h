@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/detail/SudokuLibrary.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"

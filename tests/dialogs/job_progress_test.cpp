@@ -4,8 +4,8 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/JobProgress.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/SudokuSteps.h"
 
 using namespace GeneratorSettings;
 

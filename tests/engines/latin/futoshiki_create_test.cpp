@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
 

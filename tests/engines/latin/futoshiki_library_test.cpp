@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
 #include "engines/latin/LibraryUsage.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"

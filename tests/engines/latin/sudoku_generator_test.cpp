@@ -4,7 +4,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuCounter.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/detail/SudokuSteps.h"
 #include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;
