@@ -10,9 +10,8 @@
 
 #include "dialogs/Launchers.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/FutoshikiEngine.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"

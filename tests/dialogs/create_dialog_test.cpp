@@ -379,10 +379,9 @@ TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
       EXPECT_FALSE(Futoshiki::State.Paused);
       EXPECT_EQ(Main().ShowNo, ShowNone);
       EXPECT_EQ(Futoshiki::State.ThisSaveIdx, 1);
-      const auto s = GeneratorSettings::ForFutoshiki(n, diff);
-      EXPECT_EQ(FutoshikiCreate::MaxPoss, s.MaxPoss);
-      EXPECT_EQ(FutoshikiCreate::MinToFill, s.MinToFill);
-      EXPECT_EQ(FutoshikiCreate::MaxToFill, s.MaxToFill);
+      const auto inputs = FutoshikiCreate::InputsOf(GeneratorSettings::ForFutoshiki(n, diff));
+      EXPECT_EQ(script->futoshiki, inputs);
+      EXPECT_EQ(script->futoshikiSolve, inputs);
     }
 }
 
@@ -431,7 +430,7 @@ TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
     std::vector<int> minToFill, progress;
     auto d = Open();
     script->onCreate = [&](int) {
-      minToFill.push_back(SudokuCreate::MinToFill);
+      minToFill.push_back(script->sudoku.MinToFill);
       progress.push_back(d->Progress->Value());
     };
     dlgtest::UseSudokuScript(script);
@@ -465,7 +464,7 @@ TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
     auto script = std::make_shared<Script>();
     script->succeedAt = 0;
     std::vector<int> maxToFill;
-    script->onCreate = [&](int) { maxToFill.push_back(FutoshikiCreate::MaxToFill); };
+    script->onCreate = [&](int) { maxToFill.push_back(script->futoshiki.MaxToFill); };
     dlgtest::UseFutoshikiScript(script);
     auto d = Open();
     d->rbDiff[row.diff]->Push();
@@ -480,6 +479,8 @@ TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
       const bool relaxed = row.relaxFrom > 0 && static_cast<int>(a) >= row.relaxFrom;
       EXPECT_EQ(maxToFill[a - 1], relaxed ? row.relaxedMax : plain) << a;
     }
+    // The library's puzzle is judged under the inputs then in force.
+    EXPECT_EQ(script->futoshikiSolve.MaxToFill, row.relaxFrom > 0 ? row.relaxedMax : plain);
   }
 }
 
@@ -560,7 +561,7 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   dlgtest::Actor user;
   auto d = Open();
   CreationEngines::TSudokuEngine e;
-  e.Create = [](int, SudokuCreate::TCreateGrid& g) {
+  e.Create = [](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     dlgtest::EasySudoku(g);
     return true;
   };
@@ -612,7 +613,7 @@ TEST_F(CreateDialog, CancelIsSeenPromptly) {
   CreationEngines::TSudokuEngine slow;
   dlgtest::Actor user;
   int attempts = 0, pressedIn = 0;
-  slow.Create = [&](int, SudokuCreate::TCreateGrid&) {
+  slow.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid&) {
     ++attempts;
     if (attempts == 2)
       user.After(0, [&] {

@@ -347,14 +347,14 @@ TEST_F(PrintMultDialog, ControlsStayLiveDuringARun) {
   EXPECT_EQ(Main().nToCreate, 6);
   EXPECT_EQ(script->createCalls, 6);
   EXPECT_EQ(wndPrintMult::RunDifficulty(), 0);
-  EXPECT_EQ(SudokuCreate::MinToFill, 32);
+  EXPECT_EQ(script->sudoku.MinToFill, 32);
 }
 
 TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;
   std::vector<int> minToFill;
-  script->onCreate = [&](int) { minToFill.push_back(SudokuCreate::MinToFill); };
+  script->onCreate = [&](int) { minToFill.push_back(script->sudoku.MinToFill); };
   dlgtest::UseSudokuScript(script);
   auto d = Open();
   d->rbDiff[2]->Push();
@@ -373,12 +373,9 @@ TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
   Main().ThisScreen = ScreenFutoshiki;
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;
-  struct Seen {
-    int maxToFill;
-    bool canned;
-  };
-  std::vector<Seen> seen;
-  script->onCreate = [&](int) { seen.push_back({FutoshikiCreate::MaxToFill, false}); };
+  // The clue weight of each generator call.
+  std::vector<int> seen;
+  script->onCreate = [&](int) { seen.push_back(script->futoshiki.MaxToFill); };
   dlgtest::UseFutoshikiScript(script);
   auto d = Open();
   d->rbDiff[2]->Push();
@@ -388,10 +385,12 @@ TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
   ASSERT_EQ(Main().nToCreate, 2);
   EXPECT_EQ(script->createCalls, 2 * 31);
   EXPECT_EQ(script->cannedCalls, 2);
-  ASSERT_GE(seen.size(), 33u);
-  for (int a = 0; a < 31; ++a) EXPECT_EQ(seen[a].maxToFill, 58) << a;
-  EXPECT_EQ(seen[31].maxToFill, 59);  // attempt 32 of puzzle 1: the library
-  EXPECT_EQ(seen[32].maxToFill, 59);  // puzzle 2 keeps the relaxed value
+  ASSERT_EQ(seen.size(), 2u * 32);  // 31 generator calls and the library, twice
+  for (int a = 0; a < 31; ++a) EXPECT_EQ(seen[a], 58) << a;
+  // Attempt 32 of puzzle 1, the library's, is judged relaxed, and puzzle 2
+  // keeps the relaxed value from its first generator call on.
+  EXPECT_EQ(script->futoshikiSolve.MaxToFill, 59);
+  for (int a = 32; a < 63; ++a) EXPECT_EQ(seen[a], 59) << a;
   EXPECT_EQ(d->Progress->Value(), 60);
 }
 
@@ -436,7 +435,7 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   auto d = Open();
   int creates = 0, solves = 0;
   CreationEngines::TSudokuEngine e;
-  e.Create = [&](int, SudokuCreate::TCreateGrid& g) {
+  e.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     ++creates;
     dlgtest::EasySudoku(g);
     return true;

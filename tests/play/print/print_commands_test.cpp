@@ -222,9 +222,9 @@ TEST_F(CommandsTest, CancelledPrintMultiplePrintsNothing) {
 // the dialog.
 TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
   CreationEngines::TFutoshikiEngine e;
-  e.Create = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
-  e.Canned = e.Create;
-  e.Solve = [](int n, int, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
+  e.Create = [](int, int, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&) { return true; };
+  e.Canned = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
+  e.Solve = [](int n, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) {
         play[r][c].Solution = std::int8_t((r + c) % n + 1);
