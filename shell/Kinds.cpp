@@ -28,7 +28,10 @@
 #include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
 #include "shell/Pictures.h"
-#include "shell/pages/Hints.h"
+#include "shell/pages/wndMainFutoshiki.h"
+#include "shell/pages/wndMainHexagon.h"
+#include "shell/pages/wndMainKakuro.h"
+#include "shell/pages/wndMainSudoku.h"
 #include "shell/wndMain.h"
 
 namespace shell {
@@ -117,10 +120,7 @@ constexpr Kind kSudoku{
     .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
-    .Update = &wndMain::UpdateSudoku,
-    .canvas = &wndMain::SudCanvas,
-    .key = &wndMain::SudEdKey,
-    .resume = &wndMain::SudbnResume,
+    .page = &kSudokuPage,
     .possPaint = nullptr,
     .highestDigit = [] { return std::int32_t{9}; },
     .picture = Pictures::imgSud,
@@ -157,10 +157,7 @@ constexpr Kind kKakuro{
     .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
     .WriteToFile = Kakuro::WriteToFile,
     .ReadFromFile = Kakuro::ReadFromFile,
-    .Update = &wndMain::UpdateKakuro,
-    .canvas = &wndMain::KakCanvas,
-    .key = &wndMain::KakEdKey,
-    .resume = &wndMain::KakbnResume,
+    .page = &kKakuroPage,
     .possPaint =
         [](platform::Graphics& g) {
           if (!wndMain::Exists()) return;
@@ -200,10 +197,7 @@ constexpr Kind kFutoshiki{
     .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
-    .Update = &wndMain::UpdateFutoshiki,
-    .canvas = &wndMain::FutCanvas,
-    .key = &wndMain::FutEdKey,
-    .resume = &wndMain::FutbnResume,
+    .page = &kFutoshikiPage,
     .possPaint = nullptr,
     // Digits above the board size cannot be on the board.
     .highestDigit = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
@@ -239,10 +233,7 @@ constexpr Kind kHexagon{
     .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
     .WriteToFile = Hexagon::WriteToFile,
     .ReadFromFile = Hexagon::ReadFromFile,
-    .Update = &wndMain::UpdateHexagon,
-    .canvas = &wndMain::HexCanvas,
-    .key = &wndMain::HexEdKey,
-    .resume = &wndMain::HexbnResume,
+    .page = &kHexagonPage,
     .possPaint =
         [](platform::Graphics& g) {
           if (!wndMain::Exists()) return;
@@ -282,7 +273,7 @@ const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
   return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
-         k.ReadFromFile && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
+         k.ReadFromFile && k.page && k.page->paint && k.page->update && k.highestDigit && k.picture && k.hints &&
          k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
          k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
          k.printMultKindText;

@@ -25,6 +25,8 @@ class wndMain;
 
 namespace shell {
 
+struct BoardPageDesign;
+
 // One line of a kind's instructions: row 0 of a section is its heading, an
 // empty text starts a new paragraph; rows not listed hold "=" and are skipped.
 struct HintRow {
@@ -53,10 +55,9 @@ struct Kind {
   bool (*ReadFromFile)();
 
   // ---- Its page of the main window ------------------------------------------
-  void (wndMain::*Update)();
-  platform::Canvas* wndMain::*canvas;
-  platform::EditField* wndMain::*key;
-  platform::PushButton* wndMain::*resume;
+  // Its controls' design, its board's drawing and layout
+  // (shell/pages/wndMain<Kind>.cpp).
+  const BoardPageDesign* page;
   // The possibilities list, for kinds that show it instead of the
   // show-filled group; nullptr for the others.
   void (*possPaint)(platform::Graphics&);

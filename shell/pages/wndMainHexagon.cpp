@@ -1,5 +1,7 @@
 // The Hexagon page of the main window: board drawing, the page layout and
 // the board's background picture.
+#include "shell/pages/wndMainHexagon.h"
+
 #include <memory>
 #include <string>
 
@@ -14,74 +16,100 @@
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-void wndMain::HexCanvas_Paint(platform::Graphics& g) {
-  Hexagon::PaintBoard(g, HexCanvas->Width(), HexCanvas->Height(), HexBack.get(), SumLook());
+namespace {
+
+// Draws the board's background picture for the board as laid out.
+void CreateBack(wndMain& w);
+
+void Paint(wndMain& w, platform::Graphics& g) {
+  wndMain::BoardControls& page = w.Boards[KindHexagon];
+  Hexagon::PaintBoard(g, page.canvas->Width(), page.canvas->Height(), page.back.get(), w.SumLook());
 }
 
-void wndMain::UpdateHexagon() {
+void Update(wndMain& w) {
+  wndMain::BoardControls& page = w.Boards[KindHexagon];
   using namespace Hexagon;
   const HexagonCreate::THexagonInfo& info = HexagonCreate::HexagonInfo;
   // A smaller board leaves nothing of a larger one beside it.
   ClearBeyondBoard();
   const bool fits = BoardFits();
 
-  ShowBoardPage(HexCanvas, true);
+  w.ShowBoardPage(page.canvas, true);
 
-  const BoardPlace place = fits ? PlaceBoard(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height(),
+  const BoardPlace place = fits ? PlaceBoard(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height(),
                                              info.LastRow, info.LastCol)
                                 : BoardPlace{};
   State.QuarterW = place.size.Q;
   State.HalfH = place.size.H;
   const bool laidOut = fits && State.QuarterW > 0 && State.HalfH > 0;
   if (laidOut) {
-    HexCanvas->SetWidth(place.width);
-    HexCanvas->SetHeight(place.height);
-    HexCanvas->SetLeft(place.left);
-    HexCanvas->SetTop(place.top);
+    page.canvas->SetWidth(place.width);
+    page.canvas->SetHeight(place.height);
+    page.canvas->SetLeft(place.left);
+    page.canvas->SetTop(place.top);
   } else {
     // A page too small for a hexagon, or a header the board cannot hold:
     // nothing is drawn and nothing can be pressed.
-    HexCanvas->SetVisible(false);
+    page.canvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(HexbnResume, State.Paused);
+  w.PlaceResumeAndPause(page.resume, State.Paused);
 
   if (laidOut) {
     FillPosns(State.Posns, info.LastRow, info.LastCol, State.QuarterW, State.HalfH);
-    platform::Graphics& g = HexCanvas->GetGraphics();
+    platform::Graphics& g = page.canvas->GetGraphics();
     g.SetTextFont(play::kBoardFont);
-    const BoardFontSizes sizes = FitBoardFonts(g, State.QuarterW, Preferences::MainFont, CanvasPoss->Width());
-    FullFont = sizes.full;
-    HalfFont = sizes.half;
-    ThirdFont = sizes.third;
+    const BoardFontSizes sizes = FitBoardFonts(g, State.QuarterW, Preferences::MainFont, w.CanvasPoss->Width());
+    w.FullFont = sizes.full;
+    w.HalfFont = sizes.half;
+    w.ThirdFont = sizes.third;
     // The list is drawn in the canvas's own font, and measured there.
-    PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
-    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, State.Posns[1][1], State.QuarterW, State.NumFont,
-                State.EdHeight, State.EdWidth);
+    w.PossFont = play::FitPossFont(w.CanvasPoss->GetGraphics(), Preferences::MainFont, w.CanvasPoss->Width());
+    FitKeyField(page.sizer->GetGraphics(), w.FullFont, State.Posns[1][1], State.QuarterW, State.NumFont, State.EdHeight,
+                State.EdWidth);
   }
 
   const bool savedCheck = State.CheckMode;
   Ops.RestoreKeyField(laidOut);
-  SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
-  CreateHexBack();
+  w.SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
+  CreateBack(w);
   if (laidOut) {
     Ops.ReClick();
     Ops.CheckFilled();
   }
-  HexCanvas->Refresh();
-  CanvasPoss->Refresh();
+  page.canvas->Refresh();
+  w.CanvasPoss->Refresh();
   Ops.SetButtons();
   // While paused nothing may change the hidden board: the buttons stay off.
-  if (State.Paused) DisableAll();
+  if (State.Paused) w.DisableAll();
   State.CheckMode = savedCheck;
 }
 
-void wndMain::CreateHexBack() {
-  HexBackG = nullptr;
-  HexBack.reset();
-  const int w = HexCanvas->Width(), h = HexCanvas->Height();
-  if (!Hexagon::BoardFits() || Hexagon::State.QuarterW <= 0 || w <= 0 || h <= 0) return;
-  HexBack = std::make_unique<platform::Picture>(w, h);
-  HexBackG = &HexBack->GetGraphics();
-  Hexagon::DrawBackground(*HexBackG, w, h, SumLook());
+void CreateBack(wndMain& w) {
+  wndMain::BoardControls& page = w.Boards[KindHexagon];
+  page.back.reset();
+  const int width = page.canvas->Width(), height = page.canvas->Height();
+  if (!Hexagon::BoardFits() || Hexagon::State.QuarterW <= 0 || width <= 0 || height <= 0) return;
+  page.back = std::make_unique<platform::Picture>(width, height);
+  Hexagon::DrawBackground(page.back->GetGraphics(), width, height, w.SumLook());
 }
+
+}  // namespace
+
+namespace shell {
+
+const BoardPageDesign kHexagonPage{
+    .madeAt = 3,
+    .prefix = "Hex",
+    .page = PageHexagon,
+    .canvasAt = {159, 45, 125, 97},
+    .keyAt = {168, 60, 80, 22},
+    .sizerAt = {192, 177, 45, 32},
+    .resumeAt = {172, 257, 164, 22},
+    .resumeBeforeSizer = false,
+    .sizerOnCanvas = false,
+    .paint = Paint,
+    .update = Update,
+};
+
+}  // namespace shell
