@@ -4,10 +4,13 @@
 #include "dialogs/hexagon/HexagonMaker.h"
 #include "dialogs/kakuro/KakuroMaker.h"
 #include "dialogs/sudoku/SudokuMaker.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/latin/SudokuInfo.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
+#include "engines/sums/SumRules.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
@@ -108,11 +111,17 @@ std::int32_t PrintMultSizeOf() {
   return Sizes.PrintButtonOfCol(Info.LastCol);
 }
 
+constexpr StartupStep kSudokuStartup[] = {
+    {"SudokuCreate.CreateSudokuMap", SudokuCreate::CreateSudokuMap},
+    {"SudokuCreate.InitCanned", SudokuCreate::InitCanned},
+};
+
 constexpr Kind kSudoku{
     .index = KindSudoku,
     .screen = ScreenSudoku,
     .name = "Sudoku",
     .title = "  SUDOKU",
+    .startup = kSudokuStartup,
     .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
     .state = &SudokuCreate::SudokuInfo.State,
@@ -145,11 +154,18 @@ constexpr Kind kSudoku{
     .selectBeforeHints = false,  // the instructions leave the selection alone
 };
 
+constexpr StartupStep kKakuroStartup[] = {
+    {"KakuroCreate.InitKakuroData", KakuroCreate::InitKakuroData},
+    {"KakuroCreate.InitTotalsEasy", KakuroCreate::InitTotalsEasy},
+    {"Kakuro.InitPossStrs", Kakuro::InitPossStrs},
+};
+
 constexpr Kind kKakuro{
     .index = KindKakuro,
     .screen = ScreenKakuro,
     .name = "Kakuro",
     .title = "  KAKURO",
+    .startup = kKakuroStartup,
     .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
     .state = &KakuroCreate::KakuroInfo.State,
@@ -185,11 +201,17 @@ constexpr Kind kKakuro{
     .selectBeforeHints = true,
 };
 
+constexpr StartupStep kFutoshikiStartup[] = {
+    {"FutoshikiCreate.InitCannedEasy", FutoshikiCreate::InitCannedEasy},
+    {"FutoshikiCreate.InitCannedHard", FutoshikiCreate::InitCannedHard},
+};
+
 constexpr Kind kFutoshiki{
     .index = KindFutoshiki,
     .screen = ScreenFutoshiki,
     .name = "Futoshiki",
     .title = "  FUTOSHIKI",
+    .startup = kFutoshikiStartup,
     .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
     .state = &FutoshikiCreate::FutoshikiInfo.State,
@@ -226,6 +248,7 @@ constexpr Kind kHexagon{
     .screen = ScreenHexagon,
     .name = "Hexagon",
     .title = "  HEXAGONS",
+    .startup = {},  // its engine needs no tables of its own
     .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
     .state = &HexagonCreate::HexagonInfo.State,

@@ -5,6 +5,7 @@
 // given (Complete says whether an entry does).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct HintRow {
   const char* text;
 };
 
+// A step of the program's start-up that prepares what a kind needs (its
+// engine's tables, its lists), named as the start-up reports it.
+struct StartupStep {
+  const char* name;
+  void (*run)();
+};
+
 // The create and the print-multiple dialog's texts of a kind.
 using dialogs::CreateTexts;
 using dialogs::PrintMultTexts;
@@ -44,6 +52,10 @@ struct Kind {
   std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
   const char* name;     // "Sudoku", as the start-up steps and the puzzle menu name it
   const char* title;    // "  SUDOKU", at the top of its selector
+
+  // Its start-up steps, in order; the kinds' steps run in the order of the
+  // left column, once the random generator is set up.
+  std::span<const StartupStep> startup;
 
   // ---- The play module: its state and operations ---------------------------
   play::KindState* playState;  // selection, input mode, pause, undo indexes, ...

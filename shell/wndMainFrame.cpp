@@ -10,12 +10,8 @@
 
 #include "dialogs/Launchers.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiEngine.h"
-#include "engines/latin/SudokuEngine.h"
-#include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
-#include "play/kakuro/Kakuro.h"
 #include "play/shared/BoardGeometry.h"
 #include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
@@ -108,20 +104,11 @@ void wndMain::Pages_Open() {
   Probe("RndNum");
   ThisBtn = KindSudoku;
   ThisBtnIdx = RowSolve;
-  SudokuCreate::CreateSudokuMap();
-  Probe("SudokuCreate.CreateSudokuMap");
-  SudokuCreate::InitCanned();
-  Probe("SudokuCreate.InitCanned");
-  KakuroCreate::InitKakuroData();
-  Probe("KakuroCreate.InitKakuroData");
-  KakuroCreate::InitTotalsEasy();
-  Probe("KakuroCreate.InitTotalsEasy");
-  Kakuro::InitPossStrs();
-  Probe("Kakuro.InitPossStrs");
-  FutoshikiCreate::InitCannedEasy();
-  Probe("FutoshikiCreate.InitCannedEasy");
-  FutoshikiCreate::InitCannedHard();
-  Probe("FutoshikiCreate.InitCannedHard");
+  for (int i = 0; i < shell::kKindCount; ++i)
+    for (const shell::StartupStep& step : shell::AllKinds()[i]->startup) {
+      step.run();
+      Probe(step.name);
+    }
 }
 
 void wndMain::Pages_Change() {
