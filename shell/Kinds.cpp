@@ -121,6 +121,7 @@ constexpr Kind kSudoku{
     .screen = ScreenSudoku,
     .name = "Sudoku",
     .title = "  SUDOKU",
+    .fileWords = {"Sudoku", "Suduko", "Sudoku", "Sudokus"},
     .startup = kSudokuStartup,
     .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
@@ -165,6 +166,7 @@ constexpr Kind kKakuro{
     .screen = ScreenKakuro,
     .name = "Kakuro",
     .title = "  KAKURO",
+    .fileWords = {"Kakuro", "Kakuro", "Kakuro", "Kakuros"},
     .startup = kKakuroStartup,
     .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
@@ -211,6 +213,7 @@ constexpr Kind kFutoshiki{
     .screen = ScreenFutoshiki,
     .name = "Futoshiki",
     .title = "  FUTOSHIKI",
+    .fileWords = {"Futoshiki", "Futoshiki", "Futoshiki", "Futoshikis"},
     .startup = kFutoshikiStartup,
     .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
@@ -248,6 +251,7 @@ constexpr Kind kHexagon{
     .screen = ScreenHexagon,
     .name = "Hexagon",
     .title = "  HEXAGONS",
+    .fileWords = {"Hexagon", "Hexagon", "Hexagon", "Hexagons"},
     .startup = {},  // its engine needs no tables of its own
     .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
@@ -295,11 +299,11 @@ const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSud
 const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
-  return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
-         k.ReadFromFile && k.page && k.page->paint && k.page->update && k.highestDigit && k.picture && k.hints &&
-         k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
-         k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
-         k.printMultKindText;
+  return k.name && k.title && k.fileWords[0] && k.fileWords[1] && k.fileWords[2] && k.fileWords[3] && k.playState &&
+         k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile && k.ReadFromFile && k.page && k.page->paint &&
+         k.page->update && k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
+         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
+         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
 }
 
 }  // namespace shell

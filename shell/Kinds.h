@@ -52,6 +52,9 @@ struct Kind {
   std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
   const char* name;     // "Sudoku", as the start-up steps and the puzzle menu name it
   const char* title;    // "  SUDOKU", at the top of its selector
+  // Its word in the File menu's Solve, Create, Print Current and Print
+  // Multiple commands, their names and captions alike.
+  const char* fileWords[4];
 
   // Its start-up steps, in order; the kinds' steps run in the order of the
   // left column, once the random generator is set up.
