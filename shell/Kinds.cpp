@@ -30,7 +30,6 @@
 #include "play/sudoku/SudokuFile.h"
 #include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
-#include "shell/Pictures.h"
 #include "shell/pages/wndMainFutoshiki.h"
 #include "shell/pages/wndMainHexagon.h"
 #include "shell/pages/wndMainKakuro.h"
@@ -133,7 +132,7 @@ constexpr Kind kSudoku{
     .page = &kSudokuPage,
     .possPaint = nullptr,
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgSud,
+    .picture = SudokuPicture,
     .hints = SudokuHints,
     .createTexts = CreateTextsOf(Sudoku::Sizes, "Create new Sudoku"),
     .printMultTexts = PrintMultTextsOf(Sudoku::Sizes, "Create/print Sudoku puzzles"),
@@ -183,7 +182,7 @@ constexpr Kind kKakuro{
           Kakuro::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
         },
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgKak,
+    .picture = KakuroPicture,
     .hints = KakuroHints,
     .createTexts = CreateTextsOf(Kakuro::Sizes, "Create new Kakuro"),
     .printMultTexts = PrintMultTextsOf(Kakuro::Sizes, "Create/print Kakuro puzzles"),
@@ -226,7 +225,7 @@ constexpr Kind kFutoshiki{
     .possPaint = nullptr,
     // Digits above the board size cannot be on the board.
     .highestDigit = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
-    .picture = Pictures::imgFut,
+    .picture = FutoshikiPicture,
     .hints = FutoshikiHints,
     .createTexts = CreateTextsOf(Futoshiki::Sizes, "Create new Futoshiki"),
     .printMultTexts = PrintMultTextsOf(Futoshiki::Sizes, "Create/print Futoshiki puzzles"),
@@ -268,7 +267,7 @@ constexpr Kind kHexagon{
           Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
         },
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgHex,
+    .picture = HexagonPicture,
     .hints = HexagonHints,
     .createTexts = CreateTextsOf(Hexagon::Sizes, "Create new Hexagon"),
     .printMultTexts = PrintMultTextsOf(Hexagon::Sizes, "Create/print Hexagon puzzles"),

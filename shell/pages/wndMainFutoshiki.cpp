@@ -12,6 +12,7 @@
 #include "play/futoshiki/FutoshikiPaint.h"
 #include "play/shared/BoardFonts.h"
 #include "play/shared/BoardGeometry.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -83,6 +84,27 @@ void Update(wndMain& w) {
   State.CheckMode = savedCheck;
 }
 
+// The board of the kind's picture: a 3 x 3 Futoshiki with its signs between the squares.
+void DrawPictureBoard(platform::Graphics& g) {
+  const int cell = 14, gap = 9, pitch = cell + gap, left = (g.Width() - 3 * cell - 2 * gap) / 2, top = Pictures::kBoardTop;
+  g.SetForeColor(0x000000);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) g.DrawRect(left + c * pitch, top + r * pitch, cell, cell);
+  Pictures::Digit(g, "2", left + pitch, top, cell, 0xD0021B);
+  Pictures::Digit(g, "1", left + 2 * pitch, top + 2 * pitch, cell, 0xD0021B);
+  g.SetForeColor(0x000000);
+  // "<" right of the top-left square, ">" in the middle row, "V" below the top-right square.
+  const double sx = left + cell + 2, sy = top + cell / 2.0;
+  g.DrawLine(sx + 5, sy - 4, sx, sy);
+  g.DrawLine(sx, sy, sx + 5, sy + 4);
+  const double mx = left + pitch + cell + 2, my = top + pitch + cell / 2.0;
+  g.DrawLine(mx, my - 4, mx + 5, my);
+  g.DrawLine(mx + 5, my, mx, my + 4);
+  const double vx = left + 2 * pitch + cell / 2.0, vy = top + cell + 2;
+  g.DrawLine(vx - 4, vy, vx, vy + 5);
+  g.DrawLine(vx, vy + 5, vx + 4, vy);
+}
+
 }  // namespace
 
 namespace shell {
@@ -100,5 +122,7 @@ const BoardPageDesign kFutoshikiPage{
     .paint = Paint,
     .update = Update,
 };
+
+const platform::Picture& FutoshikiPicture() { return Pictures::KindPicture("Futoshiki", DrawPictureBoard); }
 
 }  // namespace shell

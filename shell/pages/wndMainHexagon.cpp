@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/sums/HexagonInfo.h"
 #include "platform/gui/Picture.h"
@@ -13,6 +14,7 @@
 #include "play/hexagon/HexagonLayout.h"
 #include "play/shared/BoardColours.h"
 #include "play/shared/PossibilitiesList.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -94,6 +96,27 @@ void CreateBack(wndMain& w) {
   Hexagon::DrawBackground(page.back->GetGraphics(), width, height, w.SumLook());
 }
 
+// The board of the kind's picture: a patch of flat-topped hexagons, a few of them clues.
+void DrawPictureBoard(platform::Graphics& g) {
+  const double r = 10, h = r * 0.8660254;  // radius and half height
+  const double left = (g.Width() - (3 * 1.5 * r + 2 * r)) / 2, top = Pictures::kBoardTop;
+  for (int c = 0; c < 4; ++c)
+    for (int row = 0; row < 3; ++row) {
+      const double cx = left + r + c * 1.5 * r, cy = top + h + row * 2 * h + (c % 2 ? h : 0);
+      if (cy + h > top + Pictures::kBoardSize + 1) continue;
+      std::vector<platform::Point> pts;
+      for (int k = 0; k < 6; ++k) {
+        static const double dx[6] = {1, 0.5, -0.5, -1, -0.5, 0.5};
+        static const double dy[6] = {0, 1, 1, 0, -1, -1};
+        pts.push_back({cx + dx[k] * r, cy + dy[k] * h});
+      }
+      g.SetForeColor((c + row) % 3 == 0 ? 0x9AA3B0 : 0xFFFFFF);
+      g.FillPolygon(pts);
+      g.SetForeColor(0x000000);
+      g.DrawPolygon(pts);
+    }
+}
+
 }  // namespace
 
 namespace shell {
@@ -111,5 +134,7 @@ const BoardPageDesign kHexagonPage{
     .paint = Paint,
     .update = Update,
 };
+
+const platform::Picture& HexagonPicture() { return Pictures::KindPicture("Hexagon", DrawPictureBoard); }
 
 }  // namespace shell

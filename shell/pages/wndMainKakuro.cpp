@@ -14,6 +14,7 @@
 #include "play/shared/BoardColours.h"
 #include "play/shared/BoardFonts.h"
 #include "play/shared/PossibilitiesList.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -89,6 +90,25 @@ void CreateBack(wndMain& w) {
   Kakuro::DrawBackground(page.back->GetGraphics(), W, H, w.SumLook());
 }
 
+// The board of the kind's picture: a 4 x 4 Kakuro: clue squares split by their diagonal, white squares.
+void DrawPictureBoard(platform::Graphics& g) {
+  const int cell = 15, left = (g.Width() - 4 * cell) / 2, top = Pictures::kBoardTop;
+  const bool clue[4][4] = {{true, true, true, false}, {true, false, false, false},
+                           {true, false, false, true}, {false, false, true, true}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      const int x = left + c * cell, y = top + r * cell;
+      if (clue[r][c]) {
+        g.SetForeColor(0x404040);
+        g.FillRect(x, y, cell, cell);
+        g.SetForeColor(0xFFFFFF);
+        g.DrawLine(x, y, x + cell - 1, y + cell - 1);
+      }
+      g.SetForeColor(0x000000);
+      g.DrawRect(x, y, cell + 1, cell + 1);
+    }
+}
+
 }  // namespace
 
 namespace shell {
@@ -106,5 +126,7 @@ const BoardPageDesign kKakuroPage{
     .paint = Paint,
     .update = Update,
 };
+
+const platform::Picture& KakuroPicture() { return Pictures::KindPicture("Kakuro", DrawPictureBoard); }
 
 }  // namespace shell

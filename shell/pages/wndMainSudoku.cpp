@@ -10,6 +10,7 @@
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuDraw.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
@@ -74,6 +75,22 @@ void Update(wndMain& w) {
   Sudoku::State.CheckMode = savedCheck;
 }
 
+// The board of the kind's picture: a 4 x 4 Sudoku with its 2 x 2 blocks and a few given digits.
+void DrawPictureBoard(platform::Graphics& g) {
+  const int cell = 15, left = (g.Width() - 4 * cell) / 2, top = Pictures::kBoardTop;
+  const char* givens[4][4] = {{"1", "", "", "4"}, {"", "4", "1", ""}, {"", "1", "", ""}, {"4", "", "", "1"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (*givens[r][c]) Pictures::Digit(g, givens[r][c], left + c * cell, top + r * cell, cell, 0xD0021B);
+  g.SetForeColor(0x000000);
+  for (int i = 0; i <= 4; ++i) {
+    g.SetPenWidth(i % 2 == 0 ? 2 : 1);
+    g.DrawLine(left + i * cell, top, left + i * cell, top + 4 * cell);
+    g.DrawLine(left, top + i * cell, left + 4 * cell, top + i * cell);
+  }
+  g.SetPenWidth(1);
+}
+
 }  // namespace
 
 namespace shell {
@@ -91,5 +108,7 @@ const BoardPageDesign kSudokuPage{
     .paint = Paint,
     .update = Update,
 };
+
+const platform::Picture& SudokuPicture() { return Pictures::KindPicture("Sudoku", DrawPictureBoard); }
 
 }  // namespace shell

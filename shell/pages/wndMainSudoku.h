@@ -2,6 +2,7 @@
 // The Sudoku page of the main window and its instructions, for the kind registry.
 #include <vector>
 
+#include "platform/gui/Picture.h"
 #include "shell/Kinds.h"
 #include "shell/pages/BoardPage.h"
 
@@ -9,5 +10,7 @@ namespace shell {
 
 extern const BoardPageDesign kSudokuPage;
 const std::vector<HintRow>& SudokuHints();
+// Its picture at the top of its instructions.
+const platform::Picture& SudokuPicture();
 
 }  // namespace shell

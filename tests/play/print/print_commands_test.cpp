@@ -32,6 +32,8 @@
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
+#include "shell/pages/wndMainSudoku.h"
+#include "shell/pages/wndMainFutoshiki.h"
 #include "support/FreshRun.h"
 
 namespace {
@@ -294,7 +296,7 @@ TEST_F(CommandsTest, SudokuInstructions) {
   w->LinesIdx = 4;
   w->ShowKindHints(KindSudoku);
   ExpectInstructions(
-      *w, Pictures::imgSud(),
+      *w, shell::SudokuPicture(),
       {{"Sudoku puzzle overview", 3,
         "Each row, each column and each small 3 by 3 outlined block must contain the digits 1 to 9."},
        {"Timer", 3, "The pause button hides the puzzle and stops the timer."},
@@ -315,7 +317,7 @@ TEST_F(CommandsTest, FutoshikiInstructions) {
     for (int r = 0; r < 21; ++r) sudokuLines[s][r] = w->Lines[s][r];
   w->ShowKindHints(KindFutoshiki);
   ExpectInstructions(
-      *w, Pictures::imgFut(),
+      *w, shell::FutoshikiPicture(),
       {{"Futoshiki puzzle overview", 3,
         "Each row and column must contain the digits 1 to 5 for a 5x5 grid, 1 to 7 for a 7x7 grid, or 1 to 9 for a "
         "9x9 grid."},
