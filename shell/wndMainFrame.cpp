@@ -303,7 +303,7 @@ bool wndMain::SelectBtn_MouseDown(std::int32_t index, std::int32_t, std::int32_t
 }
 
 void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
-  if (kind < KindSudoku || kind > KindHexagon) return;
+  if (!shell::KindAt(kind)) return;
   RightRect->SetVisible(false);
   const std::int32_t u = shell::SelectorRowHeight(SelectBtn[0]->Height());
   const shell::LeftClickPlan plan = shell::PlanLeftClick(ThisBtn, ThisBtnIdx, kind, y, u);
