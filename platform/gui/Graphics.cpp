@@ -1,9 +1,13 @@
 #include "platform/gui/Graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPolygonF>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
+#include <map>
 
 #include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Picture.h"
@@ -129,6 +133,78 @@ double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
   }
   QRectF r = fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, ToQ(text));
   return r.height();
+}
+
+// The toolkit sets up a font for every pixel size a text is measured at:
+// looking it up in the font configuration costs about as much as measuring
+// a few dozen texts. The ruler looks the typeface up once, at the first size
+// asked, and takes the other sizes from that same face, with the same
+// rendering settings; a text is laid out in them as a measured string is
+// (shaping, kerning), so the figures are the same. A text with a character
+// the face lacks (which the toolkit would take from another typeface) and a
+// size of 0 or less (the system's standard size) are measured the usual way.
+struct TextRuler::Impl {
+  QFont font;  // the context's font; its size is set per measurement
+  QRawFont face;
+  bool looked = false;
+  std::map<int, QRawFont> sizes;
+
+  QFont FontAt(int size) const {
+    QFont f = font;
+    f.setPixelSize(size);
+    return f;
+  }
+  // The face at size, or nullptr where the usual way must be taken.
+  const QRawFont* Face(int size) {
+    if (size <= 0) return nullptr;
+    auto it = sizes.find(size);
+    if (it != sizes.end()) return &it->second;
+    if (!looked) {
+      looked = true;
+      face = QRawFont::fromFont(FontAt(size));
+      // A face drawn from bitmaps may be another file at another size.
+      if (face.isValid() && !QFontDatabase::isSmoothlyScalable(face.familyName(), face.styleName()))
+        face = QRawFont();
+    }
+    if (!face.isValid()) return nullptr;
+    QRawFont r = face;
+    if (r.pixelSize() != size) r.setPixelSize(size);
+    return &sizes.emplace(size, std::move(r)).first->second;
+  }
+};
+
+TextRuler::TextRuler(const Graphics& g) : impl_(std::make_unique<Impl>()) {
+  Graphics::Impl copy;
+  copy.CopyTextStateFrom(*g.impl_);
+  copy.textSize = 0;
+  impl_->font = copy.Font();
+}
+TextRuler::~TextRuler() = default;
+
+double TextRuler::StringWidth(int size, const std::string& text) {
+  if (text.empty()) return 0;
+  const QString q = ToQ(text);
+  const QRawFont* r = impl_->Face(size);
+  if (r) {
+    for (const QChar c : q)
+      if (!r->supportsCharacter(c)) {
+        r = nullptr;
+        break;
+      }
+  }
+  if (!r) return QFontMetricsF(size > 0 ? impl_->FontAt(size) : impl_->font).horizontalAdvance(q);
+  QTextLayout layout(q);
+  layout.setRawFont(*r);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line.isValid() ? line.horizontalAdvance() : 0.0;
+}
+
+double TextRuler::TextHeight(int size) {
+  const QRawFont* r = impl_->Face(size);
+  if (!r) return QFontMetricsF(size > 0 ? impl_->FontAt(size) : impl_->font).height();
+  return r->ascent() + r->descent();
 }
 
 namespace {
