@@ -36,8 +36,8 @@ void BM_FutoshikiCreate(benchmark::State& state) {
   TCreateGrid candidate{};
   const TEngine real = RealEngine();
   TEngine engine = real;
-  engine.Create = [&](int size, int d, TCreateGrid& work) {
-    const bool ok = real.Create(size, d, work);
+  engine.Create = [&](int size, int d, const TInputs& in, TCreateGrid& work) {
+    const bool ok = real.Create(size, d, in, work);
     candidate = work;
     return ok;
   };
@@ -60,11 +60,8 @@ void BM_FutoshikiCreate(benchmark::State& state) {
         }
       bool belowFinishes = false;
       if (diff > 0) {
-        const int was = MaxPoss;
-        MaxPoss = ::GeneratorSettings::ForFutoshiki(n, diff - 1).MaxPoss;
         Futoshiki::Board scratch{};
-        belowFinishes = SolveFutoshiki(n, diff - 1, candidate, scratch);
-        MaxPoss = was;
+        belowFinishes = SolveFutoshiki(n, InputsOf(::GeneratorSettings::ForFutoshiki(n, diff - 1)), candidate, scratch);
       }
       tally.Add(o, belowFinishes);
       state.ResumeTiming();

@@ -15,7 +15,6 @@
 #include "WorkerLoop.h"
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuEngine.h"
-#include "engines/latin/SudokuLibrary.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void BM_CreateSudoku(benchmark::State& state) {
         }
       }
       givens += n;
-      tally.Add(o, difficulty > 0 && SudokuCreate::SolvesAtLevel(again, SudokuCreate::LevelFor(difficulty - 1)));
+      tally.Add(o, difficulty > 0 && SudokuCreate::SolvesAt(difficulty - 1, again));
       state.ResumeTiming();
     }
   });

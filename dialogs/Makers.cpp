@@ -54,12 +54,11 @@ PuzzleMaker SudokuMaker(const JobChoice& choice) {
   const std::int32_t diff = choice.difficulty;
   const auto play = std::make_shared<Sudoku::Board>();
   PuzzleMaker m = MakerOf(SudokuCreate::Plan(diff, choice.multiple, CreationEngines::SudokuEngine(), play), play,
-                          Sudoku::PrintSudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx);
+                          Sudoku::State.PrintPuzzle, Sudoku::LastIdx, Sudoku::LastIdx);
   m.install = [play, diff] {
     SudokuCreate::TSudokuInfo info{};
     info.Difficulty = static_cast<std::int8_t>(diff);
-    play::MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::SudokuPuzzle, Sudoku::SudPaused, Sudoku::SelectedRow,
-                Sudoku::CheckMode);
+    play::MakeCurrent(info, SudokuCreate::SudokuInfo, *play, Sudoku::State);
   };
   return m;
 }
@@ -70,14 +69,13 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
   const auto play = std::make_shared<Futoshiki::Board>();
   PuzzleMaker m =
       MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, CreationEngines::FutoshikiEngine(), play), play,
-              Futoshiki::PrintFutoshikiPuzzle, n - 1, n - 1);
+              Futoshiki::State.PrintPuzzle, n - 1, n - 1);
   m.install = [play, n, diff] {
     FutoshikiCreate::TFutoshikiInfo info{};
     info.Difficulty = static_cast<std::int8_t>(diff);
     info.LastRow = static_cast<std::int8_t>(n - 1);
     info.LastCol = static_cast<std::int8_t>(n - 1);
-    play::MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::FutoshikiPuzzle, Futoshiki::FutPaused,
-                Futoshiki::SelectedRow, Futoshiki::CheckMode);
+    play::MakeCurrent(info, FutoshikiCreate::FutoshikiInfo, *play, Futoshiki::State);
   };
   m.printLastRow = n - 1;
   m.printLastCol = n - 1;
@@ -88,7 +86,7 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastCol = Kakuro::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol;
   const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
-  return SumMaker(s, diff, CreationEngines::KakuroEngine(), KakuroCreate::JobInfo(s, diff), Kakuro::PrintKakuroPuzzle,
+  return SumMaker(s, diff, CreationEngines::KakuroEngine(), KakuroCreate::JobInfo(s, diff), Kakuro::State.PrintPuzzle,
                   Kakuro::InstallCreated);
 }
 
@@ -97,7 +95,7 @@ PuzzleMaker HexagonMaker(const JobChoice& choice) {
   const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
   const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
   return SumMaker(s, diff, CreationEngines::HexagonEngine(), HexagonCreate::JobInfo(s, diff),
-                  Hexagon::PrintHexagonPuzzle, Hexagon::InstallCreated);
+                  Hexagon::State.PrintPuzzle, Hexagon::InstallCreated);
 }
 
 }  // namespace dialogs

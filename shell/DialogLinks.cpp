@@ -25,7 +25,7 @@ class KindForDialogs final : public dialogs::DialogKind {
   std::int32_t printMultSize() const override { return k_.printMultSize(); }
   dialogs::PuzzleMaker maker(const dialogs::JobChoice& choice) const override { return k_.maker(choice); }
   bool possList() const override { return k_.possPaint != nullptr; }
-  void InitSave() const override { k_.InitSave(); }
+  void InitSave() const override { k_.ops->InitSave(); }
   void Update() const override { (wndMain::Instance().*k_.Update)(); }
   platform::Canvas* canvas() const override { return wndMain::Instance().*k_.canvas; }
   bool boardFilled() const override { return k_.boardFilled(); }

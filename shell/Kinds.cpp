@@ -7,16 +7,22 @@
 #include "engines/sums/KakuroInfo.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiFile.h"
+#include "play/futoshiki/FutoshikiPrint.h"
 #include "records/FutoshikiSizes.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
+#include "play/hexagon/HexagonFile.h"
 #include "records/HexagonSizes.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
+#include "play/kakuro/KakuroFile.h"
 #include "records/KakuroSizes.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuFile.h"
+#include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
 #include "shell/Pictures.h"
 #include "shell/pages/Hints.h"
@@ -51,9 +57,9 @@ bool WhiteFilled(const Board& board, int lastRow, int lastCol, int white) {
 
 // Printing the current puzzle of a kind whose boards have sizes: the board
 // copied to the print buffer and printed one to a page.
-template <auto& Board, auto& Buffer, auto& Info, auto Print>
+template <auto& State, auto& Info, auto Print>
 void PrintCurrent(bool answers, bool partial, const std::string& header) {
-  const auto [r, c] = PrintCommon::CopyToFirstSlot(Board, Buffer, Info.LastRow, Info.LastCol);
+  const auto [r, c] = PrintCommon::CopyToFirstSlot(State.Puzzle, State.PrintPuzzle, Info.LastRow, Info.LastCol);
   Print(r, c, 1, 1, answers, partial, header);
 }
 
@@ -101,20 +107,11 @@ constexpr Kind kSudoku{
     .screen = ScreenSudoku,
     .name = "Sudoku",
     .title = "  SUDOKU",
-    .paused = &Sudoku::SudPaused,
-    .keyboardMode = &Sudoku::KeyboardMode,
-    .selectedRow = &Sudoku::SelectedRow,
+    .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
     .state = &SudokuCreate::SudokuInfo.State,
-    .finished = Sudoku::Finished,
+    .ops = &Sudoku::Ops,
     .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
-    .bnModeAction = Sudoku::bnModeAction,
-    .bnPuzzAction = Sudoku::bnPuzzAction,
-    .IncSave = Sudoku::IncSave,
-    .InitClick = Sudoku::InitClick,
-    .InitSave = Sudoku::InitSave,
-    .ReClick = Sudoku::ReClick,
-    .SetButtons = Sudoku::SetButtons,
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
     .Update = &wndMain::UpdateSudoku,
@@ -130,11 +127,11 @@ constexpr Kind kSudoku{
     .createSize = [] { return std::int32_t{Sudoku::Sizes.CreateButtonOfCol(Sudoku::LastIdx)}; },
     .printMultSize = [] { return std::int32_t{Sudoku::Sizes.PrintButtonOfCol(Sudoku::LastIdx)}; },
     .maker = dialogs::SudokuMaker,
-    .boardFilled = [] { return Filled(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
+    .boardFilled = [] { return Filled(Sudoku::State.Puzzle, Sudoku::LastIdx, Sudoku::LastIdx); },
     .checkForPrint = Sudoku::CheckForPrint,
     .printCurrent =
         [](bool answers, bool partial, const std::string& header) {
-          PrintCommon::CopyToFirstSlot(Sudoku::SudokuPuzzle, Sudoku::PrintSudokuPuzzle, Sudoku::LastIdx,
+          PrintCommon::CopyToFirstSlot(Sudoku::State.Puzzle, Sudoku::State.PrintPuzzle, Sudoku::LastIdx,
                                        Sudoku::LastIdx);
           Sudoku::PrintPuzzle(1, 1, answers, partial, header);
         },
@@ -150,20 +147,11 @@ constexpr Kind kKakuro{
     .screen = ScreenKakuro,
     .name = "Kakuro",
     .title = "  KAKURO",
-    .paused = &Kakuro::KakPaused,
-    .keyboardMode = &Kakuro::KeyboardMode,
-    .selectedRow = &Kakuro::SelectedRow,
+    .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
     .state = &KakuroCreate::KakuroInfo.State,
-    .finished = Kakuro::Finished,
+    .ops = &Kakuro::Ops,
     .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
-    .bnModeAction = Kakuro::bnModeAction,
-    .bnPuzzAction = Kakuro::bnPuzzAction,
-    .IncSave = Kakuro::IncSave,
-    .InitClick = Kakuro::InitClick,
-    .InitSave = Kakuro::InitSave,
-    .ReClick = Kakuro::ReClick,
-    .SetButtons = Kakuro::SetButtons,
     .WriteToFile = Kakuro::WriteToFile,
     .ReadFromFile = Kakuro::ReadFromFile,
     .Update = &wndMain::UpdateKakuro,
@@ -187,11 +175,10 @@ constexpr Kind kKakuro{
     .boardFilled =
         [] {
           const auto& info = KakuroCreate::KakuroInfo;
-          return WhiteFilled(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
+          return WhiteFilled(Kakuro::State.Puzzle, info.LastRow, info.LastCol, Kakuro::ColourWhite);
         },
     .checkForPrint = Kakuro::CheckForPrint,
-    .printCurrent =
-        PrintCurrent<Kakuro::KakuroPuzzle, Kakuro::PrintKakuroPuzzle, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Kakuro::State, KakuroCreate::KakuroInfo, Kakuro::PrintPuzzle>,
     .printKindText = " Kakuro puzzle : ",
     .printBuffer = PrintBuffer<Kakuro::PrintPuzzle>,
     .printMultKindText = " Kakuro puzzles : ",
@@ -203,20 +190,11 @@ constexpr Kind kFutoshiki{
     .screen = ScreenFutoshiki,
     .name = "Futoshiki",
     .title = "  FUTOSHIKI",
-    .paused = &Futoshiki::FutPaused,
-    .keyboardMode = &Futoshiki::KeyboardMode,
-    .selectedRow = &Futoshiki::SelectedRow,
+    .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
     .state = &FutoshikiCreate::FutoshikiInfo.State,
-    .finished = Futoshiki::Finished,
+    .ops = &Futoshiki::Ops,
     .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
-    .bnModeAction = Futoshiki::bnModeAction,
-    .bnPuzzAction = Futoshiki::bnPuzzAction,
-    .IncSave = Futoshiki::IncSave,
-    .InitClick = Futoshiki::InitClick,
-    .InitSave = Futoshiki::InitSave,
-    .ReClick = Futoshiki::ReClick,
-    .SetButtons = Futoshiki::SetButtons,
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
     .Update = &wndMain::UpdateFutoshiki,
@@ -236,11 +214,10 @@ constexpr Kind kFutoshiki{
     .boardFilled =
         [] {
           const auto& info = FutoshikiCreate::FutoshikiInfo;
-          return Filled(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol);
+          return Filled(Futoshiki::State.Puzzle, info.LastRow, info.LastCol);
         },
     .checkForPrint = Futoshiki::CheckForPrint,
-    .printCurrent = PrintCurrent<Futoshiki::FutoshikiPuzzle, Futoshiki::PrintFutoshikiPuzzle,
-                                 FutoshikiCreate::FutoshikiInfo, Futoshiki::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Futoshiki::State, FutoshikiCreate::FutoshikiInfo, Futoshiki::PrintPuzzle>,
     .printKindText = " Futoshiki puzzle : ",
     .printBuffer = PrintBuffer<Futoshiki::PrintPuzzle>,
     .printMultKindText = " Futoshiki Dodoraz : ",
@@ -252,20 +229,11 @@ constexpr Kind kHexagon{
     .screen = ScreenHexagon,
     .name = "Hexagon",
     .title = "  HEXAGONS",
-    .paused = &Hexagon::HexPaused,
-    .keyboardMode = &Hexagon::KeyboardMode,
-    .selectedRow = &Hexagon::SelectedRow,
+    .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
     .state = &HexagonCreate::HexagonInfo.State,
-    .finished = Hexagon::Finished,
+    .ops = &Hexagon::Ops,
     .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
-    .bnModeAction = Hexagon::bnModeAction,
-    .bnPuzzAction = Hexagon::bnPuzzAction,
-    .IncSave = Hexagon::IncSave,
-    .InitClick = Hexagon::InitClick,
-    .InitSave = Hexagon::InitSave,
-    .ReClick = Hexagon::ReClick,
-    .SetButtons = Hexagon::SetButtons,
     .WriteToFile = Hexagon::WriteToFile,
     .ReadFromFile = Hexagon::ReadFromFile,
     .Update = &wndMain::UpdateHexagon,
@@ -289,17 +257,15 @@ constexpr Kind kHexagon{
     .boardFilled =
         [] {
           const auto& info = HexagonCreate::HexagonInfo;
-          return WhiteFilled(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
+          return WhiteFilled(Hexagon::State.Puzzle, info.LastRow, info.LastCol, Hexagon::ColourWhite);
         },
     .checkForPrint = Hexagon::CheckForPrint,
-    .printCurrent = PrintCurrent<Hexagon::HexagonPuzzle, Hexagon::PrintHexagonPuzzle, HexagonCreate::HexagonInfo,
-                                 Hexagon::PrintPuzzle>,
+    .printCurrent = PrintCurrent<Hexagon::State, HexagonCreate::HexagonInfo, Hexagon::PrintPuzzle>,
     .printKindText = " Hexagon puzzle : ",
     .printBuffer = PrintBuffer<Hexagon::PrintPuzzle>,
     .printMultKindText = " Hexagon puzzles : ",
     .selectBeforeHints = true,
 };
-
 
 const Kind* const kAll[kKindCount] = {&kSudoku, &kKakuro, &kFutoshiki, &kHexagon};
 
@@ -312,12 +278,11 @@ const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSud
 const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
-  return k.name && k.title && k.paused && k.keyboardMode && k.selectedRow && k.elapsed && k.state && k.finished &&
-         k.difficulty && k.bnModeAction && k.bnPuzzAction && k.IncSave && k.InitClick && k.InitSave && k.ReClick &&
-         k.SetButtons && k.WriteToFile && k.ReadFromFile && k.Update && k.canvas && k.key && k.resume &&
-         k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
-         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
-         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
+  return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
+         k.ReadFromFile && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
+         k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
+         k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
+         k.printMultKindText;
 }
 
 }  // namespace shell

@@ -10,6 +10,8 @@
 
 #include "dialogs/DialogKind.h"
 #include "play/shared/FrameCodes.h"
+#include "play/shared/PlayOperations.h"
+#include "play/shared/PlayState.h"
 
 namespace platform {
 class Canvas;
@@ -42,22 +44,11 @@ struct Kind {
   const char* title;    // "  SUDOKU", at the top of its selector
 
   // ---- The play module: its state and operations ---------------------------
-  bool* paused;
-  bool* keyboardMode;
-  std::int32_t* selectedRow;
+  play::KindState* playState;  // selection, input mode, pause, undo indexes, ...
   std::int32_t* elapsed;  // seconds in the header record, counted by the clock
   const std::int8_t* state;
-  // The puzzle is done with (revealed by Solve, or completed right by the
-  // player): its clock stands still and " Solved" shows in place of Pause.
-  bool (*finished)();
-  std::int32_t (*difficulty)();  // of the current puzzle
-  void (*bnModeAction)(std::int32_t);
-  void (*bnPuzzAction)(std::int32_t);
-  void (*IncSave)();
-  void (*InitClick)();
-  void (*InitSave)();
-  void (*ReClick)();
-  void (*SetButtons)();
+  const play::PlayOperations* ops;  // its play, Finished and the actions among them
+  std::int32_t (*difficulty)();     // of the current puzzle
   void (*WriteToFile)();
   bool (*ReadFromFile)();
 

@@ -185,63 +185,68 @@ void SquareRecord(IO& io, Square& sq) {
   io.I8(sq.Spare);
 }
 
-template <typename IO>
-void SudokuSection(IO& io) {
-  using namespace Sudoku;
-  auto& info = SudokuCreate::SudokuInfo;
-  io.I16(FileSaveId);
-  io.Bool(KeyboardMode);
+// A kind's section: file number, input mode, difficulty, the board size of
+// a kind whose size varies, Kakuro's symmetry flag (the others have none),
+// elapsed time and state; then the squares of the board, each followed by
+// the kind's extra fields.
+template <typename Layout, typename IO, typename State, typename Info, typename Extra>
+void KindSection(IO& io, State& state, Info& info, int maxLastRow, int maxLastCol, bool* symmetric, Extra extra) {
+  constexpr bool kSized = requires { info.LastRow; };
+  io.I16(state.FileSaveId);
+  io.Bool(state.KeyboardMode);
   io.I8(info.Difficulty);
-  io.Elapsed(info.Elapsed);
-  io.I8(info.State);
-  EachSquare(SudokuPuzzle, LastIdx, LastIdx, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
-}
-
-// The head of a kind whose board size varies: file number, input mode,
-// difficulty, size, Kakuro's symmetry flag (the others have none), elapsed
-// time and state.
-template <typename IO, typename Info>
-void SizedHead(IO& io, std::int32_t& fileSaveId, bool& keyboardMode, Info& info, bool* symmetric = nullptr) {
-  io.I16(fileSaveId);
-  io.Bool(keyboardMode);
-  io.I8(info.Difficulty);
-  io.I8(info.LastRow);
-  io.I8(info.LastCol);
+  if constexpr (kSized) {
+    io.I8(info.LastRow);
+    io.I8(info.LastCol);
+  }
   if (symmetric) io.Bool(*symmetric);
   io.Elapsed(info.Elapsed);
   io.I8(info.State);
+  int lastRow = maxLastRow, lastCol = maxLastCol;
+  if constexpr (kSized) {
+    io.BoardSize(!WithinBoard(info, maxLastRow, maxLastCol));
+    lastRow = info.LastRow;
+    lastCol = info.LastCol;
+  }
+  EachSquare(state.Puzzle, lastRow, lastCol, [&io, &extra](auto& sq) {
+    SquareRecord<Layout>(io, sq);
+    extra(io, sq);
+  });
+}
+
+// No fields beyond the ones a puzzle file lists.
+struct NoExtra {
+  template <typename IO, typename Square>
+  void operator()(IO&, Square&) const {}
+};
+
+template <typename IO>
+void SudokuSection(IO& io) {
+  KindSection<Sudoku::FileLayout>(io, Sudoku::State, SudokuCreate::SudokuInfo, Sudoku::LastIdx, Sudoku::LastIdx,
+                                  nullptr, NoExtra{});
 }
 
 template <typename IO>
 void KakuroSection(IO& io) {
-  using namespace Kakuro;
   auto& info = KakuroCreate::KakuroInfo;
-  SizedHead(io, FileSaveId, KeyboardMode, info, &info.Symmetric);
-  io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
-  EachSquare(KakuroPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) {
-    SquareRecord<FileLayout>(io, sq);
-    // The run heads, which a puzzle file leaves out.
-    io.I8(sq.DownClueRow);
-    io.I8(sq.AcrossClueCol);
-  });
+  KindSection<Kakuro::FileLayout>(io, Kakuro::State, info, Kakuro::MaxLastRow, Kakuro::MaxLastCol, &info.Symmetric,
+                                  [](IO& out, Kakuro::TSolveSquare& sq) {
+                                    // The run heads, which a puzzle file leaves out.
+                                    out.I8(sq.DownClueRow);
+                                    out.I8(sq.AcrossClueCol);
+                                  });
 }
 
 template <typename IO>
 void FutoshikiSection(IO& io) {
-  using namespace Futoshiki;
-  auto& info = FutoshikiCreate::FutoshikiInfo;
-  SizedHead(io, FileSaveId, KeyboardMode, info);
-  io.BoardSize(!WithinBoard(info, LastIdx, LastIdx));
-  EachSquare(FutoshikiPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
+  KindSection<Futoshiki::FileLayout>(io, Futoshiki::State, FutoshikiCreate::FutoshikiInfo, Futoshiki::LastIdx,
+                                     Futoshiki::LastIdx, nullptr, NoExtra{});
 }
 
 template <typename IO>
 void HexagonSection(IO& io) {
-  using namespace Hexagon;
-  auto& info = HexagonCreate::HexagonInfo;
-  SizedHead(io, FileSaveId, KeyboardMode, info);
-  io.BoardSize(!WithinBoard(info, MaxLastRow, MaxLastCol));
-  EachSquare(HexagonPuzzle, info.LastRow, info.LastCol, [&io](TSolveSquare& sq) { SquareRecord<FileLayout>(io, sq); });
+  KindSection<Hexagon::FileLayout>(io, Hexagon::State, HexagonCreate::HexagonInfo, Hexagon::MaxLastRow,
+                                   Hexagon::MaxLastCol, nullptr, NoExtra{});
 }
 
 template <typename IO>
@@ -315,55 +320,30 @@ void InitializeWindow() {
   MainFont = 14;
 }
 
+// A kind's demo puzzle at Easy, on a board of rows and columns 0..last when
+// its size varies; a fresh clock, in play, unpaused, nothing selected, no
+// check showing.
+template <typename Info, typename State, typename Board>
+void InitializeKind(Info& info, State& state, int last, void (*getDemo)(std::int32_t, Board&)) {
+  info.Difficulty = records::DiffEasy;
+  if constexpr (requires { info.LastRow; }) {
+    info.LastCol = static_cast<std::int8_t>(last);
+    info.LastRow = static_cast<std::int8_t>(last);
+  }
+  getDemo(info.Difficulty, state.Puzzle);
+  info.Elapsed = 0;
+  info.State = records::StatePlaying;
+  state.Fresh();
+}
+
 void InitializeSudoku() {
-  auto& sud = SudokuCreate::SudokuInfo;
-  sud.Difficulty = records::DiffEasy;
-  SudokuCreate::GetDemo(sud.Difficulty, Sudoku::SudokuPuzzle);
-  Sudoku::SudPaused = false;
-  sud.Elapsed = 0;
-  sud.State = records::StatePlaying;
-  Sudoku::SelectedRow = records::SelectNone;
-  Sudoku::CheckMode = false;
+  InitializeKind(SudokuCreate::SudokuInfo, Sudoku::State, Sudoku::LastIdx, SudokuCreate::GetDemo);
 }
-
-void InitializeKakuro() {
-  auto& kak = KakuroCreate::KakuroInfo;
-  kak.Difficulty = records::DiffEasy;
-  kak.LastCol = 7;
-  kak.LastRow = 7;
-  KakuroCreate::GetDemo(kak.Difficulty, Kakuro::KakuroPuzzle);
-  Kakuro::KakPaused = false;
-  kak.Elapsed = 0;
-  kak.State = records::StatePlaying;
-  Kakuro::SelectedRow = records::SelectNone;
-  Kakuro::CheckMode = false;
-}
-
+void InitializeKakuro() { InitializeKind(KakuroCreate::KakuroInfo, Kakuro::State, 7, KakuroCreate::GetDemo); }
 void InitializeFutoshiki() {
-  auto& fut = FutoshikiCreate::FutoshikiInfo;
-  fut.Difficulty = records::DiffEasy;
-  fut.LastCol = 4;
-  fut.LastRow = 4;
-  FutoshikiCreate::GetDemo(fut.Difficulty, Futoshiki::FutoshikiPuzzle);
-  Futoshiki::FutPaused = false;
-  fut.Elapsed = 0;
-  fut.State = records::StatePlaying;
-  Futoshiki::SelectedRow = records::SelectNone;
-  Futoshiki::CheckMode = false;
+  InitializeKind(FutoshikiCreate::FutoshikiInfo, Futoshiki::State, 4, FutoshikiCreate::GetDemo);
 }
-
-void InitializeHexagon() {
-  auto& hex = HexagonCreate::HexagonInfo;
-  hex.Difficulty = records::DiffEasy;
-  hex.LastCol = 9;
-  hex.LastRow = 9;
-  HexagonCreate::GetDemo(hex.Difficulty, Hexagon::HexagonPuzzle);
-  Hexagon::HexPaused = false;
-  hex.Elapsed = 0;
-  hex.State = records::StatePlaying;
-  Hexagon::SelectedRow = records::SelectNone;
-  Hexagon::CheckMode = false;
-}
+void InitializeHexagon() { InitializeKind(HexagonCreate::HexagonInfo, Hexagon::State, 9, HexagonCreate::GetDemo); }
 
 bool CheckWindow() {
   if (Outside(FormHeight, WindowMinHeight, WindowMaxHeight)) return false;
@@ -383,30 +363,29 @@ bool CheckWindow() {
 // to a file and load back.
 bool CheckSudoku() {
   return Sudoku::HeaderOk(SudokuCreate::SudokuInfo) &&
-         play::EverySquare(Sudoku::SudokuPuzzle, Sudoku::LastIdx, Sudoku::LastIdx,
+         play::EverySquare(Sudoku::State.Puzzle, Sudoku::LastIdx, Sudoku::LastIdx,
                            [](const auto& sq, int, int) { return Sudoku::SquareOk(sq); });
 }
 
 bool CheckKakuro() {
   const auto& info = KakuroCreate::KakuroInfo;
   return Kakuro::HeaderOk(info) &&
-         play::EverySquare(Kakuro::KakuroPuzzle, info.LastRow, info.LastCol,
+         play::EverySquare(Kakuro::State.Puzzle, info.LastRow, info.LastCol,
                            [](const auto& sq, int r, int c) { return Kakuro::SquareOk(sq, r, c); });
 }
 
 bool CheckFutoshiki() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
   return Futoshiki::HeaderOk(info) &&
-         play::EverySquare(Futoshiki::FutoshikiPuzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
+         play::EverySquare(Futoshiki::State.Puzzle, info.LastRow, info.LastCol, [&](const auto& sq, int r, int c) {
            return Futoshiki::SquareOk(sq, r, c, info.LastRow, info.LastCol);
          });
 }
 
 bool CheckHexagon() {
   const auto& info = HexagonCreate::HexagonInfo;
-  return Hexagon::HeaderOk(info) &&
-         play::EverySquare(Hexagon::HexagonPuzzle, info.LastRow, info.LastCol,
-                           [](const auto& sq, int, int) { return Hexagon::SquareOk(sq); });
+  return Hexagon::HeaderOk(info) && play::EverySquare(Hexagon::State.Puzzle, info.LastRow, info.LastCol,
+                                                      [](const auto& sq, int, int) { return Hexagon::SquareOk(sq); });
 }
 
 // A part of the settings: the sections it is read from, its validation and
@@ -481,7 +460,7 @@ void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
   // Play indexes the board by the run heads; work them out from the layout
   // rather than trusting the stored ones.
   if (kept[kKakuroPart])
-    Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol);
+    Kakuro::SetRunHeads(Kakuro::State.Puzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol);
 }
 
 void ReadPreferences() {

@@ -10,9 +10,8 @@
 
 #include "dialogs/Launchers.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/FutoshikiEngine.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
@@ -46,12 +45,12 @@ const Kind* KindOf(std::int32_t screen) { return shell::KindOfScreen(screen); }
 
 bool Paused(std::int32_t screen) {
   const Kind* k = KindOf(screen);
-  return k && *k->paused;
+  return k && k->playState->Paused;
 }
 
 bool KeyboardModeOf(std::int32_t screen) {
   const Kind* k = KindOf(screen);
-  return k && *k->keyboardMode;
+  return k && k->playState->KeyboardMode;
 }
 
 // The dialog rows of a kind's selector; nothing for an index of no kind.
@@ -75,7 +74,7 @@ void ShowHintsOf(wndMain& w, std::int32_t kind) {
   const platform::Picture& picture = k->picture();
   w.CanvasInstruct->SetWidth(picture.Width());
   w.CanvasInstruct->SetHeight(picture.Height());
-  if (k->selectBeforeHints && *k->selectedRow == records::SelectNone) k->InitClick();
+  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->InitClick();
   for (auto& section : w.Lines)
     for (auto& row : section) row = "=";
   w.LinesIdx = 0;
@@ -98,8 +97,8 @@ void wndMain::Pages_Open() {
   for (std::int32_t code = ScreenSudoku; code <= ScreenInstructions; ++code) iPage[code] = code - 1;
   for (int i = 0; i < shell::kKindCount; ++i) {
     const Kind& k = *shell::AllKinds()[i];
-    *k.selectedRow = -1;
-    k.InitSave();
+    k.playState->SelectedRow = -1;
+    k.ops->InitSave();
     Probe((std::string(k.name) + ".InitSave").c_str());
   }
   g_rnd = std::make_unique<platform::Random>();
@@ -376,7 +375,7 @@ void wndMain::StartTimer() {
   // A puzzle that is done with keeps its clock stopped and " Solved" in
   // place of Pause, whoever asks for the clock (a page switch, the end of a
   // dialog).
-  if (k->finished()) {
+  if (k->ops->Finished()) {
     StopTimer();
     AllbnPause->SetVisible(false);
     AllCompleted->SetVisible(true);
@@ -429,7 +428,7 @@ void wndMain::StopTimer() {
 void wndMain::PuzzleTimer_Action() {
   const Kind* k = KindOf(ThisScreen);
   // A tick still on its way when the puzzle was finished counts nothing.
-  if (!k || k->finished()) return;
+  if (!k || k->ops->Finished()) return;
   shell::ClockTimer c = ReadTimer(*PuzzleTimer);
   if (!shell::ClockTick(c, *k->elapsed, *k->state)) return;
   if (PuzzleTimer->Period() != c.periodMs) PuzzleTimer->SetPeriod(c.periodMs);
@@ -544,13 +543,13 @@ void wndMain::ClickAllbnPause() {
   if (ThisBtnIdx == RowInstructions) {
     // The help page keeps its clock stopped and its column choosing topics;
     // the board page applies the pause when it is laid out again.
-    *k->paused = true;
+    k->playState->Paused = true;
     (this->*k->resume)->SetVisible(true);
     return;
   }
   StopTimer();
   DisableAll();
-  *k->paused = true;
+  k->playState->Paused = true;
   (this->*k->key)->SetVisible(false);
   if (k->possPaint) CanvasPoss->SetVisible(false);
   (this->*k->resume)->SetVisible(true);
@@ -562,33 +561,33 @@ void wndMain::ClickAllbnResume() {
   if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
     (this->*k->resume)->SetVisible(false);
-    *k->paused = false;
+    k->playState->Paused = false;
     return;
   }
   if (k->possPaint) CanvasPoss->SetVisible(true);
   (this->*k->resume)->SetVisible(false);
-  *k->paused = false;
+  k->playState->Paused = false;
   StartTimer();
   (this->*k->canvas)->Refresh();
   EnableAll();
-  k->ReClick();
-  k->SetButtons();
+  k->ops->ReClick();
+  k->ops->SetButtons();
 }
 
 void wndMain::ClickAllbnMode(std::int32_t index) {
   // While paused nothing changes the board, whatever a relayout left enabled.
   if (Paused(ThisScreen)) return;
   if (const Kind* k = KindOf(ThisScreen)) {
-    k->bnModeAction(index);
-    k->IncSave();
+    k->ops->bnModeAction(index);
+    k->ops->IncSave();
   }
 }
 
 void wndMain::ClickAllbnPuzz(std::int32_t index) {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || *k->paused) return;
-  k->bnPuzzAction(index);
-  if (index == PuzzSolve || index == PuzzPencilmarks) k->IncSave();
+  if (!k || k->playState->Paused) return;
+  k->ops->bnPuzzAction(index);
+  if (index == PuzzSolve || index == PuzzPencilmarks) k->ops->IncSave();
 }
 
 void wndMain::ClickAllbnSave() {
@@ -600,12 +599,12 @@ void wndMain::ClickAllbnSave() {
 
 void wndMain::ClickAllbnLoad() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || *k->paused) return;
+  if (!k || k->playState->Paused) return;
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
     (this->*k->Update)();
-    k->InitClick();
-    k->InitSave();
+    k->ops->InitClick();
+    k->ops->InitSave();
     // The clock as the loaded puzzle has it: stopped when it comes finished.
     StartTimer();
     (this->*k->canvas)->Refresh();
@@ -653,7 +652,7 @@ void wndMain::EnableAll() {
 
 void wndMain::SetTheFocus() {
   const Kind* k = KindOf(ThisScreen);
-  if (!k || !*k->keyboardMode) return;
+  if (!k || !k->playState->KeyboardMode) return;
   platform::EditField* key = this->*k->key;
   key->SetFocus();
   key->SetSelStart(static_cast<int>(key->Text().size()));

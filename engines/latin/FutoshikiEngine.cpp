@@ -2,6 +2,7 @@
 
 #include "engines/EngineCall.h"
 #include "engines/EngineHooks.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
 #include "records/FutoshikiSizes.h"
 
 namespace GeneratorSettings {
@@ -31,23 +32,21 @@ TFutoshikiSettings ForFutoshiki(std::int32_t n, std::int32_t difficulty) {
   return s;
 }
 
-void ApplyFutoshiki(const TFutoshikiSettings& s, bool relaxed) {
-  FutoshikiCreate::MaxPoss = s.MaxPoss;
-  FutoshikiCreate::ArrowToNumber = s.ArrowToNumber;
-  FutoshikiCreate::MinToFill = s.MinToFill;
-  FutoshikiCreate::MaxToFill = (relaxed && s.RelaxedMaxToFill >= 0) ? s.RelaxedMaxToFill : s.MaxToFill;
-}
-
 }  // namespace GeneratorSettings
 
 namespace FutoshikiCreate {
 
+TInputs InputsOf(const ::GeneratorSettings::TFutoshikiSettings& s, bool relaxed) {
+  return {s.MaxPoss, s.ArrowToNumber, s.MinToFill,
+          (relaxed && s.RelaxedMaxToFill >= 0) ? s.RelaxedMaxToFill : s.MaxToFill};
+}
+
 std::optional<Futoshiki::Board> CreateOnce(int n, std::int32_t difficulty, const ::GeneratorSettings::TFutoshikiSettings& s, bool relaxed, platform::Random& rnd) {
-  ::GeneratorSettings::ApplyFutoshiki(s, relaxed);
   const engines::UseRnd use(rnd);
+  const TInputs in = InputsOf(s, relaxed);
   TCreateGrid work{};
   std::optional<Futoshiki::Board> play(std::in_place);
-  if (CreateFutoshiki(n, difficulty, work) && SolveFutoshiki(n, difficulty, work, *play)) return play;
+  if (CreateFutoshiki(n, difficulty, in, work) && SolveFutoshiki(n, in, work, *play)) return play;
   return std::nullopt;
 }
 
@@ -56,20 +55,23 @@ TEngine RealEngine() { return {&CreateFutoshiki, &GetCannedFutoshiki, &SolveFuto
 engines::AttemptPlan Plan(int n, std::int32_t difficulty, bool multiple, const TEngine& entries,
                           std::shared_ptr<Futoshiki::Board> accepted) {
   const ::GeneratorSettings::TFutoshikiSettings s = ::GeneratorSettings::ForFutoshiki(n, difficulty);
-  ::GeneratorSettings::ApplyFutoshiki(s);
   const auto engine = std::make_shared<const TEngine>(entries);
   const auto work = std::make_shared<TCreateGrid>();
+  // The inputs in force: relaxed once, they stay relaxed for the rest of the
+  // job, although each puzzle of a series counts its attempts afresh.
+  const auto inputs = std::make_shared<TInputs>(InputsOf(s));
   engines::AttemptPlan p;
   p.tries = s.Tries;
-  p.relax = [s, difficulty, multiple](std::int32_t tries) {
+  p.relax = [s, difficulty, multiple, inputs](std::int32_t tries) {
     const std::int32_t after = multiple ? s.Tries.FullTries : s.Tries.HalfTries;
-    if (difficulty == records::DiffHard && tries > after) ::GeneratorSettings::ApplyFutoshiki(s, true);
+    if (difficulty == records::DiffHard && tries > after) *inputs = InputsOf(s, true);
   };
-  p.generate = [engine, work, n, difficulty](bool fromLibrary) {
-    return engines::Call(fromLibrary ? engine->Canned : engine->Create, n, difficulty, *work);
+  p.generate = [engine, work, inputs, n, difficulty](bool fromLibrary) {
+    if (fromLibrary) return engines::Call(engine->Canned, n, difficulty, *work);
+    return engines::Call(engine->Create, n, difficulty, *inputs, *work);
   };
-  p.solve = [engine, work, accepted, n, difficulty] {
-    return engines::Call(engine->Solve, n, difficulty, *work, *accepted);
+  p.solve = [engine, work, accepted, inputs, n] {
+    return engines::Call(engine->Solve, n, *inputs, *work, *accepted);
   };
   return p;
 }

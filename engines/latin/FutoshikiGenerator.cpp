@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiGrades.h"
-#include "engines/latin/FutoshikiLogic.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiLogic.h"
 #include "engines/latin/LatinCommon.h"
 #include "platform/core/Threads.h"
 
@@ -204,21 +204,13 @@ TGeneratorSettings GeneratorSettings(int n, int difficulty) {
   return t[d];
 }
 
-void SetGeneratorParameters(int n, int difficulty, bool relaxed) {
-  TGeneratorSettings s = GeneratorSettings(n, difficulty);
-  MaxPoss = s.MaxPoss;
-  ArrowToNumber = s.ArrowToNumber;
-  MinToFill = s.MinToFill;
-  MaxToFill = relaxed ? s.RelaxedMaxToFill : s.MaxToFill;
-}
-
-bool CreateFutoshiki(int n, int difficulty, TCreateGrid& grid) {
+bool CreateFutoshiki(int n, int difficulty, const TInputs& in, TCreateGrid& grid) {
   if (!IsBoardSize(n)) return false;
   const TGeneratorSettings table = GeneratorSettings(n, difficulty);
-  const int level = LevelOfMaxPoss(n, MaxPoss > 0 ? MaxPoss : table.MaxPoss);
-  const int perNumber = ArrowToNumber > 0 ? ArrowToNumber : table.ArrowToNumber;
-  const int minFill = MinToFill > 0 ? MinToFill : table.MinToFill;
-  const int maxFill = MaxToFill > 0 ? MaxToFill : table.MaxToFill;
+  const int level = LevelOfMaxPoss(n, in.MaxPoss > 0 ? in.MaxPoss : table.MaxPoss);
+  const int perNumber = in.ArrowToNumber > 0 ? in.ArrowToNumber : table.ArrowToNumber;
+  const int minFill = in.MinToFill > 0 ? in.MinToFill : table.MinToFill;
+  const int maxFill = in.MaxToFill > 0 ? in.MaxToFill : table.MaxToFill;
   // Weights in units of one sign: a given weighs perNumber.
   const int floorUnits = minFill * perNumber;
   const int maxUnits = maxFill * perNumber;

@@ -1,6 +1,6 @@
-#include "engines/latin/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
 
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
 
 namespace FutoshikiCreate {
 

@@ -1,15 +1,15 @@
 // The hand-over of an accepted Futoshiki: judged by the reduction and copied
 // with its solution and signs into a play grid.
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
 #include "platform/core/Threads.h"
 
 namespace FutoshikiCreate {
 
-bool SolveFutoshiki(int n, int /*difficulty*/, TCreateGrid& grid, TPlayGrid& play) {
+bool SolveFutoshiki(int n, const TInputs& in, TCreateGrid& grid, Futoshiki::Board& play) {
   if (!IsBoardSize(n)) return false;
   InitForSolve(n, grid);
-  if (!ReduceDuplicates(n, grid, MaxPoss)) return false;
+  if (!ReduceDuplicates(n, grid, in.MaxPoss)) return false;
   if (!FutoshikiGridValid(n, grid)) return false;
   if (!FutoshikiGridComplete(n, grid)) return false;
   for (int r = 0; r < n; ++r) {

@@ -7,7 +7,7 @@
 // runs of blanks: A 16, B 15, ... Q 2 ("I" and "O" unused).
 #include <string>
 
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
 #include "engines/latin/LatinCommon.h"
 #include "engines/latin/LibraryUsage.h"
 #include "platform/core/Threads.h"

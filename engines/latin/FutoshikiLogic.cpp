@@ -1,4 +1,4 @@
-#include "engines/latin/FutoshikiLogic.h"
+#include "engines/latin/detail/FutoshikiLogic.h"
 
 #include <algorithm>
 #include <bit>

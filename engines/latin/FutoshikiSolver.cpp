@@ -3,9 +3,9 @@
 // completeness tests.
 #include <bit>
 
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiGrades.h"
-#include "engines/latin/FutoshikiLogic.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiLogic.h"
 #include "platform/core/Bits.h"
 #include "platform/core/Threads.h"
 

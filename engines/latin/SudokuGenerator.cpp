@@ -4,15 +4,13 @@
 
 #include "platform/core/Bits.h"
 #include "engines/latin/LatinCommon.h"
-#include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuGrades.h"
-#include "engines/latin/SudokuSingles.h"
-#include "engines/latin/SudokuTechniques.h"
+#include "engines/latin/detail/SudokuSteps.h"
+#include "engines/latin/detail/SudokuGrades.h"
+#include "engines/latin/detail/SudokuSingles.h"
+#include "engines/latin/detail/SudokuTechniques.h"
 #include "platform/core/Threads.h"
 
 namespace SudokuCreate {
-
-std::int32_t MinToFill = 0;
 
 using namespace detail;
 
@@ -244,9 +242,9 @@ bool Round(Mirror& scratch, int level, int floorGivens, int* sol, bool* given) {
 
 }  // namespace
 
-bool CreateSudoku(int difficulty, TCreateGrid& grid) {
+bool CreateSudoku(int difficulty, TInputs in, TCreateGrid& grid) {
   const int level = LevelFor(difficulty);
-  const int floorGivens = std::clamp<int>(MinToFill, 17, 81);
+  const int floorGivens = std::clamp<int>(in.MinToFill, 17, 81);
   Mirror scratch;
   int sol[81];
   bool given[81];

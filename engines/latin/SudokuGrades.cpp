@@ -1,4 +1,4 @@
-#include "engines/latin/SudokuGrades.h"
+#include "engines/latin/detail/SudokuGrades.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The hand-over of an accepted Sudoku: judged at its difficulty's level and
 // copied with its solution into a play grid.
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/detail/SudokuSteps.h"
 #include "platform/core/Threads.h"
 
 namespace SudokuCreate {

@@ -1,4 +1,4 @@
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/detail/SudokuLibrary.h"
 
 #include "engines/latin/LatinCommon.h"
 #include "engines/latin/LibraryUsage.h"

@@ -1,4 +1,4 @@
-#include "engines/latin/SudokuSingles.h"
+#include "engines/latin/detail/SudokuSingles.h"
 
 #include "platform/core/Bits.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engines/latin/LatinCommon.h"
-#include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuGrades.h"
-#include "engines/latin/SudokuTechniques.h"
+#include "engines/latin/detail/SudokuSteps.h"
+#include "engines/latin/detail/SudokuGrades.h"
+#include "engines/latin/detail/SudokuTechniques.h"
 #include "platform/core/Threads.h"
 
 namespace SudokuCreate {
@@ -172,5 +172,7 @@ bool SolvesAtLevel(TCreateGrid& grid, int level) {
   if (!SudokuGridValid(grid)) return false;
   return SudokuGridComplete(grid);
 }
+
+bool SolvesAt(int difficulty, TCreateGrid& grid) { return SolvesAtLevel(grid, LevelFor(difficulty)); }
 
 }  // namespace SudokuCreate

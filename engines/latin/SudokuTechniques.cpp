@@ -1,4 +1,4 @@
-#include "engines/latin/SudokuTechniques.h"
+#include "engines/latin/detail/SudokuTechniques.h"
 
 #include "platform/core/Bits.h"
 #include "engines/latin/LatinCommon.h"

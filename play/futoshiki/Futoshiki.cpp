@@ -13,6 +13,9 @@
 
 namespace Futoshiki {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using FutoshikiCreate::FutoshikiInfo;
@@ -24,21 +27,7 @@ using FutoshikiCreate::FutoshikiInfo;
 struct Kind {
   using View = Futoshiki::View;
   using Squares = play::LatinSquares;
-  static inline auto& Puzzle = FutoshikiPuzzle;
-  static inline auto& SelectedRow = Futoshiki::SelectedRow;
-  static inline auto& SelectedCol = Futoshiki::SelectedCol;
-  static inline auto& KeyboardMode = Futoshiki::KeyboardMode;
-  static inline auto& Paused = FutPaused;
-  static inline auto& CheckMode = Futoshiki::CheckMode;
-  static inline auto& ThisInitClick = Futoshiki::ThisInitClick;
-  static inline auto& NumFont = Futoshiki::NumFont;
-  static inline auto& EdHeight = Futoshiki::EdHeight;
-  static inline auto& ThisSaveIdx = Futoshiki::ThisSaveIdx;
-  static inline auto& IdxSaveIdx = Futoshiki::IdxSaveIdx;
-  static inline auto& MinSaveIdx = Futoshiki::MinSaveIdx;
-  static inline auto& MaxSaveIdx = Futoshiki::MaxSaveIdx;
-  static inline auto& SaveBoards = SaveFutoshikiPuzzle;
-  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& State = Futoshiki::State;
   static inline auto& Info = FutoshikiInfo;
   static constexpr int Block = 0;
   static constexpr bool RestartKeepsHistory = true;
@@ -47,7 +36,7 @@ struct Kind {
   static bool Playable() { return BoardSize() > 0; }
   static play::Area PlayArea() { return play::Area::Square(BoardSize()); }
   static int Pitch() { return play::Trunc(static_cast<double>(View::CanvasWidth()) / BoardSize()); }
-  static void Pencilmarks() { play::PencilmarkBoard(FutoshikiPuzzle, BoardSize(), Block); }
+  static void Pencilmarks() { play::PencilmarkBoard(State.Puzzle, BoardSize(), Block); }
   // The field is centred on the box of 4/5 of the pitch, truncated; while
   // typing on the untruncated 4p / 5.
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool typing) {
@@ -63,18 +52,7 @@ using Play = play::BoardPlay<Kind>;
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-int CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void bnModeAction(int mode) { Play::bnModeAction(mode); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-void bnPuzzAction(int index) { Play::bnPuzzAction(index); }
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 int BoardSize() {
   const int lastRow = FutoshikiInfo.LastRow;
@@ -83,7 +61,7 @@ int BoardSize() {
 }
 
 void ClickCanvas(int x, int y) {
-  if (FutPaused) return;
+  if (State.Paused) return;
   const int n = BoardSize();
   if (n == 0) return;
   const int canvasWidth = View::CanvasWidth();
@@ -91,21 +69,12 @@ void ClickCanvas(int x, int y) {
   if (spot.area == PressArea::Outside) return;
   const BoardGeometry g = GeometryFor(canvasWidth, n);
   const int row = spot.row, col = spot.col;
-  TSolveSquare& sq = FutoshikiPuzzle[row][col];
-  if (sq.Fixed && (KeyboardMode || spot.area == PressArea::Box)) return;
+  TSolveSquare& sq = State.Puzzle[row][col];
+  if (sq.Fixed && (State.KeyboardMode || spot.area == PressArea::Box)) return;
 
-  const bool wasCheck = CheckMode;
-  CheckMode = false;
-  SelectedRow = row;
-  SelectedCol = col;
+  const bool wasCheck = State.CheckMode;
+  if (Play::SelectSquare(row, col)) return;
   const bool contextual = View::IsContextualClick();
-
-  if (KeyboardMode) {
-    Play::PlaceKeyField(row, col);
-    return;
-  }
-
-  View::KeyShow(false);
   bool filledBoard = false;
   bool entryChanged = false;
   if (!contextual && spot.area == PressArea::Box && sq.Value >= 0) {
@@ -114,8 +83,8 @@ void ClickCanvas(int x, int y) {
   } else {
     int code = 0;
     if (spot.area == PressArea::Box) code = spot.digit;
-    if (spot.area == PressArea::RightGap) code = SignCode(FutoshikiPuzzle, n, row, col, true);
-    if (spot.area == PressArea::GapBelow) code = SignCode(FutoshikiPuzzle, n, row, col, false);
+    if (spot.area == PressArea::RightGap) code = SignCode(State.Puzzle, n, row, col, true);
+    if (spot.area == PressArea::GapBelow) code = SignCode(State.Puzzle, n, row, col, false);
     if (code >= 1 && code <= 9) {
       if (code > n) {
         if (wasCheck) View::RefreshCanvas();
@@ -124,12 +93,12 @@ void ClickCanvas(int x, int y) {
       if (!contextual) {
         sq.Value = static_cast<std::int8_t>(code);
         entryChanged = true;
-        filledBoard = CheckFilled() == 0;
+        filledBoard = Play::CheckFilled() == 0;
       } else {
         play::ToggleMark(sq, code);
       }
     } else if (code >= CodeAcrossGreater) {
-      PruneSign(FutoshikiPuzzle, n, row, col, code);
+      PruneSign(State.Puzzle, n, row, col, code);
       View::RefreshCanvas();
       return;
     }

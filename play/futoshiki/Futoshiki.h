@@ -1,52 +1,17 @@
 #pragma once
 // Futoshiki play: the operations the main window, the dialogs and the menus
 // call on the current Futoshiki. The board and the play state are in
-// play/futoshiki/FutoshikiBoard.h.
-#include <cstdint>
-#include <string>
+// play/futoshiki/FutoshikiBoard.h; the puzzle file and the print in
+// play/futoshiki/FutoshikiFile.h and play/futoshiki/FutoshikiPrint.h.
+#include "play/shared/PlayOperations.h"
 
 namespace Futoshiki {
 
-// Undo history: restart from the current board / record a step if changed.
-void InitSave();
-void IncSave();
-// Starting selection, and restoring the selection by a simulated click.
-void InitClick();
-void ReClick();
-// Enabled and pressed states of the right-hand controls.
-void SetButtons();
-// The puzzle is done with (solved on the board, or revealed by Solve): the
-// clock stands still and " Solved" shows in place of Pause.
-bool Finished();
-// 0 mouse mode, 1 keyboard mode.
-void bnModeAction(std::int32_t index);
-// 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
-void bnPuzzAction(std::int32_t index);
-// After a relayout: the key field back on the selected square in keyboard
-// mode, or hidden (also when the board has no place on the page).
-void RestoreKeyField(bool laidOut);
-// A press on the board at (x, y) in the canvas's coordinates.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-// Counts the empty squares (stopping at 3) and applies the completion.
-std::int32_t CheckFilled();
+extern const play::PlayOperations Ops;
 
 // N of the current board (LastCol + 1), or 0 when the header does not describe
 // a square board of 5, 7 or 9: such a board is neither laid out, painted nor
 // played.
 int BoardSize();
-// The key field's text-change and key-down events (true: key consumed).
-void KeyTextChanged();
-bool KeyDown(const std::string& key);
-
-// Puzzle file: save dialog and write; open dialog and read (true when a
-// puzzle was read and installed).
-void WriteToFile();
-bool ReadFromFile();
-
-// True when no filled square holds a wrong digit.
-bool CheckForPrint();
-// Prints puzzles 0..count-1 of the print buffer.
-void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
-                 std::int32_t perPage, bool answers, bool partial, const std::string& header);
 
 }  // namespace Futoshiki

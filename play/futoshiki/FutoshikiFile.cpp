@@ -9,7 +9,7 @@
 namespace Futoshiki {
 
 PuzzleFile::FilePuzzle ToFilePuzzle() {
-  return PuzzleFile::ToFilePuzzleOf<PuzzleFile::FilePuzzle>(FutoshikiCreate::FutoshikiInfo, FutoshikiPuzzle,
+  return PuzzleFile::ToFilePuzzleOf<PuzzleFile::FilePuzzle>(FutoshikiCreate::FutoshikiInfo, State.Puzzle,
                                                             PuzzleFile::ToRecord<FileLayout, TSolveSquare>);
 }
 
@@ -19,9 +19,9 @@ void WriteToFile() {
   if (BoardSize() == 0) return;
   const auto& info = FutoshikiCreate::FutoshikiInfo;
   PuzzleFile::AgreeAndSave(
-      FutoshikiPuzzle, info.LastRow, info.LastCol,
-      [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, KeyboardMode); },
-      PuzzleFile::FutoshikiFileName(info.Difficulty, info.LastCol, FileSaveId), FileSaveId,
+      State.Puzzle, info.LastRow, info.LastCol,
+      [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, State.KeyboardMode); },
+      PuzzleFile::FutoshikiFileName(info.Difficulty, info.LastCol, State.FileSaveId), State.FileSaveId,
       [] { return PuzzleFile::EncodeFutoshiki(ToFilePuzzle()); });
 }
 
@@ -32,7 +32,7 @@ bool ReadFromFile() {
   PuzzleFile::InstallHeader(info, p->Header);
   std::size_t i = 0;
   for (int r = 0; r <= info.LastRow; ++r)
-    for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromRecord<FileLayout>(FutoshikiPuzzle[r][c], p->Squares[i++]);
+    for (int c = 0; c <= info.LastCol; ++c) PuzzleFile::FromRecord<FileLayout>(State.Puzzle[r][c], p->Squares[i++]);
   return true;
 }
 

@@ -26,13 +26,13 @@ struct FileLayout {
 };
 
 // Makes texts and marks agree on the live board (rows and columns in use),
-// shows the save dialog and, when a name is confirmed, raises FileSaveId and
+// shows the save dialog and, when a name is confirmed, raises State.FileSaveId and
 // writes the file through a temporary file. Reports its own failures.
 void WriteToFile();
 
 // Shows the open dialog and installs the puzzle of the chosen file into
 // FutoshikiCreate::FutoshikiInfo (size included) and the top-left N x N part
-// of FutoshikiPuzzle. True when a puzzle was installed; false when cancelled,
+// of State.Puzzle. True when a puzzle was installed; false when cancelled,
 // refused or unreadable (board and header untouched). Reports its own
 // failures.
 bool ReadFromFile();

@@ -65,7 +65,7 @@ void PaintMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int 
 
 void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row, int col, int x, int y,
                          const Geometry& k, const PaintFonts& fonts) {
-  if (row == SelectedRow && col == SelectedCol) {
+  if (row == State.SelectedRow && col == State.SelectedCol) {
     g.SetForeColor(play::kColKeyField);
     g.FillRect(x, y, k.s, k.s);
     return;
@@ -82,7 +82,7 @@ void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row,
     text = std::to_string(sq.Value);
   } else {
     text = sq.ThisText.Get();
-    if (!text.empty()) g.SetTextSize(NumFont.Get(static_cast<int>(text.size())));
+    if (!text.empty()) g.SetTextSize(State.NumFont.Get(static_cast<int>(text.size())));
   }
   if (!text.empty()) DrawCentred(g, text, x, y, k.s);
 }
@@ -109,7 +109,7 @@ void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int
 }  // namespace
 
 void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
-  if (play::PaintGround(g, w, h, play::kColBack, false, fonts.mainFont, FutPaused)) return;
+  if (play::PaintGround(g, w, h, play::kColBack, false, fonts.mainFont, State.Paused)) return;
   const int n = BoardSize();
   if (n == 0) return;
 
@@ -127,16 +127,16 @@ void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       const int x = c * k.p, y = r * k.p;
-      if (KeyboardMode) {
-        PaintKeyboardSquare(g, FutoshikiPuzzle[r][c], r, c, x, y, k, fonts);
+      if (State.KeyboardMode) {
+        PaintKeyboardSquare(g, State.Puzzle[r][c], r, c, x, y, k, fonts);
       } else {
-        PaintMouseSquare(g, FutoshikiPuzzle[r][c], x, y, n, k, fonts);
+        PaintMouseSquare(g, State.Puzzle[r][c], x, y, n, k, fonts);
       }
     }
   }
-  if (CheckMode) {
+  if (State.CheckMode) {
     for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) PaintCheckOutline(g, FutoshikiPuzzle[r][c], c * k.p, r * k.p, k.s);
+      for (int c = 0; c < n; ++c) PaintCheckOutline(g, State.Puzzle[r][c], c * k.p, r * k.p, k.s);
   }
   g.SetPenWidth(1);
   g.SetForeColor(platform::kBlack);
@@ -144,7 +144,7 @@ void PaintBoard(platform::Graphics& g, int w, int h, const PaintFonts& fonts) {
     for (int c = 0; c < n; ++c) {
       const int x = c * k.p, y = r * k.p;
       g.DrawRect(x, y, k.s, k.s);
-      const TSolveSquare& sq = FutoshikiPuzzle[r][c];
+      const TSolveSquare& sq = State.Puzzle[r][c];
       if (SignOnBoard(n, r, c, true)) DrawSign(g, x, y, k.p, k.s, true, sq.AcrossArrow);
       if (SignOnBoard(n, r, c, false)) DrawSign(g, x, y, k.p, k.s, false, sq.DownArrow);
     }

@@ -37,7 +37,7 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
 
   const auto drawPuzzle = [&](int pass, int q, int slot) {
     const auto [left, top] = places.Place(pass, q);
-    const Board& b = PrintFutoshikiPuzzle[slot];
+    const Board& b = State.PrintPuzzle[slot];
     page.SetTextSize(ds);
     for (int r = 0; r < N; ++r) {
       for (int c = 0; c < N; ++c) {
@@ -79,7 +79,7 @@ void PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers,
 
 bool CheckForPrint() {
   const auto& info = FutoshikiCreate::FutoshikiInfo;
-  return PrintCommon::DigitsRight(FutoshikiPuzzle, info.LastRow, info.LastCol, KeyboardMode);
+  return PrintCommon::DigitsRight(State.Puzzle, info.LastRow, info.LastCol, State.KeyboardMode);
 }
 
 }  // namespace Futoshiki

@@ -8,7 +8,7 @@ class Page;
 
 namespace Futoshiki {
 
-// Prints boards 0 to count - 1 of PrintFutoshikiPuzzle, rows 0..lastRow and
+// Prints boards 0 to count - 1 of State.PrintPuzzle, rows 0..lastRow and
 // columns 0..lastCol, perPage (1, 2 or 6) to a page under the header, the
 // user's entries in grey when partial, and the solutions in a second pass
 // when answers. Shows the print dialog itself; prints nothing when it is

@@ -4,6 +4,6 @@
 #include "play/shared/BoardViewImpl.h"
 #include "play/shared/FrameCodes.h"
 
-struct Futoshiki::ViewControls : play::ControlsOf<KindFutoshiki, &Futoshiki::KeyTextChanged> {};
+struct Futoshiki::ViewControls : play::ControlsOf<KindFutoshiki, [] { Futoshiki::Ops.KeyTextChanged(); }> {};
 
 template struct play::BoardView<Futoshiki::ViewControls>;

@@ -1,9 +1,11 @@
 #pragma once
 // Hexagon play: the operations the main window, the dialogs and the menus
 // call on the current Hexagon puzzle. The board and the play state are in
-// play/hexagon/HexagonBoard.h.
+// play/hexagon/HexagonBoard.h; the puzzle file in play/hexagon/HexagonFile.h.
 #include <cstdint>
 #include <string>
+
+#include "play/shared/PlayOperations.h"
 
 namespace platform {
 class Graphics;
@@ -11,40 +13,12 @@ class Graphics;
 
 namespace Hexagon {
 
-// Undo history: restart from the current board / record a step if changed.
-void InitSave();
-void IncSave();
-// Starting selection, and restoring the selection by a simulated click.
-void InitClick();
-void ReClick();
-// Enabled and pressed states of the right-hand controls.
-void SetButtons();
-// Revealed by Solve or completed right: the clock stays stopped until play
-// starts again (Restart, a created or a loaded puzzle).
-bool Finished();
-// 0 mouse mode, 1 keyboard mode.
-void bnModeAction(std::int32_t index);
-// 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
-void bnPuzzAction(std::int32_t index);
-// A press on the board at (x, y) in the canvas's coordinates.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-// Counts the empty squares (stopping at 3) and applies the completion.
-std::int32_t CheckFilled();
-// After a relayout: the key field back on the selected hexagon in keyboard
-// mode, or hidden (also when the board has no place on the page).
-void RestoreKeyField(bool laidOut);
-// The key field's text-change and key-down events (true: key consumed).
-void KeyTextChanged();
-bool KeyDown(const std::string& key);
+extern const play::PlayOperations Ops;
+
 // Every cell of the board arrays beyond the current header's rows and
 // columns becomes an empty place, so that nothing of a larger board laid
 // out before stays beside a smaller one.
 void ClearBeyondBoard();
-
-// Puzzle file: save dialog and write; open dialog and read (true when a
-// puzzle was read and installed).
-void WriteToFile();
-bool ReadFromFile();
 
 // True when no filled square holds a wrong digit.
 bool CheckForPrint();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/shared/PlayState.h"
 #include "play/shared/SumCombinations.h"
 #include "records/HexagonRecords.h"
 
@@ -26,20 +27,16 @@ struct TPosnSquare {
   bool operator==(const TPosnSquare&) const = default;
 };
 
-inline Board HexagonPuzzle;
+struct HexagonState : play::PlayState<Board, SaveBoard> {
+  // The key field's width for a keyboard text of n characters.
+  records::Array<std::int32_t, 11> EdWidth;
+};
+
+inline HexagonState State;
+
 inline records::Grid<TPosnSquare, 12, 14> Posns;
 inline std::int32_t QuarterW = 0;
 inline std::int32_t HalfH = 0;
-inline std::int32_t SelectedRow = 0;  // SelectNone (-1) when nothing is selected
-inline std::int32_t SelectedCol = 0;
-inline bool KeyboardMode = false;
-inline bool HexPaused = false;
-inline bool CheckMode = false;
-inline bool ThisInitClick = false;
-inline std::int32_t FileSaveId = 0;
-inline records::Array<std::int8_t, 11> NumFont;
-inline records::Array<std::int8_t, 11> EdHeight;
-inline records::Array<std::int32_t, 11> EdWidth;
 inline std::vector<play::DigitMask> PossStrsA(21);
 inline records::Array<bool, 21> UsePossStrsA;
 inline std::string HeaderA;
@@ -47,12 +44,5 @@ inline std::vector<play::DigitMask> PossStrsD(21);
 inline records::Array<bool, 21> UsePossStrsD;
 inline std::string HeaderD;
 inline records::Array<bool, 10> LArray;
-inline records::SlotArray<SaveBoard, Preferences::SaveSlots> SaveHexagonPuzzle;
-inline records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> SaveInfo;
-inline std::int32_t ThisSaveIdx = 0;
-inline std::int32_t IdxSaveIdx = 0;
-inline std::int32_t MinSaveIdx = 0;
-inline std::int32_t MaxSaveIdx = 0;
-inline records::Array<Board, 24> PrintHexagonPuzzle;
 
 }  // namespace Hexagon

@@ -37,10 +37,10 @@ void DrawCentred(platform::Graphics& g, const TPosnSquare& cell, int Q, int H, c
 int LastRow() { return HexagonCreate::HexagonInfo.LastRow; }
 int LastCol() { return HexagonCreate::HexagonInfo.LastCol; }
 
-bool IsSelected(int r, int c) { return r == SelectedRow && c == SelectedCol; }
+bool IsSelected(int r, int c) { return r == State.SelectedRow && c == State.SelectedCol; }
 
 void PaintCell(platform::Graphics& g, int r, int c, const BoardLook& look, const LabelMetrics& labels) {
-  const TSolveSquare& sq = HexagonPuzzle[r][c];
+  const TSolveSquare& sq = State.Puzzle[r][c];
   const TPosnSquare& cell = Posns[r][c];
   const int Q = QuarterW, H = HalfH;
   const bool selected = IsSelected(r, c);
@@ -63,12 +63,12 @@ void PaintCell(platform::Graphics& g, int r, int c, const BoardLook& look, const
     g.SetForeColor(play::kColInk);
     g.SetTextSize(look.fullFont);
     DrawCentred(g, cell, Q, H, std::to_string(sq.Value));
-  } else if (white && KeyboardMode) {
+  } else if (white && State.KeyboardMode) {
     // The selected hexagon's text is in the key field over it.
     const std::string text = sq.ThisText.Get();
     if (!selected && !text.empty()) {
       g.SetForeColor(kColLabel);
-      g.SetTextSize(NumFont[std::min(static_cast<int>(text.size()), NumFont.Last())]);
+      g.SetTextSize(State.NumFont[std::min(static_cast<int>(text.size()), State.NumFont.Last())]);
       DrawCentred(g, cell, Q, H, text);
     }
   } else if (white) {
@@ -181,7 +181,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
   const LabelMetrics labels = MeasureLabels(g);
   for (int r = 1; r <= LastRow(); ++r) {
     for (int c = 1; c <= LastCol(); ++c) {
-      const TSolveSquare& sq = HexagonPuzzle[r][c];
+      const TSolveSquare& sq = State.Puzzle[r][c];
       if (sq.Number < 1 && sq.Colour != ColourGrey) continue;
       const TPosnSquare& cell = Posns[r][c];
       platform::Color fill = 0;
@@ -204,14 +204,14 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
   g.SetForeColor(kColSumFill);
   for (int r = 1; r <= LastRow(); ++r)
     for (int c = 1; c <= LastCol(); ++c)
-      if (HexagonPuzzle[r][c].Colour == ColourBlack) {
+      if (State.Puzzle[r][c].Colour == ColourBlack) {
         const Segment edge = LowerRightEdge(Posns[r][c]);
         DrawSegments(g, std::span<const Segment>(&edge, 1));
       }
 }
 
 void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* back, const BoardLook& look) {
-  if (play::PaintGround(g, W, H, look.back, false, look.mainFont, HexPaused)) return;
+  if (play::PaintGround(g, W, H, look.back, false, look.mainFont, State.Paused)) return;
   if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
 
   if (back)
@@ -225,11 +225,11 @@ void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* ba
   for (int r = 1; r <= LastRow(); ++r)
     for (int c = 1; c <= LastCol(); ++c) PaintCell(g, r, c, look, labels);
 
-  if (CheckMode) {
+  if (State.CheckMode) {
     g.SetPenWidth(5);
     for (int r = 0; r <= LastRow(); ++r)
       for (int c = 0; c <= LastCol(); ++c) {
-        const TSolveSquare& sq = HexagonPuzzle[r][c];
+        const TSolveSquare& sq = State.Puzzle[r][c];
         platform::Color colour = 0;
         if (sq.Colour != ColourWhite || !CheckColour(sq, colour)) continue;
         g.SetForeColor(colour);
@@ -239,12 +239,13 @@ void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* ba
     g.SetPenWidth(1);
   }
 
-  if (!KeyboardMode && SelectedRow > 0 && SelectedCol > 0 && OnBoard({SelectedRow, SelectedCol}, LastRow(), LastCol())) {
+  if (!State.KeyboardMode && State.SelectedRow > 0 && State.SelectedCol > 0 &&
+      OnBoard({State.SelectedRow, State.SelectedCol}, LastRow(), LastCol())) {
     g.SetPenWidth(RingPenWidth(QuarterW));
     g.SetForeColor(kColSelectedSum);
     for (int k = 1; k <= 6; ++k) {
-      const Cell n = Neighbour({SelectedRow, SelectedCol}, k);
-      if (!OnBoard(n, LastRow(), LastCol()) || HexagonPuzzle[n.row][n.col].Colour != ColourWhite) continue;
+      const Cell n = Neighbour({State.SelectedRow, State.SelectedCol}, k);
+      if (!OnBoard(n, LastRow(), LastCol()) || State.Puzzle[n.row][n.col].Colour != ColourWhite) continue;
       const std::array<Segment, 6> lines = RingOutline(Posns[n.row][n.col]);
       DrawSegments(g, lines);
     }

@@ -10,10 +10,10 @@ namespace {
 // What the shared file routines of a board of sums need of Hexagon.
 struct FileFacts {
   using Layout = FileLayout;
-  static inline auto& Puzzle = HexagonPuzzle;
+  static inline auto& Puzzle = State.Puzzle;
   static inline auto& Info = HexagonCreate::HexagonInfo;
-  static inline auto& KeyboardMode = Hexagon::KeyboardMode;
-  static inline auto& FileSaveId = Hexagon::FileSaveId;
+  static inline auto& KeyboardMode = Hexagon::State.KeyboardMode;
+  static inline auto& FileSaveId = Hexagon::State.FileSaveId;
   static constexpr int kBlack = ColourBlack, kWhite = ColourWhite;
   static constexpr auto FileName = Hexagon::FileName;
 };

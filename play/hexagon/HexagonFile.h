@@ -51,12 +51,12 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 // Makes texts and marks agree on the board in use (in mouse mode a white
 // hexagon's text becomes its entry or its marks; in keyboard mode an empty
 // hexagon's marks become the digits of its text), shows the save dialog and,
-// when a name is confirmed, raises FileSaveId and writes the file through a
+// when a name is confirmed, raises State.FileSaveId and writes the file through a
 // temporary file. Reports its own failures.
 void WriteToFile();
 
 // Shows the open dialog and installs the puzzle of the chosen file into
-// HexagonCreate::HexagonInfo and HexagonPuzzle; the cells beyond the loaded
+// HexagonCreate::HexagonInfo and State.Puzzle; the cells beyond the loaded
 // rows and columns are cleared. True when a puzzle was installed; false when
 // cancelled, refused or unreadable (board and header untouched). Reports its
 // own failures.

@@ -10,7 +10,7 @@ void InstallCreated(const HexagonCreate::THexagonInfo& engineInfo, const Board& 
   HexagonCreate::THexagonInfo info = engineInfo;
   info.LastRow -= 2;
   info.LastCol -= 2;
-  play::MakeCurrent(info, HexagonCreate::HexagonInfo, board, HexagonPuzzle, HexPaused, SelectedRow, CheckMode);
+  play::MakeCurrent(info, HexagonCreate::HexagonInfo, board, State);
 }
 
 }  // namespace Hexagon

@@ -19,6 +19,9 @@
 
 namespace Hexagon {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using HexagonCreate::HexagonInfo;
@@ -48,31 +51,14 @@ void PressCell(Cell cell) {
 }
 
 bool IsColour(Cell cell, std::int32_t colour) {
-  return OnBoard(cell, LastRow(), LastCol()) && HexagonPuzzle[cell.row][cell.col].Colour == colour;
+  return OnBoard(cell, LastRow(), LastCol()) && State.Puzzle[cell.row][cell.col].Colour == colour;
 }
 
-struct Kind {
+struct Kind : play::SumKindFacts {
   using View = Hexagon::View;
   using Squares = HexSquares;
-  static inline auto& Puzzle = HexagonPuzzle;
-  static inline auto& SelectedRow = Hexagon::SelectedRow;
-  static inline auto& SelectedCol = Hexagon::SelectedCol;
-  static inline auto& KeyboardMode = Hexagon::KeyboardMode;
-  static inline auto& Paused = HexPaused;
-  static inline auto& CheckMode = Hexagon::CheckMode;
-  static inline auto& ThisInitClick = Hexagon::ThisInitClick;
-  static inline auto& NumFont = Hexagon::NumFont;
-  static inline auto& EdHeight = Hexagon::EdHeight;
-  static inline auto& ThisSaveIdx = Hexagon::ThisSaveIdx;
-  static inline auto& IdxSaveIdx = Hexagon::IdxSaveIdx;
-  static inline auto& MinSaveIdx = Hexagon::MinSaveIdx;
-  static inline auto& MaxSaveIdx = Hexagon::MaxSaveIdx;
-  static inline auto& SaveBoards = SaveHexagonPuzzle;
-  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& State = Hexagon::State;
   static inline auto& Info = HexagonInfo;
-  static constexpr bool RestartKeepsHistory = true;
-  static constexpr bool RestartClearsGivens = false;
-  static constexpr bool kPossList = true;
 
   static bool Playable() { return BoardFits(); }
   static play::Area PlayArea() { return play::Area{1, 1, LastRow(), LastCol()}; }
@@ -83,7 +69,7 @@ struct Kind {
                                            View::KeyWidth(), height);
     return play::KeyPlace{p.x, p.y};
   }
-  static int KeyWidth(int length) { return EdWidth[length]; }
+  static int KeyWidth(int length) { return State.EdWidth[length]; }
   static play::Point PointOf(int row, int col, play::Aim) { return Hexagon::PointOf({row, col}); }
   static void ClickCanvas(int x, int y) { Hexagon::ClickCanvas(x, y); }
   static void StartSelection();
@@ -98,7 +84,7 @@ void Kind::StartSelection() {
   for (int r = 0; r <= LastRow(); ++r)
     for (int c = 0; c < LastCol(); ++c) {
       platform::Yield();
-      if (HexagonPuzzle[r][c].Colour == ColourBlack && HexagonPuzzle[r][c + 1].Colour == ColourWhite) {
+      if (State.Puzzle[r][c].Colour == ColourBlack && State.Puzzle[r][c + 1].Colour == ColourWhite) {
         PressCell({r, c});
         return;
       }
@@ -110,12 +96,12 @@ void Kind::StartSelection() {
 // neighbour of the selection from neighbour 6 down to 1. Nothing selected,
 // or nothing of that kind to press: the starting selection.
 void Kind::Reselect() {
-  const Cell sel{Hexagon::SelectedRow, Hexagon::SelectedCol};
+  const Cell sel{Hexagon::State.SelectedRow, Hexagon::State.SelectedCol};
   if (sel.row < 0 || !OnBoard(sel, LastRow(), LastCol())) {
     Play::InitClick();
     return;
   }
-  if (!Hexagon::KeyboardMode) {
+  if (!Hexagon::State.KeyboardMode) {
     if (IsColour(sel, ColourBlack)) {
       PressCell(sel);
       return;
@@ -147,7 +133,7 @@ void Kind::Pencilmarks() {
   for (int r = 0; r <= LastRow(); ++r)
     for (int c = 0; c <= LastCol(); ++c) {
       platform::Yield();
-      if (HexagonPuzzle[r][c].Colour != ColourBlack) continue;
+      if (State.Puzzle[r][c].Colour != ColourBlack) continue;
       ApplyTotal(r, c, FilterSum(r, c, kArrayLastRow, kArrayLastCol, false));
     }
   Reselect();
@@ -157,19 +143,19 @@ void Kind::Pencilmarks() {
 // The heading of a sum's list: the prefix, its total and its count.
 std::string Heading(const char* prefix, Cell sum) {
   int total = 0, count = 0;
-  if (play::InBoard(HexagonPuzzle, {sum.row, sum.col})) {
-    total = HexagonPuzzle[sum.row][sum.col].Number;
-    count = HexagonPuzzle[sum.row][sum.col].SeqNr;
+  if (play::InBoard(State.Puzzle, {sum.row, sum.col})) {
+    total = State.Puzzle[sum.row][sum.col].Number;
+    count = State.Puzzle[sum.row][sum.col].SeqNr;
   }
   return play::SumHeading(prefix, total, count);
 }
 
 void PressKeyboard(int r, int c) {
   LArray.Fill(false);
-  SelectedRow = r;
-  SelectedCol = c;
+  State.SelectedRow = r;
+  State.SelectedCol = c;
   Play::PlaceKeyField(r, c);
-  ThisInitClick = true;
+  State.ThisInitClick = true;
   const SumPair sums = AcrossDown({r, c});
   FilterSum(sums.across.row, sums.across.col, LastRow(), LastCol(), false);
   HeaderA = Heading("Across : ", sums.across);
@@ -177,15 +163,15 @@ void PressKeyboard(int r, int c) {
   FilterSum(sums.down.row, sums.down.col, LastRow(), LastCol(), true);
   HeaderD = Heading("Down : ", sums.down);
   View::RefreshPoss();
-  ThisInitClick = false;
+  State.ThisInitClick = false;
 }
 
 void PressMouse(int r, int c, int x, int y, bool contextual) {
   View::KeyShow(false);
-  TSolveSquare& sq = HexagonPuzzle[r][c];
+  TSolveSquare& sq = State.Puzzle[r][c];
   if (sq.Colour == ColourBlack) {
-    SelectedRow = r;
-    SelectedCol = c;
+    State.SelectedRow = r;
+    State.SelectedCol = c;
     const play::SumFit fit = FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
     HeaderA = Heading("", {r, c});
     ApplyTotal(r, c, fit);
@@ -194,7 +180,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     return;
   }
   if (!contextual && sq.Value >= 1) {
-    SelectedRow = records::SelectNone;
+    State.SelectedRow = records::SelectNone;
     sq.Value = records::ValueEmpty;
     View::RefreshCanvas();
     View::RefreshPoss();
@@ -208,46 +194,26 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
   } else {
     play::ToggleMark(sq, d);
   }
-  SelectedRow = records::SelectNone;
+  State.SelectedRow = records::SelectNone;
   View::RefreshCanvas();
 }
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-
-void bnModeAction(std::int32_t index) {
-  Play::bnModeAction(index);
-  View::RefreshPoss();
-}
-
-void bnPuzzAction(std::int32_t index) {
-  Play::bnPuzzAction(index);
-  if (index != PuzzCheck) View::RefreshPoss();
-}
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (HexPaused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
+  if (State.Paused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
   const std::optional<Cell> hit = HexagonAt(Posns, LastRow(), LastCol(), {x, y});
   if (!hit) return;
   const int r = hit->row, c = hit->col;
-  const std::int32_t colour = HexagonPuzzle[r][c].Colour;
+  const std::int32_t colour = State.Puzzle[r][c].Colour;
   // Only sums and white hexagons take a press: a grey hexagon, an empty place
   // or a cell of a colour no board has changes nothing.
   if (colour != ColourBlack && colour != ColourWhite) return;
-  CheckMode = false;
+  State.CheckMode = false;
   const bool contextual = View::IsContextualClick();
-  if (KeyboardMode) {
+  if (State.KeyboardMode) {
     if (colour == ColourWhite) PressKeyboard(r, c);
     return;
   }
@@ -261,7 +227,7 @@ void ClearBeyondBoard() {
       if (r <= LastRow() && c <= LastCol()) continue;
       TSolveSquare empty;
       empty.Value = records::ValueEmpty;
-      HexagonPuzzle[r][c] = empty;
+      State.Puzzle[r][c] = empty;
     }
 }
 
@@ -270,10 +236,10 @@ bool CheckForPrint() {
   for (int r = 1; r <= LastRow(); ++r)
     for (int c = 1; c <= LastCol(); ++c) {
       platform::Yield();
-      const TSolveSquare& sq = HexagonPuzzle[r][c];
+      const TSolveSquare& sq = State.Puzzle[r][c];
       if (sq.Colour != ColourWhite) continue;
       int v = sq.Value;
-      if (v < 0) v = KeyboardMode && sq.ThisText.Length() == 1 ? play::NumericValueOf(sq.ThisText.Get()) : -1;
+      if (v < 0) v = State.KeyboardMode && sq.ThisText.Length() == 1 ? play::NumericValueOf(sq.ThisText.Get()) : -1;
       if (v != -1 && v != sq.Number) return false;
     }
   return true;

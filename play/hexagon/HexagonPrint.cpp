@@ -133,7 +133,7 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
       if (k % 2 == 0) origin.x = Trunc(W / 2.0 + (aw - g) / 2.0);
     }
     page.SetTextSize(FitNumberSize(page, size.Q));
-    DrawBoard(page, PrintHexagonPuzzle[index], lastRow, lastCol, size, origin, pass, partial);
+    DrawBoard(page, State.PrintPuzzle[index], lastRow, lastCol, size, origin, pass, partial);
   };
 
   PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);

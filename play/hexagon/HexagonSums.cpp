@@ -6,7 +6,7 @@ namespace Hexagon {
 
 std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol) {
   std::vector<play::BoardCell> cells;
-  if (!play::InBoard(HexagonPuzzle, {row, col})) return cells;
+  if (!play::InBoard(State.Puzzle, {row, col})) return cells;
   for (int k = 1; k <= 6; ++k) {
     const Cell n = Neighbour({row, col}, k);
     if (n.row < 0 || n.row > maxRow || n.col < 0 || n.col > maxCol) continue;
@@ -17,12 +17,12 @@ std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol)
 
 play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) {
   int count = 0, total = 0;
-  if (play::InBoard(HexagonPuzzle, {row, col})) {
-    count = HexagonPuzzle[row][col].SeqNr;
-    total = HexagonPuzzle[row][col].Number;
+  if (play::InBoard(State.Puzzle, {row, col})) {
+    count = State.Puzzle[row][col].SeqNr;
+    total = State.Puzzle[row][col].Number;
   }
   const auto ring = RingCells(row, col, maxRow, maxCol);
-  const play::SumFit fit = play::FitSum(play::Poss, count, total, play::EnteredDigits(HexagonPuzzle, ring));
+  const play::SumFit fit = play::FitSum(play::Poss, count, total, play::EnteredDigits(State.Puzzle, ring));
   LArray = fit.entered;
   if (intoDown)
     play::StoreFit(fit, PossStrsD, UsePossStrsD);
@@ -32,13 +32,13 @@ play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) 
 }
 
 void ApplyTotal(int row, int col, const play::SumFit& fit) {
-  CheckMode = false;
-  play::PruneSumMarks(HexagonPuzzle, RingCells(row, col, kArrayLastRow, kArrayLastCol), fit.Candidates());
+  State.CheckMode = false;
+  play::PruneSumMarks(State.Puzzle, RingCells(row, col, kArrayLastRow, kArrayLastCol), fit.Candidates());
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(HexPaused, SelectedRow, KeyboardMode, HeaderA, PossStrsA, UsePossStrsA, HeaderD, PossStrsD,
-                           UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, HeaderA, PossStrsA, UsePossStrsA,
+                           HeaderD, PossStrsD, UsePossStrsD);
 }
 
 }  // namespace Hexagon

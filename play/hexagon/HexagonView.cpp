@@ -4,6 +4,6 @@
 #include "play/shared/BoardViewImpl.h"
 #include "play/shared/FrameCodes.h"
 
-struct Hexagon::ViewControls : play::ControlsOf<KindHexagon, &Hexagon::KeyTextChanged> {};
+struct Hexagon::ViewControls : play::ControlsOf<KindHexagon, [] { Hexagon::Ops.KeyTextChanged(); }> {};
 
 template struct play::BoardView<Hexagon::ViewControls>;

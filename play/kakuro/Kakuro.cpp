@@ -17,6 +17,9 @@
 
 namespace Kakuro {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 using KakuroCreate::KakuroInfo;
@@ -31,8 +34,8 @@ struct KakuroSquares {
   static bool ToTexts(const TSolveSquare& sq) { return sq.Colour == ColourWhite; }
 };
 
-bool IsClue(int r, int c) { return KakuroPuzzle[r][c].Colour == ColourBlack; }
-bool IsWhite(int r, int c) { return KakuroPuzzle[r][c].Colour == ColourWhite; }
+bool IsClue(int r, int c) { return State.Puzzle[r][c].Colour == ColourBlack; }
+bool IsWhite(int r, int c) { return State.Puzzle[r][c].Colour == ColourWhite; }
 
 int Cell() { return CellSize(View::CanvasWidth(), KakuroInfo.LastCol); }
 
@@ -47,29 +50,11 @@ void PressAt(Place p, int row, int col) {
 // givens stand on the other boards, the selected clue half is kept in every
 // undo step, Restart keeps the history, and the starting selection and its
 // restore are Kakuro's own.
-struct Kind {
+struct Kind : play::SumKindFacts {
   using View = Kakuro::View;
   using Squares = KakuroSquares;
-  static inline auto& Puzzle = KakuroPuzzle;
-  static inline auto& SelectedRow = Kakuro::SelectedRow;
-  static inline auto& SelectedCol = Kakuro::SelectedCol;
-  static inline auto& SelectedAcross = Kakuro::SelectedAcross;
-  static inline auto& KeyboardMode = Kakuro::KeyboardMode;
-  static inline auto& Paused = KakPaused;
-  static inline auto& CheckMode = Kakuro::CheckMode;
-  static inline auto& ThisInitClick = Kakuro::ThisInitClick;
-  static inline auto& NumFont = Kakuro::NumFont;
-  static inline auto& EdHeight = Kakuro::EdHeight;
-  static inline auto& ThisSaveIdx = Kakuro::ThisSaveIdx;
-  static inline auto& IdxSaveIdx = Kakuro::IdxSaveIdx;
-  static inline auto& MinSaveIdx = Kakuro::MinSaveIdx;
-  static inline auto& MaxSaveIdx = Kakuro::MaxSaveIdx;
-  static inline auto& SaveBoards = SaveKakuroPuzzle;
-  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& State = Kakuro::State;
   static inline auto& Info = KakuroInfo;
-  static constexpr bool RestartKeepsHistory = true;
-  static constexpr bool RestartClearsGivens = false;
-  static constexpr bool kPossList = true;
 
   static bool Playable() { return Kakuro::Playable(); }
   static play::Area PlayArea() { return play::Area{0, 0, KakuroInfo.LastRow, KakuroInfo.LastCol}; }
@@ -116,16 +101,16 @@ void Kind::Reselect() {
     return;
   }
   const int cell = Cell();
-  const int r = Kakuro::SelectedRow, c = Kakuro::SelectedCol;
-  if (!Kakuro::KeyboardMode) {
+  const int r = Kakuro::State.SelectedRow, c = Kakuro::State.SelectedCol;
+  if (!Kakuro::State.KeyboardMode) {
     if (IsClue(r, c)) {
-      PressAt(Kakuro::SelectedAcross ? AcrossPoint(cell, r, c) : DownPoint(cell, r, c), r, c);
+      PressAt(Kakuro::State.SelectedAcross ? AcrossPoint(cell, r, c) : DownPoint(cell, r, c), r, c);
       return;
     }
     if (IsWhite(r, c)) {
-      const int a = KakuroPuzzle[r][c].AcrossClueCol;
-      Kakuro::SelectedCol = a;
-      Kakuro::SelectedAcross = true;
+      const int a = State.Puzzle[r][c].AcrossClueCol;
+      Kakuro::State.SelectedCol = a;
+      Kakuro::State.SelectedAcross = true;
       if (a >= 0 && a < c && IsClue(r, a)) {
         PressAt(AcrossPoint(cell, r, a), r, a);
         return;
@@ -139,13 +124,13 @@ void Kind::Reselect() {
     return;
   }
   if (IsClue(r, c)) {
-    if (Kakuro::SelectedAcross && c < KakuroInfo.LastCol && IsWhite(r, c + 1)) {
-      Kakuro::SelectedCol = c + 1;
+    if (Kakuro::State.SelectedAcross && c < KakuroInfo.LastCol && IsWhite(r, c + 1)) {
+      Kakuro::State.SelectedCol = c + 1;
       PressAt(SquarePoint(cell, r, c + 1), r, c + 1);
       return;
     }
-    if (!Kakuro::SelectedAcross && r < KakuroInfo.LastRow && IsWhite(r + 1, c)) {
-      Kakuro::SelectedRow = r + 1;
+    if (!Kakuro::State.SelectedAcross && r < KakuroInfo.LastRow && IsWhite(r + 1, c)) {
+      Kakuro::State.SelectedRow = r + 1;
       PressAt(SquarePoint(cell, r + 1, c), r + 1, c);
       return;
     }
@@ -160,12 +145,12 @@ void Kind::Pencilmarks() {
   for (int r = 0; r <= lastRow; ++r)
     for (int c = 0; c <= lastCol; ++c) {
       platform::Yield();
-      const TSolveSquare& sq = KakuroPuzzle[r][c];
+      const TSolveSquare& sq = State.Puzzle[r][c];
       if (sq.Colour != ColourBlack) continue;
       if (sq.Number > 0) ApplyTotal(r, c, true, SetPossStrs(r, c, true));
       if (sq.DownTotal > 0) ApplyTotal(r, c, false, SetPossStrs(r, c, false));
     }
-  Kakuro::ReClick();
+  Play::ReClick();
 }
 
 // The squares a repaint covers, in rows and columns.
@@ -187,7 +172,7 @@ struct Box {
   // A clue square and its run, as far as the board goes.
   void AddRun(int r, int c, bool across) {
     Add(r, c);
-    const TSolveSquare& sq = KakuroPuzzle[r][c];
+    const TSolveSquare& sq = State.Puzzle[r][c];
     const int length = std::max(0, static_cast<int>(across ? sq.AcrossSeqNr : sq.DownSeqNr));
     if (across)
       Add(r, std::min<int>(c + length, KakuroInfo.LastCol));
@@ -206,7 +191,7 @@ void FillSquareList(int clueRow, int clueCol, bool across, bool headOk) {
     return;
   }
   SetPossStrs(clueRow, clueCol, across);
-  const RunSum sum = RunOf(KakuroPuzzle[clueRow][clueCol], across);
+  const RunSum sum = RunOf(State.Puzzle[clueRow][clueCol], across);
   header = play::SumHeading(across ? "Across : " : "Down : ", sum.total, sum.count);
 }
 
@@ -217,58 +202,38 @@ bool Playable() {
          KakuroInfo.LastCol <= MaxLastCol;
 }
 
-void SetButtons() { Play::SetButtons(); }
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-bool Finished() { return Play::Finished(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-
-void bnModeAction(std::int32_t index) {
-  Play::bnModeAction(index);
-  View::RefreshPoss();
-}
-
-void bnPuzzAction(std::int32_t index) {
-  Play::bnPuzzAction(index);
-  View::RefreshPoss();
-}
-
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (KakPaused || !Playable()) return;
+  if (State.Paused || !Playable()) return;
   const int lastRow = KakuroInfo.LastRow, lastCol = KakuroInfo.LastCol;
   const int cell = Cell();
   const Hit hit = HitTest(View::CanvasWidth(), lastRow, lastCol, x, y);
   if (!hit.onBoard) return;
   const int row = hit.row, col = hit.col;
-  TSolveSquare& sq = KakuroPuzzle[row][col];
+  TSolveSquare& sq = State.Puzzle[row][col];
   const bool clue = sq.Colour == ColourBlack;
   const bool white = sq.Colour == ColourWhite;
-  if (KeyboardMode && !white) return;
-  if (!KeyboardMode) {
+  if (State.KeyboardMode && !white) return;
+  if (!State.KeyboardMode) {
     if (clue && (hit.across ? sq.Number <= 0 : sq.DownTotal <= 0)) return;
     if (!clue && !white) return;
   }
 
-  const bool wasCheck = CheckMode;
-  CheckMode = false;
+  const bool wasCheck = State.CheckMode;
+  State.CheckMode = false;
   const bool contextual = View::IsContextualClick();
 
-  if (KeyboardMode) {
-    SelectedRow = row;
-    SelectedCol = col;
+  if (State.KeyboardMode) {
+    State.SelectedRow = row;
+    State.SelectedCol = col;
     Play::PlaceKeyField(row, col);
-    ThisInitClick = true;
+    State.ThisInitClick = true;
     const int a = sq.AcrossClueCol, d = sq.DownClueRow;
     FillSquareList(row, a, true, a >= 0 && a < col);
     FillSquareList(d, col, false, d >= 0 && d < row);
     View::RefreshPoss();
-    ThisInitClick = false;
+    State.ThisInitClick = false;
     return;
   }
 
@@ -276,20 +241,20 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   Box box;
   bool full = wasCheck;
   const bool hadSelection = Play::SelectionOnBoard();
-  const int prevRow = SelectedRow, prevCol = SelectedCol;
-  const bool prevAcross = SelectedAcross;
+  const int prevRow = State.SelectedRow, prevCol = State.SelectedCol;
+  const bool prevAcross = State.SelectedAcross;
   if (white && !contextual && sq.Value >= 0) {
     // Erase: the marks show again, and nothing stays selected.
     if (!wasCheck && hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
-    SelectedRow = records::SelectNone;
+    State.SelectedRow = records::SelectNone;
     sq.Value = records::ValueEmpty;
     box.Add(row, col);
   } else if (clue) {
     // A run: selected, listed under its heading, and pencilled.
     if (!wasCheck && hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
-    SelectedRow = row;
-    SelectedCol = col;
-    SelectedAcross = hit.across;
+    State.SelectedRow = row;
+    State.SelectedCol = col;
+    State.SelectedAcross = hit.across;
     HeaderA.clear();
     HeaderD.clear();
     const play::SumFit fit = SetPossStrs(row, col, hit.across);
@@ -301,12 +266,12 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     // A digit cell: a right press toggles its mark, a left press on an
     // empty square enters its digit.
     const int d = hit.digit;
-    SelectedRow = records::SelectNone;
+    State.SelectedRow = records::SelectNone;
     if (contextual) {
       play::ToggleMark(sq, d);
     } else {
       sq.Value = static_cast<std::int8_t>(d);
-      if (CheckFilled() == 0) full = true;
+      if (Play::CheckFilled() == 0) full = true;
     }
     if (hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
     box.Add(row, col);

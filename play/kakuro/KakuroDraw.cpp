@@ -41,7 +41,7 @@ Drawn DrawnArea() {
   return d;
 }
 
-bool ClueAt(const Drawn& a, int r, int c) { return a.Has(r, c) && IsClue(KakuroPuzzle[r][c]); }
+bool ClueAt(const Drawn& a, int r, int c) { return a.Has(r, c) && IsClue(State.Puzzle[r][c]); }
 
 void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y, const SquareMeasures& m,
                      const BoardLook& look) {
@@ -73,7 +73,7 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, bool sele
     g.SetTextSize(look.fullFont);
     DrawSquareText(g, std::to_string(static_cast<int>(sq.Value)), x, y, cell);
   } else if (!sq.ThisText.Empty()) {
-    g.SetTextSize(NumFont[std::min(sq.ThisText.Length(), 10)]);
+    g.SetTextSize(State.NumFont[std::min(sq.ThisText.Length(), 10)]);
     DrawSquareText(g, sq.ThisText.Get(), x, y, cell);
   }
 }
@@ -247,18 +247,18 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
   const ClueLook clue = ScreenClueLook(cell, look.halfFont);
   for (int r = 0; r <= a.lastRow; ++r)
     for (int c = 0; c <= a.lastCol; ++c) {
-      const TSolveSquare& sq = KakuroPuzzle[r][c];
+      const TSolveSquare& sq = State.Puzzle[r][c];
       if (IsClue(sq)) DrawClueSquare(g, c * cell, r * cell, cell, sq.Number, sq.DownTotal, clue);
     }
   g.SetForeColor(play::kColPencil);
   g.SetTextSize(look.thirdFont);
   for (int r = 0; r <= a.lastRow; ++r)
     for (int c = 0; c <= a.lastCol; ++c)
-      if (IsWhite(KakuroPuzzle[r][c])) DrawDigitCells(g, c * cell, r * cell, m);
+      if (IsWhite(State.Puzzle[r][c])) DrawDigitCells(g, c * cell, r * cell, m);
 }
 
 void PaintBoard(platform::Graphics& g, int W, int H, const BoardLook& look, const platform::Picture* background) {
-  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, KakPaused)) return;
+  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, State.Paused)) return;
   if (background && background->Width() == W && background->Height() == H)
     g.DrawPicture(*background, 0, 0);
   else
@@ -268,18 +268,18 @@ void PaintBoard(platform::Graphics& g, int W, int H, const BoardLook& look, cons
   const int cell = a.Empty() ? 0 : CellSize(W, a.lastCol);
   if (cell >= 1) {
     const SquareMeasures m = MeasureSquares(g, cell, look.thirdFont);
-    const bool selection = a.Has(SelectedRow, SelectedCol);
+    const bool selection = a.Has(State.SelectedRow, State.SelectedCol);
     for (int r = 0; r <= a.lastRow; ++r)
       for (int c = 0; c <= a.lastCol; ++c) {
-        const TSolveSquare& sq = KakuroPuzzle[r][c];
+        const TSolveSquare& sq = State.Puzzle[r][c];
         const int x = c * cell, y = r * cell;
-        const bool selected = selection && r == SelectedRow && c == SelectedCol;
-        if (KeyboardMode) {
+        const bool selected = selection && r == State.SelectedRow && c == State.SelectedCol;
+        if (State.KeyboardMode) {
           if (IsWhite(sq)) DrawKeyboardSquare(g, sq, selected, x, y, cell, look);
         } else if (IsClue(sq)) {
           if (!selected) continue;
           ClueLook clue = ScreenClueLook(cell, look.halfFont);
-          clue.shaded = SelectedAcross ? ClueHalf::Across : ClueHalf::Down;
+          clue.shaded = State.SelectedAcross ? ClueHalf::Across : ClueHalf::Down;
           DrawClueSquare(g, x, y, cell, sq.Number, sq.DownTotal, clue);
         } else if (IsWhite(sq)) {
           DrawMouseSquare(g, sq, x, y, m, look);
@@ -292,17 +292,17 @@ void PaintBoard(platform::Graphics& g, int W, int H, const BoardLook& look, cons
         DrawSquareEdges(g, c * cell, r * cell, cell, clue);
       }
 
-    if (!KeyboardMode && selection) {
-      const TSolveSquare& sq = KakuroPuzzle[SelectedRow][SelectedCol];
-      DrawRunOutline(g, SelectedCol * cell, SelectedRow * cell, cell, SelectedAcross,
-                     SelectedAcross ? sq.AcrossSeqNr : sq.DownSeqNr);
+    if (!State.KeyboardMode && selection) {
+      const TSolveSquare& sq = State.Puzzle[State.SelectedRow][State.SelectedCol];
+      DrawRunOutline(g, State.SelectedCol * cell, State.SelectedRow * cell, cell, State.SelectedAcross,
+                     State.SelectedAcross ? sq.AcrossSeqNr : sq.DownSeqNr);
     }
 
     g.SetPenWidth(4);
-    if (CheckMode) {
+    if (State.CheckMode) {
       for (int r = 0; r <= a.lastRow; ++r)
         for (int c = 0; c <= a.lastCol; ++c) {
-          const TSolveSquare& sq = KakuroPuzzle[r][c];
+          const TSolveSquare& sq = State.Puzzle[r][c];
           platform::Color colour = 0;
           if (!IsWhite(sq) || !CheckColour(sq, colour)) continue;
           OutlineSides sides;

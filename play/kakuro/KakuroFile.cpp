@@ -12,14 +12,14 @@ namespace {
 // What the shared file routines of a board of sums need of Kakuro.
 struct FileFacts {
   using Layout = FileLayout;
-  static inline auto& Puzzle = KakuroPuzzle;
+  static inline auto& Puzzle = State.Puzzle;
   static inline auto& Info = KakuroCreate::KakuroInfo;
-  static inline auto& KeyboardMode = Kakuro::KeyboardMode;
-  static inline auto& FileSaveId = Kakuro::FileSaveId;
+  static inline auto& KeyboardMode = Kakuro::State.KeyboardMode;
+  static inline auto& FileSaveId = Kakuro::State.FileSaveId;
   static constexpr int kBlack = ColourBlack, kWhite = ColourWhite;
   static constexpr auto FileName = Kakuro::FileName;
   // The file leaves out each white square's run heads.
-  static void AfterLoad() { SetRunHeads(KakuroPuzzle, Info.LastRow, Info.LastCol); }
+  static void AfterLoad() { SetRunHeads(State.Puzzle, Info.LastRow, Info.LastCol); }
 };
 using File = PuzzleFile::SumBoardFile<FileFacts>;
 

@@ -66,13 +66,13 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 // square's text becomes its entry or its marks; in keyboard mode the marks of
 // a square that is no clue and holds no entry become the digits of its text),
 // even when the save is then cancelled; shows the save dialog and, when a
-// name is confirmed, raises FileSaveId and writes the file through a
+// name is confirmed, raises State.FileSaveId and writes the file through a
 // temporary file. Reports its own failures.
 void WriteToFile();
 
 // Shows the open dialog and installs the puzzle of the chosen file into
 // KakuroCreate::KakuroInfo (all but Symmetric) and rows 0..LastRow, columns
-// 0..LastCol of KakuroPuzzle, then works out the run heads of its white
+// 0..LastCol of State.Puzzle, then works out the run heads of its white
 // squares; squares beyond the new size are cleared. True when a
 // puzzle was installed; false when cancelled, refused or unreadable (board
 // and header untouched). Reports its own failures.

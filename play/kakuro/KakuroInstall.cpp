@@ -7,7 +7,7 @@
 namespace Kakuro {
 
 void InstallCreated(const KakuroCreate::TKakuroInfo& info, const Board& board) {
-  play::MakeCurrent(info, KakuroCreate::KakuroInfo, board, KakuroPuzzle, KakPaused, SelectedRow, CheckMode);
+  play::MakeCurrent(info, KakuroCreate::KakuroInfo, board, State);
 }
 
 }  // namespace Kakuro

@@ -37,7 +37,7 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
 
   const auto drawPuzzle = [&](int pass, int k, int slot) {
     const auto [left, top] = places.Place(pass, k);
-    const Board& b = PrintKakuroPuzzle[slot];
+    const Board& b = State.PrintPuzzle[slot];
     const auto eachSquare = [&](auto draw) {
       for (int r = 0; r <= lastRow; ++r) {
         for (int c = 0; c <= lastCol; ++c) {
@@ -90,8 +90,9 @@ void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
 
 bool CheckForPrint() {
   const auto& info = KakuroCreate::KakuroInfo;
-  return PrintCommon::DigitsRight(KakuroPuzzle, info.LastRow, info.LastCol, KeyboardMode,
-                                  [](const TSolveSquare& sq) { return sq.Colour == ColourWhite ? int(sq.Number) : -1; });
+  return PrintCommon::DigitsRight(
+      State.Puzzle, info.LastRow, info.LastCol, State.KeyboardMode,
+      [](const TSolveSquare& sq) { return sq.Colour == ColourWhite ? int(sq.Number) : -1; });
 }
 
 }  // namespace Kakuro

@@ -9,7 +9,7 @@ class Page;
 namespace Kakuro {
 
 // Draws the pages of one print job: boards 0 to count - 1 of
-// PrintKakuroPuzzle, rows 0..lastRow and columns 0..lastCol, perPage (1, 2
+// State.PrintPuzzle, rows 0..lastRow and columns 0..lastCol, perPage (1, 2
 // or 6) to a page under the header; grey clue squares with white diagonals
 // and totals, the user's entries in grey when partial, and the solutions in
 // a second pass when answers (below the puzzle on its own page when one to a

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<play::BoardCell> CurrentRun(int row, int col, bool across) {
   const auto& info = KakuroCreate::KakuroInfo;
-  return RunCells(KakuroPuzzle, info.LastRow, info.LastCol, row, col, across);
+  return RunCells(State.Puzzle, info.LastRow, info.LastCol, row, col, across);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ std::vector<play::BoardCell> RunCells(const Board& board, int lastRow, int lastC
 play::SumFit SetPossStrs(int row, int col, bool across) {
   const auto cells = CurrentRun(row, col, across);
   RunSum sum;
-  if (play::InBoard(KakuroPuzzle, {row, col})) sum = RunOf(KakuroPuzzle[row][col], across);
-  const play::SumFit fit = play::FitSum(Poss, sum.count, sum.total, play::EnteredDigits(KakuroPuzzle, cells));
+  if (play::InBoard(State.Puzzle, {row, col})) sum = RunOf(State.Puzzle[row][col], across);
+  const play::SumFit fit = play::FitSum(Poss, sum.count, sum.total, play::EnteredDigits(State.Puzzle, cells));
   LArray = fit.entered;
   PossArr = fit.usable;
   if (across)
@@ -51,13 +51,13 @@ play::SumFit SetPossStrs(int row, int col, bool across) {
 }
 
 void ApplyTotal(int row, int col, bool across, const play::SumFit& fit) {
-  CheckMode = false;
-  play::PruneSumMarks(KakuroPuzzle, CurrentRun(row, col, across), fit.Candidates());
+  State.CheckMode = false;
+  play::PruneSumMarks(State.Puzzle, CurrentRun(row, col, across), fit.Candidates());
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(KakPaused, SelectedRow, KeyboardMode, HeaderA, PossStrsA, UsePossStrsA, HeaderD, PossStrsD,
-                           UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, HeaderA, PossStrsA, UsePossStrsA,
+                           HeaderD, PossStrsD, UsePossStrsD);
 }
 
 }  // namespace Kakuro

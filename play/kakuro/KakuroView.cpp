@@ -6,7 +6,7 @@
 #include "play/shared/BoardViewImpl.h"
 #include "play/shared/FrameCodes.h"
 
-struct Kakuro::ViewControls : play::ControlsOf<KindKakuro, &Kakuro::KeyTextChanged> {};
+struct Kakuro::ViewControls : play::ControlsOf<KindKakuro, [] { Kakuro::Ops.KeyTextChanged(); }> {};
 
 template struct play::BoardView<Kakuro::ViewControls>;
 

@@ -8,14 +8,14 @@
 //   using View = play::BoardView<...>;      the kind's controls
 //   using Squares = ...;                    its squares rule (play/shared/BoardRules.h):
 //                                           given, counted, solution, converted
-//   Puzzle, SelectedRow, SelectedCol, KeyboardMode, Paused, CheckMode, ThisInitClick,
-//   NumFont, EdHeight, ThisSaveIdx, IdxSaveIdx, MinSaveIdx, MaxSaveIdx,
-//   SaveBoards, SaveInfos, Info              references to the module state
+//   State, Info                              the kind's play state (a play::PlayState,
+//                                            play/shared/PlayState.h) and its header
 //   bool Playable();                         false: the header describes no board to play
 //   Area PlayArea();                         the squares played (the first row and
 //                                            column, the last ones); undo steps and the
 //                                            mode switch cover rows and columns 0..last
-//   bool RestartKeepsHistory, RestartClearsGivens;
+//   bool RestartKeepsHistory, RestartClearsGivens;  (with kPossList, SumKindFacts below
+//                                            gives the sum kinds theirs)
 //   void Pencilmarks();                      the Pencilmarks button on the current board
 //   KeyPlace KeyFieldPlace(row, col, height, typing);
 //                                            where the key field of that height stands
@@ -27,7 +27,7 @@
 //
 // and, where the kind has them:
 //
-//   SelectedAcross                           the selected clue half, kept in undo steps
+//   State.SelectedAcross                     the selected clue half, kept in undo steps
 //   int KeyWidth(int length);                the key field's width by text length; the
 //                                            field is re-centred as its text changes
 //   void StartSelection();                   the starting selection in mouse mode (without
@@ -45,6 +45,8 @@
 #include "play/shared/FrameCodes.h"
 #include "play/shared/KeyEntry.h"
 #include "play/shared/Navigation.h"
+#include "play/shared/PlayOperations.h"
+#include "play/shared/PlayState.h"
 #include "play/shared/Snapshots.h"
 #include "play/shared/UndoRing.h"
 #include "records/Records.h"
@@ -86,12 +88,21 @@ inline Point GridPoint(int row, int col, int p, Aim aim) {
   return Point{p * col + 3, p * row + 3};
 }
 
+// What the kinds of sums (Kakuro runs, Hexagon rings) share as play facts:
+// Restart keeps the givens and the undo history, and the possibilities list
+// of the selection shows beside the board.
+struct SumKindFacts {
+  static constexpr bool RestartKeepsHistory = true;
+  static constexpr bool RestartClearsGivens = false;
+  static constexpr bool kPossList = true;
+};
+
 template <class Kind>
 struct BoardPlay {
   using View = typename Kind::View;
   using Squares = typename Kind::Squares;
 
-  static constexpr bool kHalves = requires { Kind::SelectedAcross; };
+  static constexpr bool kHalves = requires { Kind::State.SelectedAcross; };
   static constexpr bool kKeyWidths = requires { Kind::KeyWidth(0); };
   static constexpr bool kMouseStart = requires { Kind::StartSelection(); };
   static constexpr bool kOwnReselect = requires { Kind::Reselect(); };
@@ -99,29 +110,30 @@ struct BoardPlay {
   static constexpr bool kPossList = requires { Kind::kPossList; };
 
   static UndoIndexes Indexes() {
-    return UndoIndexes{Kind::ThisSaveIdx, Kind::IdxSaveIdx, Kind::MinSaveIdx, Kind::MaxSaveIdx};
+    return UndoIndexes{Kind::State.ThisSaveIdx, Kind::State.IdxSaveIdx, Kind::State.MinSaveIdx, Kind::State.MaxSaveIdx};
   }
   static auto Ring() {
     const Area a = Kind::PlayArea();
-    return MakeUndoRing(Indexes(), Kind::SaveBoards, Kind::SaveInfos, a.lastRow, a.lastCol);
+    return MakeUndoRing(Indexes(), Kind::State.SavePuzzle, Kind::State.SaveInfo, a.lastRow, a.lastCol);
   }
   static StepSelection Selection() {
-    StepSelection s{Kind::KeyboardMode, Kind::SelectedRow, Kind::SelectedCol, nullptr};
-    if constexpr (kHalves) s.across = &Kind::SelectedAcross;
+    StepSelection s{Kind::State.KeyboardMode, Kind::State.SelectedRow, Kind::State.SelectedCol, nullptr};
+    if constexpr (kHalves) s.across = &Kind::State.SelectedAcross;
     return s;
   }
 
   static bool SelectionOnBoard() {
     const Area a = Kind::PlayArea();
-    return Kind::SelectedRow >= 0 && Kind::SelectedRow <= a.lastRow && Kind::SelectedCol >= 0 &&
-           Kind::SelectedCol <= a.lastCol;
+    return Kind::State.SelectedRow >= 0 && Kind::State.SelectedRow <= a.lastRow && Kind::State.SelectedCol >= 0 &&
+           Kind::State.SelectedCol <= a.lastCol;
   }
 
   // A selected square that typing may change: on the board and not a given.
   // A press beside a given (on a sign) or a mode switch can leave a given
   // selected; the key field never writes to it.
   static bool SelectionTypable() {
-    return SelectionOnBoard() && !Squares::IsGiven(Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol]);
+    return SelectionOnBoard() &&
+           !Squares::IsGiven(Kind::State.Puzzle[Kind::State.SelectedRow][Kind::State.SelectedCol]);
   }
 
   // The field's text size and height for a text of len characters.
@@ -135,7 +147,7 @@ struct BoardPlay {
   // The field's size for a text of len characters: height, and the width of
   // a kind that sizes it by length.
   static void SizeKeyField(int len) {
-    View::KeySetHeight(Kind::EdHeight[len]);
+    View::KeySetHeight(Kind::State.EdHeight[len]);
     if constexpr (kKeyWidths) View::KeySetWidth(Kind::KeyWidth(len));
   }
 
@@ -144,7 +156,7 @@ struct BoardPlay {
   // Text typed into a square since the last undo step was recorded.
   static inline bool typedSinceStep = false;
   // Records the board as a new step when it differs from the current one.
-  static void RecordStep() { Ring().Record(Kind::Puzzle, Selection()); }
+  static void RecordStep() { Ring().Record(Kind::State.Puzzle, Selection()); }
 
   static void IncSave() {
     typedSinceStep = false;
@@ -167,11 +179,11 @@ struct BoardPlay {
 
   static int CheckFilled() {
     if (!Kind::Playable()) return 3;
-    const FillCount fc = CountEmpty<Squares>(Kind::Puzzle, Kind::PlayArea(), Kind::KeyboardMode);
+    const FillCount fc = CountEmpty<Squares>(Kind::State.Puzzle, Kind::PlayArea(), Kind::State.KeyboardMode);
     if (fc.empty == 0) {
-      Kind::SelectedRow = records::SelectNone;
+      Kind::State.SelectedRow = records::SelectNone;
       View::KeyShow(false);
-      Kind::CheckMode = true;
+      Kind::State.CheckMode = true;
       if (fc.allRight) {
         finished = true;
         View::StopTimer();
@@ -188,7 +200,7 @@ struct BoardPlay {
     const Area a = Kind::PlayArea();
     for (int r = a.firstRow; r <= a.lastRow; ++r)
       for (int c = a.firstCol; c <= a.lastCol; ++c) {
-        const auto& sq = Kind::Puzzle[r][c];
+        const auto& sq = Kind::State.Puzzle[r][c];
         if (Squares::Counts(sq) && sq.Value != Squares::Solution(sq)) return false;
       }
     return true;
@@ -205,40 +217,40 @@ struct BoardPlay {
   // ---- button states -------------------------------------------------
 
   static void SetButtons() {
-    const bool allFilled = !Kind::Playable() || AllOpenFilled<Squares>(Kind::Puzzle, Kind::PlayArea());
+    const bool allFilled = !Kind::Playable() || AllOpenFilled<Squares>(Kind::State.Puzzle, Kind::PlayArea());
     const UndoIndexes ix = Indexes();
-    View::SetModeButtons(Kind::KeyboardMode);
+    View::SetModeButtons(Kind::State.KeyboardMode);
     View::SetPuzzEnabled(PuzzSolve, !allFilled);
-    View::SetPuzzEnabled(PuzzCheck, !Kind::CheckMode);
+    View::SetPuzzEnabled(PuzzCheck, !Kind::State.CheckMode);
     View::SetPuzzEnabled(PuzzUndo, CanUndo(ix));
     // Typing after an Undo starts a new branch of the history: the step it
     // will be recorded as replaces the ones Redo could reach.
     View::SetPuzzEnabled(PuzzRedo, CanRedo(ix) && !typedSinceStep);
-    View::SetPuzzEnabled(PuzzPencilmarks, !Kind::KeyboardMode);
+    View::SetPuzzEnabled(PuzzPencilmarks, !Kind::State.KeyboardMode);
     // While paused the board is hidden and nothing may change it: the puzzle
     // buttons stay off whenever their states are set.
-    if (Kind::Paused)
+    if (Kind::State.Paused)
       for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) View::SetPuzzEnabled(i, false);
   }
 
   // ---- input modes ---------------------------------------------------
 
   static void bnModeAction(int index) {
-    if (Kind::Paused) return;  // the hidden board stays as it is
-    Kind::CheckMode = false;
+    if (Kind::State.Paused) return;  // the hidden board stays as it is
+    Kind::State.CheckMode = false;
     if (index != ModeMouse && index != ModeKeyboard) return;
     const bool toKeyboard = index == ModeKeyboard;
     // The representation of the mode in force is the only current one; a
     // press of that mode again has nothing to convert from, and converting
     // the stale other one would lose what was entered.
-    if (Kind::Playable() && toKeyboard != Kind::KeyboardMode) {
+    if (Kind::Playable() && toKeyboard != Kind::State.KeyboardMode) {
       const Area a = Kind::PlayArea();
       if (toKeyboard)
-        ConvertMarksToTexts<Squares>(Kind::Puzzle, a.lastRow, a.lastCol);
+        ConvertMarksToTexts<Squares>(Kind::State.Puzzle, a.lastRow, a.lastCol);
       else
-        ConvertTextsToMarks<Squares>(Kind::Puzzle, a.lastRow, a.lastCol);
+        ConvertTextsToMarks<Squares>(Kind::State.Puzzle, a.lastRow, a.lastCol);
     }
-    Kind::KeyboardMode = toKeyboard;
+    Kind::State.KeyboardMode = toKeyboard;
     ReClick();
     View::RefreshCanvas();
   }
@@ -246,7 +258,7 @@ struct BoardPlay {
   // ---- puzzle actions ------------------------------------------------
 
   static void bnPuzzAction(int index) {
-    if (Kind::Paused) {
+    if (Kind::State.Paused) {
       SetButtons();
       return;
     }
@@ -255,13 +267,13 @@ struct BoardPlay {
         case PuzzRestart: Restart(); break;
         case PuzzSolve: Solve(); break;
         case PuzzCheck:
-          Kind::CheckMode = true;
+          Kind::State.CheckMode = true;
           View::RefreshCanvas();
           break;
         case PuzzUndo:
         case PuzzRedo: UndoRedo(index == PuzzUndo); break;
         case PuzzPencilmarks:
-          if (Kind::KeyboardMode) return;  // nothing at all, not even the buttons
+          if (Kind::State.KeyboardMode) return;  // nothing at all, not even the buttons
           Kind::Pencilmarks();
           View::RefreshCanvas();
           break;
@@ -272,8 +284,8 @@ struct BoardPlay {
   }
 
   static void Restart() {
-    Kind::CheckMode = false;
-    RestartBoard<Squares>(Kind::Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
+    Kind::State.CheckMode = false;
+    RestartBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
     InitClick();
     if (!Kind::RestartKeepsHistory) InitSave();
     View::RefreshCanvas();
@@ -285,8 +297,8 @@ struct BoardPlay {
   }
 
   static void Solve() {
-    SolveBoard<Squares>(Kind::Puzzle, Kind::PlayArea());
-    Kind::SelectedRow = records::SelectNone;
+    SolveBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea());
+    Kind::State.SelectedRow = records::SelectNone;
     CheckFilled();
     View::KeyShow(false);
     Kind::Info.State = records::StateRevealed;
@@ -307,12 +319,12 @@ struct BoardPlay {
     if (typedSinceStep) RecordStep();
     typedSinceStep = false;
     Preferences::TSaveInfo restored;
-    if (!Ring().Step(back, Kind::Puzzle, restored)) return;
-    Kind::CheckMode = false;
-    Kind::KeyboardMode = restored.KeyboardMode;
-    Kind::SelectedRow = restored.SelectedRow;
-    Kind::SelectedCol = restored.SelectedCol;
-    if constexpr (kHalves) Kind::SelectedAcross = restored.SelectedAcross;
+    if (!Ring().Step(back, Kind::State.Puzzle, restored)) return;
+    Kind::State.CheckMode = false;
+    Kind::State.KeyboardMode = restored.KeyboardMode;
+    Kind::State.SelectedRow = restored.SelectedRow;
+    Kind::State.SelectedCol = restored.SelectedCol;
+    if constexpr (kHalves) Kind::State.SelectedAcross = restored.SelectedAcross;
     CheckFilled();
     // Stepping through the history never changes the state or the clock: a
     // finished puzzle stays finished on any step.
@@ -321,10 +333,10 @@ struct BoardPlay {
       View::ShowCompleted();
     }
     View::RefreshCanvas();
-    if (!(Kind::ThisSaveIdx > Kind::MinSaveIdx && Kind::SelectedRow < 0)) ReClick();
+    if (!(Kind::State.ThisSaveIdx > Kind::State.MinSaveIdx && Kind::State.SelectedRow < 0)) ReClick();
     // A field left showing with nothing selected (or a given selected) would
     // pass typing on to the wrong square: it goes away.
-    if (Kind::SelectedRow < 0 || !Kind::KeyboardMode || !SelectionTypable()) View::KeyShow(false);
+    if (Kind::State.SelectedRow < 0 || !Kind::State.KeyboardMode || !SelectionTypable()) View::KeyShow(false);
   }
 
   // ---- key field -----------------------------------------------------
@@ -333,16 +345,16 @@ struct BoardPlay {
   // with the square's text, sized for it, focused with the caret at the end;
   // the board repainted.
   static void PlaceKeyField(int row, int col) {
-    Kind::ThisInitClick = true;
-    const std::string text = Kind::Puzzle[row][col].ThisText.Get();
+    Kind::State.ThisInitClick = true;
+    const std::string text = Kind::State.Puzzle[row][col].ThisText.Get();
     const int len = TableIndex(text.size());
     if (text.empty()) {
       View::KeySetText(" ");
-      View::KeySetTextSize(Kind::NumFont[1]);
+      View::KeySetTextSize(Kind::State.NumFont[1]);
       View::KeySetText("");
     } else {
       View::KeySetText(text);
-      View::KeySetTextSize(Kind::NumFont[len]);
+      View::KeySetTextSize(Kind::State.NumFont[len]);
     }
     View::KeyShow(true);
     SizeKeyField(len);
@@ -351,7 +363,22 @@ struct BoardPlay {
     View::KeySetTop(place.top);
     View::KeyFocusEnd();
     View::RefreshCanvas();
-    Kind::ThisInitClick = false;
+    Kind::State.ThisInitClick = false;
+  }
+
+  // A press that selects square (row, col): check mode ends and the square
+  // is selected. In keyboard mode the key field goes over it (true); in mouse
+  // mode the field goes away and the press is the kind's to finish (false).
+  static bool SelectSquare(int row, int col) {
+    Kind::State.CheckMode = false;
+    Kind::State.SelectedRow = row;
+    Kind::State.SelectedCol = col;
+    if (Kind::State.KeyboardMode) {
+      PlaceKeyField(row, col);
+      return true;
+    }
+    View::KeyShow(false);
+    return false;
   }
 
   // After a relayout: unless the board has no place on the page (laidOut
@@ -361,28 +388,29 @@ struct BoardPlay {
   // end. Otherwise it is hidden. The completion test runs only when
   // everything before it holds.
   static void RestoreKeyField(bool laidOut) {
-    const bool show = laidOut && !Kind::Paused && Kind::KeyboardMode && Kind::Playable() && SelectionOnBoard() &&
-                      CheckFilled() > 0 && SelectionTypable();
+    const bool show = laidOut && !Kind::State.Paused && Kind::State.KeyboardMode && Kind::Playable() &&
+                      SelectionOnBoard() && CheckFilled() > 0 && SelectionTypable();
     if (!show) {
       View::KeyShow(false);
       return;
     }
-    const std::string text = Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol].ThisText.Get();
+    const std::string text = Kind::State.Puzzle[Kind::State.SelectedRow][Kind::State.SelectedCol].ThisText.Get();
     View::KeyShow(true);
     View::KeySetLimit(kKeyFieldLimit);
-    Kind::ThisInitClick = true;
+    Kind::State.ThisInitClick = true;
     View::KeySetText(text);
-    Kind::ThisInitClick = false;
+    Kind::State.ThisInitClick = false;
     SizeKeyField(TableIndex(text.size()));
-    const KeyPlace place = Kind::KeyFieldPlace(Kind::SelectedRow, Kind::SelectedCol, View::KeyHeight(), false);
+    const KeyPlace place =
+        Kind::KeyFieldPlace(Kind::State.SelectedRow, Kind::State.SelectedCol, View::KeyHeight(), false);
     View::KeySetLeft(place.left);
     View::KeySetTop(place.top);
     View::KeyFocusEnd();
   }
 
   static void KeyTextChanged() {
-    if (Kind::ThisInitClick) return;
-    if (Kind::Paused) {
+    if (Kind::State.ThisInitClick) return;
+    if (Kind::State.Paused) {
       // A paused board takes no typing; the field belongs to no square then.
       View::KeyShow(false);
       return;
@@ -402,18 +430,18 @@ struct BoardPlay {
       View::KeyFocusEnd();
       return;
     }
-    if (Kind::CheckMode) {
-      Kind::CheckMode = false;
+    if (Kind::State.CheckMode) {
+      Kind::State.CheckMode = false;
       View::RefreshCanvas();
     }
-    auto& sq = Kind::Puzzle[Kind::SelectedRow][Kind::SelectedCol];
+    auto& sq = Kind::State.Puzzle[Kind::State.SelectedRow][Kind::State.SelectedCol];
     sq.ThisText.Set(text);
     typedSinceStep = true;
     if (text.size() == 1) {
       sq.Value = static_cast<decltype(sq.Value)>(NumericValueOf(text));
       if (CheckFilled() == 0) {
-        Kind::SelectedRow = records::SelectNone;
-        Kind::CheckMode = true;
+        Kind::State.SelectedRow = records::SelectNone;
+        Kind::State.CheckMode = true;
         View::KeySetTop(0);
         View::KeySetHeight(0);
         View::RefreshCanvas();
@@ -427,9 +455,10 @@ struct BoardPlay {
       sq.Value = records::ValueEmpty;
     }
     const int len = TableIndex(text.size());
-    View::KeySetTextSize(Kind::NumFont[len]);
+    View::KeySetTextSize(Kind::State.NumFont[len]);
     SizeKeyField(len);
-    const KeyPlace place = Kind::KeyFieldPlace(Kind::SelectedRow, Kind::SelectedCol, View::KeyHeight(), true);
+    const KeyPlace place =
+        Kind::KeyFieldPlace(Kind::State.SelectedRow, Kind::State.SelectedCol, View::KeyHeight(), true);
     // A field sized by its text is centred across the square again.
     if constexpr (kKeyWidths) View::KeySetLeft(place.left);
     View::KeySetTop(place.top);
@@ -438,7 +467,7 @@ struct BoardPlay {
 
   // True when the key is consumed.
   static bool KeyDown(const std::string& key) {
-    if (Kind::Paused || !Kind::Playable() || !SelectionTypable()) {
+    if (Kind::State.Paused || !Kind::Playable() || !SelectionTypable()) {
       // Nothing selected, or a given: no key reaches a square, and the field
       // goes.
       View::KeyShow(false);
@@ -448,13 +477,13 @@ struct BoardPlay {
         ClassifyKey(key, View::KeyCaret(), static_cast<int>(View::KeyText().size()));
     if (decision.move == Move::None) return decision.consume;
 
-    const int row = Kind::SelectedRow, col = Kind::SelectedCol;
+    const int row = Kind::State.SelectedRow, col = Kind::State.SelectedCol;
     const int empty = CheckFilled();
-    Kind::SelectedRow = row;
-    Kind::SelectedCol = col;
-    MoveSelectionOn<Squares>(Kind::Puzzle, Kind::PlayArea(), empty, decision.move, Kind::SelectedRow,
-                             Kind::SelectedCol);
-    Press(Kind::SelectedRow, Kind::SelectedCol, Aim::Move);
+    Kind::State.SelectedRow = row;
+    Kind::State.SelectedCol = col;
+    MoveSelectionOn<Squares>(Kind::State.Puzzle, Kind::PlayArea(), empty, decision.move, Kind::State.SelectedRow,
+                             Kind::State.SelectedCol);
+    Press(Kind::State.SelectedRow, Kind::State.SelectedCol, Aim::Move);
     return true;
   }
 
@@ -467,7 +496,7 @@ struct BoardPlay {
       View::KeyShow(false);
       return;
     }
-    if (!Kind::KeyboardMode) {
+    if (!Kind::State.KeyboardMode) {
       if constexpr (kMouseStart)
         Kind::StartSelection();
       else
@@ -477,7 +506,7 @@ struct BoardPlay {
     const Area a = Kind::PlayArea();
     for (int r = a.firstRow; r <= a.lastRow; ++r)
       for (int c = a.firstCol; c <= a.lastCol; ++c) {
-        const auto& sq = Kind::Puzzle[r][c];
+        const auto& sq = Kind::State.Puzzle[r][c];
         if (Squares::Counts(sq) && sq.Value < 0) {
           Press(r, c, Aim::Start);
           return;
@@ -492,12 +521,50 @@ struct BoardPlay {
     if constexpr (kOwnReselect) {
       Kind::Reselect();
     } else {
-      if (!Kind::KeyboardMode || !Kind::Playable() || !SelectionOnBoard()) {
+      if (!Kind::State.KeyboardMode || !Kind::Playable() || !SelectionOnBoard()) {
         InitClick();
         return;
       }
-      Press(Kind::SelectedRow, Kind::SelectedCol, Aim::Again);
+      Press(Kind::State.SelectedRow, Kind::State.SelectedCol, Aim::Again);
     }
+  }
+
+  // ---- the kind's operations -------------------------------------------
+
+  // A kind that shows the possibilities list beside the board shows it
+  // anew after every mode switch and puzzle action.
+  static void ModeActionAndList(int index) {
+    bnModeAction(index);
+    View::RefreshPoss();
+  }
+  static void PuzzActionAndList(int index) {
+    bnPuzzAction(index);
+    View::RefreshPoss();
+  }
+
+  // The operations of the kind's play, its own board press among them.
+  static constexpr PlayOperations Operations(void (*clickCanvas)(std::int32_t, std::int32_t)) {
+    void (*modeAction)(std::int32_t) = bnModeAction;
+    void (*puzzAction)(std::int32_t) = bnPuzzAction;
+    if constexpr (kPossList) {
+      modeAction = ModeActionAndList;
+      puzzAction = PuzzActionAndList;
+    }
+    return PlayOperations{
+        .InitSave = InitSave,
+        .IncSave = IncSave,
+        .InitClick = InitClick,
+        .ReClick = ReClick,
+        .SetButtons = SetButtons,
+        .Finished = Finished,
+        .bnModeAction = modeAction,
+        .bnPuzzAction = puzzAction,
+        .RestoreKeyField = RestoreKeyField,
+        .ClickCanvas = clickCanvas,
+        .CheckFilled = CheckFilled,
+        .KeyTextChanged = KeyTextChanged,
+        .KeyDown = KeyDown,
+    };
   }
 };
 

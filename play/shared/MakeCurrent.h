@@ -1,7 +1,5 @@
 #pragma once
 // A newly created puzzle becomes a kind's current one.
-#include <cstdint>
-
 #include "records/Records.h"
 
 namespace play {
@@ -9,16 +7,13 @@ namespace play {
 // The header with a fresh clock, in play; the board; unpaused, nothing
 // selected, no check showing. The caller lays out the page and restarts the
 // undo history.
-template <class Info, class Board>
-void MakeCurrent(Info info, Info& current, const Board& made, Board& board, bool& paused, std::int32_t& selectedRow,
-                 bool& checkMode) {
+template <class Info, class State, class Board>
+void MakeCurrent(Info info, Info& current, const Board& made, State& state) {
   info.Elapsed = 0;
   info.State = records::StatePlaying;
   current = info;
-  paused = false;
-  board = made;
-  selectedRow = records::SelectNone;
-  checkMode = false;
+  state.Fresh();
+  state.Puzzle = made;
 }
 
 }  // namespace play

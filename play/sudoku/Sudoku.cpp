@@ -12,6 +12,9 @@
 
 namespace Sudoku {
 
+// The board press, which the play core's simulated presses use too.
+void ClickCanvas(std::int32_t x, std::int32_t y);
+
 namespace {
 
 // What the shared board play needs of Sudoku: 9 x 9 squares with 3 x 3
@@ -20,21 +23,7 @@ namespace {
 struct Kind {
   using View = Sudoku::View;
   using Squares = play::LatinSquares;
-  static inline auto& Puzzle = SudokuPuzzle;
-  static inline auto& SelectedRow = Sudoku::SelectedRow;
-  static inline auto& SelectedCol = Sudoku::SelectedCol;
-  static inline auto& KeyboardMode = Sudoku::KeyboardMode;
-  static inline auto& Paused = SudPaused;
-  static inline auto& CheckMode = Sudoku::CheckMode;
-  static inline auto& ThisInitClick = Sudoku::ThisInitClick;
-  static inline auto& NumFont = Sudoku::NumFont;
-  static inline auto& EdHeight = Sudoku::EdHeight;
-  static inline auto& ThisSaveIdx = Sudoku::ThisSaveIdx;
-  static inline auto& IdxSaveIdx = Sudoku::IdxSaveIdx;
-  static inline auto& MinSaveIdx = Sudoku::MinSaveIdx;
-  static inline auto& MaxSaveIdx = Sudoku::MaxSaveIdx;
-  static inline auto& SaveBoards = SaveSudokuPuzzle;
-  static inline auto& SaveInfos = SaveInfo;
+  static inline auto& State = Sudoku::State;
   static inline auto& Info = SudokuCreate::SudokuInfo;
   static constexpr int Block = 3;
   static constexpr bool RestartKeepsHistory = false;
@@ -44,7 +33,7 @@ struct Kind {
   static play::Area PlayArea() { return play::Area::Square(LastIdx + 1); }
   // The square size: the canvas width divided by 9, truncated.
   static int Pitch() { return play::Trunc(View::CanvasWidth() / static_cast<double>(LastIdx + 1)); }
-  static void Pencilmarks() { play::PencilmarkBoard(SudokuPuzzle, LastIdx + 1, Block); }
+  static void Pencilmarks() { play::PencilmarkBoard(State.Puzzle, LastIdx + 1, Block); }
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool) {
     const int p = Pitch();
     return play::GridKeyPlace<View>(row, col, p, p, height);
@@ -59,23 +48,12 @@ int Cell() { return Kind::Pitch(); }
 
 }  // namespace
 
-void IncSave() { Play::IncSave(); }
-void InitSave() { Play::InitSave(); }
-std::int32_t CheckFilled() { return Play::CheckFilled(); }
-void InitClick() { Play::InitClick(); }
-void ReClick() { Play::ReClick(); }
-void KeyTextChanged() { Play::KeyTextChanged(); }
-bool KeyDown(const std::string& key) { return Play::KeyDown(key); }
-void SetButtons() { Play::SetButtons(); }
-bool Finished() { return Play::Finished(); }
-void bnModeAction(std::int32_t index) { Play::bnModeAction(index); }
-void RestoreKeyField(bool laidOut) { Play::RestoreKeyField(laidOut); }
-void bnPuzzAction(std::int32_t index) { Play::bnPuzzAction(index); }
+const play::PlayOperations Ops = Play::Operations(ClickCanvas);
 
 // ---- presses ------------------------------------------------------------
 
 void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (SudPaused) return;
+  if (State.Paused) return;
   const int cell = Cell();
   if (cell < 1 || x < 0 || y < 0) return;
   const int col = x / cell;
@@ -84,21 +62,12 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   const int xr = x - col * cell;
   const int yr = y - row * cell;
   const int third = cell / 3;
-  auto& sq = SudokuPuzzle[row][col];
+  auto& sq = State.Puzzle[row][col];
   if (sq.Fixed) return;
 
-  const bool wasCheck = CheckMode;
-  CheckMode = false;
-  SelectedRow = row;
-  SelectedCol = col;
+  const bool wasCheck = State.CheckMode;
+  if (Play::SelectSquare(row, col)) return;
   const bool contextual = View::IsContextualClick();
-
-  if (KeyboardMode) {
-    Play::PlaceKeyField(row, col);
-    return;
-  }
-
-  View::KeyShow(false);
   bool entryChanged = false;
   int filled = -1;
   if (!contextual && sq.Value >= 0) {
@@ -109,7 +78,7 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     if (!contextual) {
       sq.Value = static_cast<std::int8_t>(d);
       entryChanged = true;
-      filled = CheckFilled();
+      filled = Play::CheckFilled();
     } else {
       play::ToggleMark(sq, d);
     }

@@ -1,49 +1,12 @@
 #pragma once
 // Sudoku play: the operations the main window, the dialogs and the menus
 // call on the current Sudoku. The board and the play state are in
-// play/sudoku/SudokuBoard.h.
-#include <cstdint>
-#include <string>
+// play/sudoku/SudokuBoard.h; the puzzle file and the print in
+// play/sudoku/SudokuFile.h and play/sudoku/SudokuPrint.h.
+#include "play/shared/PlayOperations.h"
 
 namespace Sudoku {
 
-// Undo history: restart from the current board / record a step if changed.
-void InitSave();
-void IncSave();
-// Starting selection, and restoring the selection by a simulated click.
-void InitClick();
-void ReClick();
-// Enabled and pressed states of the right-hand controls.
-void SetButtons();
-// The puzzle is done with (solved on the board, or revealed by Solve): the
-// clock stands still and " Solved" shows in place of Pause.
-bool Finished();
-// 0 mouse mode, 1 keyboard mode.
-void bnModeAction(std::int32_t index);
-// 0 Restart, 1 Solve, 2 Check, 3 Undo, 4 Redo, 5 Pencilmarks.
-void bnPuzzAction(std::int32_t index);
-// After a relayout: the key field back on the selected square in keyboard
-// mode, or hidden (also when the board has no place on the page).
-void RestoreKeyField(bool laidOut);
-// A press on the board at (x, y) in the canvas's coordinates.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-// Counts the empty squares (stopping at 3) and applies the completion.
-std::int32_t CheckFilled();
-
-// The key field's events: the text changed (by the user or the program), and
-// a key arrived before the field takes it (true: the key is consumed).
-void KeyTextChanged();
-bool KeyDown(const std::string& key);
-
-// Puzzle file: save dialog and write; open dialog and read (true when a
-// puzzle was read and installed).
-void WriteToFile();
-bool ReadFromFile();
-
-// True when no filled square holds a wrong digit.
-bool CheckForPrint();
-// Prints puzzles 0..count-1 of the print buffer.
-void PrintPuzzle(std::int32_t count, std::int32_t perPage, bool answers, bool partial,
-                 const std::string& header);
+extern const play::PlayOperations Ops;
 
 }  // namespace Sudoku

@@ -63,7 +63,7 @@ void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y
 
 void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, int k, int x, int y, int c,
                         const BoardLook& look) {
-  if (r == SelectedRow && k == SelectedCol) {
+  if (r == State.SelectedRow && k == State.SelectedCol) {
     g.SetForeColor(look.keyBack);
     g.FillRect(x, y, c, c);
     return;
@@ -79,7 +79,7 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, in
     if (sq.Fixed) g.SetForeColor(play::kColGiven);
     text = std::to_string(static_cast<int>(sq.Value));
   } else if (!sq.ThisText.Empty()) {
-    g.SetTextSize(NumFont[sq.ThisText.Length()]);
+    g.SetTextSize(State.NumFont[sq.ThisText.Length()]);
     text = sq.ThisText.Get();
   }
   if (!text.empty()) DrawCentred(g, text, x, y, c);
@@ -110,7 +110,7 @@ void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, in
 }  // namespace
 
 void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
-  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, SudPaused)) return;
+  if (play::PaintGround(g, W, H, look.back, true, look.mainFont, State.Paused)) return;
   const int c = Trunc(W / 9.0);
   if (c < 1) return;  // no room for a board
   const float t = static_cast<float>(c) / 3.0f;
@@ -120,17 +120,17 @@ void DrawBoard(platform::Graphics& g, int W, int H, const BoardLook& look) {
 
   for (int r = 0; r <= LastIdx; ++r)
     for (int k = 0; k <= LastIdx; ++k) {
-      const auto& sq = SudokuPuzzle[r][k];
+      const auto& sq = State.Puzzle[r][k];
       const int x = k * c, y = r * c;
-      if (KeyboardMode)
+      if (State.KeyboardMode)
         DrawKeyboardSquare(g, sq, r, k, x, y, c, look);
       else
         DrawMouseSquare(g, sq, x, y, c, t, xoff, yoff, look);
     }
 
-  if (CheckMode) {
+  if (State.CheckMode) {
     for (int r = 0; r <= LastIdx; ++r)
-      for (int k = 0; k <= LastIdx; ++k) DrawOutline(g, SudokuPuzzle[r][k], r, k, k * c, r * c, c);
+      for (int k = 0; k <= LastIdx; ++k) DrawOutline(g, State.Puzzle[r][k], r, k, k * c, r * c, c);
   }
 
   g.SetForeColor(play::kColInk);

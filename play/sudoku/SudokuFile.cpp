@@ -15,14 +15,14 @@ PuzzleFile::FilePuzzle ToFilePuzzle() {
   p.Header.Elapsed = info.Elapsed;
   p.Header.State = info.State;
   for (int r = 0; r <= LastIdx; ++r)
-    for (int c = 0; c <= LastIdx; ++c) p.Squares.push_back(PuzzleFile::ToRecord<FileLayout>(SudokuPuzzle[r][c]));
+    for (int c = 0; c <= LastIdx; ++c) p.Squares.push_back(PuzzleFile::ToRecord<FileLayout>(State.Puzzle[r][c]));
   return p;
 }
 
 void WriteToFile() {
   PuzzleFile::AgreeAndSave(
-      SudokuPuzzle, LastIdx, LastIdx, [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, KeyboardMode); },
-      PuzzleFile::SudokuFileName(SudokuCreate::SudokuInfo.Difficulty, FileSaveId), FileSaveId,
+      State.Puzzle, LastIdx, LastIdx, [](TSolveSquare& sq) { PuzzleFile::AgreeTextAndMarks(sq, State.KeyboardMode); },
+      PuzzleFile::SudokuFileName(SudokuCreate::SudokuInfo.Difficulty, State.FileSaveId), State.FileSaveId,
       [] { return PuzzleFile::EncodeSudoku(ToFilePuzzle()); });
 }
 
@@ -35,7 +35,7 @@ bool ReadFromFile() {
   info.State = p->Header.State;
   std::size_t i = 0;
   for (int r = 0; r <= LastIdx; ++r)
-    for (int c = 0; c <= LastIdx; ++c) PuzzleFile::FromRecord<FileLayout>(SudokuPuzzle[r][c], p->Squares[i++]);
+    for (int c = 0; c <= LastIdx; ++c) PuzzleFile::FromRecord<FileLayout>(State.Puzzle[r][c], p->Squares[i++]);
   return true;
 }
 

@@ -25,12 +25,12 @@ struct FileLayout {
 };
 
 // Makes texts and marks agree on the live board, shows the save dialog and,
-// when a name is confirmed, raises FileSaveId and writes the file through a
+// when a name is confirmed, raises State.FileSaveId and writes the file through a
 // temporary file. Reports its own failures.
 void WriteToFile();
 
 // Shows the open dialog and installs the puzzle of the chosen file into
-// SudokuCreate::SudokuInfo and SudokuPuzzle. True when a puzzle was
+// SudokuCreate::SudokuInfo and State.Puzzle. True when a puzzle was
 // installed; false when cancelled, refused or unreadable (board and header
 // untouched). Reports its own failures.
 bool ReadFromFile();

@@ -65,7 +65,7 @@ void DrawPrintPages(Page& page, int count, int perPage, bool answers, bool parti
       L = k % 2 == 1 ? Trunc((areaW - 9 * c) / 2.0) : Trunc(W / 2.0 + (areaW - 9 * c) / 2.0);
     }
 
-    const Board& b = PrintSudokuPuzzle[index];
+    const Board& b = State.PrintPuzzle[index];
     page.SetTextSize(digitSize);
     for (int r = 0; r <= LastIdx; ++r) {
       for (int q = 0; q <= LastIdx; ++q) {
@@ -90,6 +90,6 @@ void PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::
   PrintCommon::PrintJob(count, DrawPrintPages, count, perPage, answers, partial, header);
 }
 
-bool CheckForPrint() { return PrintCommon::DigitsRight(SudokuPuzzle, LastIdx, LastIdx, KeyboardMode); }
+bool CheckForPrint() { return PrintCommon::DigitsRight(State.Puzzle, LastIdx, LastIdx, State.KeyboardMode); }
 
 }  // namespace Sudoku

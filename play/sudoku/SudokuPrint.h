@@ -8,7 +8,7 @@ class Page;
 
 namespace Sudoku {
 
-// Prints puzzles 0 to count - 1 of PrintSudokuPuzzle, perPage (1, 2 or 6) to
+// Prints puzzles 0 to count - 1 of State.PrintPuzzle, perPage (1, 2 or 6) to
 // a page under the header, the user's entries in grey when partial, and the
 // solutions in a second pass when answers. Shows the print dialog itself;
 // prints nothing when it is cancelled or count is 0.

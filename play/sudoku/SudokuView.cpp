@@ -4,6 +4,6 @@
 #include "play/shared/BoardViewImpl.h"
 #include "play/shared/FrameCodes.h"
 
-struct Sudoku::ViewControls : play::ControlsOf<KindSudoku, &Sudoku::KeyTextChanged> {};
+struct Sudoku::ViewControls : play::ControlsOf<KindSudoku, [] { Sudoku::Ops.KeyTextChanged(); }> {};
 
 template struct play::BoardView<Sudoku::ViewControls>;

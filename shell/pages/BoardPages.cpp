@@ -13,6 +13,7 @@
 #include "play/hexagon/Hexagon.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/shared/FrameCodes.h"
+#include "play/shared/PlayOperations.h"
 #include "play/sudoku/Sudoku.h"
 #include "shell/wndMain.h"
 
@@ -36,10 +37,7 @@ struct BoardPageDesign {
   bool resumeBeforeSizer;  // the order in which the two are made
   bool sizerOnCanvas;      // the sizer lies on the board canvas
   void (wndMain::*paint)(Graphics&);
-  void (*press)(std::int32_t x, std::int32_t y);
-  void (*incSave)();
-  void (*keyTextChanged)();
-  bool (*keyDown)(const std::string& key);
+  const play::PlayOperations* ops;  // its board's press, the move to save, the key field's events
 };
 
 // In the order the pages' controls are made.
@@ -57,10 +55,7 @@ constexpr BoardPageDesign kBoardPages[] = {
      .resumeBeforeSizer = false,
      .sizerOnCanvas = false,
      .paint = &wndMain::KakCanvas_Paint,
-     .press = Kakuro::ClickCanvas,
-     .incSave = Kakuro::IncSave,
-     .keyTextChanged = Kakuro::KeyTextChanged,
-     .keyDown = Kakuro::KeyDown},
+     .ops = &Kakuro::Ops},
     {.prefix = "Sud",
      .page = PageSudoku,
      .canvas = &wndMain::SudCanvas,
@@ -74,10 +69,7 @@ constexpr BoardPageDesign kBoardPages[] = {
      .resumeBeforeSizer = true,
      .sizerOnCanvas = false,
      .paint = &wndMain::SudCanvas_Paint,
-     .press = Sudoku::ClickCanvas,
-     .incSave = Sudoku::IncSave,
-     .keyTextChanged = Sudoku::KeyTextChanged,
-     .keyDown = Sudoku::KeyDown},
+     .ops = &Sudoku::Ops},
     {.prefix = "Fut",
      .page = PageFutoshiki,
      .canvas = &wndMain::FutCanvas,
@@ -91,10 +83,7 @@ constexpr BoardPageDesign kBoardPages[] = {
      .resumeBeforeSizer = false,
      .sizerOnCanvas = true,
      .paint = &wndMain::FutCanvas_Paint,
-     .press = Futoshiki::ClickCanvas,
-     .incSave = Futoshiki::IncSave,
-     .keyTextChanged = Futoshiki::KeyTextChanged,
-     .keyDown = Futoshiki::KeyDown},
+     .ops = &Futoshiki::Ops},
     {.prefix = "Hex",
      .page = PageHexagon,
      .canvas = &wndMain::HexCanvas,
@@ -108,10 +97,7 @@ constexpr BoardPageDesign kBoardPages[] = {
      .resumeBeforeSizer = false,
      .sizerOnCanvas = false,
      .paint = &wndMain::HexCanvas_Paint,
-     .press = Hexagon::ClickCanvas,
-     .incSave = Hexagon::IncSave,
-     .keyTextChanged = Hexagon::KeyTextChanged,
-     .keyDown = Hexagon::KeyDown},
+     .ops = &Hexagon::Ops},
 };
 
 void Place(Control* c, const Bounds& b) { c->SetBounds(b.left, b.top, b.width, b.height); }
@@ -126,9 +112,9 @@ void wndMain::CreateBoardPages() {
     canvas->SetPage(Pages, d.page);
     canvas->Paint = [this, paint = d.paint](Graphics& g) { (this->*paint)(g); };
     // A press on the board selects or enters, then counts as a move to save.
-    canvas->MouseDown = [press = d.press, incSave = d.incSave](int x, int y) {
-      press(x, y);
-      incSave();
+    canvas->MouseDown = [ops = d.ops](int x, int y) {
+      ops->ClickCanvas(x, y);
+      ops->IncSave();
       return false;
     };
 
@@ -142,8 +128,8 @@ void wndMain::CreateBoardPages() {
     key->SetTextFont("Times New Roman");
     key->SetAlignment(Align::Center);
     key->SetLimitText(10);
-    key->TextChange = d.keyTextChanged;
-    key->KeyDown = d.keyDown;
+    key->TextChange = d.ops->KeyTextChanged;
+    key->KeyDown = d.ops->KeyDown;
 
     const auto makeSizer = [&] {
       Canvas* sizer = this->*d.sizer = Create<Canvas>(prefix + "CanvasSizer");

@@ -46,7 +46,7 @@ void wndMain::UpdateFutoshiki() {
     FutCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(FutbnResume, FutPaused);
+  PlaceResumeAndPause(FutbnResume, State.Paused);
 
   if (place.laidOut) {
     const int p = play::Trunc(static_cast<double>(FutCanvas->Width()) / n);
@@ -58,18 +58,19 @@ void wndMain::UpdateFutoshiki() {
     HalfFont = sizes.half;
     ThirdFont = sizes.third;
     FutEdKey->SetWidth(std::max(0, s - 7));
-    play::MeasureKeyTables(FutCanvasSizer->GetGraphics(), sizes, FutEdKey->Width(), s - 8, NumFont, EdHeight);
+    play::MeasureKeyTables(FutCanvasSizer->GetGraphics(), sizes, FutEdKey->Width(), s - 8, State.NumFont,
+                           State.EdHeight);
   }
 
-  const bool savedCheck = CheckMode;
-  RestoreKeyField(place.laidOut);
+  const bool savedCheck = State.CheckMode;
+  Ops.RestoreKeyField(place.laidOut);
 
   SetTitle(WindowTitle(info.Difficulty, info.LastRow));
 
   if (place.laidOut) {
-    CheckFilled();
-    ReClick();
+    Ops.CheckFilled();
+    Ops.ReClick();
   }
-  SetButtons();
-  CheckMode = savedCheck;
+  Ops.SetButtons();
+  State.CheckMode = savedCheck;
 }

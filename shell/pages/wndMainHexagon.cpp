@@ -44,7 +44,7 @@ void wndMain::UpdateHexagon() {
     HexCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(HexbnResume, HexPaused);
+  PlaceResumeAndPause(HexbnResume, State.Paused);
 
   if (laidOut) {
     FillPosns(Posns, info.LastRow, info.LastCol, QuarterW, HalfH);
@@ -56,23 +56,24 @@ void wndMain::UpdateHexagon() {
     ThirdFont = sizes.third;
     // The list is drawn in the canvas's own font, and measured there.
     PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
-    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, NumFont, EdHeight, EdWidth);
+    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, State.NumFont, State.EdHeight,
+                State.EdWidth);
   }
 
-  const bool savedCheck = CheckMode;
-  RestoreKeyField(laidOut);
+  const bool savedCheck = State.CheckMode;
+  Ops.RestoreKeyField(laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   CreateHexBack();
   if (laidOut) {
-    ReClick();
-    CheckFilled();
+    Ops.ReClick();
+    Ops.CheckFilled();
   }
   HexCanvas->Refresh();
   CanvasPoss->Refresh();
-  SetButtons();
+  Ops.SetButtons();
   // While paused nothing may change the hidden board: the buttons stay off.
-  if (HexPaused) DisableAll();
-  CheckMode = savedCheck;
+  if (State.Paused) DisableAll();
+  State.CheckMode = savedCheck;
 }
 
 void wndMain::CreateHexBack() {

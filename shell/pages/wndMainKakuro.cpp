@@ -39,7 +39,7 @@ void wndMain::UpdateKakuro() {
     KakCanvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(KakbnResume, KakPaused);
+  PlaceResumeAndPause(KakbnResume, State.Paused);
 
   if (place.laidOut) {
     const int cell = place.cell;
@@ -51,25 +51,25 @@ void wndMain::UpdateKakuro() {
     ThirdFont = sizes.third;
     KakEdKey->SetWidth(KeyFieldWidth(cell));
     play::MeasureKeyTables(KakCanvasSizer->GetGraphics(), sizes, KeyFieldWidth(cell), KeyFieldMaxHeight(cell),
-                           NumFont, EdHeight);
+                           State.NumFont, State.EdHeight);
   }
   PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
 
-  const bool savedCheck = CheckMode;
-  RestoreKeyField(place.laidOut);
+  const bool savedCheck = State.CheckMode;
+  Ops.RestoreKeyField(place.laidOut);
   SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   if (place.laidOut) {
     CreateKakBack();
-    ReClick();
-    CheckFilled();
+    Ops.ReClick();
+    Ops.CheckFilled();
   } else {
     KakBack.reset();
     KakBackG = nullptr;
   }
   KakCanvas->Refresh();
   CanvasPoss->Refresh();
-  SetButtons();
-  CheckMode = savedCheck;
+  Ops.SetButtons();
+  State.CheckMode = savedCheck;
 }
 
 void wndMain::CreateKakBack() {

@@ -37,9 +37,9 @@ void wndMain::UpdateSudoku() {
     SudCanvas->SetLeft(play::Trunc(Pages->Left() + (Pages->Width() - SudCanvas->Width()) / 2.0));
     SudCanvas->SetTop(play::Trunc(Pages->Top() + (Pages->Height() - SudCanvas->Height()) / 2.0));
   }
-  PlaceResumeAndPause(SudbnResume, Sudoku::SudPaused);
+  PlaceResumeAndPause(SudbnResume, Sudoku::State.Paused);
 
-  const bool savedCheck = Sudoku::CheckMode;
+  const bool savedCheck = Sudoku::State.CheckMode;
   // A page too small for a board of 9 whole pixels is not laid out.
   if (place.cell >= 1) {
     const int c = play::Trunc(SudCanvas->Width() / 9.0);
@@ -52,16 +52,16 @@ void wndMain::UpdateSudoku() {
     if (SudEdKey) SudEdKey->SetWidth(c - 7);
     if (SudCanvasSizer)
       play::MeasureKeyTables(SudCanvasSizer->GetGraphics(), sizes, SudEdKey ? SudEdKey->Width() : c - 7, c - 6,
-                             Sudoku::NumFont, Sudoku::EdHeight);
+                             Sudoku::State.NumFont, Sudoku::State.EdHeight);
   }
-  Sudoku::RestoreKeyField(place.cell >= 1);
+  Sudoku::Ops.RestoreKeyField(place.cell >= 1);
 
   const std::int8_t diff = SudokuCreate::SudokuInfo.Difficulty;
   SetTitle(std::string("Velmor Number Dodoraz : ") +
            (diff == 0 ? "Easy Sudoku  " : diff == 1 ? "Medium Sudoku  " : "Hard Sudoku  "));
 
-  Sudoku::CheckFilled();
-  Sudoku::ReClick();
-  Sudoku::SetButtons();
-  Sudoku::CheckMode = savedCheck;
+  Sudoku::Ops.CheckFilled();
+  Sudoku::Ops.ReClick();
+  Sudoku::Ops.SetButtons();
+  Sudoku::State.CheckMode = savedCheck;
 }

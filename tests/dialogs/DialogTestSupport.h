@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/SudokuEngine.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
@@ -81,7 +81,8 @@ inline void EasyFutoshiki(FutoshikiCreate::TCreateGrid& g, int n, int blanks = 3
 // A scripted engine: the generator succeeds from attempt `succeedAt` on
 // (never when 0), hands out an easy candidate and the real solver judges it;
 // every call is counted and `onCreate` runs before each generator call with
-// the number of that attempt.
+// the number of that attempt. The inputs of the latest generator call stay
+// in sudoku / futoshiki, those of the latest judge call in futoshikiSolve.
 struct Script {
   int succeedAt = 1;
   int createCalls = 0;
@@ -89,11 +90,15 @@ struct Script {
   int solveCalls = 0;
   int attempt = 0;
   std::function<void(int attempt)> onCreate;
+  SudokuCreate::TInputs sudoku;
+  FutoshikiCreate::TInputs futoshiki;
+  FutoshikiCreate::TInputs futoshikiSolve;
 };
 
 inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
   CreationEngines::TSudokuEngine e;
-  e.Create = [s](int, SudokuCreate::TCreateGrid& g) {
+  e.Create = [s](int, SudokuCreate::TInputs in, SudokuCreate::TCreateGrid& g) {
+    s->sudoku = in;
     ++s->attempt;
     ++s->createCalls;
     if (s->onCreate) s->onCreate(s->attempt);
@@ -116,7 +121,8 @@ inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
 
 inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
   CreationEngines::TFutoshikiEngine e;
-  e.Create = [s](int n, int, FutoshikiCreate::TCreateGrid& g) {
+  e.Create = [s](int n, int, const FutoshikiCreate::TInputs& in, FutoshikiCreate::TCreateGrid& g) {
+    s->futoshiki = in;
     ++s->attempt;
     ++s->createCalls;
     if (s->onCreate) s->onCreate(s->attempt);
@@ -130,9 +136,10 @@ inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
     if (s->onCreate) s->onCreate(s->attempt);
     return FutoshikiCreate::GetCannedFutoshiki(n, d, g);
   };
-  e.Solve = [s](int n, int d, FutoshikiCreate::TCreateGrid& g, Futoshiki::Board& p) {
+  e.Solve = [s](int n, const FutoshikiCreate::TInputs& in, FutoshikiCreate::TCreateGrid& g, Futoshiki::Board& p) {
+    s->futoshikiSolve = in;
     ++s->solveCalls;
-    return FutoshikiCreate::SolveFutoshiki(n, d, g, p);
+    return FutoshikiCreate::SolveFutoshiki(n, in, g, p);
   };
   CreationEngines::seams::SetFutoshikiEngine(e);
 }

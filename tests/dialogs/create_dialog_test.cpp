@@ -57,30 +57,30 @@ void MakeOldSudoku() {
   SudokuCreate::SudokuInfo = {1, 321, records::StatePlaying};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      auto& sq = Sudoku::State.Puzzle[r][c];
       sq.Fixed = (r + c) % 3 == 0;
       sq.Solution = static_cast<std::int8_t>(dlgtest::SudokuDigit(r, c));
       sq.Value = sq.Fixed ? sq.Solution : records::ValueEmpty;
     }
-  Sudoku::SudokuPuzzle[0][1].Value = 4;
-  Sudoku::SelectedRow = 2;
-  Sudoku::CheckMode = true;
-  Sudoku::ThisSaveIdx = 7;
-  Sudoku::MaxSaveIdx = 7;
+  Sudoku::State.Puzzle[0][1].Value = 4;
+  Sudoku::State.SelectedRow = 2;
+  Sudoku::State.CheckMode = true;
+  Sudoku::State.ThisSaveIdx = 7;
+  Sudoku::State.MaxSaveIdx = 7;
   Main().ShowNo = 5;
 }
 
 struct SudokuSnapshot {
   SudokuCreate::TSudokuInfo info = SudokuCreate::SudokuInfo;
-  Sudoku::Board board = Sudoku::SudokuPuzzle;
-  std::int32_t selected = Sudoku::SelectedRow;
-  std::int32_t undo = Sudoku::ThisSaveIdx;
+  Sudoku::Board board = Sudoku::State.Puzzle;
+  std::int32_t selected = Sudoku::State.SelectedRow;
+  std::int32_t undo = Sudoku::State.ThisSaveIdx;
   std::int32_t showNo = Main().ShowNo;
   void ExpectUnchanged() const {
     EXPECT_EQ(SudokuCreate::SudokuInfo, info);
-    EXPECT_TRUE(Sudoku::SudokuPuzzle == board);
-    EXPECT_EQ(Sudoku::SelectedRow, selected);
-    EXPECT_EQ(Sudoku::ThisSaveIdx, undo);
+    EXPECT_TRUE(Sudoku::State.Puzzle == board);
+    EXPECT_EQ(Sudoku::State.SelectedRow, selected);
+    EXPECT_EQ(Sudoku::State.ThisSaveIdx, undo);
     EXPECT_EQ(Main().ShowNo, showNo);
   }
 };
@@ -307,7 +307,7 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
     SCOPED_TRACE(diff);
     MakeOldSudoku();
     Main().SudCanvas->SetWidth(3);  // undone by the page layout
-    Sudoku::SudPaused = true;
+    Sudoku::State.Paused = true;
     auto script = std::make_shared<Script>();
     dlgtest::UseSudokuScript(script);
     SudokuCreate::SudokuInfo.Difficulty = static_cast<std::int8_t>(diff);
@@ -330,16 +330,16 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
     EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{static_cast<std::int8_t>(diff), 0, 2}));
     for (int r = 0; r < 9; ++r)
       for (int c = 0; c < 9; ++c) {
-        const auto& sq = Sudoku::SudokuPuzzle[r][c];
+        const auto& sq = Sudoku::State.Puzzle[r][c];
         EXPECT_EQ(sq.Solution, dlgtest::SudokuDigit(r, c));
         EXPECT_EQ(sq.Value, sq.Fixed ? sq.Solution : records::ValueEmpty);
       }
-    EXPECT_EQ(Sudoku::SelectedRow, records::SelectNone);
-    EXPECT_FALSE(Sudoku::CheckMode);
-    EXPECT_FALSE(Sudoku::SudPaused);
+    EXPECT_EQ(Sudoku::State.SelectedRow, records::SelectNone);
+    EXPECT_FALSE(Sudoku::State.CheckMode);
+    EXPECT_FALSE(Sudoku::State.Paused);
     EXPECT_EQ(Main().ShowNo, ShowNone);
-    EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
-    EXPECT_EQ(Sudoku::MaxSaveIdx, 1);
+    EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+    EXPECT_EQ(Sudoku::State.MaxSaveIdx, 1);
     EXPECT_GT(Main().SudCanvas->Width(), 3);
     EXPECT_FALSE(Main().CreateCanceled);
   }
@@ -353,10 +353,10 @@ TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
       const int n = sizes[si];
       SCOPED_TRACE(testing::Message() << n << "x" << n << " difficulty " << diff);
       FutoshikiCreate::FutoshikiInfo = {1, 6, 6, 77, records::StatePlaying};
-      Futoshiki::SelectedRow = 1;
-      Futoshiki::CheckMode = true;
-      Futoshiki::FutPaused = true;
-      Futoshiki::ThisSaveIdx = 4;
+      Futoshiki::State.SelectedRow = 1;
+      Futoshiki::State.CheckMode = true;
+      Futoshiki::State.Paused = true;
+      Futoshiki::State.ThisSaveIdx = 4;
       Main().ShowNo = 3;
       auto script = std::make_shared<Script>();
       dlgtest::UseFutoshikiScript(script);
@@ -373,16 +373,15 @@ TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
                 (FutoshikiCreate::TFutoshikiInfo{static_cast<std::int8_t>(diff), static_cast<std::int8_t>(n - 1),
                                                  static_cast<std::int8_t>(n - 1), 0, 2}));
       for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) EXPECT_EQ(Futoshiki::FutoshikiPuzzle[r][c].Solution, dlgtest::LatinDigit(r, c, n));
-      EXPECT_EQ(Futoshiki::SelectedRow, records::SelectNone);
-      EXPECT_FALSE(Futoshiki::CheckMode);
-      EXPECT_FALSE(Futoshiki::FutPaused);
+        for (int c = 0; c < n; ++c) EXPECT_EQ(Futoshiki::State.Puzzle[r][c].Solution, dlgtest::LatinDigit(r, c, n));
+      EXPECT_EQ(Futoshiki::State.SelectedRow, records::SelectNone);
+      EXPECT_FALSE(Futoshiki::State.CheckMode);
+      EXPECT_FALSE(Futoshiki::State.Paused);
       EXPECT_EQ(Main().ShowNo, ShowNone);
-      EXPECT_EQ(Futoshiki::ThisSaveIdx, 1);
-      const auto s = GeneratorSettings::ForFutoshiki(n, diff);
-      EXPECT_EQ(FutoshikiCreate::MaxPoss, s.MaxPoss);
-      EXPECT_EQ(FutoshikiCreate::MinToFill, s.MinToFill);
-      EXPECT_EQ(FutoshikiCreate::MaxToFill, s.MaxToFill);
+      EXPECT_EQ(Futoshiki::State.ThisSaveIdx, 1);
+      const auto inputs = FutoshikiCreate::InputsOf(GeneratorSettings::ForFutoshiki(n, diff));
+      EXPECT_EQ(script->futoshiki, inputs);
+      EXPECT_EQ(script->futoshikiSolve, inputs);
     }
 }
 
@@ -397,8 +396,8 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
     d->bnCreate->Push();
     ASSERT_TRUE(d->IsClosed());
     EXPECT_EQ(SudokuCreate::SudokuInfo.Difficulty, diff);
-    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::SudokuPuzzle), 1);
-    EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::SudokuPuzzle));
+    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::State.Puzzle), 1);
+    EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::State.Puzzle));
   }
   const int sizes[3] = {5, 7, 9};
   for (int si = 0; si < 3; ++si)
@@ -412,8 +411,8 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
       f->bnCreate->Push();
       ASSERT_TRUE(f->IsClosed());
       EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastRow, n - 1);
-      EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::FutoshikiPuzzle, n), 1);
-      EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::FutoshikiPuzzle, n));
+      EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::State.Puzzle, n), 1);
+      EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::State.Puzzle, n));
     }
 }
 
@@ -431,7 +430,7 @@ TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
     std::vector<int> minToFill, progress;
     auto d = Open();
     script->onCreate = [&](int) {
-      minToFill.push_back(SudokuCreate::MinToFill);
+      minToFill.push_back(script->sudoku.MinToFill);
       progress.push_back(d->Progress->Value());
     };
     dlgtest::UseSudokuScript(script);
@@ -440,7 +439,7 @@ TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
     ASSERT_TRUE(d->IsClosed());
     EXPECT_EQ(script->createCalls, row.generatorAttempts);
     EXPECT_GE(script->cannedCalls, 1);
-    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::SudokuPuzzle), 1);
+    EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::State.Puzzle), 1);
     EXPECT_EQ(SudokuCreate::SudokuInfo.Difficulty, row.diff);
     const int full = row.diff == 0 ? 100 : 40;
     // Before attempt a the bar shows the a - 1 attempts made, held at full.
@@ -465,7 +464,7 @@ TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
     auto script = std::make_shared<Script>();
     script->succeedAt = 0;
     std::vector<int> maxToFill;
-    script->onCreate = [&](int) { maxToFill.push_back(FutoshikiCreate::MaxToFill); };
+    script->onCreate = [&](int) { maxToFill.push_back(script->futoshiki.MaxToFill); };
     dlgtest::UseFutoshikiScript(script);
     auto d = Open();
     d->rbDiff[row.diff]->Push();
@@ -474,12 +473,14 @@ TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
     ASSERT_TRUE(d->IsClosed());
     EXPECT_EQ(script->createCalls, row.generatorAttempts);
     EXPECT_GE(script->cannedCalls, 1);
-    EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::FutoshikiPuzzle, row.n), 1);
+    EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::State.Puzzle, row.n), 1);
     const int plain = GeneratorSettings::ForFutoshiki(row.n, row.diff).MaxToFill;
     for (std::size_t a = 1; a <= maxToFill.size(); ++a) {
       const bool relaxed = row.relaxFrom > 0 && static_cast<int>(a) >= row.relaxFrom;
       EXPECT_EQ(maxToFill[a - 1], relaxed ? row.relaxedMax : plain) << a;
     }
+    // The library's puzzle is judged under the inputs then in force.
+    EXPECT_EQ(script->futoshikiSolve.MaxToFill, row.relaxFrom > 0 ? row.relaxedMax : plain);
   }
 }
 
@@ -560,7 +561,7 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   dlgtest::Actor user;
   auto d = Open();
   CreationEngines::TSudokuEngine e;
-  e.Create = [](int, SudokuCreate::TCreateGrid& g) {
+  e.Create = [](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     dlgtest::EasySudoku(g);
     return true;
   };
@@ -598,8 +599,8 @@ TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
   EXPECT_GE(presses, 1);
   EXPECT_TRUE(d->IsClosed());
   EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{2, 0, 2}));
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Solution, dlgtest::SudokuDigit(0, 0));
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.Puzzle[0][0].Solution, dlgtest::SudokuDigit(0, 0));
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
 }
 
 // The user's Cancel reaches a running job while the engine is inside an
@@ -612,7 +613,7 @@ TEST_F(CreateDialog, CancelIsSeenPromptly) {
   CreationEngines::TSudokuEngine slow;
   dlgtest::Actor user;
   int attempts = 0, pressedIn = 0;
-  slow.Create = [&](int, SudokuCreate::TCreateGrid&) {
+  slow.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid&) {
     ++attempts;
     if (attempts == 2)
       user.After(0, [&] {

@@ -4,8 +4,8 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/JobProgress.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/FutoshikiEngine.h"
+#include "engines/latin/SudokuEngine.h"
 
 using namespace GeneratorSettings;
 

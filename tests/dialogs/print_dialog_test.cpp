@@ -60,13 +60,13 @@ void MakeSudoku(int difficulty) {
   SudokuCreate::SudokuInfo = {static_cast<std::int8_t>(difficulty), 50, records::StatePlaying};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      auto& sq = Sudoku::State.Puzzle[r][c];
       sq = {};
       sq.Fixed = (r * 9 + c) % 2 == 0;
       sq.Solution = static_cast<std::int8_t>(dlgtest::SudokuDigit(r, c));
       sq.Value = sq.Fixed ? sq.Solution : records::ValueEmpty;
     }
-  Sudoku::SudokuPuzzle[0][1].Value = Sudoku::SudokuPuzzle[0][1].Solution;
+  Sudoku::State.Puzzle[0][1].Value = Sudoku::State.Puzzle[0][1].Solution;
 }
 
 TEST_F(PrintDialog, LayoutWithAndWithoutThePartialBox) {
@@ -136,8 +136,8 @@ TEST_F(PrintDialog, SudokuToPdf) {
   for (Row row : {Row{false, false}, Row{true, false}, Row{false, true}, Row{true, true}}) {
     SCOPED_TRACE(testing::Message() << "answers " << row.answers << " partial " << row.partial);
     MakeSudoku(1);
-    Sudoku::PrintSudokuPuzzle[0] = Sudoku::Board{};
-    Sudoku::PrintSudokuPuzzle[1][0][0].Value = 7;
+    Sudoku::State.PrintPuzzle[0] = Sudoku::Board{};
+    Sudoku::State.PrintPuzzle[1][0][0].Value = 7;
     Preferences::PrintAnswers = row.answers;
     Preferences::PrintPartial = row.partial;
     std::vector<PrintCommon::DrawOp> ops;
@@ -151,8 +151,8 @@ TEST_F(PrintDialog, SudokuToPdf) {
     EXPECT_GE(pages, 1);
     EXPECT_EQ(Preferences::PrintAnswers, row.answers);
     EXPECT_EQ(Preferences::PrintPartial, row.partial);
-    EXPECT_TRUE(Sudoku::PrintSudokuPuzzle[0] == Sudoku::SudokuPuzzle);
-    EXPECT_EQ(Sudoku::PrintSudokuPuzzle[1][0][0].Value, 7);  // other slots untouched
+    EXPECT_TRUE(Sudoku::State.PrintPuzzle[0] == Sudoku::State.Puzzle);
+    EXPECT_EQ(Sudoku::State.PrintPuzzle[1][0][0].Value, 7);  // other slots untouched
     const std::string header = std::string("Medium Sudoku puzzle : ") + dialogs::kAddressText;
     EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const PrintCommon::DrawOp& op) {
       return op.kind == PrintCommon::DrawOp::Text && op.text.find(header) != std::string::npos;
@@ -203,12 +203,13 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
   FutoshikiCreate::FutoshikiInfo = {0, 4, 4, 0, records::StatePlaying};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      Futoshiki::FutoshikiPuzzle[r][c] = {};
-      Futoshiki::FutoshikiPuzzle[r][c].Solution = static_cast<std::int8_t>(r < 5 && c < 5 ? dlgtest::LatinDigit(r, c, 5) : 0);
-      Futoshiki::FutoshikiPuzzle[r][c].Value = records::ValueEmpty;
-      Futoshiki::PrintFutoshikiPuzzle[0][r][c].Spare = 9;
+      Futoshiki::State.Puzzle[r][c] = {};
+      Futoshiki::State.Puzzle[r][c].Solution =
+          static_cast<std::int8_t>(r < 5 && c < 5 ? dlgtest::LatinDigit(r, c, 5) : 0);
+      Futoshiki::State.Puzzle[r][c].Value = records::ValueEmpty;
+      Futoshiki::State.PrintPuzzle[0][r][c].Spare = 9;
     }
-  Futoshiki::FutoshikiPuzzle[0][0].Fixed = true;
+  Futoshiki::State.Puzzle[0][0].Fixed = true;
   std::vector<PrintCommon::DrawOp> ops;
   auto d = Open(false);
   const int pages = dlgtest::PrintToPdf([&] {
@@ -220,9 +221,9 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
       if (r <= 4 && c <= 4)
-        EXPECT_TRUE(Futoshiki::PrintFutoshikiPuzzle[0][r][c] == Futoshiki::FutoshikiPuzzle[r][c]);
+        EXPECT_TRUE(Futoshiki::State.PrintPuzzle[0][r][c] == Futoshiki::State.Puzzle[r][c]);
       else
-        EXPECT_EQ(Futoshiki::PrintFutoshikiPuzzle[0][r][c].Spare, 9);
+        EXPECT_EQ(Futoshiki::State.PrintPuzzle[0][r][c].Spare, 9);
     }
   const std::string header = std::string("Easy Futoshiki puzzle : ") + dialogs::kAddressText;
   EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const PrintCommon::DrawOp& op) {
@@ -244,10 +245,10 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
     HexagonCreate::HexagonInfo.LastCol = row.lastCol;
     for (int r = 0; r < 12; ++r)
       for (int c = 0; c < 14; ++c) {
-        Kakuro::KakuroPuzzle[r][c].Value = 5;
-        Kakuro::PrintKakuroPuzzle[0][r][c].Value = 1;
-        Hexagon::HexagonPuzzle[r][c].Value = 5;
-        Hexagon::PrintHexagonPuzzle[0][r][c].Value = 1;
+        Kakuro::State.Puzzle[r][c].Value = 5;
+        Kakuro::State.PrintPuzzle[0][r][c].Value = 1;
+        Hexagon::State.Puzzle[r][c].Value = 5;
+        Hexagon::State.PrintPuzzle[0][r][c].Value = 1;
       }
     auto k = Open(false);
     dlgtest::PrintToPdf([&] { k->bnPrint->Push(); });
@@ -255,8 +256,8 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
     for (int r = 0; r < 12; ++r)
       for (int c = 0; c < 14; ++c) {
         const bool copied = r < row.copiedRows && c < row.copiedCols;
-        const int got = row.kind == ScreenKakuro ? Kakuro::PrintKakuroPuzzle[0][r][c].Value
-                                                 : Hexagon::PrintHexagonPuzzle[0][r][c].Value;
+        const int got = row.kind == ScreenKakuro ? Kakuro::State.PrintPuzzle[0][r][c].Value
+                                                 : Hexagon::State.PrintPuzzle[0][r][c].Value;
         EXPECT_EQ(got, copied ? 5 : 1) << r << "," << c;
       }
   }

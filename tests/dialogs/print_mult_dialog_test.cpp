@@ -23,8 +23,10 @@
 #include "platform/gui/DlgSupport.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
+#include "play/futoshiki/FutoshikiPrint.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
+#include "play/sudoku/SudokuPrint.h"
 #include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
 #include "shell/Kinds.h"
@@ -212,11 +214,11 @@ TEST_F(PrintMultDialog, RunsFillThePrintBufferAndPrint) {
     Main().nPrintRows = Main().nPrintCols = -5;
     const auto sudInfo = SudokuCreate::SudokuInfo;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
-    const Sudoku::Board sudBoard = Sudoku::SudokuPuzzle;
-    const Futoshiki::Board futBoard = Futoshiki::FutoshikiPuzzle;
+    const Sudoku::Board sudBoard = Sudoku::State.Puzzle;
+    const Futoshiki::Board futBoard = Futoshiki::State.Puzzle;
     for (int k = 0; k < 24; ++k) {
-      Sudoku::PrintSudokuPuzzle[k][0][0].Spare = 3;
-      Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare = 3;
+      Sudoku::State.PrintPuzzle[k][0][0].Spare = 3;
+      Futoshiki::State.PrintPuzzle[k][0][0].Spare = 3;
     }
     auto script = std::make_shared<Script>();
     dlgtest::UseSudokuScript(script);
@@ -240,14 +242,14 @@ TEST_F(PrintMultDialog, RunsFillThePrintBufferAndPrint) {
     EXPECT_EQ(d->Progress->Maximum(), count * full);
     EXPECT_EQ(d->Progress->Value(), count * full);
     for (int k = 0; k < 24; ++k) {
-      const int spare = row.kind == ScreenSudoku ? Sudoku::PrintSudokuPuzzle[k][0][0].Spare
-                                                 : Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare;
+      const int spare = row.kind == ScreenSudoku ? Sudoku::State.PrintPuzzle[k][0][0].Spare
+                                                 : Futoshiki::State.PrintPuzzle[k][0][0].Spare;
       EXPECT_EQ(spare, k < count ? 0 : 3) << "slot " << k;
     }
     EXPECT_EQ(SudokuCreate::SudokuInfo, sudInfo);
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
-    EXPECT_TRUE(Sudoku::SudokuPuzzle == sudBoard);
-    EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == futBoard);
+    EXPECT_TRUE(Sudoku::State.Puzzle == sudBoard);
+    EXPECT_TRUE(Futoshiki::State.Puzzle == futBoard);
 
     const std::string word = dialogs::DifficultyWord(wndPrintMult::RunDifficulty());
     int pdfPages;
@@ -288,14 +290,14 @@ TEST_F(PrintMultDialog, RealEnginesGiveUniquePuzzles) {
     for (int k = 0; k < Main().nToCreate; ++k) {
       std::string givens;
       if (row.kind == ScreenSudoku) {
-        EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::PrintSudokuPuzzle[k]), 1) << k;
-        EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::PrintSudokuPuzzle[k])) << k;
-        for (const auto& line : Sudoku::PrintSudokuPuzzle[k])
+        EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::State.PrintPuzzle[k]), 1) << k;
+        EXPECT_TRUE(dlgtest::SolutionsFormASudoku(Sudoku::State.PrintPuzzle[k])) << k;
+        for (const auto& line : Sudoku::State.PrintPuzzle[k])
           for (const auto& sq : line) givens += sq.Fixed ? char('0' + sq.Solution) : '.';
       } else {
-        EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::PrintFutoshikiPuzzle[k], row.n), 1) << k;
-        EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::PrintFutoshikiPuzzle[k], row.n)) << k;
-        for (const auto& line : Futoshiki::PrintFutoshikiPuzzle[k])
+        EXPECT_EQ(dlgtest::CountFutoshikiBoard(Futoshiki::State.PrintPuzzle[k], row.n), 1) << k;
+        EXPECT_TRUE(dlgtest::SolutionsFormAFutoshiki(Futoshiki::State.PrintPuzzle[k], row.n)) << k;
+        for (const auto& line : Futoshiki::State.PrintPuzzle[k])
           for (const auto& sq : line) givens += char('0' + (sq.Fixed ? sq.Solution : 0) + 10 * sq.AcrossArrow);
       }
       distinct.insert(givens);
@@ -345,14 +347,14 @@ TEST_F(PrintMultDialog, ControlsStayLiveDuringARun) {
   EXPECT_EQ(Main().nToCreate, 6);
   EXPECT_EQ(script->createCalls, 6);
   EXPECT_EQ(wndPrintMult::RunDifficulty(), 0);
-  EXPECT_EQ(SudokuCreate::MinToFill, 32);
+  EXPECT_EQ(script->sudoku.MinToFill, 32);
 }
 
 TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;
   std::vector<int> minToFill;
-  script->onCreate = [&](int) { minToFill.push_back(SudokuCreate::MinToFill); };
+  script->onCreate = [&](int) { minToFill.push_back(script->sudoku.MinToFill); };
   dlgtest::UseSudokuScript(script);
   auto d = Open();
   d->rbDiff[2]->Push();
@@ -362,7 +364,7 @@ TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
   EXPECT_EQ(script->createCalls, 6 * 41);
   EXPECT_EQ(script->cannedCalls, 6);
   for (int v : minToFill) EXPECT_EQ(v, 22);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::PrintSudokuPuzzle[k]), 1) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(dlgtest::CountSudokuBoard(Sudoku::State.PrintPuzzle[k]), 1) << k;
 }
 
 // 9 x 9 Hard: the relaxed MaxToFill arrives with the library (after 30
@@ -371,12 +373,9 @@ TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
   Main().ThisScreen = ScreenFutoshiki;
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;
-  struct Seen {
-    int maxToFill;
-    bool canned;
-  };
-  std::vector<Seen> seen;
-  script->onCreate = [&](int) { seen.push_back({FutoshikiCreate::MaxToFill, false}); };
+  // The clue weight of each generator call.
+  std::vector<int> seen;
+  script->onCreate = [&](int) { seen.push_back(script->futoshiki.MaxToFill); };
   dlgtest::UseFutoshikiScript(script);
   auto d = Open();
   d->rbDiff[2]->Push();
@@ -386,10 +385,12 @@ TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
   ASSERT_EQ(Main().nToCreate, 2);
   EXPECT_EQ(script->createCalls, 2 * 31);
   EXPECT_EQ(script->cannedCalls, 2);
-  ASSERT_GE(seen.size(), 33u);
-  for (int a = 0; a < 31; ++a) EXPECT_EQ(seen[a].maxToFill, 58) << a;
-  EXPECT_EQ(seen[31].maxToFill, 59);  // attempt 32 of puzzle 1: the library
-  EXPECT_EQ(seen[32].maxToFill, 59);  // puzzle 2 keeps the relaxed value
+  ASSERT_EQ(seen.size(), 2u * 32);  // 31 generator calls and the library, twice
+  for (int a = 0; a < 31; ++a) EXPECT_EQ(seen[a], 58) << a;
+  // Attempt 32 of puzzle 1, the library's, is judged relaxed, and puzzle 2
+  // keeps the relaxed value from its first generator call on.
+  EXPECT_EQ(script->futoshikiSolve.MaxToFill, 59);
+  for (int a = 32; a < 63; ++a) EXPECT_EQ(seen[a], 59) << a;
   EXPECT_EQ(d->Progress->Value(), 60);
 }
 
@@ -398,7 +399,7 @@ TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
     SCOPED_TRACE(escape);
     Main().ThisScreen = ScreenFutoshiki;
     Main().nPrintRows = Main().nPrintCols = 2;
-    for (int k = 0; k < 24; ++k) Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare = 3;
+    for (int k = 0; k < 24; ++k) Futoshiki::State.PrintPuzzle[k][0][0].Spare = 3;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
     auto script = std::make_shared<Script>();
     auto d = Open();
@@ -418,7 +419,7 @@ TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
     EXPECT_TRUE(d->IsClosed());
     EXPECT_TRUE(Main().CreateCanceled);
     EXPECT_EQ(script->createCalls, 4);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(Futoshiki::PrintFutoshikiPuzzle[k][0][0].Spare, k < 2 ? 0 : 3) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Futoshiki::State.PrintPuzzle[k][0][0].Spare, k < 2 ? 0 : 3) << k;
     EXPECT_EQ(Main().nPrintRows, 2);
     EXPECT_EQ(Main().nPrintCols, 2);
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
@@ -429,12 +430,12 @@ TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
 // nothing of it: the puzzle is not copied into its slot, no further attempt
 // runs after the dialog closed, and nothing is printed.
 TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
-  for (int k = 0; k < 24; ++k) Sudoku::PrintSudokuPuzzle[k][0][0].Spare = 3;
+  for (int k = 0; k < 24; ++k) Sudoku::State.PrintPuzzle[k][0][0].Spare = 3;
   dlgtest::Actor user;
   auto d = Open();
   int creates = 0, solves = 0;
   CreationEngines::TSudokuEngine e;
-  e.Create = [&](int, SudokuCreate::TCreateGrid& g) {
+  e.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     ++creates;
     dlgtest::EasySudoku(g);
     return true;
@@ -457,8 +458,8 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   EXPECT_TRUE(d->IsClosed());
   EXPECT_FALSE(d->Completed());
   EXPECT_EQ(creates, 2);
-  EXPECT_EQ(Sudoku::PrintSudokuPuzzle[0][0][0].Spare, 0);
-  for (int k = 1; k < 6; ++k) EXPECT_EQ(Sudoku::PrintSudokuPuzzle[k][0][0].Spare, 3) << "slot " << k;
+  EXPECT_EQ(Sudoku::State.PrintPuzzle[0][0][0].Spare, 0);
+  for (int k = 1; k < 6; ++k) EXPECT_EQ(Sudoku::State.PrintPuzzle[k][0][0].Spare, 3) << "slot " << k;
 }
 
 // A cancelled run never prints, whatever happens to the shared cancel flag

@@ -91,15 +91,15 @@ class SumJobs : public ::testing::Test {
 // A puzzle in progress of each kind that a creation replaces or keeps.
 void MakeOldPuzzles() {
   KakuroCreate::KakuroInfo = {1, 9, 11, true, 321, records::StatePlaying};
-  Kakuro::KakuroPuzzle[1][1].Colour = 7;
-  Kakuro::KakPaused = true;
-  Kakuro::SelectedRow = 2;
-  Kakuro::CheckMode = true;
+  Kakuro::State.Puzzle[1][1].Colour = 7;
+  Kakuro::State.Paused = true;
+  Kakuro::State.SelectedRow = 2;
+  Kakuro::State.CheckMode = true;
   HexagonCreate::HexagonInfo = {1, 9, 9, 123, records::StatePlaying};
-  Hexagon::HexagonPuzzle[1][1].Colour = 7;
-  Hexagon::HexPaused = true;
-  Hexagon::SelectedRow = 3;
-  Hexagon::CheckMode = true;
+  Hexagon::State.Puzzle[1][1].Colour = 7;
+  Hexagon::State.Paused = true;
+  Hexagon::State.SelectedRow = 3;
+  Hexagon::State.CheckMode = true;
   Main().ShowNo = 5;
 }
 
@@ -136,11 +136,11 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       ASSERT_FALSE(handed.empty());
       EXPECT_EQ(handed[0].MinBlack, s.MinBlack);
       EXPECT_EQ(handed[0].MaxBlack, s.MaxBlack);
-      ExpectUniqueKakuro(Kakuro::KakuroPuzzle, lastRow, lastCol);
-      EXPECT_FALSE(Kakuro::KakPaused);
+      ExpectUniqueKakuro(Kakuro::State.Puzzle, lastRow, lastCol);
+      EXPECT_FALSE(Kakuro::State.Paused);
       // The old selection goes; the page gives the new board its own.
-      EXPECT_NE(Kakuro::SelectedRow, 2);
-      EXPECT_FALSE(Kakuro::CheckMode);
+      EXPECT_NE(Kakuro::State.SelectedRow, 2);
+      EXPECT_FALSE(Kakuro::State.CheckMode);
       // Kakuro lists combinations: the highlighted digit is left alone.
       EXPECT_EQ(Main().ShowNo, 5);
       // A new puzzle's clock starts at 0 (shown at the page's first tick).
@@ -180,11 +180,11 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
                 (HexagonCreate::THexagonInfo{diff, kHexLastRow[si], kHexLastCol[si], 0, records::StatePlaying}));
       EXPECT_EQ(limitsHanded[0].MinSeqNr, s.MinSeqNr);
       EXPECT_EQ(limitsHanded[0].MaxSeqNr, s.MaxSeqNr);
-      ExpectUniqueHexagon(Hexagon::HexagonPuzzle, kHexLastRow[si], kHexLastCol[si]);
-      EXPECT_FALSE(Hexagon::HexPaused);
+      ExpectUniqueHexagon(Hexagon::State.Puzzle, kHexLastRow[si], kHexLastCol[si]);
+      EXPECT_FALSE(Hexagon::State.Paused);
       // The old selection goes; the page gives the new board its own.
-      EXPECT_NE(Hexagon::SelectedRow, 3);
-      EXPECT_FALSE(Hexagon::CheckMode);
+      EXPECT_NE(Hexagon::State.SelectedRow, 3);
+      EXPECT_FALSE(Hexagon::State.CheckMode);
       EXPECT_EQ(Main().ShowNo, 5);
       // A new puzzle's clock starts at 0 (shown at the page's first tick).
       const std::string clock = Main().AllEdTimer->Text();
@@ -293,11 +293,11 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         MakeOldPuzzles();
         const auto kak = KakuroCreate::KakuroInfo;
         const auto hex = HexagonCreate::HexagonInfo;
-        const Kakuro::Board kakBoard = Kakuro::KakuroPuzzle;
-        const Hexagon::Board hexBoard = Hexagon::HexagonPuzzle;
+        const Kakuro::Board kakBoard = Kakuro::State.Puzzle;
+        const Hexagon::Board hexBoard = Hexagon::State.Puzzle;
         Main().nPrintRows = Main().nPrintCols = 3;
-        Kakuro::PrintKakuroPuzzle[0][0][0].Spare = 3;
-        Hexagon::PrintHexagonPuzzle[0][0][0].Spare = 3;
+        Kakuro::State.PrintPuzzle[0][0][0].Spare = 3;
+        Hexagon::State.PrintPuzzle[0][0][0].Spare = 3;
         dlgtest::Actor user;
         std::unique_ptr<dialogs::JobDialog> holder;
         dialogs::JobDialog* dialog = nullptr;
@@ -351,11 +351,11 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         EXPECT_TRUE(Main().CreateCanceled);
         EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
         EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
-        EXPECT_TRUE(Kakuro::KakuroPuzzle == kakBoard);
-        EXPECT_TRUE(Hexagon::HexagonPuzzle == hexBoard);
+        EXPECT_TRUE(Kakuro::State.Puzzle == kakBoard);
+        EXPECT_TRUE(Hexagon::State.Puzzle == hexBoard);
         EXPECT_EQ(Main().nPrintRows, 3);
-        EXPECT_EQ(Kakuro::PrintKakuroPuzzle[0][0][0].Spare, 3);
-        EXPECT_EQ(Hexagon::PrintHexagonPuzzle[0][0][0].Spare, 3);
+        EXPECT_EQ(Kakuro::State.PrintPuzzle[0][0][0].Spare, 3);
+        EXPECT_EQ(Hexagon::State.PrintPuzzle[0][0][0].Spare, 3);
         Main().CreateCanceled = false;
       }
 }
@@ -378,13 +378,13 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
     MakeOldPuzzles();
     const auto kak = KakuroCreate::KakuroInfo;
     const auto hex = HexagonCreate::HexagonInfo;
-    const Kakuro::Board kakBoard = Kakuro::KakuroPuzzle;
-    const Hexagon::Board hexBoard = Hexagon::HexagonPuzzle;
+    const Kakuro::Board kakBoard = Kakuro::State.Puzzle;
+    const Hexagon::Board hexBoard = Hexagon::State.Puzzle;
     for (int k = 0; k < 24; ++k) {
-      Kakuro::PrintKakuroPuzzle[k][11][13].Spare = 3;
-      Hexagon::PrintHexagonPuzzle[k][11][13].Spare = 3;
-      Kakuro::PrintKakuroPuzzle[k][0][0].Spare = 3;
-      Hexagon::PrintHexagonPuzzle[k][0][0].Spare = 3;
+      Kakuro::State.PrintPuzzle[k][11][13].Spare = 3;
+      Hexagon::State.PrintPuzzle[k][11][13].Spare = 3;
+      Kakuro::State.PrintPuzzle[k][0][0].Spare = 3;
+      Hexagon::State.PrintPuzzle[k][0][0].Spare = 3;
     }
     auto d = Open<wndPrintMult>(row.screen);
     d->rbDiff[row.diff]->Push();
@@ -404,7 +404,7 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
     for (int k = 0; k < 24; ++k) {
       SCOPED_TRACE(k);
       if (row.screen == ScreenKakuro) {
-        const Kakuro::Board& b = Kakuro::PrintKakuroPuzzle[k];
+        const Kakuro::Board& b = Kakuro::State.PrintPuzzle[k];
         EXPECT_EQ(b[0][0].Spare, k < count ? 0 : 3);
         // 8 x 8 copies rows and columns 0..7 only.
         EXPECT_EQ(b[11][13].Spare, k < count && row.lastRow == 11 ? 0 : 3);
@@ -412,7 +412,7 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
         ExpectUniqueKakuro(b, row.lastRow, row.lastCol);
         distinct.insert(Givens(b));
       } else {
-        const Hexagon::Board& b = Hexagon::PrintHexagonPuzzle[k];
+        const Hexagon::Board& b = Hexagon::State.PrintPuzzle[k];
         EXPECT_EQ(b[0][0].Spare, k < count ? 0 : 3);
         EXPECT_EQ(b[11][13].Spare, k < count && row.lastRow == 11 ? 0 : 3);
         if (k >= count) continue;
@@ -423,8 +423,8 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
     EXPECT_EQ(distinct.size(), std::size_t(count));
     EXPECT_EQ(KakuroCreate::KakuroInfo, kak);
     EXPECT_EQ(HexagonCreate::HexagonInfo, hex);
-    EXPECT_TRUE(Kakuro::KakuroPuzzle == kakBoard);
-    EXPECT_TRUE(Hexagon::HexagonPuzzle == hexBoard);
+    EXPECT_TRUE(Kakuro::State.Puzzle == kakBoard);
+    EXPECT_TRUE(Hexagon::State.Puzzle == hexBoard);
   }
 }
 

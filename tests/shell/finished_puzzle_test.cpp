@@ -60,24 +60,24 @@ int FillKind(int kind) {
   switch (kind) {
     case KindSudoku:
       return FillAllButLast(
-          Sudoku::SudokuPuzzle, 0, 0, 8, 8, [](auto& sq) { return !sq.Fixed; },
+          Sudoku::State.Puzzle, 0, 0, 8, 8, [](auto& sq) { return !sq.Fixed; },
           [](auto& sq) { return int{sq.Solution}; });
     case KindFutoshiki: {
       const auto& info = FutoshikiCreate::FutoshikiInfo;
       return FillAllButLast(
-          Futoshiki::FutoshikiPuzzle, 0, 0, info.LastRow, info.LastCol, [](auto& sq) { return !sq.Fixed; },
+          Futoshiki::State.Puzzle, 0, 0, info.LastRow, info.LastCol, [](auto& sq) { return !sq.Fixed; },
           [](auto& sq) { return int{sq.Solution}; });
     }
     case KindKakuro: {
       const auto& info = KakuroCreate::KakuroInfo;
       return FillAllButLast(
-          Kakuro::KakuroPuzzle, 0, 0, info.LastRow, info.LastCol,
+          Kakuro::State.Puzzle, 0, 0, info.LastRow, info.LastCol,
           [](auto& sq) { return sq.Colour == Kakuro::ColourWhite; }, [](auto& sq) { return int{sq.Number}; });
     }
     case KindHexagon: {
       const auto& info = HexagonCreate::HexagonInfo;
       return FillAllButLast(
-          Hexagon::HexagonPuzzle, 1, 1, info.LastRow, info.LastCol,
+          Hexagon::State.Puzzle, 1, 1, info.LastRow, info.LastCol,
           [](auto& sq) { return sq.Colour == Hexagon::ColourWhite; }, [](auto& sq) { return int{sq.Number}; });
     }
     default: return -1;
@@ -102,7 +102,7 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
 
   void OpenWindow() {
     platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
-    Sudoku::SudPaused = Kakuro::KakPaused = Futoshiki::FutPaused = Hexagon::HexPaused = false;
+    Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = false;
     w = &wndMain::Instance();
     if (w->FirstTime) w->SimulateActivate();
     Show(GetParam(), RowSolve);
@@ -115,12 +115,11 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
   void Push(int action) { w->AllbnPuzz[std::size_t(action)]->Push(); }
 
   bool SolvedShown() const {
-    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() &&
-           K().finished();
+    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() && K().ops->Finished();
   }
   bool Playing() const {
     return !w->AllCompleted->Visible() && w->AllbnPause->Visible() && w->PuzzleTimer->Running() &&
-           *K().state == records::StatePlaying && !K().finished();
+           *K().state == records::StatePlaying && !K().ops->Finished();
   }
 
   void Save(const std::string& name) {
@@ -219,7 +218,7 @@ TEST_P(FinishedPuzzle, CompletedByThePlayerStaysFinished) {
   w->AllbnMode[ModeKeyboard]->Push();
   const int digit = FillKind(GetParam());
   ASSERT_GE(digit, 1);
-  K().InitClick();  // the only empty square is the first one now
+  K().ops->InitClick();  // the only empty square is the first one now
   platform::EditField* key = w->*K().key;
   ASSERT_TRUE(key->Visible());
   key->SetText(std::to_string(digit));

@@ -62,15 +62,16 @@ TEST(FrameStartup, OpeningStepsInOrderThenSudokuSolve) {
   testenv::NewRun();
   std::vector<std::string> steps;
   bool selectionClearedAtInitSave = true;
-  Sudoku::SelectedRow = Kakuro::SelectedRow = Futoshiki::SelectedRow = Hexagon::SelectedRow = 3;
+  Sudoku::State.SelectedRow = Kakuro::State.SelectedRow = Futoshiki::State.SelectedRow = Hexagon::State.SelectedRow = 3;
   bool rndBeforeTables = false;
   wndMainSeams::SetStartupProbe([&](const char* step) {
     const std::string s = step;
     steps.push_back(s);
     // Each kind's undo history starts from its board with nothing selected.
-    if ((s == "Sudoku.InitSave" && Sudoku::SelectedRow != -1) || (s == "Kakuro.InitSave" && Kakuro::SelectedRow != -1) ||
-        (s == "Futoshiki.InitSave" && Futoshiki::SelectedRow != -1) ||
-        (s == "Hexagon.InitSave" && Hexagon::SelectedRow != -1))
+    if ((s == "Sudoku.InitSave" && Sudoku::State.SelectedRow != -1) ||
+        (s == "Kakuro.InitSave" && Kakuro::State.SelectedRow != -1) ||
+        (s == "Futoshiki.InitSave" && Futoshiki::State.SelectedRow != -1) ||
+        (s == "Hexagon.InitSave" && Hexagon::State.SelectedRow != -1))
       selectionClearedAtInitSave = false;
     if (s == "SudokuCreate.CreateSudokuMap") rndBeforeTables = Preferences::RndNum != nullptr;
   });
@@ -271,7 +272,7 @@ TEST_F(FrameWindow, ClockTicks) {
 
   // A paused kind ignores StartTimer.
   w->StopTimer();
-  Sudoku::SudPaused = true;
+  Sudoku::State.Paused = true;
   w->AllbnPause->SetVisible(false);
   w->StartTimer();
   EXPECT_FALSE(w->PuzzleTimer->Running());
@@ -302,11 +303,11 @@ TEST_F(FrameWindow, PauseThenResumeRestoresEveryControl) {
     for (bool e : EnabledStates(*w)) EXPECT_FALSE(e);
     platform::PushButton* resume = kind == KindSudoku ? w->SudbnResume : w->FutbnResume;
     EXPECT_TRUE(resume->Visible());
-    EXPECT_TRUE(kind == KindSudoku ? Sudoku::SudPaused : Futoshiki::FutPaused);
+    EXPECT_TRUE(kind == KindSudoku ? Sudoku::State.Paused : Futoshiki::State.Paused);
 
     resume->Push();
     EXPECT_FALSE(resume->Visible());
-    EXPECT_FALSE(kind == KindSudoku ? Sudoku::SudPaused : Futoshiki::FutPaused);
+    EXPECT_FALSE(kind == KindSudoku ? Sudoku::State.Paused : Futoshiki::State.Paused);
     EXPECT_TRUE(w->PuzzleTimer->Running());
     EXPECT_EQ(w->PuzzleTimer->Period(), 200);
     EXPECT_EQ(EnabledStates(*w), before);
@@ -324,11 +325,11 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
     SCOPED_TRACE(kind);
     Click(kind, RowSolve);
     const int other = kind == KindSudoku ? KindFutoshiki : KindSudoku;
-    const auto sud = Sudoku::SudokuPuzzle;
-    const auto fut = Futoshiki::FutoshikiPuzzle;
+    const auto sud = Sudoku::State.Puzzle;
+    const auto fut = Futoshiki::State.Puzzle;
     const auto sudState = SudokuCreate::SudokuInfo.State;
     const auto futState = FutoshikiCreate::FutoshikiInfo.State;
-    const bool sudKeys = Sudoku::KeyboardMode, futKeys = Futoshiki::KeyboardMode;
+    const bool sudKeys = Sudoku::State.KeyboardMode, futKeys = Futoshiki::State.KeyboardMode;
     platform::Canvas* board = kind == KindSudoku ? w->SudCanvas : w->FutCanvas;
     w->AllbnPause->Push();
     const std::pair<const char*, std::function<void()>> relayouts[] = {
@@ -345,12 +346,12 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
       for (int a : {PuzzSolve, PuzzCheck, PuzzPencilmarks, PuzzRestart}) w->ClickAllbnPuzz(a);
       w->ClickAllbnMode(ModeKeyboard);
       w->ClickAllbnMode(ModeMouse);
-      EXPECT_TRUE(Sudoku::SudokuPuzzle == sud);
-      EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == fut);
+      EXPECT_TRUE(Sudoku::State.Puzzle == sud);
+      EXPECT_TRUE(Futoshiki::State.Puzzle == fut);
       EXPECT_EQ(SudokuCreate::SudokuInfo.State, sudState);
       EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, futState);
-      EXPECT_EQ(Sudoku::KeyboardMode, sudKeys);
-      EXPECT_EQ(Futoshiki::KeyboardMode, futKeys);
+      EXPECT_EQ(Sudoku::State.KeyboardMode, sudKeys);
+      EXPECT_EQ(Futoshiki::State.KeyboardMode, futKeys);
       EXPECT_FALSE(w->AllCompleted->Visible());
       EXPECT_FALSE(w->PuzzleTimer->Running());
     }
@@ -373,33 +374,33 @@ TEST_F(FrameWindow, FutoshikiShowButtonsFollowTheBoardSize) {
 }
 
 TEST_F(FrameWindow, SolveAndPencilmarksRecordAnUndoStepTheOthersDoNot) {
-  ASSERT_FALSE(Sudoku::KeyboardMode);
-  const std::int32_t start = Sudoku::ThisSaveIdx;
+  ASSERT_FALSE(Sudoku::State.KeyboardMode);
+  const std::int32_t start = Sudoku::State.ThisSaveIdx;
   w->AllbnPuzz[PuzzSolve]->Push();
-  EXPECT_EQ(Sudoku::ThisSaveIdx, start + 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, start + 1);
   EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
   // Undo restores the step before; no step is recorded after it, so Redo
   // can bring the solution back.
   w->AllbnPuzz[PuzzUndo]->Push();
-  EXPECT_EQ(Sudoku::ThisSaveIdx, start);
-  EXPECT_EQ(Sudoku::MaxSaveIdx, start + 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, start);
+  EXPECT_EQ(Sudoku::State.MaxSaveIdx, start + 1);
   EXPECT_TRUE(w->AllbnPuzz[PuzzRedo]->Enabled());
   w->AllbnPuzz[PuzzPencilmarks]->Push();
-  EXPECT_EQ(Sudoku::ThisSaveIdx, start + 1);
-  EXPECT_EQ(Sudoku::MaxSaveIdx, start + 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, start + 1);
+  EXPECT_EQ(Sudoku::State.MaxSaveIdx, start + 1);
   EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
 }
 
 TEST_F(FrameWindow, CancelledLoadKeepsTheUndoHistory) {
   w->AllbnPuzz[PuzzSolve]->Push();
-  const std::int32_t idx = Sudoku::ThisSaveIdx, max = Sudoku::MaxSaveIdx;
-  const auto board = Sudoku::SudokuPuzzle;
+  const std::int32_t idx = Sudoku::State.ThisSaveIdx, max = Sudoku::State.MaxSaveIdx;
+  const auto board = Sudoku::State.Puzzle;
   platform::seams::SetOpenDialogHandler([] { return platform::FolderItem(); });
   w->AllbnLoad->Push();
   platform::seams::SetOpenDialogHandler(nullptr);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, idx);
-  EXPECT_EQ(Sudoku::MaxSaveIdx, max);
-  EXPECT_TRUE(Sudoku::SudokuPuzzle == board);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, idx);
+  EXPECT_EQ(Sudoku::State.MaxSaveIdx, max);
+  EXPECT_TRUE(Sudoku::State.Puzzle == board);
   EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
 }
 
@@ -444,10 +445,10 @@ TEST_F(FrameWindow, MenuBarHoldsTheTableAndTheCaptionFollowsTheKind) {
   EXPECT_EQ(PuzzleMenu()->Caption(), "Hexagon");
 
   // An index outside 0..11 does nothing and reports the command handled.
-  const bool paused = Hexagon::HexPaused;
+  const bool paused = Hexagon::State.Paused;
   EXPECT_TRUE(w->_mnPuzzleFn_Action(12));
   EXPECT_TRUE(w->_mnPuzzleFn_Action(-1));
-  EXPECT_EQ(Hexagon::HexPaused, paused);
+  EXPECT_EQ(Hexagon::State.Paused, paused);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
 }
 
@@ -483,11 +484,11 @@ TEST_F(FrameWindow, MenuEnablingFollowsTheWindow) {
   RunEnabling();
   EXPECT_EQ(MenuStates(), "100000000000");
   EXPECT_TRUE(mnPuzzleFn(shell::FnPause)->Choose());
-  EXPECT_TRUE(Sudoku::SudPaused);
+  EXPECT_TRUE(Sudoku::State.Paused);
   RunEnabling();
   EXPECT_EQ(MenuStates(), "010000000000");
   EXPECT_TRUE(mnPuzzleFn(shell::FnResume)->Choose());
-  EXPECT_FALSE(Sudoku::SudPaused);
+  EXPECT_FALSE(Sudoku::State.Paused);
   EXPECT_FALSE(w->PuzzleTimer->Running());
   EXPECT_EQ(w->AllEdTimer->Text(), "");
   EXPECT_TRUE(w->ButtonsEnabled);
@@ -501,21 +502,21 @@ TEST_F(FrameWindow, MenuEnablingFollowsTheWindow) {
 
 TEST_F(FrameWindow, ShortcutsReachTheMenusFromTheKeyField) {
   w->ClickAllbnMode(ModeKeyboard);
-  ASSERT_TRUE(Sudoku::KeyboardMode);
+  ASSERT_TRUE(Sudoku::State.KeyboardMode);
   w->SetTheFocus();
   RunEnabling();
   ASSERT_TRUE(platform::seams::PressKeys(*w, "Ctrl+K"));
-  EXPECT_FALSE(Sudoku::KeyboardMode) << "Ctrl+K chose Mouse Mode";
+  EXPECT_FALSE(Sudoku::State.KeyboardMode) << "Ctrl+K chose Mouse Mode";
 
   w->ClickAllbnMode(ModeKeyboard);
-  ASSERT_TRUE(Sudoku::KeyboardMode);
+  ASSERT_TRUE(Sudoku::State.KeyboardMode);
   w->SetTheFocus();
   ASSERT_TRUE(w->SudEdKey->HasFocus());
-  const std::int32_t idx = Sudoku::ThisSaveIdx;
+  const std::int32_t idx = Sudoku::State.ThisSaveIdx;
   RunEnabling();
   ASSERT_TRUE(platform::seams::PressKeys(*w, "Ctrl+Z"));
-  EXPECT_EQ(Sudoku::ThisSaveIdx, idx - 1) << "Ctrl+Z undid the last step";
-  EXPECT_FALSE(Sudoku::KeyboardMode);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, idx - 1) << "Ctrl+Z undid the last step";
+  EXPECT_FALSE(Sudoku::State.KeyboardMode);
 }
 
 TEST_F(FrameWindow, NoKeyFieldKeepsTheMenuShortcutsForItself) {
@@ -533,10 +534,10 @@ TEST_F(FrameWindow, MenuStatesFollowOnceTheEventLoopIsIdleAndGuardTheShortcuts) 
       << MenuStates();
 
   // A disabled command's shortcut does nothing.
-  const auto board = Sudoku::SudokuPuzzle;
+  const auto board = Sudoku::State.Puzzle;
   ASSERT_TRUE(platform::seams::PressKeys(*w, "Ctrl+S"));
-  EXPECT_TRUE(Sudoku::SudokuPuzzle == board);
-  EXPECT_TRUE(Sudoku::SudPaused);
+  EXPECT_TRUE(Sudoku::State.Puzzle == board);
+  EXPECT_TRUE(Sudoku::State.Paused);
 }
 
 // ---- Instructions ----------------------------------------------------------------
@@ -583,7 +584,7 @@ TEST_F(FrameHelpPage, EachControlPicksItsTopicAndLeavesThePuzzleAlone) {
       {"Save", [&] { w->AllbnSave->Push(); }, 5},
       {"Load", [&] { w->AllbnLoad->Push(); }, 5},
   };
-  const auto board = Sudoku::SudokuPuzzle;
+  const auto board = Sudoku::State.Puzzle;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     w->LinesIdx = c.topic == 0 ? 3 : 0;
@@ -592,9 +593,9 @@ TEST_F(FrameHelpPage, EachControlPicksItsTopicAndLeavesThePuzzleAlone) {
     EXPECT_EQ(w->lblHeader->Text(), "Topic " + std::to_string(c.topic));
     EXPECT_EQ(w->edInstruct->Text(), Expected(c.topic));
   }
-  EXPECT_FALSE(Sudoku::SudPaused);
-  EXPECT_FALSE(Sudoku::KeyboardMode);
-  EXPECT_TRUE(Sudoku::SudokuPuzzle == board);
+  EXPECT_FALSE(Sudoku::State.Paused);
+  EXPECT_FALSE(Sudoku::State.KeyboardMode);
+  EXPECT_TRUE(Sudoku::State.Puzzle == board);
   for (int d = 1; d <= 9; ++d) EXPECT_FALSE(w->AllrbShow[d]->Value());
   EXPECT_EQ(w->Pages->Value(), PageInstructions);
 }

@@ -25,9 +25,9 @@ TEST(KindRegistry, EveryKindHasACompleteEntryFoundByIndexAndScreen) {
   EXPECT_EQ(shell::KindOfScreen(ScreenSudoku - 1), nullptr);
 }
 
-TEST(KindRegistry, AnEntryWithoutItsFinishedRuleIsIncomplete) {
+TEST(KindRegistry, AnEntryWithoutItsPlayOperationsIsIncomplete) {
   shell::Kind k = *shell::KindAt(KindKakuro);
-  k.finished = nullptr;
+  k.ops = nullptr;
   EXPECT_FALSE(shell::Complete(k));
   k = *shell::KindAt(KindKakuro);
   k.possPaint = nullptr;  // the one field an entry may leave out

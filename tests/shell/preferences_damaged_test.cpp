@@ -26,10 +26,10 @@ platform::Bytes BaseFile() {
   Preferences::FormTop = 10;
   Preferences::FormLeft = 20;
   Preferences::MainFont = 12;
-  Sudoku::SudokuPuzzle[0][0].Value = 9;
-  Kakuro::KakuroPuzzle[2][1].Value = 2;
-  Futoshiki::FutoshikiPuzzle[0][0].Value = 3;
-  Hexagon::HexagonPuzzle[1][2].Value = 5;
+  Sudoku::State.Puzzle[0][0].Value = 9;
+  Kakuro::State.Puzzle[2][1].Value = 2;
+  Futoshiki::State.Puzzle[0][0].Value = 3;
+  Hexagon::State.Puzzle[1][2].Value = 5;
   SudokuCreate::SudokuInfo.Elapsed = 50;
   return Preferences::EncodePreferences();
 }
@@ -66,8 +66,8 @@ auto Put16(int offset, int value) {
 
 bool IsDefaultState() {
   return Preferences::FormHeight == 678 && Preferences::FormWidth == 1000 && Preferences::FormTop == 72 &&
-         Preferences::FormLeft == 140 && Preferences::MainFont == 14 &&
-         Sudoku::SudokuPuzzle[0][0].Value == -1 && SudokuCreate::SudokuInfo.Elapsed == 0;
+         Preferences::FormLeft == 140 && Preferences::MainFont == 14 && Sudoku::State.Puzzle[0][0].Value == -1 &&
+         SudokuCreate::SudokuInfo.Elapsed == 0;
 }
 
 // What one part holds: the window with the text size, or a kind's header and
@@ -91,25 +91,25 @@ std::string PartState(unsigned part) {
     case kSudoku: {
       const auto& h = SudokuCreate::SudokuInfo;
       o << int(h.Difficulty) << ' ' << h.Elapsed << ' ' << int(h.State) << ':';
-      squares(Sudoku::SudokuPuzzle, 8, 8);
+      squares(Sudoku::State.Puzzle, 8, 8);
       break;
     }
     case kKakuro: {
       const auto& h = KakuroCreate::KakuroInfo;
       o << int(h.Difficulty) << ' ' << int(h.LastRow) << ' ' << int(h.LastCol) << ' ' << h.Elapsed << ':';
-      squares(Kakuro::KakuroPuzzle, h.LastRow, h.LastCol);
+      squares(Kakuro::State.Puzzle, h.LastRow, h.LastCol);
       break;
     }
     case kFutoshiki: {
       const auto& h = FutoshikiCreate::FutoshikiInfo;
       o << int(h.Difficulty) << ' ' << int(h.LastRow) << ' ' << int(h.LastCol) << ' ' << h.Elapsed << ':';
-      squares(Futoshiki::FutoshikiPuzzle, h.LastRow, h.LastCol);
+      squares(Futoshiki::State.Puzzle, h.LastRow, h.LastCol);
       break;
     }
     default: {
       const auto& h = HexagonCreate::HexagonInfo;
       o << h.Difficulty << ' ' << h.LastRow << ' ' << h.LastCol << ' ' << h.Elapsed << ':';
-      squares(Hexagon::HexagonPuzzle, h.LastRow, h.LastCol);
+      squares(Hexagon::State.Puzzle, h.LastRow, h.LastCol);
       break;
     }
   }
@@ -121,10 +121,14 @@ std::string PartState(unsigned part) {
 int Marker(unsigned part) {
   switch (part) {
     case kWindow: return Preferences::MainFont;
-    case kSudoku: return Sudoku::SudokuPuzzle[0][0].Value;
-    case kKakuro: return Kakuro::KakuroPuzzle[2][1].Value;
-    case kFutoshiki: return Futoshiki::FutoshikiPuzzle[0][0].Value;
-    default: return Hexagon::HexagonPuzzle[1][2].Value;
+    case kSudoku:
+      return Sudoku::State.Puzzle[0][0].Value;
+    case kKakuro:
+      return Kakuro::State.Puzzle[2][1].Value;
+    case kFutoshiki:
+      return Futoshiki::State.Puzzle[0][0].Value;
+    default:
+      return Hexagon::State.Puzzle[1][2].Value;
   }
 }
 
@@ -242,10 +246,10 @@ TEST_F(PreferencesTest, DamagedFilesFallBackPartByPart) {
     // Neither the file's values nor the defaults.
     Preferences::Initialize();
     Preferences::MainFont = 4;
-    Sudoku::SudokuPuzzle[0][0].Value = 4;
-    Kakuro::KakuroPuzzle[2][1].Value = 4;
-    Futoshiki::FutoshikiPuzzle[0][0].Value = 4;
-    Hexagon::HexagonPuzzle[1][2].Value = 4;
+    Sudoku::State.Puzzle[0][0].Value = 4;
+    Kakuro::State.Puzzle[2][1].Value = 4;
+    Futoshiki::State.Puzzle[0][0].Value = 4;
+    Hexagon::State.Puzzle[1][2].Value = 4;
     Preferences::ReadPreferencesFrom(bytes);
     for (unsigned part : {kWindow, kSudoku, kKakuro, kFutoshiki, kHexagon}) {
       SCOPED_TRACE("part " + std::to_string(part));
@@ -274,9 +278,9 @@ TEST_F(PreferencesTest, LongAndNegativeTextLengthsStayInStepAndInTheField) {
   bytes[kSudSq + 100 + kSudLen + 12] = 0xFB;
   Preferences::ReadPreferencesFrom(bytes);
   EXPECT_EQ(Preferences::MainFont, 12) << "the file was accepted";
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].ThisText.Get(), "1777777777");
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "");
-  EXPECT_EQ(Sudoku::SudokuPuzzle[8][8].Solution, 1) << "later squares read in step";
+  EXPECT_EQ(Sudoku::State.Puzzle[0][0].ThisText.Get(), "1777777777");
+  EXPECT_EQ(Sudoku::State.Puzzle[0][1].ThisText.Get(), "");
+  EXPECT_EQ(Sudoku::State.Puzzle[8][8].Solution, 1) << "later squares read in step";
   EXPECT_EQ(LatinCommon::LibraryUsage.FutEasyUsed[1][500], false);
 }
 
@@ -284,23 +288,23 @@ TEST_F(PreferencesTest, LongAndNegativeTextLengthsStayInStepAndInTheField) {
 // comes back empty, and the puzzle with it is kept.
 TEST_F(PreferencesTest, TextsOfAnythingButDigitsAreClearedWhenRead) {
   BaseFile();
-  Sudoku::SudokuPuzzle[0][1].ThisText.Set("98");
-  Sudoku::SudokuPuzzle[0][2].ThisText.Set("7a");
-  Sudoku::SudokuPuzzle[0][3].ThisText.Set("0");
-  Kakuro::KakuroPuzzle[2][1].ThisText.Set(" 9");
-  Futoshiki::FutoshikiPuzzle[0][1].ThisText.Set("\xFF");
-  Hexagon::HexagonPuzzle[1][2].ThisText.Set("-1");
-  Hexagon::HexagonPuzzle[1][3].ThisText.Set("1234567899");
+  Sudoku::State.Puzzle[0][1].ThisText.Set("98");
+  Sudoku::State.Puzzle[0][2].ThisText.Set("7a");
+  Sudoku::State.Puzzle[0][3].ThisText.Set("0");
+  Kakuro::State.Puzzle[2][1].ThisText.Set(" 9");
+  Futoshiki::State.Puzzle[0][1].ThisText.Set("\xFF");
+  Hexagon::State.Puzzle[1][2].ThisText.Set("-1");
+  Hexagon::State.Puzzle[1][3].ThisText.Set("1234567899");
   Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
   EXPECT_EQ(Preferences::MainFont, 12);
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][0].Value, 9);
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "98");
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][2].ThisText.Get(), "");
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][3].ThisText.Get(), "");
-  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].ThisText.Get(), "");
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[0][1].ThisText.Get(), "");
-  EXPECT_EQ(Hexagon::HexagonPuzzle[1][2].ThisText.Get(), "");
-  EXPECT_EQ(Hexagon::HexagonPuzzle[1][3].ThisText.Get(), "1234567899") << "ten digits, the field's size";
+  EXPECT_EQ(Sudoku::State.Puzzle[0][0].Value, 9);
+  EXPECT_EQ(Sudoku::State.Puzzle[0][1].ThisText.Get(), "98");
+  EXPECT_EQ(Sudoku::State.Puzzle[0][2].ThisText.Get(), "");
+  EXPECT_EQ(Sudoku::State.Puzzle[0][3].ThisText.Get(), "");
+  EXPECT_EQ(Kakuro::State.Puzzle[2][1].ThisText.Get(), "");
+  EXPECT_EQ(Futoshiki::State.Puzzle[0][1].ThisText.Get(), "");
+  EXPECT_EQ(Hexagon::State.Puzzle[1][2].ThisText.Get(), "");
+  EXPECT_EQ(Hexagon::State.Puzzle[1][3].ThisText.Get(), "1234567899") << "ten digits, the field's size";
 }
 
 TEST_F(PreferencesTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
@@ -320,8 +324,8 @@ TEST_F(PreferencesTest, StoredKakuroRunHeadsAreWorkedOutFromTheLayout) {
   bytes[kKakSq + (2 * 8 + 1) * kKakLen + 17] = 9;
   Preferences::ReadPreferencesFrom(bytes);
   EXPECT_EQ(Preferences::MainFont, 12);
-  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].AcrossClueCol, 0);
-  EXPECT_EQ(Kakuro::KakuroPuzzle[2][1].DownClueRow, 1);
+  EXPECT_EQ(Kakuro::State.Puzzle[2][1].AcrossClueCol, 0);
+  EXPECT_EQ(Kakuro::State.Puzzle[2][1].DownClueRow, 1);
 }
 
 // Seeded random damage: flipped bytes, cuts and insertions anywhere in a
@@ -351,7 +355,7 @@ TEST_F(PreferencesTest, RandomlyDamagedFilesNeverBreakTheReader) {
     const auto& k = KakuroCreate::KakuroInfo;
     for (int r = 0; r <= k.LastRow; ++r)
       for (int c = 0; c <= k.LastCol; ++c) {
-        const auto& sq = Kakuro::KakuroPuzzle[r][c];
+        const auto& sq = Kakuro::State.Puzzle[r][c];
         if (sq.Colour != Kakuro::ColourWhite) continue;
         ASSERT_TRUE(sq.AcrossClueCol >= 0 && sq.AcrossClueCol <= c && sq.DownClueRow >= 0 && sq.DownClueRow <= r)
             << "round " << round;

@@ -51,35 +51,36 @@ void ExpectStarterState() {
             (std::vector<int>{0, 7, 7, 0, 2}));
   EXPECT_EQ(HexagonCreate::HexagonInfo, (HexagonCreate::THexagonInfo{0, 9, 9, 0, 2}));
 
-  EXPECT_FALSE(Sudoku::SudPaused || Kakuro::KakPaused || Futoshiki::FutPaused || Hexagon::HexPaused);
-  EXPECT_FALSE(Sudoku::CheckMode || Kakuro::CheckMode || Futoshiki::CheckMode || Hexagon::CheckMode);
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
-  EXPECT_EQ(Kakuro::SelectedRow, -1);
-  EXPECT_EQ(Futoshiki::SelectedRow, -1);
-  EXPECT_EQ(Hexagon::SelectedRow, -1);
+  EXPECT_FALSE(Sudoku::State.Paused || Kakuro::State.Paused || Futoshiki::State.Paused || Hexagon::State.Paused);
+  EXPECT_FALSE(Sudoku::State.CheckMode || Kakuro::State.CheckMode || Futoshiki::State.CheckMode ||
+               Hexagon::State.CheckMode);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
+  EXPECT_EQ(Kakuro::State.SelectedRow, -1);
+  EXPECT_EQ(Futoshiki::State.SelectedRow, -1);
+  EXPECT_EQ(Hexagon::State.SelectedRow, -1);
 
   // Each board is its starter puzzle: installing the starter again changes nothing.
   Snapshot before = Snapshot::Take();
-  SudokuCreate::GetDemo(0, Sudoku::SudokuPuzzle);
-  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
-  FutoshikiCreate::GetDemo(0, Futoshiki::FutoshikiPuzzle);
-  HexagonCreate::GetDemo(0, Hexagon::HexagonPuzzle);
+  SudokuCreate::GetDemo(0, Sudoku::State.Puzzle);
+  KakuroCreate::GetDemo(0, Kakuro::State.Puzzle);
+  FutoshikiCreate::GetDemo(0, Futoshiki::State.Puzzle);
+  HexagonCreate::GetDemo(0, Hexagon::State.Puzzle);
   EXPECT_TRUE(before == Snapshot::Take());
-  EXPECT_TRUE(Sudoku::SudokuPuzzle[0][1].Fixed);
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].Value, 2);
-  EXPECT_EQ(Kakuro::KakuroPuzzle[1][1].Number, 4);
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[3][0].Value, 5);
-  EXPECT_EQ(Hexagon::HexagonPuzzle[1][3].Number, 6);
+  EXPECT_TRUE(Sudoku::State.Puzzle[0][1].Fixed);
+  EXPECT_EQ(Sudoku::State.Puzzle[0][1].Value, 2);
+  EXPECT_EQ(Kakuro::State.Puzzle[1][1].Number, 4);
+  EXPECT_EQ(Futoshiki::State.Puzzle[3][0].Value, 5);
+  EXPECT_EQ(Hexagon::State.Puzzle[1][3].Number, 6);
 }
 
 TEST_F(PreferencesTest, FirstStartWithoutAFileGivesTheStarterPuzzles) {
   // Leftovers of an earlier game everywhere the defaults must reach.
-  Sudoku::SudPaused = Kakuro::KakPaused = Futoshiki::FutPaused = Hexagon::HexPaused = true;
-  Sudoku::CheckMode = Kakuro::CheckMode = Futoshiki::CheckMode = Hexagon::CheckMode = true;
-  Sudoku::SelectedRow = Kakuro::SelectedRow = Futoshiki::SelectedRow = Hexagon::SelectedRow = 3;
-  Sudoku::SudokuPuzzle[0][0].Value = 9;
-  Sudoku::SudokuPuzzle[4][4].ThisText.Set("12");
-  Hexagon::HexagonPuzzle[1][2].Small.Set(5, 1);
+  Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = true;
+  Sudoku::State.CheckMode = Kakuro::State.CheckMode = Futoshiki::State.CheckMode = Hexagon::State.CheckMode = true;
+  Sudoku::State.SelectedRow = Kakuro::State.SelectedRow = Futoshiki::State.SelectedRow = Hexagon::State.SelectedRow = 3;
+  Sudoku::State.Puzzle[0][0].Value = 9;
+  Sudoku::State.Puzzle[4][4].ThisText.Set("12");
+  Hexagon::State.Puzzle[1][2].Small.Set(5, 1);
   SudokuCreate::SudokuInfo = {2, 500, 1};
   Preferences::MainFont = 20;
 
@@ -107,7 +108,7 @@ TEST_F(PreferencesTest, DefaultsAfterAFailedCheckKeepTheFilesOptionsNumbersModes
   WriteFile(bytes);
 
   SetRetainedFields(2);  // what the program held before reading
-  Sudoku::KeyboardMode = Hexagon::KeyboardMode = false;
+  Sudoku::State.KeyboardMode = Hexagon::State.KeyboardMode = false;
   KakuroCreate::KakuroInfo.Symmetric = false;
   Preferences::ReadPreferences();
 

@@ -35,7 +35,7 @@ TEST_F(PreferencesTest, DefaultSettingsWriteA7799ByteFileWithTheTextSizeAt8) {
 
 TEST_F(PreferencesTest, TextsAreALengthByteAndTheirBytes) {
   Preferences::Initialize();
-  Sudoku::SudokuPuzzle[0][0].ThisText.Set("123456789");
+  Sudoku::State.Puzzle[0][0].ThisText.Set("123456789");
   platform::Bytes bytes = Preferences::EncodePreferences();
   ASSERT_EQ(bytes.size(), 7799u + 9);
   // First Sudoku square at 21: Fixed, Solution, Value, nine marks, then the text.
@@ -51,7 +51,7 @@ TEST_F(PreferencesTest, TextsAreALengthByteAndTheirBytes) {
 TEST_F(PreferencesTest, KakuroSquareRecordBytesAtTheirOffsets) {
   Preferences::Initialize();
   ASSERT_EQ(KakuroCreate::KakuroInfo.LastCol, 7);
-  Kakuro::TSolveSquare& sq = Kakuro::KakuroPuzzle[2][3];  // record 2 * 8 + 3
+  Kakuro::TSolveSquare& sq = Kakuro::State.Puzzle[2][3];  // record 2 * 8 + 3
   sq.Colour = Kakuro::ColourWhite;
   sq.Number = 3;
   sq.DownTotal = 4;
@@ -62,7 +62,7 @@ TEST_F(PreferencesTest, KakuroSquareRecordBytesAtTheirOffsets) {
   sq.ThisText.Set("84");
   sq.DownClueRow = 1;
   sq.AcrossClueCol = 2;
-  const std::int8_t nextColour = Kakuro::KakuroPuzzle[2][4].Colour;
+  const std::int8_t nextColour = Kakuro::State.Puzzle[2][4].Colour;
   const platform::Bytes bytes = Preferences::EncodePreferences();
   // The Kakuro squares start at 1165, 19 bytes each while their texts are
   // empty.
@@ -93,14 +93,14 @@ void FillEverything(platform::Random& rnd) {
   KakuroCreate::KakuroInfo = {1, 11, 13, true, 65535, records::StateRevealed};
   FutoshikiCreate::FutoshikiInfo = {2, 8, 8, 12345, records::StatePlaying};
   HexagonCreate::HexagonInfo = {1, 11, 13, 1, 2};
-  Sudoku::FileSaveId = 32767;
-  Kakuro::FileSaveId = -32768;
-  Futoshiki::FileSaveId = 0;
-  Hexagon::FileSaveId = 77;
-  Sudoku::KeyboardMode = true;
-  Kakuro::KeyboardMode = false;
-  Futoshiki::KeyboardMode = true;
-  Hexagon::KeyboardMode = true;
+  Sudoku::State.FileSaveId = 32767;
+  Kakuro::State.FileSaveId = -32768;
+  Futoshiki::State.FileSaveId = 0;
+  Hexagon::State.FileSaveId = 77;
+  Sudoku::State.KeyboardMode = true;
+  Kakuro::State.KeyboardMode = false;
+  Futoshiki::State.KeyboardMode = true;
+  Hexagon::State.KeyboardMode = true;
   auto text = [&](int i) { return std::string("987654321").substr(0, i % 10); };
   auto mark = [&] { return rnd.InRange(-1, 9); };
   // An entry: empty or a digit (a stored 0 reads as empty).
@@ -111,14 +111,14 @@ void FillEverything(platform::Random& rnd) {
   int i = 0;
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 8; ++c, ++i) {
-      auto& s = Sudoku::SudokuPuzzle[r][c];
+      auto& s = Sudoku::State.Puzzle[r][c];
       s.Fixed = i % 3 == 0;
       s.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
       s.Value = s.Fixed ? s.Solution : entry();  // a given shows its digit
       for (int k = 1; k <= 9; ++k) s.Small.Set(k, static_cast<std::int8_t>(mark()));
       s.ThisText.Set(text(i));
       s.Spare = static_cast<std::int8_t>(rnd.InRange(-128, 127));
-      auto& f = Futoshiki::FutoshikiPuzzle[r][c];
+      auto& f = Futoshiki::State.Puzzle[r][c];
       f.Fixed = i % 2 == 0;
       f.Solution = static_cast<std::int8_t>(rnd.InRange(1, 9));
       // No sign towards a square beyond the 9 x 9 board.
@@ -131,7 +131,7 @@ void FillEverything(platform::Random& rnd) {
     }
   for (int r = 0; r <= 11; ++r)
     for (int c = 0; c <= 13; ++c, ++i) {
-      auto& k = Kakuro::KakuroPuzzle[r][c];
+      auto& k = Kakuro::State.Puzzle[r][c];
       k.Colour = (r == 0 || c == 0 || rnd.InRange(0, 2) == 0) ? Kakuro::ColourBlack : Kakuro::ColourWhite;
       // What a Kakuro may hold: totals of 0..45, a white square's digit,
       // runs of none or 2..9 squares.
@@ -146,7 +146,7 @@ void FillEverything(platform::Random& rnd) {
       k.Spare = static_cast<std::int8_t>(-i);
       k.DownClueRow = static_cast<std::int8_t>(rnd.InRange(0, 11));  // clue squares keep theirs
       k.AcrossClueCol = static_cast<std::int8_t>(rnd.InRange(0, 13));
-      auto& h = Hexagon::HexagonPuzzle[r][c];
+      auto& h = Hexagon::State.Puzzle[r][c];
       h.Colour = rnd.InRange(0, 3);
       h.Number = h.Colour == Hexagon::ColourWhite ? rnd.InRange(1, 9) : rnd.InRange(-1, 45);  // a solution digit
       h.SeqNr = rnd.InRange(-1, 6);
@@ -156,7 +156,7 @@ void FillEverything(platform::Random& rnd) {
       h.Spare = rnd.InRange(-128, 127);
     }
   // The white squares' run heads as the layout gives them.
-  Kakuro::SetRunHeads(Kakuro::KakuroPuzzle, 11, 13);
+  Kakuro::SetRunHeads(Kakuro::State.Puzzle, 11, 13);
   auto& [SudEasyUsed, SudHardUsed, FutEasyUsed, FutHardUsed] = LatinCommon::LibraryUsage;
   for (int i = 1; i <= 500; ++i) {
     SudEasyUsed[i] = rnd.InRange(0, 1);
@@ -203,13 +203,13 @@ TEST_F(PreferencesTest, EveryStoredFieldSurvivesARoundTrip) {
 
 TEST_F(PreferencesTest, NumbersWiderThanTheirFieldKeepTheirLowBits) {
   Preferences::Initialize();
-  Sudoku::FileSaveId = 32768;     // Int16 in the file
-  Hexagon::FileSaveId = 70000;
+  Sudoku::State.FileSaveId = 32768;  // Int16 in the file
+  Hexagon::State.FileSaveId = 70000;
   SudokuCreate::SudokuInfo.Elapsed = 70000;  // low 16 bits: 4464
   Preferences::WritePreferences();
   Preferences::ReadPreferences();
-  EXPECT_EQ(Sudoku::FileSaveId, -32768);
-  EXPECT_EQ(Hexagon::FileSaveId, 4464);
+  EXPECT_EQ(Sudoku::State.FileSaveId, -32768);
+  EXPECT_EQ(Hexagon::State.FileSaveId, 4464);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 4464);
 }
 
@@ -247,7 +247,7 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
     return std::string();
   });
   SudokuCreate::SudokuInfo.Elapsed = 321;
-  Sudoku::SudokuPuzzle[0][0].ThisText.Set("5");
+  Sudoku::State.Puzzle[0][0].ThisText.Set("5");
   // The disk fills up part of the way through the new file.
   for (long cut : {0L, 1L, 100L, 4096L, long(old->size()) - 1}) {
     {

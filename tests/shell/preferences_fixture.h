@@ -42,14 +42,33 @@ struct Snapshot {
 
   static Snapshot Take() {
     namespace P = Preferences;
-    return Snapshot{P::FormHeight, P::FormWidth, P::FormTop, P::FormLeft, P::MainFont, P::nPrintPages,
-                    P::PrintAnswers, P::PrintPartial,
-                    SudokuCreate::SudokuInfo, KakuroCreate::KakuroInfo, FutoshikiCreate::FutoshikiInfo,
-                    HexagonCreate::HexagonInfo, Sudoku::FileSaveId, Kakuro::FileSaveId, Futoshiki::FileSaveId,
-                    Hexagon::FileSaveId, Sudoku::KeyboardMode, Kakuro::KeyboardMode, Futoshiki::KeyboardMode,
-                    Hexagon::KeyboardMode, Sudoku::SudokuPuzzle, Kakuro::KakuroPuzzle, Futoshiki::FutoshikiPuzzle,
-                    Hexagon::HexagonPuzzle, LatinCommon::LibraryUsage.SudEasyUsed,
-                    LatinCommon::LibraryUsage.SudHardUsed, LatinCommon::LibraryUsage.FutEasyUsed,
+    return Snapshot{P::FormHeight,
+                    P::FormWidth,
+                    P::FormTop,
+                    P::FormLeft,
+                    P::MainFont,
+                    P::nPrintPages,
+                    P::PrintAnswers,
+                    P::PrintPartial,
+                    SudokuCreate::SudokuInfo,
+                    KakuroCreate::KakuroInfo,
+                    FutoshikiCreate::FutoshikiInfo,
+                    HexagonCreate::HexagonInfo,
+                    Sudoku::State.FileSaveId,
+                    Kakuro::State.FileSaveId,
+                    Futoshiki::State.FileSaveId,
+                    Hexagon::State.FileSaveId,
+                    Sudoku::State.KeyboardMode,
+                    Kakuro::State.KeyboardMode,
+                    Futoshiki::State.KeyboardMode,
+                    Hexagon::State.KeyboardMode,
+                    Sudoku::State.Puzzle,
+                    Kakuro::State.Puzzle,
+                    Futoshiki::State.Puzzle,
+                    Hexagon::State.Puzzle,
+                    LatinCommon::LibraryUsage.SudEasyUsed,
+                    LatinCommon::LibraryUsage.SudHardUsed,
+                    LatinCommon::LibraryUsage.FutEasyUsed,
                     LatinCommon::LibraryUsage.FutHardUsed};
   }
   bool operator==(const Snapshot&) const = default;
@@ -82,12 +101,12 @@ class PreferencesTest : public ::testing::Test {
     Preferences::nPrintPages = 2 + seed;
     Preferences::PrintAnswers = true;
     Preferences::PrintPartial = seed % 2 == 0;
-    Sudoku::FileSaveId = 11 + seed;
-    Kakuro::FileSaveId = 12 + seed;
-    Futoshiki::FileSaveId = 13 + seed;
-    Hexagon::FileSaveId = 14 + seed;
-    Sudoku::KeyboardMode = Kakuro::KeyboardMode = true;
-    Futoshiki::KeyboardMode = Hexagon::KeyboardMode = seed % 2 == 1;
+    Sudoku::State.FileSaveId = 11 + seed;
+    Kakuro::State.FileSaveId = 12 + seed;
+    Futoshiki::State.FileSaveId = 13 + seed;
+    Hexagon::State.FileSaveId = 14 + seed;
+    Sudoku::State.KeyboardMode = Kakuro::State.KeyboardMode = true;
+    Futoshiki::State.KeyboardMode = Hexagon::State.KeyboardMode = seed % 2 == 1;
     KakuroCreate::KakuroInfo.Symmetric = true;
     for (int i = 1; i <= 500; i += 7 + seed) LatinCommon::LibraryUsage.SudEasyUsed[i] = true;
     LatinCommon::LibraryUsage.SudHardUsed[500] = true;

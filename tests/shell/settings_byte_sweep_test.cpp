@@ -14,16 +14,16 @@ namespace {
 TEST_F(PreferencesTest, EveryFieldAtItsEdgeValuesReadsToUsableSettings) {
   Preferences::Initialize();
   Preferences::MainFont = 12;
-  Sudoku::SudokuPuzzle[0][0].ThisText.Set("7");
+  Sudoku::State.Puzzle[0][0].ThisText.Set("7");
   // An entry in each other kind, so that a part that falls back shows.
-  Kakuro::KakuroPuzzle[2][1].Value = 2;
-  Futoshiki::FutoshikiPuzzle[0][0].Value = 3;
-  Hexagon::HexagonPuzzle[1][2].Value = 5;
+  Kakuro::State.Puzzle[2][1].Value = 2;
+  Futoshiki::State.Puzzle[0][0].Value = 3;
+  Hexagon::State.Puzzle[1][2].Value = 5;
   const platform::Bytes base = Preferences::EncodePreferences();
   auto everyPartKept = [] {
-    return Preferences::MainFont == 12 && Sudoku::SudokuPuzzle[0][0].ThisText.Get() == "7" &&
-           Kakuro::KakuroPuzzle[2][1].Value == 2 && Futoshiki::FutoshikiPuzzle[0][0].Value == 3 &&
-           Hexagon::HexagonPuzzle[1][2].Value == 5;
+    return Preferences::MainFont == 12 && Sudoku::State.Puzzle[0][0].ThisText.Get() == "7" &&
+           Kakuro::State.Puzzle[2][1].Value == 2 && Futoshiki::State.Puzzle[0][0].Value == 3 &&
+           Hexagon::State.Puzzle[1][2].Value == 5;
   };
   // Offsets in a file of the default sizes; square 0 of Sudoku has a text of 1.
   const int sud = 14, kak = 1156, fut = 2382, hex = 2791, flags = 4300;

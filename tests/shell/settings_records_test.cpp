@@ -33,10 +33,10 @@ TEST(SettingsRecords, IndexedFieldsRefuseIndexesOutsideTheirRange) {
   EXPECT_EQ(posn.WhiteCol.Get(3), -1);
   EXPECT_EQ(posn.WhiteRow.Get(0), 0);
   // Boards and undo rings test both indexes.
-  EXPECT_THROW((void)Kakuro::KakuroPuzzle[12][0], OutOfBoundsException);
-  EXPECT_THROW((void)Kakuro::KakuroPuzzle[0][14], OutOfBoundsException);
-  EXPECT_THROW((void)Hexagon::SaveHexagonPuzzle[1001][0][0], OutOfBoundsException);
-  EXPECT_NO_THROW((void)Hexagon::SaveHexagonPuzzle[1000][11][13]);
+  EXPECT_THROW((void)Kakuro::State.Puzzle[12][0], OutOfBoundsException);
+  EXPECT_THROW((void)Kakuro::State.Puzzle[0][14], OutOfBoundsException);
+  EXPECT_THROW((void)Hexagon::State.SavePuzzle[1001][0][0], OutOfBoundsException);
+  EXPECT_NO_THROW((void)Hexagon::State.SavePuzzle[1000][11][13]);
 }
 
 TEST(SettingsRecords, TextFieldHoldsUpToTenBytesAndCopiesWithItsRecord) {

@@ -57,32 +57,32 @@ std::pair<int, int> FirstOpen(const Board& b, int lastRow, int lastCol, Open ope
 // nothing wrong with it, and the board saves and loads back as it is.
 TEST_F(PreferencesTest, AnEntryOf0IsReadAsAnEmptySquareInEveryKind) {
   Preferences::Initialize();
-  auto& sud = Sudoku::SudokuPuzzle;
+  auto& sud = Sudoku::State.Puzzle;
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 8; ++c) sud[r][c].Value = sud[r][c].Solution;  // solved but for one square
   const auto [sr, sc] = FirstOpen(sud, 8, 8, [](const auto& sq) { return !sq.Fixed; });
   sud[sr][sc].Value = 0;
   const auto& kakInfo = KakuroCreate::KakuroInfo;
-  const auto [kr, kc] = FirstOpen(Kakuro::KakuroPuzzle, kakInfo.LastRow, kakInfo.LastCol,
+  const auto [kr, kc] = FirstOpen(Kakuro::State.Puzzle, kakInfo.LastRow, kakInfo.LastCol,
                                   [](const auto& sq) { return sq.Colour == Kakuro::ColourWhite; });
-  Kakuro::KakuroPuzzle[kr][kc].Value = 0;
+  Kakuro::State.Puzzle[kr][kc].Value = 0;
   const auto& futInfo = FutoshikiCreate::FutoshikiInfo;
   const auto [fr, fc] =
-      FirstOpen(Futoshiki::FutoshikiPuzzle, futInfo.LastRow, futInfo.LastCol, [](const auto& sq) { return !sq.Fixed; });
-  Futoshiki::FutoshikiPuzzle[fr][fc].Value = 0;
+      FirstOpen(Futoshiki::State.Puzzle, futInfo.LastRow, futInfo.LastCol, [](const auto& sq) { return !sq.Fixed; });
+  Futoshiki::State.Puzzle[fr][fc].Value = 0;
   const auto& hexInfo = HexagonCreate::HexagonInfo;
-  const auto [hr, hc] = FirstOpen(Hexagon::HexagonPuzzle, hexInfo.LastRow, hexInfo.LastCol,
+  const auto [hr, hc] = FirstOpen(Hexagon::State.Puzzle, hexInfo.LastRow, hexInfo.LastCol,
                                   [](const auto& sq) { return sq.Colour == Hexagon::ColourWhite; });
-  Hexagon::HexagonPuzzle[hr][hc].Value = 0;
+  Hexagon::State.Puzzle[hr][hc].Value = 0;
   SudokuCreate::SudokuInfo.Elapsed = 77;  // tells the file's Sudoku from the defaults
 
   Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
 
   ASSERT_EQ(SudokuCreate::SudokuInfo.Elapsed, 77) << "the Sudoku was kept";
   EXPECT_EQ(sud[sr][sc].Value, -1);
-  EXPECT_EQ(Kakuro::KakuroPuzzle[kr][kc].Value, -1);
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[fr][fc].Value, -1);
-  EXPECT_EQ(Hexagon::HexagonPuzzle[hr][hc].Value, -1);
+  EXPECT_EQ(Kakuro::State.Puzzle[kr][kc].Value, -1);
+  EXPECT_EQ(Futoshiki::State.Puzzle[fr][fc].Value, -1);
+  EXPECT_EQ(Hexagon::State.Puzzle[hr][hc].Value, -1);
   const play::FillCount count = play::CountEmpty<play::LatinSquares>(sud, play::Area::Square(9), false);
   EXPECT_EQ(count.empty, 1);
   EXPECT_TRUE(count.allRight);
@@ -110,18 +110,18 @@ TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
   for (std::size_t k = 0; k < std::size(kKinds); ++k) defaults[k] = fileOf(k);
   // A puzzle in progress in every kind: entries, marks, texts, a revealed
   // Sudoku with some time on its clock.
-  const auto [sr, sc] = FirstOpen(Sudoku::SudokuPuzzle, 8, 8, [](const auto& sq) { return !sq.Fixed; });
-  Sudoku::SudokuPuzzle[sr][sc].Value = 3;
-  Sudoku::SudokuPuzzle[2][2].Small.Set(4, 1);
-  Sudoku::SudokuPuzzle[2][2].ThisText.Set("4");
+  const auto [sr, sc] = FirstOpen(Sudoku::State.Puzzle, 8, 8, [](const auto& sq) { return !sq.Fixed; });
+  Sudoku::State.Puzzle[sr][sc].Value = 3;
+  Sudoku::State.Puzzle[2][2].Small.Set(4, 1);
+  Sudoku::State.Puzzle[2][2].ThisText.Set("4");
   SudokuCreate::SudokuInfo.State = records::StateRevealed;
   SudokuCreate::SudokuInfo.Elapsed = 300;
-  Kakuro::KakuroPuzzle[2][1].Value = 2;
-  Kakuro::KakuroPuzzle[2][2].Small.Set(7, 1);
-  Futoshiki::FutoshikiPuzzle[0][1].Value = 3;
-  Futoshiki::FutoshikiPuzzle[1][1].ThisText.Set("25");
-  Hexagon::HexagonPuzzle[1][2].Value = 5;
-  Hexagon::HexagonPuzzle[2][2].Small.Set(1, 1);
+  Kakuro::State.Puzzle[2][1].Value = 2;
+  Kakuro::State.Puzzle[2][2].Small.Set(7, 1);
+  Futoshiki::State.Puzzle[0][1].Value = 3;
+  Futoshiki::State.Puzzle[1][1].ThisText.Set("25");
+  Hexagon::State.Puzzle[1][2].Value = 5;
+  Hexagon::State.Puzzle[2][2].Small.Set(1, 1);
   const platform::Bytes base = Preferences::EncodePreferences();
   const int flags = int(base.size()) - 3500;  // the library flags follow the puzzles
   const std::uint8_t edges[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,

@@ -44,15 +44,16 @@ void AttachView() {
 inline void ResetModuleState() {
   for (int i = 0; i < shell::kKindCount; ++i) {
     const shell::Kind& k = *shell::AllKinds()[i];
-    *k.paused = false;
-    *k.keyboardMode = false;
-    *k.selectedRow = 0;
+    k.playState->Paused = false;
+    k.playState->KeyboardMode = false;
+    k.playState->SelectedRow = 0;
   }
-  Sudoku::SelectedCol = Kakuro::SelectedCol = Futoshiki::SelectedCol = Hexagon::SelectedCol = 0;
-  Kakuro::SelectedAcross = false;
-  Sudoku::CheckMode = Kakuro::CheckMode = Futoshiki::CheckMode = Hexagon::CheckMode = false;
-  Sudoku::ThisInitClick = Kakuro::ThisInitClick = Futoshiki::ThisInitClick = Hexagon::ThisInitClick = false;
-  Sudoku::FileSaveId = Kakuro::FileSaveId = Futoshiki::FileSaveId = Hexagon::FileSaveId = 0;
+  Sudoku::State.SelectedCol = Kakuro::State.SelectedCol = Futoshiki::State.SelectedCol = Hexagon::State.SelectedCol = 0;
+  Kakuro::State.SelectedAcross = false;
+  Sudoku::State.CheckMode = Kakuro::State.CheckMode = Futoshiki::State.CheckMode = Hexagon::State.CheckMode = false;
+  Sudoku::State.ThisInitClick = Kakuro::State.ThisInitClick = Futoshiki::State.ThisInitClick =
+      Hexagon::State.ThisInitClick = false;
+  Sudoku::State.FileSaveId = Kakuro::State.FileSaveId = Futoshiki::State.FileSaveId = Hexagon::State.FileSaveId = 0;
   detail::AttachView<Sudoku::View>();
   detail::AttachView<Kakuro::View>();
   detail::AttachView<Futoshiki::View>();

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 
 namespace {
@@ -38,8 +38,8 @@ long CountSolutions(int n, const TCreateGrid& g) {
   return futcount::Counter::Count(b);
 }
 
-bool Make(int n, int diff, TCreateGrid& grid, std::string& text) {
-  if (!CreateFutoshiki(n, diff, grid)) return false;
+bool Make(int n, int diff, const TInputs& in, TCreateGrid& grid, std::string& text) {
+  if (!CreateFutoshiki(n, diff, in, grid)) return false;
   text = EncodeLibraryText(n, grid);
   TCreateGrid check{};
   DecodeLibraryText(text, n, check);
@@ -52,7 +52,7 @@ bool Make(int n, int diff, TCreateGrid& grid, std::string& text) {
       }
     }
   Futoshiki::Board play{};
-  if (!SolveFutoshiki(n, diff, check, play)) return false;
+  if (!SolveFutoshiki(n, in, check, play)) return false;
   DecodeLibraryText(text, n, check);
   if (CountSolutions(n, check) != 1) {
     std::fprintf(stderr, "not unique: %s\n", text.c_str());
@@ -68,14 +68,14 @@ int main(int argc, char** argv) {
     int n = std::atoi(argv[2]), diff = std::atoi(argv[3]), count = std::atoi(argv[4]);
     static platform::Random rnd(argc >= 6 ? std::strtoull(argv[5], nullptr, 10) : 1);
     engines::SetRnd(&rnd);
-    SetGeneratorParameters(n, diff);
+    const TInputs in = InputsOf(GeneratorSettings::ForFutoshiki(n, diff));
     TCreateGrid grid{};
     int ok = 0, tries = 0;
     auto t0 = std::chrono::steady_clock::now();
     std::string text;
     while (ok < count) {
       ++tries;
-      if (Make(n, diff, grid, text)) ++ok;
+      if (Make(n, diff, in, grid, text)) ++ok;
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("N=%d diff=%d: %d accepted of %d tries, %.2f ms per accepted\n", n, diff, ok, tries, ms / ok);
@@ -95,13 +95,13 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[1]);
   out << "// Library texts, made by tools/futoshiki/make_library: 500 entries each.\n";
   for (const Lib& lib : libs) {
-    SetGeneratorParameters(lib.n, lib.diff);
+    const TInputs in = InputsOf(GeneratorSettings::ForFutoshiki(lib.n, lib.diff));
     std::set<std::string> seen;
     std::vector<std::string> texts;
     TCreateGrid grid{};
     std::string text;
     while (texts.size() < 500) {
-      if (Make(lib.n, lib.diff, grid, text) && seen.insert(text).second) texts.push_back(text);
+      if (Make(lib.n, lib.diff, in, grid, text) && seen.insert(text).second) texts.push_back(text);
     }
     out << "const char* const " << lib.name << "[] = {\n";
     for (const std::string& t : texts) out << "    \"" << t << "\",\n";

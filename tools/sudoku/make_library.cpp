@@ -17,19 +17,18 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/LatinCommon.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/SudokuEngine.h"
 
 namespace {
 
 constexpr int kCount = 500;
 
 std::vector<std::string> MakeLibrary(int difficulty, int minToFill) {
-  SudokuCreate::MinToFill = minToFill;
   std::vector<std::string> out;
   std::set<std::string> seen;
   while (int(out.size()) < kCount) {
     SudokuCreate::TCreateGrid grid;
-    if (!SudokuCreate::CreateSudoku(difficulty, grid)) continue;
+    if (!SudokuCreate::CreateSudoku(difficulty, {minToFill}, grid)) continue;
     std::string digits;
     for (int r = 0; r < 9; ++r) {
       for (int c = 0; c < 9; ++c) {

@@ -10,14 +10,29 @@
 #include <vector>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
-#include "engines/latin/FutoshikiGrades.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
+#include "engines/latin/detail/FutoshikiGrades.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
 
 namespace {
 
 using namespace FutoshikiCreate;
+
+// Inputs that grade by the reduction bound maxPoss, the generator inputs
+// left to the size and difficulty.
+TInputs Graded(int maxPoss) {
+  TInputs in;
+  in.MaxPoss = maxPoss;
+  return in;
+}
+
+// The generator inputs of the engine's table for a size and difficulty
+// (relaxed: the relaxed clue weight).
+TInputs TableInputs(int n, int difficulty, bool relaxed = false) {
+  const TGeneratorSettings t = FutoshikiCreate::GeneratorSettings(n, difficulty);
+  return {t.MaxPoss, t.ArrowToNumber, t.MinToFill, relaxed ? t.RelaxedMaxToFill : t.MaxToFill};
+}
 
 // The working grid of one job, all fields zero, as the workers make it.
 struct Fixture {
@@ -74,13 +89,9 @@ constexpr int kPuzzlesPerRow = 100;
 // Whether the solver of a difficulty (its reduction bound at the size)
 // finishes a candidate board.
 bool SolvesAtDifficulty(int n, int difficulty, const TCreateGrid& candidate) {
-  const int was = MaxPoss;
-  MaxPoss = GeneratorSettings(n, difficulty).MaxPoss;
   TCreateGrid work = candidate;
   Futoshiki::Board scratch{};
-  const bool solved = SolveFutoshiki(n, difficulty, work, scratch);
-  MaxPoss = was;
-  return solved;
+  return SolveFutoshiki(n, TableInputs(n, difficulty), work, scratch);
 }
 
 // Seeds the engines' random generator for the length of a test.
@@ -179,8 +190,7 @@ TEST(FutoshikiInitForSolve, EqualGivensLeaveTheSecondWithoutCandidates) {
   Given(g.grid, 0, 3, 3);
   g.play[0][0].Value = 42;
   const Futoshiki::Board before = g.play;
-  MaxPoss = 5;
-  EXPECT_FALSE(SolveFutoshiki(5, 0, g.grid, g.play));
+  EXPECT_FALSE(SolveFutoshiki(5, Graded(5), g.grid, g.play));
   EXPECT_EQ(g.play, before);
 }
 
@@ -298,8 +308,7 @@ TEST(FutoshikiSolve, AcceptedFiveByFiveWritesOnlyItsSquaresAndMarks) {
       for (int d = 0; d <= 9; ++d) sq.Small.Set(d, 7);
     }
   const Futoshiki::Board before = f.play;
-  MaxPoss = 1;
-  ASSERT_TRUE(SolveFutoshiki(5, 0, f.grid, f.play));
+  ASSERT_TRUE(SolveFutoshiki(5, Graded(1), f.grid, f.play));
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
       const auto& sq = f.play[r][c];
@@ -332,8 +341,7 @@ TEST(FutoshikiSolve, RefusedCandidateLeavesThePlayGridAlone) {
   f.play[2][2].Value = 3;
   f.play[0][0].Small.Set(4, 1);
   const Futoshiki::Board before = f.play;
-  MaxPoss = 5;
-  EXPECT_FALSE(SolveFutoshiki(5, 2, f.grid, f.play));
+  EXPECT_FALSE(SolveFutoshiki(5, Graded(5), f.grid, f.play));
   EXPECT_EQ(f.play, before);
 }
 
@@ -380,9 +388,8 @@ TEST(FutoshikiSolve, AcceptsExactlyTheBoardsLogicFixesAndNoAmbiguousOne) {
     const futcount::Board board = ToCounterBoard(n, f.grid);
     const long solutions = futcount::Counter::Count(board, 2);
     if (solutions > 1) ++ambiguousSeen;
-    MaxPoss = 1 + trial % 5;
     TCreateGrid work = f.grid;
-    if (!SolveFutoshiki(n, 0, work, f.play)) continue;
+    if (!SolveFutoshiki(n, Graded(1 + trial % 5), work, f.play)) continue;
     ++accepted;
     ASSERT_EQ(solutions, 1) << "trial " << trial;
     // The handed-over solution is the one filling.
@@ -486,18 +493,15 @@ TEST(FutoshikiSolve, HigherGradesSolveWhatLowerOnesCannot) {
   // were made for fixes them, the Easy grade of their size does not.
   SeededRandom seeded(5);
   for (int n : {5, 7}) {
-    SetGeneratorParameters(n, 2);
     Fixture f;
     int made = 0;
     for (int attempt = 0; attempt < 400 && made < 3; ++attempt) {
-      if (!CreateFutoshiki(n, 2, f.grid)) continue;
+      if (!CreateFutoshiki(n, 2, TableInputs(n, 2), f.grid)) continue;
       ++made;
       TCreateGrid work = f.grid;
-      MaxPoss = GeneratorSettings(n, 0).MaxPoss;
-      EXPECT_FALSE(SolveFutoshiki(n, 2, work, f.play));
+      EXPECT_FALSE(SolveFutoshiki(n, TableInputs(n, 0), work, f.play));
       work = f.grid;
-      MaxPoss = GeneratorSettings(n, 2).MaxPoss;
-      EXPECT_TRUE(SolveFutoshiki(n, 2, work, f.play));
+      EXPECT_TRUE(SolveFutoshiki(n, TableInputs(n, 2), work, f.play));
     }
     EXPECT_EQ(made, 3) << n;
   }
@@ -513,21 +517,19 @@ TEST(FutoshikiGenerator, SettingsPerSizeAndDifficulty) {
       {9, 0, {2, 2, 45, 90, 90}}, {9, 1, {3, 4, 40, 70, 70}}, {9, 2, {5, 5, 30, 58, 59}},
   };
   for (const Row& row : rows) {
-    SetGeneratorParameters(row.n, row.diff, true);
-    EXPECT_EQ(MaxPoss, row.s.MaxPoss) << row.n << "/" << row.diff;
-    EXPECT_EQ(ArrowToNumber, row.s.ArrowToNumber) << row.n << "/" << row.diff;
-    EXPECT_EQ(MinToFill, row.s.MinToFill) << row.n << "/" << row.diff;
-    EXPECT_EQ(MaxToFill, row.s.RelaxedMaxToFill) << row.n << "/" << row.diff;
-    SetGeneratorParameters(row.n, row.diff);
-    EXPECT_EQ(MaxToFill, row.s.MaxToFill) << row.n << "/" << row.diff;
+    const TGeneratorSettings t = FutoshikiCreate::GeneratorSettings(row.n, row.diff);
+    EXPECT_EQ(t.MaxPoss, row.s.MaxPoss) << row.n << "/" << row.diff;
+    EXPECT_EQ(t.ArrowToNumber, row.s.ArrowToNumber) << row.n << "/" << row.diff;
+    EXPECT_EQ(t.MinToFill, row.s.MinToFill) << row.n << "/" << row.diff;
+    EXPECT_EQ(t.MaxToFill, row.s.MaxToFill) << row.n << "/" << row.diff;
+    EXPECT_EQ(t.RelaxedMaxToFill, row.s.RelaxedMaxToFill) << row.n << "/" << row.diff;
   }
 }
 
 TEST(FutoshikiGenerator, RefusesSizesItDoesNotMake) {
   Fixture f;
-  for (int n : {0, 4, 6, 8, 10}) EXPECT_FALSE(CreateFutoshiki(n, 0, f.grid)) << n;
-  MaxPoss = 3;
-  for (int n : {4, 10}) EXPECT_FALSE(SolveFutoshiki(n, 0, f.grid, f.play)) << n;
+  for (int n : {0, 4, 6, 8, 10}) EXPECT_FALSE(CreateFutoshiki(n, 0, TInputs{}, f.grid)) << n;
+  for (int n : {4, 10}) EXPECT_FALSE(SolveFutoshiki(n, Graded(3), f.grid, f.play)) << n;
 }
 
 // Seeded puzzles made as the worker makes them (generator, then solver,
@@ -556,13 +558,13 @@ TEST(FutoshikiGenerator, EverySizeAndDifficultyGivesSoundPuzzlesOfTheirGrade) {
     Fixture f;  // one working grid and play grid per job, reused
     int belowFinishes = 0, raterFinishes = 0;
     for (int p = 0; p < job.puzzles; ++p) {
-      SetGeneratorParameters(n, job.diff, job.relaxed);
+      const TInputs in = TableInputs(n, job.diff, job.relaxed);
       bool accepted = false;
       TCreateGrid candidate;
       for (int attempt = 0; attempt < 1000 && !accepted; ++attempt) {
-        if (!CreateFutoshiki(n, job.diff, f.grid)) continue;
+        if (!CreateFutoshiki(n, job.diff, in, f.grid)) continue;
         candidate = f.grid;
-        accepted = SolveFutoshiki(n, job.diff, f.grid, f.play);
+        accepted = SolveFutoshiki(n, in, f.grid, f.play);
       }
       ASSERT_TRUE(accepted);
       const futcount::Board board = ToCounterBoard(n, candidate);

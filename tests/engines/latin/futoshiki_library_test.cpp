@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiCreate.h"
+#include "engines/latin/detail/FutoshikiSteps.h"
 #include "engines/latin/LibraryUsage.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 #include "tests/engines/latin/FutoshikiRater.h"
@@ -313,7 +313,8 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
   InitCannedHard();
   const Lib& lib = GetParam();
   std::set<std::string> distinct;
-  const int mediumBound = GeneratorSettings(lib.n, 1).MaxPoss;
+  TInputs medium;
+  medium.MaxPoss = FutoshikiCreate::GeneratorSettings(lib.n, 1).MaxPoss;
   for (int i = 1; i <= 500; ++i) {
     const std::string& text = (*lib.texts)[i];
     distinct.insert(text);
@@ -325,8 +326,7 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
     }
     const TCreateGrid candidate = g;
     Futoshiki::Board play{};
-    SetGeneratorParameters(lib.n, lib.diff);
-    ASSERT_TRUE(SolveFutoshiki(lib.n, lib.diff, g, play)) << lib.name << " " << i << " " << text;
+    ASSERT_TRUE(SolveFutoshiki(lib.n, InputsOf(::GeneratorSettings::ForFutoshiki(lib.n, lib.diff)), g, play)) << lib.name << " " << i << " " << text;
     futcount::Board b;
     b.n = lib.n;
     for (int r = 0; r < lib.n; ++r)
@@ -340,8 +340,7 @@ TEST_P(FutoshikiLibraryEntries, AreAcceptedUniqueAndOfTheirGrade) {
       EXPECT_TRUE(futtest::Rater::Finishes(b, false)) << lib.name << " " << i;
     } else {
       TCreateGrid work = candidate;
-      MaxPoss = mediumBound;
-      EXPECT_FALSE(SolveFutoshiki(lib.n, 1, work, play)) << lib.name << " " << i;
+      EXPECT_FALSE(SolveFutoshiki(lib.n, medium, work, play)) << lib.name << " " << i;
       EXPECT_FALSE(futtest::Rater::Finishes(b, true)) << lib.name << " " << i;
     }
   }

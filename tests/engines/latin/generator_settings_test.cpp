@@ -24,10 +24,8 @@ TEST(GeneratorSettings, SudokuRows) {
     EXPECT_EQ(s.MinToFill, r.minToFill);
     EXPECT_EQ(s.RelaxedMinToFill, r.relaxed);
     EXPECT_EQ(s.Tries, (TThresholds{r.half, r.full, r.discard, r.canned}));
-    ApplySudoku(s);
-    EXPECT_EQ(SudokuCreate::MinToFill, r.minToFill);
-    ApplySudoku(s, true);
-    EXPECT_EQ(SudokuCreate::MinToFill, r.relaxed < 0 ? r.minToFill : r.relaxed);
+    EXPECT_EQ(SudokuCreate::InputsOf(s), (SudokuCreate::TInputs{r.minToFill}));
+    EXPECT_EQ(SudokuCreate::InputsOf(s, true), (SudokuCreate::TInputs{r.relaxed < 0 ? r.minToFill : r.relaxed}));
   }
 }
 
@@ -53,13 +51,9 @@ TEST(GeneratorSettings, FutoshikiRows) {
     EXPECT_EQ(s.MinToFill, r.minFill);
     EXPECT_EQ(s.MaxToFill, r.maxFill);
     EXPECT_EQ(s.RelaxedMaxToFill, r.relaxed);
-    ApplyFutoshiki(s);
-    EXPECT_EQ(FutoshikiCreate::MaxPoss, r.maxPoss);
-    EXPECT_EQ(FutoshikiCreate::ArrowToNumber, r.arrow);
-    EXPECT_EQ(FutoshikiCreate::MinToFill, r.minFill);
-    EXPECT_EQ(FutoshikiCreate::MaxToFill, r.maxFill);
+    EXPECT_EQ(FutoshikiCreate::InputsOf(s), (FutoshikiCreate::TInputs{r.maxPoss, r.arrow, r.minFill, r.maxFill}));
     // A row without a relaxed value keeps its own.
-    ApplyFutoshiki(s, true);
-    EXPECT_EQ(FutoshikiCreate::MaxToFill, r.relaxed < 0 ? r.maxFill : r.relaxed);
+    EXPECT_EQ(FutoshikiCreate::InputsOf(s, true),
+              (FutoshikiCreate::TInputs{r.maxPoss, r.arrow, r.minFill, r.relaxed < 0 ? r.maxFill : r.relaxed}));
   }
 }

@@ -4,7 +4,7 @@
 
 #include "engines/EngineHooks.h"
 #include "engines/latin/SudokuCounter.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/detail/SudokuSteps.h"
 #include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;
@@ -26,14 +26,14 @@ struct Made {
 // relaxes MinToFill to 23 after 20 attempts. Every candidate the generator
 // offers must be accepted.
 Made MakeAsWorker(int difficulty) {
-  MinToFill = kMinToFill[difficulty];
+  TInputs in{kMinToFill[difficulty]};
   TCreateGrid work;
   Sudoku::Board play;
   Made made;
   while (true) {
-    if (difficulty == 2 && made.attempts > 20) MinToFill = 23;
+    if (difficulty == 2 && made.attempts > 20) in.MinToFill = 23;
     ++made.attempts;
-    if (!CreateSudoku(difficulty, work)) continue;
+    if (!CreateSudoku(difficulty, in, work)) continue;
     for (int s = 0; s < 81; ++s)
       made.givens[s] = work[s / 9][s % 9].Fixed ? work[s / 9][s % 9].Value : 0;
     EXPECT_TRUE(SolveSudoku(difficulty, work, play))
@@ -97,7 +97,6 @@ TEST(SudokuGenerator, EveryDifficultyGivesUniqueLogicalPuzzlesOfRealDifficulty) 
 TEST(SudokuGenerator, WritesEverySquareOverAnyOldCandidate) {
   platform::Random rnd(4);
   engines::SetRnd(&rnd);
-  MinToFill = 32;
   TCreateGrid g;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -105,7 +104,7 @@ TEST(SudokuGenerator, WritesEverySquareOverAnyOldCandidate) {
       g[r][c].Value = 99;
     }
   }
-  ASSERT_TRUE(CreateSudoku(0, g));
+  ASSERT_TRUE(CreateSudoku(0, {32}, g));
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       if (g[r][c].Fixed) {

@@ -7,7 +7,8 @@
 #include "engines/EngineHooks.h"
 #include "engines/latin/LibraryUsage.h"
 #include "engines/latin/SudokuCounter.h"
-#include "engines/latin/SudokuLibrary.h"
+#include "engines/latin/detail/SudokuLibrary.h"
+#include "engines/latin/detail/SudokuSteps.h"
 #include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;

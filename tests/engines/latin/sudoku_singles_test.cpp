@@ -7,7 +7,7 @@
 
 #include "engines/latin/SudokuCounter.h"
 #include "engines/latin/SudokuRater.h"
-#include "engines/latin/SudokuSingles.h"
+#include "engines/latin/detail/SudokuSingles.h"
 
 using sudokutest::BruteForce;
 using sudokutest::Digits;

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engines/latin/SudokuCounter.h"
-#include "engines/latin/SudokuCreate.h"
+#include "engines/latin/detail/SudokuSteps.h"
 #include "engines/latin/SudokuRater.h"
 
 using sudokutest::BruteForce;

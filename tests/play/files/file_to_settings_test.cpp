@@ -123,22 +123,22 @@ TEST_F(FileToSettingsTest, WhatAFileBringsTheSettingsBringBack) {
       continue;
     }
     ASSERT_TRUE(d.messages.empty());
-    const std::string text = c.futoshiki ? Futoshiki::FutoshikiPuzzle[0][1].ThisText.Get()
-                                         : Sudoku::SudokuPuzzle[0][1].ThisText.Get();
+    const std::string text =
+        c.futoshiki ? Futoshiki::State.Puzzle[0][1].ThisText.Get() : Sudoku::State.Puzzle[0][1].ThisText.Get();
     EXPECT_EQ(text, c.text ? std::string(c.text) : p.Squares[1].Text);
 
     // Closed and started again.
-    const Sudoku::Board sud = Sudoku::SudokuPuzzle;
-    const Futoshiki::Board fut = Futoshiki::FutoshikiPuzzle;
+    const Sudoku::Board sud = Sudoku::State.Puzzle;
+    const Futoshiki::Board fut = Futoshiki::State.Puzzle;
     const auto sudInfo = SudokuCreate::SudokuInfo;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
     Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
     EXPECT_EQ(SudokuCreate::SudokuInfo, sudInfo);
-    EXPECT_TRUE(Sudoku::SudokuPuzzle == sud);
+    EXPECT_TRUE(Sudoku::State.Puzzle == sud);
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, futInfo);
     for (int r = 0; r <= futInfo.LastRow; ++r)
       for (int col = 0; col <= futInfo.LastCol; ++col)
-        EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][col] == fut[r][col]) << r << "," << col;
+        EXPECT_TRUE(Futoshiki::State.Puzzle[r][col] == fut[r][col]) << r << "," << col;
   }
 }
 

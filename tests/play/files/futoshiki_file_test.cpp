@@ -51,17 +51,17 @@ Bytes EncodeBoard(const Futoshiki::Board& b, const TFutoshikiInfo& h) {
 }
 
 void Install(int n, const Futoshiki::Board& b, std::int8_t difficulty = records::DiffEasy) {
-  Futoshiki::FutoshikiPuzzle = b;
+  Futoshiki::State.Puzzle = b;
   FutoshikiCreate::FutoshikiInfo = {difficulty, std::int8_t(n - 1), std::int8_t(n - 1), 77, records::StatePlaying};
 }
 
 class FutoshikiFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Futoshiki::KeyboardMode = false;
-    Futoshiki::FileSaveId = 0;
+    Futoshiki::State.KeyboardMode = false;
+    Futoshiki::State.FileSaveId = 0;
   }
-  void TearDown() override { Futoshiki::KeyboardMode = false; }
+  void TearDown() override { Futoshiki::State.KeyboardMode = false; }
 };
 
 TEST_F(FutoshikiFileTest, FourGivensOnAFiveByFiveMake391Bytes) {
@@ -73,9 +73,9 @@ TEST_F(FutoshikiFileTest, FourGivensOnAFiveByFiveMake391Bytes) {
   Bytes bytes = filetest::ReadFile(d.saveTo);
   EXPECT_EQ(bytes.size(), 391u);
   // Every given carries its digit as text, every empty square no text.
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[1][3].ThisText.Get(), std::to_string(Futoshiki::FutoshikiPuzzle[1][3].Solution));
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[2][2].ThisText.Get(), "");
-  EXPECT_EQ(bytes, EncodeBoard(Futoshiki::FutoshikiPuzzle, FutoshikiCreate::FutoshikiInfo));
+  EXPECT_EQ(Futoshiki::State.Puzzle[1][3].ThisText.Get(), std::to_string(Futoshiki::State.Puzzle[1][3].Solution));
+  EXPECT_EQ(Futoshiki::State.Puzzle[2][2].ThisText.Get(), "");
+  EXPECT_EQ(bytes, EncodeBoard(Futoshiki::State.Puzzle, FutoshikiCreate::FutoshikiInfo));
 }
 
 // A damaged settings file can leave a board the page does not show (not
@@ -92,7 +92,7 @@ TEST_F(FutoshikiFileTest, ABoardThePageCannotShowIsNotSaved) {
     Futoshiki::WriteToFile();
     EXPECT_TRUE(d.proposedNames.empty());
     EXPECT_TRUE(filetest::ReadFile(d.saveTo).empty());
-    EXPECT_EQ(Futoshiki::FileSaveId, 0);
+    EXPECT_EQ(Futoshiki::State.FileSaveId, 0);
   }
 }
 
@@ -108,15 +108,15 @@ TEST_F(FutoshikiFileTest, RoundTripInBothModesKeepsSizeSignsMarksAndTime) {
     b[5][1].Value = 3;  // an entry
     Install(7, b, records::DiffMedium);
     FutoshikiCreate::FutoshikiInfo.Elapsed = 40000;
-    Futoshiki::KeyboardMode = keyboard;
-    Futoshiki::FileSaveId = 4;
+    Futoshiki::State.KeyboardMode = keyboard;
+    Futoshiki::State.FileSaveId = 4;
 
     Dialogs d;
     d.saveTo = filetest::TempPath("g7.dat");
     Futoshiki::WriteToFile();
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{"Futoshiki_Medium_G7_4.dat"});
-    EXPECT_EQ(Futoshiki::FileSaveId, 5);
-    const auto& live = Futoshiki::FutoshikiPuzzle;
+    EXPECT_EQ(Futoshiki::State.FileSaveId, 5);
+    const auto& live = Futoshiki::State.Puzzle;
     if (!keyboard) {
       EXPECT_EQ(live[2][3].ThisText.Get(), "25");
       EXPECT_EQ(live[4][4].ThisText.Get(), "1");
@@ -128,7 +128,7 @@ TEST_F(FutoshikiFileTest, RoundTripInBothModesKeepsSizeSignsMarksAndTime) {
       }
       EXPECT_EQ(live[4][4].ThisText.Get(), "52");
     }
-    const Futoshiki::Board saved = Futoshiki::FutoshikiPuzzle;
+    const Futoshiki::Board saved = Futoshiki::State.Puzzle;
     const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
     EXPECT_EQ(filetest::ReadFile(d.saveTo), EncodeBoard(saved, header));
 
@@ -139,7 +139,7 @@ TEST_F(FutoshikiFileTest, RoundTripInBothModesKeepsSizeSignsMarksAndTime) {
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header);
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.Elapsed, 40000);
     for (int r = 0; r < 7; ++r)
-      for (int c = 0; c < 7; ++c) EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == saved[r][c]) << r << "," << c;
+      for (int c = 0; c < 7; ++c) EXPECT_TRUE(Futoshiki::State.Puzzle[r][c] == saved[r][c]) << r << "," << c;
   }
 }
 
@@ -150,8 +150,8 @@ TEST_F(FutoshikiFileTest, AgreementHappensAlsoWhenTheSaveIsCancelled) {
   Install(5, b);
   Dialogs d;  // Cancel
   Futoshiki::WriteToFile();
-  EXPECT_EQ(Futoshiki::FutoshikiPuzzle[1][1].ThisText.Get(), "25");
-  EXPECT_EQ(Futoshiki::FileSaveId, 0);
+  EXPECT_EQ(Futoshiki::State.Puzzle[1][1].ThisText.Get(), "25");
+  EXPECT_EQ(Futoshiki::State.FileSaveId, 0);
   Futoshiki::WriteToFile();  // the same name again
   EXPECT_EQ(d.proposedNames, (std::vector<std::string>{"Futoshiki_Easy_G5_0.dat", "Futoshiki_Easy_G5_0.dat"}));
   EXPECT_TRUE(d.messages.empty());
@@ -167,7 +167,7 @@ TEST_F(FutoshikiFileTest, SuggestedNames) {
   for (Case c : {Case{7, 0, 12, "Futoshiki_Easy_G7_12.dat"}, Case{7, 2, 4, "Futoshiki_Hard_G7_4.dat"},
                  Case{9, 0, 0, "Futoshiki_Easy_G9_0.dat"}, Case{5, 3, 0, "_G5_0.dat"}}) {
     Install(c.n, MakeBoard(c.n, {}), c.difficulty);
-    Futoshiki::FileSaveId = c.id;
+    Futoshiki::State.FileSaveId = c.id;
     Dialogs d;
     Futoshiki::WriteToFile();
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
@@ -177,10 +177,10 @@ TEST_F(FutoshikiFileTest, SuggestedNames) {
 TEST_F(FutoshikiFileTest, FiveByFiveOverNineByNineReplacesOnlyItsSquares) {
   Install(5, MakeBoard(5, {{2, 2}}));
   const Bytes five = PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
-  const Futoshiki::Board small = Futoshiki::FutoshikiPuzzle;
+  const Futoshiki::Board small = Futoshiki::State.Puzzle;
 
   Install(9, MakeBoard(9, {{8, 8}}), records::DiffHard);
-  const Futoshiki::Board big = Futoshiki::FutoshikiPuzzle;
+  const Futoshiki::Board big = Futoshiki::State.Puzzle;
   Dialogs d;
   d.openFrom = filetest::TempPath("g5.dat");
   filetest::WriteFile(d.openFrom, five);
@@ -190,7 +190,7 @@ TEST_F(FutoshikiFileTest, FiveByFiveOverNineByNineReplacesOnlyItsSquares) {
   EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.Difficulty, records::DiffEasy);
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c)
-      EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == (r < 5 && c < 5 ? small[r][c] : big[r][c])) << r << "," << c;
+      EXPECT_TRUE(Futoshiki::State.Puzzle[r][c] == (r < 5 && c < 5 ? small[r][c] : big[r][c])) << r << "," << c;
 }
 
 TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
@@ -235,7 +235,7 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   };
   for (const Row& row : rows) {
     Install(9, MakeBoard(9, {{4, 4}}), records::DiffMedium);
-    const Futoshiki::Board before = Futoshiki::FutoshikiPuzzle;
+    const Futoshiki::Board before = Futoshiki::State.Puzzle;
     const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
@@ -244,7 +244,7 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     ASSERT_EQ(d.messages.size(), 1u) << row.what;
     EXPECT_EQ(d.messages[0].message, row.message) << row.what;
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle") << row.what;
-    EXPECT_TRUE(Futoshiki::FutoshikiPuzzle == before) << row.what;
+    EXPECT_TRUE(Futoshiki::State.Puzzle == before) << row.what;
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header) << row.what;
   }
 }
@@ -252,7 +252,7 @@ TEST_F(FutoshikiFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
 // Keyboard mode takes any digit 1..9 whatever the size: a square typed so
 // is saved and loads back as it was, at every size.
 TEST_F(FutoshikiFileTest, EntriesAboveTheSizeTypedInKeyboardModeLoadBack) {
-  Futoshiki::KeyboardMode = true;
+  Futoshiki::State.KeyboardMode = true;
   for (int n : {5, 7, 9}) {
     Futoshiki::Board b = MakeBoard(n, {{0, 0}});
     for (int d = 1; d <= 9; ++d) {
@@ -265,7 +265,7 @@ TEST_F(FutoshikiFileTest, EntriesAboveTheSizeTypedInKeyboardModeLoadBack) {
     d.saveTo = filetest::TempPath("typed.dat");
     Futoshiki::WriteToFile();
     ASSERT_TRUE(d.messages.empty()) << n;
-    const Futoshiki::Board saved = Futoshiki::FutoshikiPuzzle;
+    const Futoshiki::Board saved = Futoshiki::State.Puzzle;
     const TFutoshikiInfo header = FutoshikiCreate::FutoshikiInfo;
 
     Install(9, MakeBoard(9, {{4, 4}}), records::DiffHard);
@@ -275,13 +275,13 @@ TEST_F(FutoshikiFileTest, EntriesAboveTheSizeTypedInKeyboardModeLoadBack) {
     EXPECT_EQ(FutoshikiCreate::FutoshikiInfo, header) << n;
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c)
-        EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[r][c] == saved[r][c]) << n << ": " << r << "," << c;
+        EXPECT_TRUE(Futoshiki::State.Puzzle[r][c] == saved[r][c]) << n << ": " << r << "," << c;
   }
 }
 
 TEST_F(FutoshikiFileTest, FailedSaveLeavesTheOldFile) {
   Install(5, MakeBoard(5, {}));
-  filetest::ExpectFullDiskKeepsTheOldFile(Futoshiki::WriteToFile, Futoshiki::FileSaveId);
+  filetest::ExpectFullDiskKeepsTheOldFile(Futoshiki::WriteToFile, Futoshiki::State.FileSaveId);
 }
 
 }  // namespace

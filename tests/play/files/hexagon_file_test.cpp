@@ -18,8 +18,8 @@ namespace {
 
 using filetest::Bytes;
 using filetest::Dialogs;
+using Hexagon::State;
 using HexagonCreate::THexagonInfo;
-using Hexagon::HexagonPuzzle;
 
 // The file layout, written from the board field by field.
 Bytes EncodeBoard(const Hexagon::Board& b, const THexagonInfo& h) {
@@ -31,7 +31,7 @@ Bytes EncodeBoard(const Hexagon::Board& b, const THexagonInfo& h) {
 }
 
 void Mark(int r, int c, const std::string& digits) {
-  for (char ch : digits) HexagonPuzzle[r][c].Small.Set(ch - '0', records::MarkOn);
+  for (char ch : digits) State.Puzzle[r][c].Small.Set(ch - '0', records::MarkOn);
 }
 
 std::string Marks(const Hexagon::TSolveSquare& sq) {
@@ -44,10 +44,10 @@ std::string Marks(const Hexagon::TSolveSquare& sq) {
 class HexagonFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Hexagon::KeyboardMode = false;
-    Hexagon::FileSaveId = 0;
+    Hexagon::State.KeyboardMode = false;
+    Hexagon::State.FileSaveId = 0;
   }
-  void TearDown() override { Hexagon::KeyboardMode = false; }
+  void TearDown() override { Hexagon::State.KeyboardMode = false; }
 };
 
 // A 9 x 9 board in mouse mode: each white hexagon's text becomes its entry or
@@ -56,25 +56,25 @@ class HexagonFileTest : public testing::Test {
 TEST_F(HexagonFileTest, MouseModeBytesOfAnEasyNineByNine) {
   hexfixture::InstallCurrent(9, 9, records::DiffEasy, {{3, 2}});
   Mark(2, 2, "137");
-  HexagonPuzzle[2][3].Value = 4;
-  HexagonPuzzle[4][4].ThisText.Set("99");  // no marks: the text goes
-  HexagonPuzzle[2][1].ThisText.Set("5");   // a sum keeps its text
-  HexagonPuzzle[3][2].ThisText.Set("8");   // so does a grey hexagon
+  State.Puzzle[2][3].Value = 4;
+  State.Puzzle[4][4].ThisText.Set("99");  // no marks: the text goes
+  State.Puzzle[2][1].ThisText.Set("5");   // a sum keeps its text
+  State.Puzzle[3][2].ThisText.Set("8");   // so does a grey hexagon
   Dialogs d;
   d.saveTo = filetest::TempPath("e9.dat");
   Hexagon::WriteToFile();
   ASSERT_TRUE(d.messages.empty());
   EXPECT_EQ(d.proposedNames, std::vector<std::string>{"Hexagon_Easy_R9_C9_0.dat"});
-  EXPECT_EQ(Hexagon::FileSaveId, 1);
+  EXPECT_EQ(Hexagon::State.FileSaveId, 1);
 
-  EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "137");
-  EXPECT_EQ(HexagonPuzzle[2][3].ThisText.Get(), "4");
-  EXPECT_EQ(HexagonPuzzle[4][4].ThisText.Get(), "");
-  EXPECT_EQ(HexagonPuzzle[2][1].ThisText.Get(), "5");
-  EXPECT_EQ(HexagonPuzzle[3][2].ThisText.Get(), "8");
+  EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "137");
+  EXPECT_EQ(State.Puzzle[2][3].ThisText.Get(), "4");
+  EXPECT_EQ(State.Puzzle[4][4].ThisText.Get(), "");
+  EXPECT_EQ(State.Puzzle[2][1].ThisText.Get(), "5");
+  EXPECT_EQ(State.Puzzle[3][2].ThisText.Get(), "8");
 
   const Bytes bytes = filetest::ReadFile(d.saveTo);
-  EXPECT_EQ(bytes, EncodeBoard(HexagonPuzzle, HexagonCreate::HexagonInfo));
+  EXPECT_EQ(bytes, EncodeBoard(State.Puzzle, HexagonCreate::HexagonInfo));
   EXPECT_EQ(bytes.size(), 12u + 100u * 14u + 3u + 1u + 1u + 1u);
   EXPECT_EQ(Bytes(bytes.begin() + 6, bytes.begin() + 12), (Bytes{0, 9, 9, 0, 77, 2}));
   // Cell (2, 2) is record 2 x 10 + 2: white, solution, no ring, empty, "137".
@@ -106,32 +106,32 @@ TEST_F(HexagonFileTest, SaveLoadSaveInBothModesAndSizes) {
     auto& info = HexagonCreate::HexagonInfo;
     info.Elapsed = 40000;
     Mark(2, 2, "26");
-    HexagonPuzzle[2][2].ThisText.Set("52");
-    HexagonPuzzle[3][3].Value = 7;
+    State.Puzzle[2][2].ThisText.Set("52");
+    State.Puzzle[3][3].Value = 7;
     Mark(3, 3, "1");
-    HexagonPuzzle[3][3].ThisText.Set("7");
+    State.Puzzle[3][3].ThisText.Set("7");
     Mark(2, 1, "9");  // a sum's marks
-    HexagonPuzzle[c.lastRow - 1][c.lastCol].ThisText.Set("1234567891");  // ten digits, the most a text holds
-    Hexagon::KeyboardMode = c.keyboard;
-    Hexagon::FileSaveId = c.id;
+    State.Puzzle[c.lastRow - 1][c.lastCol].ThisText.Set("1234567891");  // ten digits, the most a text holds
+    Hexagon::State.KeyboardMode = c.keyboard;
+    Hexagon::State.FileSaveId = c.id;
 
     Dialogs d;
     d.saveTo = filetest::TempPath("first.dat");
     Hexagon::WriteToFile();
     ASSERT_TRUE(d.messages.empty());
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
-    EXPECT_EQ(Hexagon::FileSaveId, c.id + 1);
+    EXPECT_EQ(Hexagon::State.FileSaveId, c.id + 1);
     if (c.keyboard) {
-      EXPECT_EQ(Marks(HexagonPuzzle[2][2]), "25");
-      EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "52");
-      EXPECT_EQ(Marks(HexagonPuzzle[3][3]), "1");
+      EXPECT_EQ(Marks(State.Puzzle[2][2]), "25");
+      EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "52");
+      EXPECT_EQ(Marks(State.Puzzle[3][3]), "1");
     } else {
-      EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "26");
-      EXPECT_EQ(Marks(HexagonPuzzle[2][2]), "26");
-      EXPECT_EQ(HexagonPuzzle[3][3].ThisText.Get(), "7");
+      EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "26");
+      EXPECT_EQ(Marks(State.Puzzle[2][2]), "26");
+      EXPECT_EQ(State.Puzzle[3][3].ThisText.Get(), "7");
     }
-    EXPECT_EQ(Marks(HexagonPuzzle[2][1]), "9");
-    const Hexagon::Board saved = HexagonPuzzle;
+    EXPECT_EQ(Marks(State.Puzzle[2][1]), "9");
+    const Hexagon::Board saved = State.Puzzle;
     const THexagonInfo header = info;
     const Bytes first = filetest::ReadFile(d.saveTo);
     EXPECT_EQ(first, EncodeBoard(saved, header));
@@ -144,8 +144,7 @@ TEST_F(HexagonFileTest, SaveLoadSaveInBothModesAndSizes) {
     EXPECT_EQ(info, header);
     EXPECT_EQ(info.Elapsed, 40000);
     for (int r = 0; r <= c.lastRow; ++r)
-      for (int col = 0; col <= c.lastCol; ++col)
-        EXPECT_TRUE(HexagonPuzzle[r][col] == saved[r][col]) << r << "," << col;
+      for (int col = 0; col <= c.lastCol; ++col) EXPECT_TRUE(State.Puzzle[r][col] == saved[r][col]) << r << "," << col;
 
     d.saveTo = filetest::TempPath("second.dat");
     Hexagon::WriteToFile();
@@ -161,8 +160,8 @@ TEST_F(HexagonFileTest, CancelledSaveAndNamesWithoutADifficulty) {
   Mark(2, 2, "48");
   Dialogs d;  // Cancel
   Hexagon::WriteToFile();
-  EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "48");
-  EXPECT_EQ(Hexagon::FileSaveId, 0);
+  EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "48");
+  EXPECT_EQ(Hexagon::State.FileSaveId, 0);
   Hexagon::WriteToFile();
   EXPECT_EQ(d.proposedNames, (std::vector<std::string>{"Hexagon_Easy_R9_C9_0.dat", "Hexagon_Easy_R9_C9_0.dat"}));
   EXPECT_TRUE(d.messages.empty());
@@ -175,12 +174,12 @@ TEST_F(HexagonFileTest, CancelledSaveAndNamesWithoutADifficulty) {
 // hold nothing of the old one.
 TEST_F(HexagonFileTest, NineByNineOverElevenByThirteenClearsTheCellsBeyond) {
   hexfixture::InstallCurrent(9, 9);
-  HexagonPuzzle[5][5].Value = 3;
+  State.Puzzle[5][5].Value = 3;
   const Bytes nine = Hexagon::Encode(Hexagon::ToFilePuzzle());
-  const Hexagon::Board small = HexagonPuzzle;
+  const Hexagon::Board small = State.Puzzle;
 
   hexfixture::InstallCurrent(11, 13, records::DiffHard);
-  for (auto& row : HexagonPuzzle)
+  for (auto& row : State.Puzzle)
     for (auto& sq : row) {
       sq.Small.Set(4, 1);
       sq.ThisText.Set("4");
@@ -197,14 +196,14 @@ TEST_F(HexagonFileTest, NineByNineOverElevenByThirteenClearsTheCellsBeyond) {
   none.Value = records::ValueEmpty;
   for (int r = 0; r <= Hexagon::MaxLastRow; ++r)
     for (int c = 0; c <= Hexagon::MaxLastCol; ++c)
-      EXPECT_TRUE(HexagonPuzzle[r][c] == (r <= 9 && c <= 9 ? small[r][c] : none)) << r << "," << c;
+      EXPECT_TRUE(State.Puzzle[r][c] == (r <= 9 && c <= 9 ? small[r][c] : none)) << r << "," << c;
 }
 
 // Damaged files: each is refused with its message, and the current header
 // and board stay as they were.
 TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   hexfixture::InstallCurrent(9, 9);
-  HexagonPuzzle[2][2].ThisText.Set("3");  // cell 22 carries one text byte
+  State.Puzzle[2][2].ThisText.Set("3");  // cell 22 carries one text byte
   const Bytes good = Hexagon::Encode(Hexagon::ToFilePuzzle());
   // Offset of cell i (row by row) for i up to 22; cells after 22 are one
   // byte further on.
@@ -216,8 +215,8 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   };
   auto cut = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + long(n)); };
   const int kWhite = 22, kBlack = 21, kNone = 0;  // (2, 2), (2, 1), (0, 0)
-  ASSERT_EQ(HexagonPuzzle[2][2].Colour, Hexagon::ColourWhite);
-  ASSERT_EQ(HexagonPuzzle[2][1].Colour, Hexagon::ColourBlack);
+  ASSERT_EQ(State.Puzzle[2][2].Colour, Hexagon::ColourWhite);
+  ASSERT_EQ(State.Puzzle[2][1].Colour, Hexagon::ColourBlack);
   Bytes kakuro = good;
   std::copy_n("ZEPKak", 6, kakuro.begin());
   const char* kReadFailed = "Error occurred while reading puzzle file.";
@@ -261,8 +260,8 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     hexfixture::InstallCurrent(11, 13, records::DiffMedium);
-    HexagonPuzzle[3][3].Value = 6;
-    const Hexagon::Board before = HexagonPuzzle;
+    State.Puzzle[3][3].Value = 6;
+    const Hexagon::Board before = State.Puzzle;
     const THexagonInfo header = HexagonCreate::HexagonInfo;
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
@@ -272,7 +271,7 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_EQ(d.messages[0].message, row.message);
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle");
     EXPECT_EQ(d.messages[0].buttons.size(), 1u);
-    EXPECT_TRUE(HexagonPuzzle == before);
+    EXPECT_TRUE(State.Puzzle == before);
     EXPECT_EQ(HexagonCreate::HexagonInfo, header);
   }
 
@@ -293,12 +292,12 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
 // Cancelling the open dialog changes nothing and says nothing.
 TEST_F(HexagonFileTest, CancelledLoad) {
   hexfixture::InstallCurrent(9, 9);
-  const Hexagon::Board before = HexagonPuzzle;
+  const Hexagon::Board before = State.Puzzle;
   Dialogs d;
   EXPECT_FALSE(Hexagon::ReadFromFile());
   EXPECT_EQ(d.openShown, 1);
   EXPECT_TRUE(d.messages.empty());
-  EXPECT_TRUE(HexagonPuzzle == before);
+  EXPECT_TRUE(State.Puzzle == before);
 }
 
 TEST_F(HexagonFileTest, FailedSaveLeavesTheOldFile) {
@@ -314,7 +313,7 @@ TEST_F(HexagonFileTest, FailedSaveLeavesTheOldFile) {
     Hexagon::WriteToFile();
   }
   EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
-  EXPECT_EQ(Hexagon::FileSaveId, 1);
+  EXPECT_EQ(Hexagon::State.FileSaveId, 1);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
   EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
@@ -335,7 +334,7 @@ TEST_F(HexagonFileTest, EveryBoardTheProgramMayHoldLoadsBack) {
     HexagonCreate::HexagonInfo = {pick(0, 2), lastRow, lastCol, std::int32_t(rng()), std::int8_t(pick(1, 2))};
     for (int r = 0; r <= lastRow; ++r)
       for (int c = 0; c <= lastCol; ++c) {
-        Hexagon::TSolveSquare& sq = HexagonPuzzle[r][c];
+        Hexagon::TSolveSquare& sq = State.Puzzle[r][c];
         sq.Colour = pick(0, 3);
         sq.Number = sq.Colour == Hexagon::ColourWhite ? pick(1, 9) : pick(-1, 45);
         sq.SeqNr = pick(-1, 6);
@@ -346,19 +345,19 @@ TEST_F(HexagonFileTest, EveryBoardTheProgramMayHoldLoadsBack) {
         for (char& ch : text) ch = char('1' + pick(0, 8));
         sq.ThisText.Set(text);
       }
-    Hexagon::KeyboardMode = run % 2 == 1;
+    Hexagon::State.KeyboardMode = run % 2 == 1;
     SCOPED_TRACE(testing::Message() << "run " << run << ", " << lastRow << " x " << lastCol);
     Hexagon::WriteToFile();
     ASSERT_TRUE(d.messages.empty());
-    const Hexagon::Board written = HexagonPuzzle;
+    const Hexagon::Board written = State.Puzzle;
     const Bytes bytes = filetest::ReadFile(d.saveTo);
-    HexagonPuzzle = Hexagon::Board{};
+    State.Puzzle = Hexagon::Board{};
     ASSERT_TRUE(Hexagon::ReadFromFile());
     ASSERT_TRUE(d.messages.empty());
     for (int r = 0; r <= lastRow; ++r)
       for (int c = 0; c <= lastCol; ++c) {
         Hexagon::TSolveSquare want = written[r][c];
-        ASSERT_TRUE(HexagonPuzzle[r][c] == want) << r << "," << c;
+        ASSERT_TRUE(State.Puzzle[r][c] == want) << r << "," << c;
       }
     EXPECT_EQ(Hexagon::Encode(Hexagon::ToFilePuzzle()).size(), bytes.size());
   }

@@ -73,11 +73,11 @@ Parsed Parse(const Bytes& b) {
 class KakuroFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Kakuro::KeyboardMode = false;
-    Kakuro::FileSaveId = 0;
+    Kakuro::State.KeyboardMode = false;
+    Kakuro::State.FileSaveId = 0;
     kaktest::InstallStarter();
   }
-  void TearDown() override { Kakuro::KeyboardMode = false; }
+  void TearDown() override { Kakuro::State.KeyboardMode = false; }
 
   // Saves the current puzzle to a new file and gives back its bytes.
   Bytes Save(Dialogs& d, const std::string& name = "k.dat") {
@@ -88,19 +88,19 @@ class KakuroFileTest : public testing::Test {
 };
 
 TEST_F(KakuroFileTest, SavedBytesFollowTheLayoutSquareBySquare) {
-  auto& b = Kakuro::KakuroPuzzle;
+  auto& b = Kakuro::State.Puzzle;
   b[1][2].Value = 1;                     // an entry
   b[1][3].Small.Set(2, records::MarkOn);  // marks 2 and 9
   b[1][3].Small.Set(9, records::MarkOn);
   b[2][1].Small.Set(4, 5);                // not a mark: only 1 is
   KakuroCreate::KakuroInfo.Elapsed = 70000;
   KakuroCreate::KakuroInfo.Difficulty = records::DiffMedium;
-  Kakuro::FileSaveId = 12;
+  Kakuro::State.FileSaveId = 12;
   Dialogs d;
   const Bytes bytes = Save(d);
   ASSERT_TRUE(d.messages.empty());
   EXPECT_EQ(d.proposedNames, std::vector<std::string>{"Kakuro_Medium_R8_C8_12.dat"});
-  EXPECT_EQ(Kakuro::FileSaveId, 13);
+  EXPECT_EQ(Kakuro::State.FileSaveId, 13);
 
   const Parsed p = Parse(bytes);
   ASSERT_TRUE(p.ok) << "records do not end where the file ends";
@@ -136,13 +136,13 @@ TEST_F(KakuroFileTest, SavedBytesFollowTheLayoutSquareBySquare) {
 }
 
 TEST_F(KakuroFileTest, KeyboardModeSaveMakesMarksFromTexts) {
-  auto& b = Kakuro::KakuroPuzzle;
+  auto& b = Kakuro::State.Puzzle;
   b[1][2].ThisText.Set("137");
   b[1][2].Small.Set(5, records::MarkOn);
   b[1][3].Value = 3;  // a square with a digit keeps its marks
   b[1][3].Small.Set(8, records::MarkOn);
   b[1][3].ThisText.Set("3");
-  Kakuro::KeyboardMode = true;
+  Kakuro::State.KeyboardMode = true;
   Dialogs d;
   const Parsed p = Parse(Save(d));
   ASSERT_TRUE(p.ok);
@@ -164,15 +164,15 @@ TEST_F(KakuroFileTest, SuggestedNamesAndTheCounter) {
     KakuroCreate::KakuroInfo.Difficulty = c.difficulty;
     KakuroCreate::KakuroInfo.LastRow = c.lastRow;
     KakuroCreate::KakuroInfo.LastCol = c.lastCol;
-    Kakuro::FileSaveId = c.id;
+    Kakuro::State.FileSaveId = c.id;
     Dialogs d;  // Cancel: nothing written, the counter stays
     Kakuro::WriteToFile();
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
-    EXPECT_EQ(Kakuro::FileSaveId, c.id);
+    EXPECT_EQ(Kakuro::State.FileSaveId, c.id);
   }
   // Two confirmed saves in a row propose consecutive numbers.
   kaktest::InstallStarter();
-  Kakuro::FileSaveId = 0;
+  Kakuro::State.FileSaveId = 0;
   Dialogs d;
   Save(d, "a.dat");
   Save(d, "b.dat");
@@ -180,11 +180,11 @@ TEST_F(KakuroFileTest, SuggestedNamesAndTheCounter) {
 }
 
 TEST_F(KakuroFileTest, CancelledSaveStillBringsTheOtherInputFormUpToDate) {
-  Kakuro::KakuroPuzzle[2][2].Small.Set(4, records::MarkOn);
+  Kakuro::State.Puzzle[2][2].Small.Set(4, records::MarkOn);
   Dialogs d;  // Cancel
   Kakuro::WriteToFile();
-  EXPECT_EQ(Kakuro::KakuroPuzzle[2][2].ThisText.Get(), "4");
-  EXPECT_EQ(Kakuro::FileSaveId, 0);
+  EXPECT_EQ(Kakuro::State.Puzzle[2][2].ThisText.Get(), "4");
+  EXPECT_EQ(Kakuro::State.FileSaveId, 0);
   EXPECT_TRUE(d.messages.empty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(KakuroFileTest, SaveLoadSaveGivesTheSameBytesInBothModes) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard ? "keyboard mode" : "mouse mode");
     kaktest::InstallStarter(records::DiffHard);
-    auto& b = Kakuro::KakuroPuzzle;
+    auto& b = Kakuro::State.Puzzle;
     b[1][2].Value = 1;
     b[1][6].Value = 9;  // wrong, still kept
     b[2][2].ThisText.Set("48");
@@ -201,16 +201,16 @@ TEST_F(KakuroFileTest, SaveLoadSaveGivesTheSameBytesInBothModes) {
     KakuroCreate::KakuroInfo.Elapsed = 40000;
     KakuroCreate::KakuroInfo.State = records::StateRevealed;
     KakuroCreate::KakuroInfo.Symmetric = true;
-    Kakuro::KeyboardMode = keyboard;
+    Kakuro::State.KeyboardMode = keyboard;
     Dialogs d;
     const Bytes first = Save(d, "first.dat");
-    const Kakuro::Board saved = Kakuro::KakuroPuzzle;
+    const Kakuro::Board saved = Kakuro::State.Puzzle;
     const TKakuroInfo header = KakuroCreate::KakuroInfo;
 
     // Load over another board, whose Symmetric flag survives.
     kaktest::InstallStarter();
     KakuroCreate::KakuroInfo.Symmetric = false;
-    for (auto [r, c] : kaktest::WhiteSquares()) Kakuro::KakuroPuzzle[r][c].Value = 5;
+    for (auto [r, c] : kaktest::WhiteSquares()) Kakuro::State.Puzzle[r][c].Value = 5;
     d.openFrom = d.saveTo;
     ASSERT_TRUE(Kakuro::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
@@ -218,7 +218,7 @@ TEST_F(KakuroFileTest, SaveLoadSaveGivesTheSameBytesInBothModes) {
     expected.Symmetric = false;
     EXPECT_EQ(KakuroCreate::KakuroInfo, expected);  // 40000 s come back whole
     for (int r = 0; r <= 7; ++r)
-      for (int c = 0; c <= 7; ++c) EXPECT_TRUE(Kakuro::KakuroPuzzle[r][c] == saved[r][c]) << r << "," << c;
+      for (int c = 0; c <= 7; ++c) EXPECT_TRUE(Kakuro::State.Puzzle[r][c] == saved[r][c]) << r << "," << c;
 
     const Bytes second = Save(d, "second.dat");
     EXPECT_EQ(second, first);
@@ -267,7 +267,7 @@ TEST_F(KakuroFileTest, SmallerBoardOverALargerOne) {
   ASSERT_EQ(bytes.size(), 12u + 12u * 16u);
 
   kaktest::InstallStarter();
-  const Kakuro::Board before = Kakuro::KakuroPuzzle;
+  const Kakuro::Board before = Kakuro::State.Puzzle;
   Dialogs d;
   d.openFrom = filetest::TempPath("small.dat");
   filetest::WriteFile(d.openFrom, bytes);
@@ -275,7 +275,7 @@ TEST_F(KakuroFileTest, SmallerBoardOverALargerOne) {
   EXPECT_TRUE(d.messages.empty());
   EXPECT_EQ(KakuroCreate::KakuroInfo.LastRow, 2);
   EXPECT_EQ(KakuroCreate::KakuroInfo.LastCol, 3);
-  const auto& b = Kakuro::KakuroPuzzle;
+  const auto& b = Kakuro::State.Puzzle;
   EXPECT_EQ(b[1][1].Value, -1);
   for (int r = 1; r <= 2; ++r)
     for (int c = 1; c <= 2; ++c) {
@@ -361,8 +361,8 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     kaktest::InstallStarter(records::DiffMedium);
-    Kakuro::KakuroPuzzle[1][2].Value = 4;
-    const Kakuro::Board before = Kakuro::KakuroPuzzle;
+    Kakuro::State.Puzzle[1][2].Value = 4;
+    const Kakuro::Board before = Kakuro::State.Puzzle;
     const TKakuroInfo header = KakuroCreate::KakuroInfo;
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
@@ -372,7 +372,7 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_EQ(d.messages[0].message, row.message);
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle");
     EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
-    EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
+    EXPECT_TRUE(Kakuro::State.Puzzle == before);
     EXPECT_EQ(KakuroCreate::KakuroInfo, header);
   }
   // A text of anything but the digits 1..9 never reaches the board: the
@@ -387,13 +387,13 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     b[sq(1, 2) + 6] = std::uint8_t(t.text.size());
     b.insert(b.begin() + long(sq(1, 2) + 7), t.text.begin(), t.text.end());
     kaktest::InstallStarter();
-    Kakuro::KakuroPuzzle[1][2].ThisText.Set("5");
+    Kakuro::State.Puzzle[1][2].ThisText.Set("5");
     Dialogs d;
     d.openFrom = filetest::TempPath("texts.dat");
     filetest::WriteFile(d.openFrom, b);
     EXPECT_TRUE(Kakuro::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
-    EXPECT_EQ(Kakuro::KakuroPuzzle[1][2].ThisText.Get(), t.back);
+    EXPECT_EQ(Kakuro::State.Puzzle[1][2].ThisText.Get(), t.back);
   }
   // Accepted edges: run lengths of 0 and 9, totals of 0 and 45.
   for (auto [at, v] : {std::pair{sq(1, 1) + 3, 0}, {sq(1, 1) + 4, 9}, {sq(1, 1) + 1, 45}, {sq(1, 1) + 2, 0}}) {
@@ -406,7 +406,7 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
 }
 
 TEST_F(KakuroFileTest, OpenCancelledOrUnreadable) {
-  const Kakuro::Board before = Kakuro::KakuroPuzzle;
+  const Kakuro::Board before = Kakuro::State.Puzzle;
   {
     Dialogs d;  // Cancel
     EXPECT_FALSE(Kakuro::ReadFromFile());
@@ -419,11 +419,11 @@ TEST_F(KakuroFileTest, OpenCancelledOrUnreadable) {
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].message, "Error occurred while reading puzzle file.");
   }
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
+  EXPECT_TRUE(Kakuro::State.Puzzle == before);
 }
 
 TEST_F(KakuroFileTest, FailedSaveLeavesTheOldFile) {
-  filetest::ExpectFullDiskKeepsTheOldFile(Kakuro::WriteToFile, Kakuro::FileSaveId);
+  filetest::ExpectFullDiskKeepsTheOldFile(Kakuro::WriteToFile, Kakuro::State.FileSaveId);
 }
 
 // Whatever a player can put on the board (entries, wrong ones included,
@@ -437,9 +437,9 @@ TEST_F(KakuroFileTest, AFileTheProgramWroteAlwaysLoadsBack) {
     kaktest::InstallStarter(std::int8_t(rng() % 3));
     KakuroCreate::KakuroInfo.Elapsed = std::int32_t(rng() % 200000);
     KakuroCreate::KakuroInfo.State = rng() % 2 ? records::StatePlaying : records::StateRevealed;
-    Kakuro::KeyboardMode = rng() % 2;
+    Kakuro::State.KeyboardMode = rng() % 2;
     for (auto [r, c] : whites) {
-      auto& sq = Kakuro::KakuroPuzzle[r][c];
+      auto& sq = Kakuro::State.Puzzle[r][c];
       sq.Value = rng() % 3 == 0 ? std::int8_t(rng() % 9 + 1) : records::ValueEmpty;
       for (int dg = 1; dg <= 9; ++dg) sq.Small.Set(dg, std::int8_t(rng() % 3 == 0));
       std::string t;

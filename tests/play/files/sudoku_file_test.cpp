@@ -53,12 +53,12 @@ Bytes EncodeBoard(const Sudoku::Board& b, const SudokuCreate::TSudokuInfo& h) {
 class SudokuFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Sudoku::SudokuPuzzle = MakeBoard();
+    Sudoku::State.Puzzle = MakeBoard();
     SudokuCreate::SudokuInfo = {records::DiffMedium, 40000, records::StatePlaying};
-    Sudoku::FileSaveId = 12;
-    Sudoku::KeyboardMode = false;
+    Sudoku::State.FileSaveId = 12;
+    Sudoku::State.KeyboardMode = false;
   }
-  void TearDown() override { Sudoku::KeyboardMode = false; }
+  void TearDown() override { Sudoku::State.KeyboardMode = false; }
 
   // Saves the current puzzle to a fresh file; returns its path.
   std::string Save(Dialogs& d) {
@@ -72,14 +72,14 @@ TEST_F(SudokuFileTest, SavedBytesFollowTheLayoutAndLoadBackInBothModes) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard ? "keyboard mode" : "mouse mode");
     SetUp();
-    Sudoku::KeyboardMode = keyboard;
+    Sudoku::State.KeyboardMode = keyboard;
     Dialogs d;
     std::string path = Save(d);
     ASSERT_EQ(d.proposedNames, std::vector<std::string>{"Sudoku_Medium_12.dat"});
-    EXPECT_EQ(Sudoku::FileSaveId, 13);
+    EXPECT_EQ(Sudoku::State.FileSaveId, 13);
     EXPECT_TRUE(d.messages.empty());
 
-    const Sudoku::Board& live = Sudoku::SudokuPuzzle;
+    const Sudoku::Board& live = Sudoku::State.Puzzle;
     if (!keyboard) {
       // Texts made from the marks; a filled square's text is its digit.
       EXPECT_EQ(live[0][1].ThisText.Get(), "149");
@@ -97,7 +97,7 @@ TEST_F(SudokuFileTest, SavedBytesFollowTheLayoutAndLoadBackInBothModes) {
       EXPECT_EQ(live[0][2].ThisText.Get(), "12");  // a filled square keeps text and marks
     }
 
-    const Sudoku::Board saved = Sudoku::SudokuPuzzle;
+    const Sudoku::Board saved = Sudoku::State.Puzzle;
     Bytes bytes = filetest::ReadFile(path);
     EXPECT_EQ(bytes, EncodeBoard(saved, SudokuCreate::SudokuInfo));
     std::size_t texts = 0;
@@ -106,16 +106,16 @@ TEST_F(SudokuFileTest, SavedBytesFollowTheLayoutAndLoadBackInBothModes) {
     EXPECT_EQ(bytes.size(), 1063 + texts);
 
     // Another puzzle in play; Spare and Small(0) are not in the file.
-    Sudoku::SudokuPuzzle = Sudoku::Board{};
+    Sudoku::State.Puzzle = Sudoku::Board{};
     SudokuCreate::SudokuInfo = {records::DiffEasy, 5, records::StateRevealed};
-    Sudoku::SudokuPuzzle[3][3].Spare = 7;
+    Sudoku::State.Puzzle[3][3].Spare = 7;
     d.openFrom = path;
     ASSERT_TRUE(Sudoku::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
     EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{records::DiffMedium, 40000, records::StatePlaying}));
-    EXPECT_EQ(Sudoku::SudokuPuzzle[3][3].Spare, 7);
-    Sudoku::SudokuPuzzle[3][3].Spare = 0;
-    EXPECT_TRUE(Sudoku::SudokuPuzzle == saved);
+    EXPECT_EQ(Sudoku::State.Puzzle[3][3].Spare, 7);
+    Sudoku::State.Puzzle[3][3].Spare = 0;
+    EXPECT_TRUE(Sudoku::State.Puzzle == saved);
   }
 }
 
@@ -123,9 +123,9 @@ TEST_F(SudokuFileTest, CancelledSaveKeepsTheCounterButTheBoardAgreesAlready) {
   Dialogs d;  // saveTo empty: Cancel
   Sudoku::WriteToFile();
   EXPECT_EQ(d.proposedNames.size(), 1u);
-  EXPECT_EQ(Sudoku::FileSaveId, 12);
+  EXPECT_EQ(Sudoku::State.FileSaveId, 12);
   EXPECT_TRUE(d.messages.empty());
-  EXPECT_EQ(Sudoku::SudokuPuzzle[0][1].ThisText.Get(), "149");
+  EXPECT_EQ(Sudoku::State.Puzzle[0][1].ThisText.Get(), "149");
 }
 
 TEST_F(SudokuFileTest, SuggestedNames) {
@@ -138,7 +138,7 @@ TEST_F(SudokuFileTest, SuggestedNames) {
                  Case{5, 3, "3.dat"}}) {
     Dialogs d;
     SudokuCreate::SudokuInfo.Difficulty = c.difficulty;
-    Sudoku::FileSaveId = c.id;
+    Sudoku::State.FileSaveId = c.id;
     Sudoku::WriteToFile();
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
   }
@@ -156,7 +156,7 @@ TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
     Sudoku::WriteToFile();
   }
   EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
-  EXPECT_EQ(Sudoku::FileSaveId, 13);  // raised once the name was confirmed
+  EXPECT_EQ(Sudoku::State.FileSaveId, 13);  // raised once the name was confirmed
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
   EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
@@ -172,7 +172,7 @@ TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
 TEST_F(SudokuFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   const Bytes good = PuzzleFile::EncodeSudoku(Sudoku::ToFilePuzzle());
   // Square 1 (row 0, column 1) starts after the header and square 0.
-  const std::size_t sq1 = 10 + 13 + std::size_t(Sudoku::SudokuPuzzle[0][0].ThisText.Length());
+  const std::size_t sq1 = 10 + 13 + std::size_t(Sudoku::State.Puzzle[0][0].ThisText.Length());
   struct Row {
     const char* what;
     Bytes bytes;
@@ -197,12 +197,12 @@ TEST_F(SudokuFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
       {"entry -2", with(sq1 + 2, -2), kReadFailed},
       {"a given whose entry differs", with(10 + 2, Sol(0, 0) % 9 + 1), kReadFailed},
       {"difficulty 3", with(6, 3), kReadFailed},
-      {"mark 10", with(sq1 + 4 + std::size_t(Sudoku::SudokuPuzzle[0][1].ThisText.Length()), 10), kReadFailed},
+      {"mark 10", with(sq1 + 4 + std::size_t(Sudoku::State.Puzzle[0][1].ThisText.Length()), 10), kReadFailed},
       {"a Futoshiki file", futMagic, "Error reading puzzle file."},
   };
   for (const Row& row : rows) {
     SetUp();
-    const Sudoku::Board before = Sudoku::SudokuPuzzle;
+    const Sudoku::Board before = Sudoku::State.Puzzle;
     const auto header = SudokuCreate::SudokuInfo;
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
@@ -212,7 +212,7 @@ TEST_F(SudokuFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     EXPECT_EQ(d.messages[0].message, row.message) << row.what;
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle") << row.what;
     EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
-    EXPECT_TRUE(Sudoku::SudokuPuzzle == before) << row.what;
+    EXPECT_TRUE(Sudoku::State.Puzzle == before) << row.what;
     EXPECT_EQ(SudokuCreate::SudokuInfo, header) << row.what;
   }
 

@@ -22,10 +22,10 @@ inline void InstallBoard(int n, int pitch = 50) {
   FutoshikiCreate::FutoshikiInfo.LastRow = static_cast<std::int8_t>(n - 1);
   FutoshikiCreate::FutoshikiInfo.LastCol = static_cast<std::int8_t>(n - 1);
   FutoshikiCreate::FutoshikiInfo.State = records::StatePlaying;
-  FutoshikiPuzzle = Board{};
+  State.Puzzle = Board{};
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      TSolveSquare& sq = FutoshikiPuzzle[r][c];
+      TSolveSquare& sq = State.Puzzle[r][c];
       sq.Value = records::ValueEmpty;
       if (r >= n || c >= n) continue;
       sq.Solution = static_cast<std::int8_t>(SolutionAt(n, r, c));
@@ -36,25 +36,25 @@ inline void InstallBoard(int n, int pitch = 50) {
     }
   }
   for (int c = 0; c + 1 < n; ++c) {
-    FutoshikiPuzzle[0][c].AcrossArrow = SolutionAt(n, 0, c) > SolutionAt(n, 0, c + 1) ? ArrowGreater : ArrowLess;
+    State.Puzzle[0][c].AcrossArrow = SolutionAt(n, 0, c) > SolutionAt(n, 0, c + 1) ? ArrowGreater : ArrowLess;
   }
   for (int r = 0; r + 1 < n; ++r) {
-    FutoshikiPuzzle[r][0].DownArrow = SolutionAt(n, r, 0) > SolutionAt(n, r + 1, 0) ? ArrowGreater : ArrowLess;
+    State.Puzzle[r][0].DownArrow = SolutionAt(n, r, 0) > SolutionAt(n, r + 1, 0) ? ArrowGreater : ArrowLess;
   }
-  FutPaused = false;
-  KeyboardMode = false;
-  CheckMode = false;
-  ThisInitClick = false;
-  SelectedRow = records::SelectNone;
-  SelectedCol = 0;
+  State.Paused = false;
+  State.KeyboardMode = false;
+  State.CheckMode = false;
+  State.ThisInitClick = false;
+  State.SelectedRow = records::SelectNone;
+  State.SelectedCol = 0;
   for (int i = 0; i <= 10; ++i) {
-    NumFont.Set(i, static_cast<std::int8_t>(i <= 1 ? 30 : 30 - 2 * i));
-    EdHeight.Set(i, static_cast<std::int8_t>(i <= 1 ? 22 : 20 - i));
+    State.NumFont.Set(i, static_cast<std::int8_t>(i <= 1 ? 30 : 30 - 2 * i));
+    State.EdHeight.Set(i, static_cast<std::int8_t>(i <= 1 ? 22 : 20 - i));
   }
   View::DetachedModel() = View::Detached{};
   View::DetachedModel().canvasWidth = pitch * n;
   View::DetachedModel().timerRunning = true;
-  InitSave();
+  Ops.InitSave();
 }
 
 // Fills every open square with its solution except the listed count of the
@@ -64,7 +64,7 @@ inline void FillAllBut(int n, int leaveOpen) {
   int open = 0;
   for (int r = n - 1; r >= 0; --r)
     for (int c = n - 1; c >= 0; --c) {
-      TSolveSquare& sq = FutoshikiPuzzle[r][c];
+      TSolveSquare& sq = State.Puzzle[r][c];
       if (sq.Fixed) continue;
       if (open++ < leaveOpen) continue;
       sq.Value = sq.Solution;

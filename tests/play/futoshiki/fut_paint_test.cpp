@@ -60,22 +60,22 @@ class FutoshikiPaintTest : public ::testing::Test {
 TEST_F(FutoshikiPaintTest, SignsMarksAndOutlinesAtPitch50) {
   futtest::InstallBoard(5);
   // (0, 0): open with mark 5, ">" across and "V" below.
-  TSolveSquare& a = FutoshikiPuzzle[0][0];
+  TSolveSquare& a = State.Puzzle[0][0];
   a.AcrossArrow = ArrowGreater;
   a.DownArrow = ArrowGreater;
   a.Small.Set(5, 1);
   // (0, 2): "<" across; (2, 2) given; (2, 3) wrong entry, (3, 2) right entry
   // under Check; (0, 4) an edge sign from a damaged file.
-  FutoshikiPuzzle[0][2].AcrossArrow = ArrowLess;
-  FutoshikiPuzzle[0][1].AcrossArrow = ArrowNone;
-  FutoshikiPuzzle[1][0].DownArrow = ArrowNone;
-  FutoshikiPuzzle[0][4].AcrossArrow = ArrowGreater;
-  FutoshikiPuzzle[4][1].DownArrow = ArrowLess;
-  TSolveSquare& wrong = FutoshikiPuzzle[2][3];
+  State.Puzzle[0][2].AcrossArrow = ArrowLess;
+  State.Puzzle[0][1].AcrossArrow = ArrowNone;
+  State.Puzzle[1][0].DownArrow = ArrowNone;
+  State.Puzzle[0][4].AcrossArrow = ArrowGreater;
+  State.Puzzle[4][1].DownArrow = ArrowLess;
+  TSolveSquare& wrong = State.Puzzle[2][3];
   wrong.Value = static_cast<std::int8_t>(wrong.Solution % 5 + 1);
-  TSolveSquare& right = FutoshikiPuzzle[3][2];
+  TSolveSquare& right = State.Puzzle[3][2];
   right.Value = right.Solution;
-  CheckMode = true;
+  State.CheckMode = true;
   auto pic = Render(250, 250);
   const platform::Picture& p = *pic;
 
@@ -126,7 +126,7 @@ TEST_F(FutoshikiPaintTest, SignsMarksAndOutlinesAtPitch50) {
 
 TEST_F(FutoshikiPaintTest, FiveByFiveDrawsNoDigitsAboveFive) {
   futtest::InstallBoard(5);
-  for (int d = 1; d <= 9; ++d) FutoshikiPuzzle[0][0].Small.Set(d, 1);
+  for (int d = 1; d <= 9; ++d) State.Puzzle[0][0].Small.Set(d, 1);
   auto pic = Render(250, 250);
   // Cells of 1..5 hold a digit on yellow; 6..9 stay empty inside their lines.
   for (int d = 1; d <= 9; ++d) {
@@ -150,14 +150,14 @@ TEST_F(FutoshikiPaintTest, FiveByFiveDrawsNoDigitsAboveFive) {
 
 TEST_F(FutoshikiPaintTest, KeyboardModeCheckAndHighlight) {
   futtest::InstallBoard(5);
-  KeyboardMode = true;
+  State.KeyboardMode = true;
   // "7" typed on a 5 x 5 board: a value 7, red under Check.
-  FutoshikiPuzzle[0][1].Value = 7;
-  FutoshikiPuzzle[0][1].ThisText.Set("7");
-  FutoshikiPuzzle[0][3].ThisText.Set("135");
-  SelectedRow = 1;
-  SelectedCol = 0;
-  CheckMode = true;
+  State.Puzzle[0][1].Value = 7;
+  State.Puzzle[0][1].ThisText.Set("7");
+  State.Puzzle[0][3].ThisText.Set("135");
+  State.SelectedRow = 1;
+  State.SelectedCol = 0;
+  State.CheckMode = true;
   PaintFonts fonts = Fonts();
   fonts.showNo = 7;
   auto pic = Render(250, 250, fonts);
@@ -173,15 +173,15 @@ TEST_F(FutoshikiPaintTest, KeyboardModeCheckAndHighlight) {
 
 TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
   futtest::InstallBoard(5);
-  FutoshikiPuzzle[0][0].AcrossArrow = ArrowGreater;
-  CheckMode = true;
-  FutPaused = true;
+  State.Puzzle[0][0].AcrossArrow = ArrowGreater;
+  State.CheckMode = true;
+  State.Paused = true;
   auto paused = Render(250, 250);
   EXPECT_EQ(paused->Pixel(0, 0), play::kColBack);
   EXPECT_EQ(paused->Pixel(45, 13), play::kColBack);
   EXPECT_GT(Ink(*paused, 0, 100, 249, 150), 10);  // "Puzzle Paused"
   EXPECT_EQ(Ink(*paused, 0, 0, 249, 60), 0);
-  FutPaused = false;
+  State.Paused = false;
   FutoshikiCreate::FutoshikiInfo.LastRow = 6;  // rows and columns disagree
   auto odd = Render(250, 250);
   EXPECT_EQ(Ink(*odd, 0, 0, 249, 249), 0);
@@ -192,13 +192,13 @@ TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
 TEST_F(FutoshikiPaintTest, PaintNeverYields) {
   // Inside a worker a yield may process events.
   futtest::InstallBoard(9);
-  FutoshikiPuzzle[2][3].Small.Set(4, 1);
-  CheckMode = true;
+  State.Puzzle[2][3].Small.Set(4, 1);
+  State.CheckMode = true;
   for (bool keyboard : {false, true}) {
-    KeyboardMode = keyboard;
+    State.KeyboardMode = keyboard;
     EXPECT_EQ(testenv::YieldsDuring([&] { Render(450, 450); }), 0) << "keyboard " << keyboard;
   }
-  KeyboardMode = false;
+  State.KeyboardMode = false;
 }
 
 // The lines between the pencil-mark cells stay inside their square's
@@ -209,10 +209,10 @@ TEST_F(FutoshikiPaintTest, MarkCellDividersStayInsideTheOutline) {
     for (int width : {9 * 50, 9 * 50 + 7, 9 * 56 + 4}) {
       SCOPED_TRACE(testing::Message() << n << " x " << n << ", width " << width);
       futtest::InstallBoard(n);
-      for (auto& row : FutoshikiPuzzle)
+      for (auto& row : State.Puzzle)
         for (auto& sq : row) sq.AcrossArrow = sq.DownArrow = 0;
-      KeyboardMode = false;
-      CheckMode = false;
+      State.KeyboardMode = false;
+      State.CheckMode = false;
       auto pic = Render(width, width);
       const int p = width / n, s = 4 * p / 5;
       int outside = 0;
@@ -238,8 +238,8 @@ TEST_F(FutoshikiPaintTest, ScreenshotsOfFiveAndNine) {
     const int pitch = n == 5 ? 104 : 56;
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) {
-        if ((r * 3 + c) % 4 == 1) FutoshikiPuzzle[r][c].Value = FutoshikiPuzzle[r][c].Solution;
-        if ((r + c) % 3 == 2) FutoshikiPuzzle[r][c].Small.Set((r + 2 * c) % n + 1, 1);
+        if ((r * 3 + c) % 4 == 1) State.Puzzle[r][c].Value = State.Puzzle[r][c].Solution;
+        if ((r + c) % 3 == 2) State.Puzzle[r][c].Small.Set((r + 2 * c) % n + 1, 1);
       }
     PaintFonts f;
     f.fullFont = n == 5 ? 40 : 30;

@@ -31,7 +31,7 @@ class FutoshikiWindow : public ::testing::Test {
   void Install(int n) {
     futtest::InstallBoard(n);
     w->UpdateFutoshiki();
-    InitSave();
+    Ops.InitSave();
   }
   int Pitch() const { return w->FutCanvas->Width() / BoardSize(); }
   wndMain* w = nullptr;
@@ -63,23 +63,23 @@ TEST_F(FutoshikiWindow, PageLayoutPerSize) {
     EXPECT_GE(w->HalfFont, w->ThirdFont);
     EXPECT_GE(w->ThirdFont, 3);
     EXPECT_LE(w->FullFont, 40);
-    EXPECT_EQ(NumFont.Get(0), w->FullFont);
-    EXPECT_EQ(NumFont.Get(1), w->FullFont);
-    EXPECT_LE(NumFont.Get(2), w->HalfFont);
-    EXPECT_EQ(EdHeight.Get(0), EdHeight.Get(1));
-    for (int len = 2; len <= 10; ++len) EXPECT_LE(NumFont.Get(len), NumFont.Get(len - 1)) << len;
-    for (int len = 0; len <= 10; ++len) EXPECT_LE(EdHeight.Get(len), s - 8) << len;
+    EXPECT_EQ(State.NumFont.Get(0), w->FullFont);
+    EXPECT_EQ(State.NumFont.Get(1), w->FullFont);
+    EXPECT_LE(State.NumFont.Get(2), w->HalfFont);
+    EXPECT_EQ(State.EdHeight.Get(0), State.EdHeight.Get(1));
+    for (int len = 2; len <= 10; ++len) EXPECT_LE(State.NumFont.Get(len), State.NumFont.Get(len - 1)) << len;
+    for (int len = 0; len <= 10; ++len) EXPECT_LE(State.EdHeight.Get(len), s - 8) << len;
     EXPECT_EQ(w->FutEdKey->Width(), s - 7);
   }
 }
 
 TEST_F(FutoshikiWindow, KeyFieldShownOnTheSelectedSquareAndCheckSurvives) {
   Install(7);
-  KeyboardMode = true;
-  SelectedRow = 2;
-  SelectedCol = 3;
-  FutoshikiPuzzle[2][3].ThisText.Set("46");
-  CheckMode = true;
+  State.KeyboardMode = true;
+  State.SelectedRow = 2;
+  State.SelectedCol = 3;
+  State.Puzzle[2][3].ThisText.Set("46");
+  State.CheckMode = true;
   w->UpdateFutoshiki();
   const int p = Pitch(), s = p * 4 / 5;
   EXPECT_TRUE(w->FutEdKey->Visible());
@@ -87,14 +87,14 @@ TEST_F(FutoshikiWindow, KeyFieldShownOnTheSelectedSquareAndCheckSurvives) {
   EXPECT_EQ(w->FutEdKey->LimitText(), 9);
   EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + 3 * p + 4);
   EXPECT_EQ(w->FutEdKey->Top(), w->FutCanvas->Top() + 2 * p + (s - w->FutEdKey->Height()) / 2);
-  EXPECT_EQ(w->FutEdKey->Height(), EdHeight.Get(2));
-  EXPECT_TRUE(CheckMode);  // a check in progress survives a relayout
+  EXPECT_EQ(w->FutEdKey->Height(), State.EdHeight.Get(2));
+  EXPECT_TRUE(State.CheckMode);  // a check in progress survives a relayout
   // Paused: the field hides and the Resume button shows.
-  FutPaused = true;
+  State.Paused = true;
   w->UpdateFutoshiki();
   EXPECT_FALSE(w->FutEdKey->Visible());
   EXPECT_TRUE(w->FutbnResume->Visible());
-  FutPaused = false;
+  State.Paused = false;
   w->UpdateFutoshiki();
   EXPECT_FALSE(w->FutbnResume->Visible());
 }
@@ -115,23 +115,23 @@ TEST_F(FutoshikiWindow, MousePressesAndButtons) {
   const int third = (p * 4 / 5) / 3;
   // A contextual press on the cell of 4 in (0, 1) marks it: one undo step.
   w->FutCanvas->SimulateMouseDown(p + 2, third + 2, true);
-  EXPECT_EQ(FutoshikiPuzzle[0][1].Small.Get(4), 1);
-  EXPECT_EQ(ThisSaveIdx, 2);
+  EXPECT_EQ(State.Puzzle[0][1].Small.Get(4), 1);
+  EXPECT_EQ(State.ThisSaveIdx, 2);
   EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
   EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
   // The cell of 7 on a 5 x 5 board does nothing.
   w->FutCanvas->SimulateMouseDown(p + 2, 2 * third + 2, false);
-  EXPECT_EQ(FutoshikiPuzzle[0][1].Value, -1);
-  EXPECT_EQ(ThisSaveIdx, 2);
+  EXPECT_EQ(State.Puzzle[0][1].Value, -1);
+  EXPECT_EQ(State.ThisSaveIdx, 2);
   // A left press on the cell of 3 fills 3.
   w->FutCanvas->SimulateMouseDown(p + 2 * third + 2, 2, false);
-  EXPECT_EQ(FutoshikiPuzzle[0][1].Value, 3);
+  EXPECT_EQ(State.Puzzle[0][1].Value, 3);
   // Mode buttons and the red rectangle follow the mode.
   EXPECT_TRUE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
   EXPECT_TRUE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   EXPECT_TRUE(w->AllbnMode[1]->Value());
   EXPECT_FALSE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
@@ -140,54 +140,54 @@ TEST_F(FutoshikiWindow, MousePressesAndButtons) {
 
 TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
   Install(5);
-  bnModeAction(ModeKeyboard);
-  IncSave();
+  Ops.bnModeAction(ModeKeyboard);
+  Ops.IncSave();
   ASSERT_TRUE(w->FutEdKey->Visible());
-  ASSERT_EQ(SelectedRow, 0);
-  ASSERT_EQ(SelectedCol, 0);
+  ASSERT_EQ(State.SelectedRow, 0);
+  ASSERT_EQ(State.SelectedCol, 0);
   // "0", letters and blanks are swallowed; "7" is taken on a 5 x 5 board.
   for (const char* k : {"0", "a", " ", "\r"}) w->FutEdKey->SimulateKey(k);
   EXPECT_EQ(w->FutEdKey->Text(), "");
   w->FutEdKey->SimulateKey("7");
-  EXPECT_EQ(FutoshikiPuzzle[0][0].Value, 7);
-  EXPECT_EQ(FutoshikiPuzzle[0][0].ThisText.Get(), "7");
+  EXPECT_EQ(State.Puzzle[0][0].Value, 7);
+  EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "7");
   // Under Check the 7 shows a red outline.
-  bnPuzzAction(PuzzCheck);
+  Ops.bnPuzzAction(PuzzCheck);
   auto pic = w->FutCanvas->RenderToPicture();
   const int p = Pitch(), s = p * 4 / 5;
   EXPECT_EQ(pic->Pixel(s / 2, 2), play::kColGiven);
   // Backspace empties the square again; a paste keeps digits 1-9 only.
   w->FutEdKey->SimulateKey(platform::EditField::kBackspace);
-  EXPECT_EQ(FutoshikiPuzzle[0][0].Value, -1);
+  EXPECT_EQ(State.Puzzle[0][0].Value, -1);
   w->FutEdKey->SetText("a0\xC3\xA9" "5");
   EXPECT_EQ(w->FutEdKey->Text(), "5");
-  EXPECT_EQ(FutoshikiPuzzle[0][0].ThisText.Get(), "5");
+  EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "5");
   // Tab goes on to the next empty square.
   w->FutEdKey->SimulateKey(platform::EditField::kTab);
-  EXPECT_EQ(SelectedRow, 0);
-  EXPECT_EQ(SelectedCol, 1);
+  EXPECT_EQ(State.SelectedRow, 0);
+  EXPECT_EQ(State.SelectedCol, 1);
   EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + p + 4);
 }
 
 TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
     futtest::InstallBoard(5);
-  FutoshikiCreate::GetDemo(0, Futoshiki::FutoshikiPuzzle);
-  w->UpdateFutoshiki();
-  InitSave();
-  // A few marks to show the pencil cells.
-  FutoshikiPuzzle[0][0].Small.Set(2, 1);
-  FutoshikiPuzzle[1][2].Small.Set(4, 1);
-  auto five = w->FutCanvas->RenderToPicture();
-  EXPECT_TRUE(five->SavePNG(testenv::ShotDir() + "/futoshiki_starter_5.png"));
-  int ink = 0;
-  for (int y = 0; y < five->Height(); ++y)
-    for (int x = 0; x < five->Width(); ++x) ink += five->Pixel(x, y) == platform::kBlack;
-  EXPECT_GT(ink, 100);
-  w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_starter_5.png");
-  Install(9);
-  auto nine = w->FutCanvas->RenderToPicture();
-  EXPECT_TRUE(nine->SavePNG(testenv::ShotDir() + "/futoshiki_canvas_9.png"));
-  w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_9.png");
+    FutoshikiCreate::GetDemo(0, Futoshiki::State.Puzzle);
+    w->UpdateFutoshiki();
+    Ops.InitSave();
+    // A few marks to show the pencil cells.
+    State.Puzzle[0][0].Small.Set(2, 1);
+    State.Puzzle[1][2].Small.Set(4, 1);
+    auto five = w->FutCanvas->RenderToPicture();
+    EXPECT_TRUE(five->SavePNG(testenv::ShotDir() + "/futoshiki_starter_5.png"));
+    int ink = 0;
+    for (int y = 0; y < five->Height(); ++y)
+      for (int x = 0; x < five->Width(); ++x) ink += five->Pixel(x, y) == platform::kBlack;
+    EXPECT_GT(ink, 100);
+    w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_starter_5.png");
+    Install(9);
+    auto nine = w->FutCanvas->RenderToPicture();
+    EXPECT_TRUE(nine->SavePNG(testenv::ShotDir() + "/futoshiki_canvas_9.png"));
+    w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_9.png");
 }
 
 }  // namespace

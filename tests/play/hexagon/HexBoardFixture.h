@@ -57,7 +57,7 @@ inline Hexagon::Board LatticeBoard(int lastRow, int lastCol, std::initializer_li
 // Installs a lattice board and its header as the current Hexagon puzzle.
 inline void InstallCurrent(int lastRow, int lastCol, std::int32_t difficulty = records::DiffEasy,
                            std::initializer_list<std::pair<int, int>> grey = {}) {
-  Hexagon::HexagonPuzzle = LatticeBoard(lastRow, lastCol, grey);
+  Hexagon::State.Puzzle = LatticeBoard(lastRow, lastCol, grey);
   HexagonCreate::HexagonInfo = {difficulty, lastRow, lastCol, 77, records::StatePlaying};
 }
 

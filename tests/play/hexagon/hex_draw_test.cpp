@@ -108,8 +108,8 @@ TEST_F(HexagonDrawTest, BackgroundHoldsTheGroundTheFillsAndTheTotals) {
   int sums = 0, whites = 0;
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c) {
-      sums += HexagonPuzzle[r][c].Colour == ColourBlack;
-      whites += HexagonPuzzle[r][c].Colour == ColourWhite;
+      sums += State.Puzzle[r][c].Colour == ColourBlack;
+      whites += State.Puzzle[r][c].Colour == ColourWhite;
     }
   int totals = 0;
   for (const auto& [text, n] : whiteTexts) totals += n;
@@ -129,10 +129,10 @@ TEST_F(HexagonDrawTest, BackgroundHoldsTheGroundTheFillsAndTheTotals) {
 }
 
 TEST_F(HexagonDrawTest, PaintOverThePictureEqualsThePaintOfTheLayer) {
-  HexagonPuzzle[1][2].Value = 5;
-  HexagonPuzzle[1][4].Small.Set(5, 1);
-  SelectedRow = 2;
-  SelectedCol = 1;
+  State.Puzzle[1][2].Value = 5;
+  State.Puzzle[1][4].Small.Set(5, 1);
+  State.SelectedRow = 2;
+  State.SelectedCol = 1;
   platform::Picture back(kW, kHt);
   DrawBackground(back.GetGraphics(), kW, kHt, Look());
   const auto over = Paint(&back);
@@ -146,11 +146,11 @@ TEST_F(HexagonDrawTest, PaintOverThePictureEqualsThePaintOfTheLayer) {
 TEST_F(HexagonDrawTest, MouseModeSelectionMarksAndRing) {
   // The sum 22 in 3 at (2, 1) selected: its ring holds the whites (1, 2),
   // (2, 2) and (3, 1). A 5 pencilled in (1, 4).
-  SelectedRow = 2;
-  SelectedCol = 1;
-  HexagonPuzzle[1][4].Small.Set(5, 1);
-  HexagonPuzzle[1][6].Small.Set(5, 2);  // not a mark: only 1 is
-  HexagonPuzzle[1][2].Value = 5;
+  State.SelectedRow = 2;
+  State.SelectedCol = 1;
+  State.Puzzle[1][4].Small.Set(5, 1);
+  State.Puzzle[1][6].Small.Set(5, 2);  // not a mark: only 1 is
+  State.Puzzle[1][2].Value = 5;
   const auto pic = Paint();
   EXPECT_EQ(pic->Pixel(40, 76), kColSelectedSum) << "selected sum filled";
   EXPECT_EQ(pic->Pixel(212, 60), play::kColMarked) << "digit cell 5 of (1, 4)";
@@ -165,11 +165,11 @@ TEST_F(HexagonDrawTest, MouseModeSelectionMarksAndRing) {
 }
 
 TEST_F(HexagonDrawTest, KeyboardModeSelectionAndTexts) {
-  KeyboardMode = true;
-  SelectedRow = 1;
-  SelectedCol = 2;
-  HexagonPuzzle[1][2].ThisText.Set("37");
-  HexagonPuzzle[1][4].ThisText.Set("29");
+  State.KeyboardMode = true;
+  State.SelectedRow = 1;
+  State.SelectedCol = 2;
+  State.Puzzle[1][2].ThisText.Set("37");
+  State.Puzzle[1][4].ThisText.Set("29");
   const auto pic = Paint();
   EXPECT_EQ(pic->Pixel(100, 45), play::kColKeyField) << "selected white";
   std::vector<std::string> grey;
@@ -180,15 +180,15 @@ TEST_F(HexagonDrawTest, KeyboardModeSelectionAndTexts) {
 }
 
 TEST_F(HexagonDrawTest, CheckOutlines) {
-  CheckMode = true;
-  HexagonPuzzle[1][2].Value = 5;          // right
-  HexagonPuzzle[1][4].Value = 2;          // wrong: 1 belongs there
-  HexagonPuzzle[1][6].Small.Set(3, 1);    // marks hold the solution 3
-  HexagonPuzzle[1][6].Small.Set(4, 1);
-  HexagonPuzzle[1][8].Small.Set(7, 1);    // marks miss the solution 8
-  HexagonPuzzle[2][2].Small.Set(9, -1);   // not a mark: no outline
-  HexagonPuzzle[3][1].Number = 12;        // a damaged solution: no mark can hold it
-  HexagonPuzzle[3][1].Small.Set(1, 1);
+  State.CheckMode = true;
+  State.Puzzle[1][2].Value = 5;        // right
+  State.Puzzle[1][4].Value = 2;        // wrong: 1 belongs there
+  State.Puzzle[1][6].Small.Set(3, 1);  // marks hold the solution 3
+  State.Puzzle[1][6].Small.Set(4, 1);
+  State.Puzzle[1][8].Small.Set(7, 1);   // marks miss the solution 8
+  State.Puzzle[2][2].Small.Set(9, -1);  // not a mark: no outline
+  State.Puzzle[3][1].Number = 12;       // a damaged solution: no mark can hold it
+  State.Puzzle[3][1].Small.Set(1, 1);
   const std::vector<DrawCall> log = Record(false);
   EXPECT_EQ(LinesOf(log, play::kColRight, 5), 12);
   EXPECT_EQ(LinesOf(log, play::kColGiven, 5), 18);
@@ -198,10 +198,10 @@ TEST_F(HexagonDrawTest, CheckOutlines) {
 }
 
 TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
-  HexPaused = true;
-  SelectedRow = 2;
-  SelectedCol = 1;
-  CheckMode = true;
+  State.Paused = true;
+  State.SelectedRow = 2;
+  State.SelectedCol = 1;
+  State.CheckMode = true;
   std::vector<DrawCall> log = Record(false);
   std::vector<std::string> texts;
   for (const DrawCall& c : log) {
@@ -214,7 +214,7 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
   EXPECT_EQ(texts, std::vector<std::string>({"Puzzle Paused"}));
 
   // A header the arrays cannot hold, or no hexagon size: the ground only.
-  HexPaused = false;
+  State.Paused = false;
   for (auto [rows, cols, q] : {std::tuple{12, 9, kQ}, std::tuple{9, 14, kQ}, std::tuple{0, 9, kQ}, std::tuple{9, 9, 0}}) {
     HexagonCreate::HexagonInfo.LastRow = rows;
     HexagonCreate::HexagonInfo.LastCol = cols;
@@ -229,14 +229,14 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
 
 TEST_F(HexagonDrawTest, PaintNeverYields) {
   // Inside a worker a yield may process events.
-  SelectedRow = 2;
-  SelectedCol = 1;
-  CheckMode = true;
-  HexagonPuzzle[1][2].Value = 3;
+  State.SelectedRow = 2;
+  State.SelectedCol = 1;
+  State.CheckMode = true;
+  State.Puzzle[1][2].Value = 3;
   HeaderA = "22 in 3";
   PossStrsA = {SetOf({5, 8, 9}), SetOf({6, 7, 9})};
   for (bool keyboard : {false, true}) {
-    KeyboardMode = keyboard;
+    State.KeyboardMode = keyboard;
     const long yields = testenv::YieldsDuring([&] {
       Paint();
       platform::Picture list(150, 200);
@@ -254,15 +254,15 @@ TEST_F(HexagonDrawTest, TinyHexagonsAreDrawnWholeAtTheirPlaces) {
     SCOPED_TRACE(q);
     SetUp();
     hextest::LayOut(q, q);
-    SelectedRow = 2;  // the sum 22 in 3: a ring round three whites
-    SelectedCol = 1;
-    CheckMode = true;
-    HexagonPuzzle[1][2].Value = 3;  // wrong: 5 belongs there
+    State.SelectedRow = 2;  // the sum 22 in 3: a ring round three whites
+    State.SelectedCol = 1;
+    State.CheckMode = true;
+    State.Puzzle[1][2].Value = 3;  // wrong: 5 belongs there
     std::set<std::pair<int, int>> drawable;
     int sums = 0;
     for (int r = 1; r <= 9; ++r)
       for (int c = 1; c <= 9; ++c) {
-        const TSolveSquare& sq = HexagonPuzzle[r][c];
+        const TSolveSquare& sq = State.Puzzle[r][c];
         if (sq.Number >= 1 || sq.Colour == ColourGrey) drawable.insert({r, c});
         sums += sq.Colour == ColourBlack;
       }

@@ -19,16 +19,16 @@ namespace hextest {
 // nothing selected, mouse mode; cells beyond the board cleared.
 inline void InstallStarter() {
   HexagonCreate::HexagonInfo = {records::DiffEasy, 9, 9, 0, records::StatePlaying};
-  Hexagon::HexagonPuzzle = Hexagon::Board{};
-  for (auto& row : Hexagon::HexagonPuzzle)
+  Hexagon::State.Puzzle = Hexagon::Board{};
+  for (auto& row : Hexagon::State.Puzzle)
     for (auto& sq : row) sq.Value = records::ValueEmpty;
-  HexagonCreate::GetDemo(0, Hexagon::HexagonPuzzle);
-  Hexagon::SelectedRow = records::SelectNone;
-  Hexagon::SelectedCol = 0;
-  Hexagon::KeyboardMode = false;
-  Hexagon::CheckMode = false;
-  Hexagon::HexPaused = false;
-  Hexagon::ThisInitClick = false;
+  HexagonCreate::GetDemo(0, Hexagon::State.Puzzle);
+  Hexagon::State.SelectedRow = records::SelectNone;
+  Hexagon::State.SelectedCol = 0;
+  Hexagon::State.KeyboardMode = false;
+  Hexagon::State.CheckMode = false;
+  Hexagon::State.Paused = false;
+  Hexagon::State.ThisInitClick = false;
   Hexagon::HeaderA.clear();
   Hexagon::HeaderD.clear();
   Hexagon::PossStrsA.assign(21, 0);
@@ -44,9 +44,9 @@ inline void LayOut(int Q, int H) {
   Hexagon::Posns = Hexagon::PosnGrid{};
   Hexagon::FillPosns(Hexagon::Posns, HexagonCreate::HexagonInfo.LastRow, HexagonCreate::HexagonInfo.LastCol, Q, H);
   for (int n = 0; n <= 10; ++n) {
-    Hexagon::NumFont[n] = static_cast<std::int8_t>(20 - n);
-    Hexagon::EdHeight[n] = 30;
-    Hexagon::EdWidth[n] = 40 + 5 * n;
+    Hexagon::State.NumFont[n] = static_cast<std::int8_t>(20 - n);
+    Hexagon::State.EdHeight[n] = 30;
+    Hexagon::State.EdWidth[n] = 40 + 5 * n;
   }
 }
 
@@ -56,7 +56,7 @@ void ForEachWhite(F&& f) {
   const auto& info = HexagonCreate::HexagonInfo;
   for (int r = 1; r <= info.LastRow; ++r)
     for (int c = 1; c <= info.LastCol; ++c)
-      if (Hexagon::HexagonPuzzle[r][c].Colour == Hexagon::ColourWhite) f(r, c, Hexagon::HexagonPuzzle[r][c]);
+      if (Hexagon::State.Puzzle[r][c].Colour == Hexagon::ColourWhite) f(r, c, Hexagon::State.Puzzle[r][c]);
 }
 
 }  // namespace hextest

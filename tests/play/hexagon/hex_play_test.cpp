@@ -25,12 +25,12 @@ constexpr int kQ = 20, kH = 35;
 std::string Marks(int r, int c) {
   std::string out;
   for (int d = 1; d <= 9; ++d)
-    if (HexagonPuzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
+    if (State.Puzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
   return out;
 }
 
 void Mark(int r, int c, const std::string& digits) {
-  for (char ch : digits) HexagonPuzzle[r][c].Small.Set(ch - '0', 1);
+  for (char ch : digits) State.Puzzle[r][c].Small.Set(ch - '0', 1);
 }
 
 // The digits of every set of `count` distinct digits 1..9 making `total`,
@@ -60,7 +60,7 @@ class HexagonPlayTest : public ::testing::Test {
     View::DetachedModel().timerRunning = true;
     hextest::InstallStarter();
     hextest::LayOut(kQ, kH);
-    InitSave();
+    Ops.InitSave();
   }
   void TearDown() override { View::SetDetached(false); }
   static play::DetachedBoard& Ui() { return View::DetachedModel(); }
@@ -68,8 +68,8 @@ class HexagonPlayTest : public ::testing::Test {
   // A press as the canvas's mouse-down makes it: the click, then an undo step.
   static void Press(int x, int y, bool contextual = false) {
     Ui().contextual = contextual;
-    ClickCanvas(x, y);
-    IncSave();
+    Ops.ClickCanvas(x, y);
+    Ops.IncSave();
     Ui().contextual = false;
   }
   static void PressCell(int r, int c, bool contextual = false) {
@@ -98,12 +98,12 @@ class HexagonPlayTest : public ::testing::Test {
 
 TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
   // 22 in 3 at (2, 1), ring whites (1, 2), (2, 2), (3, 1); 5 entered at (1, 2).
-  HexagonPuzzle[1][2].Value = 5;
+  State.Puzzle[1][2].Value = 5;
   Mark(2, 2, "1589");  // only the candidates stay
   const int refreshes = Ui().refreshes;
   PressCell(2, 1);
-  EXPECT_EQ(SelectedRow, 2);
-  EXPECT_EQ(SelectedCol, 1);
+  EXPECT_EQ(State.SelectedRow, 2);
+  EXPECT_EQ(State.SelectedCol, 1);
   EXPECT_EQ(HeaderA, "22 in 3");
   ASSERT_EQ(SetTexts(PossStrsA), (std::vector<std::string>{"5,8,9", "6,7,9"}));
   EXPECT_TRUE(UsePossStrsA[0]);
@@ -113,7 +113,7 @@ TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
   EXPECT_GT(Ui().refreshes, refreshes);
   EXPECT_GT(Ui().possRefreshes, 0);
   EXPECT_FALSE(Ui().keyVisible);
-  EXPECT_EQ(ThisSaveIdx, 2) << "the marks changed: one undo step";
+  EXPECT_EQ(State.ThisSaveIdx, 2) << "the marks changed: one undo step";
 }
 
 TEST_F(HexagonPlayTest, MousePressOnAWhiteEntersErasesAndToggles) {
@@ -128,16 +128,16 @@ TEST_F(HexagonPlayTest, MousePressOnAWhiteEntersErasesAndToggles) {
   const Step steps[] = {{7, false, 7, ""}, {1, false, -1, ""}, {3, true, -1, "3"}, {3, true, -1, ""}, {4, false, 4, ""}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.d);
-    SelectedRow = 2;
+    State.SelectedRow = 2;
     PressDigit(4, 2, s.d, s.contextual);
-    EXPECT_EQ(HexagonPuzzle[4][2].Value, s.value);
+    EXPECT_EQ(State.Puzzle[4][2].Value, s.value);
     EXPECT_EQ(Marks(4, 2), s.marks);
-    EXPECT_EQ(SelectedRow, records::SelectNone);
+    EXPECT_EQ(State.SelectedRow, records::SelectNone);
   }
   // A contextual press on a filled hexagon toggles a mark it shows only once
   // emptied.
   PressDigit(4, 2, 6, true);
-  EXPECT_EQ(HexagonPuzzle[4][2].Value, 4);
+  EXPECT_EQ(State.Puzzle[4][2].Value, 4);
   EXPECT_EQ(Marks(4, 2), "6");
 }
 
@@ -147,9 +147,9 @@ TEST_F(HexagonPlayTest, LeftPressErasesEveryDigit) {
   for (int d = 1; d <= 9; ++d) {
     SCOPED_TRACE(d);
     PressDigit(4, 2, d);
-    ASSERT_EQ(HexagonPuzzle[4][2].Value, d);
+    ASSERT_EQ(State.Puzzle[4][2].Value, d);
     PressDigit(4, 2, d % 9 + 1);
-    EXPECT_EQ(HexagonPuzzle[4][2].Value, records::ValueEmpty);
+    EXPECT_EQ(State.Puzzle[4][2].Value, records::ValueEmpty);
     EXPECT_EQ(Marks(4, 2), "");
   }
 }
@@ -157,25 +157,25 @@ TEST_F(HexagonPlayTest, LeftPressErasesEveryDigit) {
 TEST_F(HexagonPlayTest, GreyHexagonsAndEmptyPlacesTakeNoPress) {
   for (bool keyboard : {false, true}) {
     SCOPED_TRACE(keyboard);
-    KeyboardMode = keyboard;
-    SelectedRow = 4;
-    SelectedCol = 2;
-    CheckMode = true;
-    const Board before = HexagonPuzzle;
+    State.KeyboardMode = keyboard;
+    State.SelectedRow = 4;
+    State.SelectedCol = 2;
+    State.CheckMode = true;
+    const Board before = State.Puzzle;
     const int refreshes = Ui().refreshes;
     PressCell(2, 3);                      // grey
     PressDigit(2, 3, 5);                  // grey, its middle digit cell
     PressCell(1, 1);                      // no hexagon
     Press(2, 2);                          // beside the board
-    EXPECT_EQ(HexagonPuzzle, before);
-    EXPECT_EQ(SelectedRow, 4);
-    EXPECT_TRUE(CheckMode);
+    EXPECT_EQ(State.Puzzle, before);
+    EXPECT_EQ(State.SelectedRow, 4);
+    EXPECT_TRUE(State.CheckMode);
     EXPECT_EQ(Ui().refreshes, refreshes);
   }
 }
 
 TEST_F(HexagonPlayTest, KeyboardPressListsBothSumsAndPlacesTheField) {
-  KeyboardMode = true;
+  State.KeyboardMode = true;
   Ui().canvasLeft = 100;
   Ui().canvasTop = 50;
   struct Case {
@@ -192,29 +192,29 @@ TEST_F(HexagonPlayTest, KeyboardPressListsBothSumsAndPlacesTheField) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.r) + "," + std::to_string(k.c));
-    HexagonPuzzle[k.r][k.c].ThisText.Set("12");
+    State.Puzzle[k.r][k.c].ThisText.Set("12");
     PressCell(k.r, k.c);
-    EXPECT_EQ(SelectedRow, k.r);
-    EXPECT_EQ(SelectedCol, k.c);
+    EXPECT_EQ(State.SelectedRow, k.r);
+    EXPECT_EQ(State.SelectedCol, k.c);
     EXPECT_EQ(HeaderA, k.across);
     EXPECT_EQ(HeaderD, k.down);
     EXPECT_TRUE(Ui().keyVisible);
     EXPECT_EQ(Ui().keyText, "12");
-    EXPECT_EQ(HexagonPuzzle[k.r][k.c].ThisText.Get(), "12") << "filling the field writes nothing back";
-    EXPECT_EQ(Ui().keyTextSize, NumFont[2]);
-    EXPECT_EQ(Ui().keyWidth, EdWidth[2]);
-    EXPECT_EQ(Ui().keyHeight, EdHeight[2]);
+    EXPECT_EQ(State.Puzzle[k.r][k.c].ThisText.Get(), "12") << "filling the field writes nothing back";
+    EXPECT_EQ(Ui().keyTextSize, State.NumFont[2]);
+    EXPECT_EQ(Ui().keyWidth, State.EdWidth[2]);
+    EXPECT_EQ(Ui().keyHeight, State.EdHeight[2]);
     const TPosnSquare& p = Posns[k.r][k.c];
-    EXPECT_EQ(Ui().keyLeft, play::Trunc(100 + p.BoxLeft + (p.BoxRight - p.BoxLeft - EdWidth[2]) / 2.0));
-    EXPECT_EQ(Ui().keyTop, play::Trunc(50 + p.YPos + (2 * kH - EdHeight[2]) / 2.0));
-    EXPECT_FALSE(ThisInitClick);
+    EXPECT_EQ(Ui().keyLeft, play::Trunc(100 + p.BoxLeft + (p.BoxRight - p.BoxLeft - State.EdWidth[2]) / 2.0));
+    EXPECT_EQ(Ui().keyTop, play::Trunc(50 + p.YPos + (2 * kH - State.EdHeight[2]) / 2.0));
+    EXPECT_FALSE(State.ThisInitClick);
   }
   // A press on a sum ends Check and changes nothing else.
-  CheckMode = true;
+  State.CheckMode = true;
   PressCell(2, 1);
-  EXPECT_FALSE(CheckMode);
-  EXPECT_EQ(SelectedRow, 1);
-  EXPECT_EQ(SelectedCol, 4);
+  EXPECT_FALSE(State.CheckMode);
+  EXPECT_EQ(State.SelectedRow, 1);
+  EXPECT_EQ(State.SelectedCol, 4);
 }
 
 // Under each heading stand the combinations of that sum, each usable only
@@ -249,8 +249,8 @@ TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.r) + "," + std::to_string(k.c));
     SetUp();
-    KeyboardMode = true;
-    for (const Entry& e : k.entered) HexagonPuzzle[e.r][e.c].Value = static_cast<std::int8_t>(e.value);
+    State.KeyboardMode = true;
+    for (const Entry& e : k.entered) State.Puzzle[e.r][e.c].Value = static_cast<std::int8_t>(e.value);
     PressCell(k.r, k.c);
     EXPECT_EQ(shown(PossStrsA, UsePossStrsA), k.across) << HeaderA;
     EXPECT_EQ(shown(PossStrsD, UsePossStrsD), k.down) << HeaderD;
@@ -258,50 +258,50 @@ TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
 }
 
 TEST_F(HexagonPlayTest, TypingFillsAndEmptiesAndTabMoves) {
-  KeyboardMode = true;
+  State.KeyboardMode = true;
   PressCell(2, 2);
   Type("5");
-  EXPECT_EQ(HexagonPuzzle[2][2].Value, 5);
+  EXPECT_EQ(State.Puzzle[2][2].Value, 5);
   Type("53");
-  EXPECT_EQ(HexagonPuzzle[2][2].Value, -1);
-  EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "53");
-  EXPECT_EQ(Ui().keyWidth, EdWidth[2]);
-  EXPECT_EQ(Ui().keyTextSize, NumFont[2]);
+  EXPECT_EQ(State.Puzzle[2][2].Value, -1);
+  EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "53");
+  EXPECT_EQ(Ui().keyWidth, State.EdWidth[2]);
+  EXPECT_EQ(Ui().keyTextSize, State.NumFont[2]);
   Type("0a7");  // a paste: only digits 1-9 enter
-  EXPECT_EQ(HexagonPuzzle[2][2].ThisText.Get(), "7");
-  EXPECT_EQ(HexagonPuzzle[2][2].Value, 7);
-  EXPECT_TRUE(KeyDown("0")) << "swallowed";
-  EXPECT_FALSE(KeyDown("4")) << "reaches the field";
+  EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "7");
+  EXPECT_EQ(State.Puzzle[2][2].Value, 7);
+  EXPECT_TRUE(Ops.KeyDown("0")) << "swallowed";
+  EXPECT_FALSE(Ops.KeyDown("4")) << "reaches the field";
   // Tab, with many hexagons empty, visits the empty white hexagons in
   // reading order: (2, 2) holds 7, so from (1, 2) the next is (1, 4).
   PressCell(1, 2);
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyTab)));
-  EXPECT_EQ(SelectedRow, 1);
-  EXPECT_EQ(SelectedCol, 4);
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyDown)));
-  EXPECT_EQ(SelectedRow, 3) << "(2, 4) is grey; (3, 4) below it";
-  EXPECT_EQ(SelectedCol, 4);
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyTab)));
+  EXPECT_EQ(State.SelectedRow, 1);
+  EXPECT_EQ(State.SelectedCol, 4);
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyDown)));
+  EXPECT_EQ(State.SelectedRow, 3) << "(2, 4) is grey; (3, 4) below it";
+  EXPECT_EQ(State.SelectedCol, 4);
 }
 
 TEST_F(HexagonPlayTest, CompletionRightAndWrong) {
   for (bool right : {true, false}) {
     SCOPED_TRACE(right);
     SetUp();
-    KeyboardMode = true;
+    State.KeyboardMode = true;
     std::vector<std::pair<int, int>> whites;
     hextest::ForEachWhite([&](int r, int c, TSolveSquare& sq) {
       sq.Value = sq.Number;
       whites.push_back({r, c});
     });
     const auto [r, c] = whites.back();
-    HexagonPuzzle[r][c].Value = -1;
+    State.Puzzle[r][c].Value = -1;
     PressCell(r, c);
     const int possBefore = Ui().possRefreshes;
-    const int digit = HexagonPuzzle[r][c].Number;
+    const int digit = State.Puzzle[r][c].Number;
     Type(std::to_string(right ? digit : digit % 9 + 1));
-    EXPECT_EQ(SelectedRow, records::SelectNone);
+    EXPECT_EQ(State.SelectedRow, records::SelectNone);
     EXPECT_FALSE(Ui().keyVisible);
-    EXPECT_TRUE(CheckMode);
+    EXPECT_TRUE(State.CheckMode);
     EXPECT_GT(Ui().possRefreshes, possBefore);
     EXPECT_EQ(Ui().timerRunning, !right);
     EXPECT_EQ(Ui().completedShown, right);
@@ -309,12 +309,12 @@ TEST_F(HexagonPlayTest, CompletionRightAndWrong) {
 }
 
 TEST_F(HexagonPlayTest, PencilmarksAreWhatBothSumsAllow) {
-  bnPuzzAction(PuzzPencilmarks);
+  Ops.bnPuzzAction(PuzzPencilmarks);
   int checked = 0;
   hextest::ForEachWhite([&](int r, int c, TSolveSquare&) {
     const SumPair sums = AcrossDown({r, c});
-    const TSolveSquare& a = HexagonPuzzle[sums.across.row][sums.across.col];
-    const TSolveSquare& d = HexagonPuzzle[sums.down.row][sums.down.col];
+    const TSolveSquare& a = State.Puzzle[sums.across.row][sums.across.col];
+    const TSolveSquare& d = State.Puzzle[sums.down.row][sums.down.col];
     const std::string across = DigitsOfSums(a.SeqNr, a.Number);
     const std::string down = DigitsOfSums(d.SeqNr, d.Number);
     std::string both;
@@ -324,37 +324,37 @@ TEST_F(HexagonPlayTest, PencilmarksAreWhatBothSumsAllow) {
     ++checked;
   });
   EXPECT_GT(checked, 20);
-  EXPECT_EQ(SelectedRow, 1) << "the starting selection: the sum (1, 3)";
-  EXPECT_EQ(SelectedCol, 3);
+  EXPECT_EQ(State.SelectedRow, 1) << "the starting selection: the sum (1, 3)";
+  EXPECT_EQ(State.SelectedCol, 3);
 }
 
 TEST_F(HexagonPlayTest, ModeSwitchCarriesNotesOver) {
   // Away from the ring of the starting sum (1, 3).
   Mark(4, 2, "257");
-  HexagonPuzzle[4][7].Value = 6;
-  bnModeAction(ModeKeyboard);
-  EXPECT_TRUE(KeyboardMode);
-  EXPECT_EQ(HexagonPuzzle[4][2].ThisText.Get(), "257");
-  EXPECT_EQ(HexagonPuzzle[4][7].ThisText.Get(), "6");
-  EXPECT_EQ(HexagonPuzzle[5][1].ThisText.Get(), "");
-  EXPECT_EQ(HexagonPuzzle[2][3].ThisText.Get(), "") << "grey";
-  EXPECT_EQ(HexagonPuzzle[2][1].ThisText.Get(), "") << "sum";
-  EXPECT_EQ(SelectedRow, 1) << "the first empty white hexagon";
-  EXPECT_EQ(SelectedCol, 2);
-  IncSave();
-  EXPECT_EQ(ThisSaveIdx, 2) << "a switch is a step";
+  State.Puzzle[4][7].Value = 6;
+  Ops.bnModeAction(ModeKeyboard);
+  EXPECT_TRUE(State.KeyboardMode);
+  EXPECT_EQ(State.Puzzle[4][2].ThisText.Get(), "257");
+  EXPECT_EQ(State.Puzzle[4][7].ThisText.Get(), "6");
+  EXPECT_EQ(State.Puzzle[5][1].ThisText.Get(), "");
+  EXPECT_EQ(State.Puzzle[2][3].ThisText.Get(), "") << "grey";
+  EXPECT_EQ(State.Puzzle[2][1].ThisText.Get(), "") << "sum";
+  EXPECT_EQ(State.SelectedRow, 1) << "the first empty white hexagon";
+  EXPECT_EQ(State.SelectedCol, 2);
+  Ops.IncSave();
+  EXPECT_EQ(State.ThisSaveIdx, 2) << "a switch is a step";
 
-  HexagonPuzzle[4][2].ThisText.Set("314");
-  HexagonPuzzle[5][4].ThisText.Set("33");
-  bnModeAction(ModeMouse);
-  EXPECT_FALSE(KeyboardMode);
+  State.Puzzle[4][2].ThisText.Set("314");
+  State.Puzzle[5][4].ThisText.Set("33");
+  Ops.bnModeAction(ModeMouse);
+  EXPECT_FALSE(State.KeyboardMode);
   EXPECT_EQ(Marks(4, 2), "134");
-  EXPECT_EQ(HexagonPuzzle[4][2].Value, -1);
-  EXPECT_EQ(HexagonPuzzle[5][4].Value, 3);
+  EXPECT_EQ(State.Puzzle[4][2].Value, -1);
+  EXPECT_EQ(State.Puzzle[5][4].Value, 3);
   EXPECT_EQ(Marks(5, 1), "");
-  EXPECT_EQ(HexagonPuzzle[2][1].Colour, ColourBlack);
-  EXPECT_EQ(SelectedRow, 2) << "the Across sum of (1, 2)";
-  EXPECT_EQ(SelectedCol, 1);
+  EXPECT_EQ(State.Puzzle[2][1].Colour, ColourBlack);
+  EXPECT_EQ(State.SelectedRow, 2) << "the Across sum of (1, 2)";
+  EXPECT_EQ(State.SelectedCol, 1);
 }
 
 TEST_F(HexagonPlayTest, ReselectionByModeAndSelection) {
@@ -373,52 +373,52 @@ TEST_F(HexagonPlayTest, ReselectionByModeAndSelection) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.keyboard) + " " + std::to_string(k.row) + "," + std::to_string(k.col));
-    KeyboardMode = k.keyboard;
-    SelectedRow = k.row;
-    SelectedCol = k.col;
-    ReClick();
-    EXPECT_EQ(SelectedRow, k.wantRow);
-    EXPECT_EQ(SelectedCol, k.wantCol);
+    State.KeyboardMode = k.keyboard;
+    State.SelectedRow = k.row;
+    State.SelectedCol = k.col;
+    Ops.ReClick();
+    EXPECT_EQ(State.SelectedRow, k.wantRow);
+    EXPECT_EQ(State.SelectedCol, k.wantCol);
   }
 }
 
 TEST_F(HexagonPlayTest, StartingSelectionPassesOverASumWithoutAWhiteOnItsRight) {
-  HexagonPuzzle[1][4].Colour = ColourGrey;
-  InitClick();
-  EXPECT_EQ(SelectedRow, 1);
-  EXPECT_EQ(SelectedCol, 7);
+  State.Puzzle[1][4].Colour = ColourGrey;
+  Ops.InitClick();
+  EXPECT_EQ(State.SelectedRow, 1);
+  EXPECT_EQ(State.SelectedCol, 7);
   // Keyboard mode on a full board selects nothing and keeps the selection.
-  KeyboardMode = true;
+  State.KeyboardMode = true;
   hextest::ForEachWhite([](int, int, TSolveSquare& sq) { sq.Value = sq.Number; });
-  SelectedRow = 5;
-  SelectedCol = 5;
-  InitClick();
-  EXPECT_EQ(SelectedRow, 5);
+  State.SelectedRow = 5;
+  State.SelectedCol = 5;
+  Ops.InitClick();
+  EXPECT_EQ(State.SelectedRow, 5);
 }
 
 TEST_F(HexagonPlayTest, RestartSolveCheckUndoRedo) {
   PressDigit(4, 2, 7);
   PressDigit(5, 1, 3);
-  ASSERT_EQ(ThisSaveIdx, 3);
+  ASSERT_EQ(State.ThisSaveIdx, 3);
   HexagonCreate::HexagonInfo.Elapsed = 99;
-  bnPuzzAction(PuzzRestart);
-  EXPECT_EQ(HexagonPuzzle[4][2].Value, -1);
-  EXPECT_EQ(HexagonPuzzle[5][1].Value, -1);
+  Ops.bnPuzzAction(PuzzRestart);
+  EXPECT_EQ(State.Puzzle[4][2].Value, -1);
+  EXPECT_EQ(State.Puzzle[5][1].Value, -1);
   EXPECT_EQ(HexagonCreate::HexagonInfo.Elapsed, 0);
-  EXPECT_EQ(SelectedRow, 1) << "the starting selection";
-  EXPECT_EQ(ThisSaveIdx, 3) << "the history stays";
+  EXPECT_EQ(State.SelectedRow, 1) << "the starting selection";
+  EXPECT_EQ(State.ThisSaveIdx, 3) << "the history stays";
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
-  bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(HexagonPuzzle[4][2].Value, 7);
-  EXPECT_EQ(HexagonPuzzle[5][1].Value, -1);
-  bnPuzzAction(PuzzRedo);
-  EXPECT_EQ(HexagonPuzzle[5][1].Value, 3);
+  Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(State.Puzzle[4][2].Value, 7);
+  EXPECT_EQ(State.Puzzle[5][1].Value, -1);
+  Ops.bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(State.Puzzle[5][1].Value, 3);
 
-  bnPuzzAction(PuzzCheck);
-  EXPECT_TRUE(CheckMode);
+  Ops.bnPuzzAction(PuzzCheck);
+  EXPECT_TRUE(State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  bnPuzzAction(PuzzSolve);
-  IncSave();
+  Ops.bnPuzzAction(PuzzSolve);
+  Ops.IncSave();
   hextest::ForEachWhite([](int r, int c, TSolveSquare& sq) {
     EXPECT_EQ(sq.Value, sq.Number) << r << "," << c;
     EXPECT_EQ(sq.ThisText.Get(), std::to_string(sq.Number));
@@ -426,79 +426,79 @@ TEST_F(HexagonPlayTest, RestartSolveCheckUndoRedo) {
   EXPECT_EQ(HexagonCreate::HexagonInfo.State, records::StateRevealed);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
-  EXPECT_EQ(ThisSaveIdx, 4);
+  EXPECT_EQ(State.ThisSaveIdx, 4);
 }
 
 TEST_F(HexagonPlayTest, UndoRingWrapsAfterAThousandSteps) {
   // 1004 mark toggles after the first step: 1005 steps.
   for (int i = 0; i < 1004; ++i) PressDigit(4, 2, 5, true);
-  EXPECT_EQ(ThisSaveIdx, 1005);
-  EXPECT_EQ(IdxSaveIdx, 5);
-  EXPECT_EQ(MinSaveIdx, 6);
-  EXPECT_EQ(MaxSaveIdx, 1005);
+  EXPECT_EQ(State.ThisSaveIdx, 1005);
+  EXPECT_EQ(State.IdxSaveIdx, 5);
+  EXPECT_EQ(State.MinSaveIdx, 6);
+  EXPECT_EQ(State.MaxSaveIdx, 1005);
   int undos = 0;
   while (Ui().puzzEnabled[PuzzUndo]) {
-    bnPuzzAction(PuzzUndo);
+    Ops.bnPuzzAction(PuzzUndo);
     ++undos;
   }
   EXPECT_EQ(undos, 999);
-  EXPECT_EQ(ThisSaveIdx, 6);
+  EXPECT_EQ(State.ThisSaveIdx, 6);
   EXPECT_EQ(Marks(4, 2), "5") << "step 6 follows five toggles";
-  bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(ThisSaveIdx, 6) << "beyond the floor nothing changes";
+  Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(State.ThisSaveIdx, 6) << "beyond the floor nothing changes";
 }
 
 TEST_F(HexagonPlayTest, SelectingTakesNoStepTypingEntersAtTheNextPress) {
-  KeyboardMode = true;
-  InitSave();
-  const int steps = ThisSaveIdx;
+  State.KeyboardMode = true;
+  Ops.InitSave();
+  const int steps = State.ThisSaveIdx;
   PressCell(2, 2);
   PressCell(3, 1);
-  EXPECT_EQ(ThisSaveIdx, steps) << "selecting changes no text";
+  EXPECT_EQ(State.ThisSaveIdx, steps) << "selecting changes no text";
   Type("37");
-  EXPECT_EQ(ThisSaveIdx, steps);
+  EXPECT_EQ(State.ThisSaveIdx, steps);
   PressCell(2, 2);
-  EXPECT_EQ(ThisSaveIdx, steps + 1) << "the typed text enters at the next press";
+  EXPECT_EQ(State.ThisSaveIdx, steps + 1) << "the typed text enters at the next press";
 }
 
 TEST_F(HexagonPlayTest, PauseKeepsTheHiddenBoard) {
   PressCell(2, 1);
-  HexPaused = true;
-  const Board before = HexagonPuzzle;
-  const int steps = ThisSaveIdx;
-  for (int i = 0; i <= 5; ++i) bnPuzzAction(i);
-  bnModeAction(ModeKeyboard);
+  State.Paused = true;
+  const Board before = State.Puzzle;
+  const int steps = State.ThisSaveIdx;
+  for (int i = 0; i <= 5; ++i) Ops.bnPuzzAction(i);
+  Ops.bnModeAction(ModeKeyboard);
   PressDigit(4, 2, 5);
   // Keys that reach the field anyway change nothing and take the field away.
-  KeyboardMode = true;
-  SelectedRow = 4;
-  SelectedCol = 2;
+  State.KeyboardMode = true;
+  State.SelectedRow = 4;
+  State.SelectedCol = 2;
   Ui().keyVisible = true;
-  EXPECT_TRUE(KeyDown(std::string(1, play::kKeyTab)));
+  EXPECT_TRUE(Ops.KeyDown(std::string(1, play::kKeyTab)));
   Type("7");
   EXPECT_FALSE(Ui().keyVisible);
-  KeyboardMode = false;
-  EXPECT_EQ(HexagonPuzzle, before);
-  EXPECT_FALSE(KeyboardMode);
-  EXPECT_EQ(ThisSaveIdx, steps);
+  State.KeyboardMode = false;
+  EXPECT_EQ(State.Puzzle, before);
+  EXPECT_FALSE(State.KeyboardMode);
+  EXPECT_EQ(State.ThisSaveIdx, steps);
   EXPECT_NE(HexagonCreate::HexagonInfo.State, records::StateRevealed);
 }
 
 TEST_F(HexagonPlayTest, CellsBeyondASmallerBoardAreCleared) {
   // What an 11 x 13 board left beside the 9 x 9 one: in the ring of the sum
   // 16 in 3 at (6, 9), a white 9 at (6, 10) and a marked white at (5, 10).
-  HexagonPuzzle[6][10].Colour = ColourWhite;
-  HexagonPuzzle[6][10].Value = 9;
-  HexagonPuzzle[5][10].Colour = ColourWhite;
+  State.Puzzle[6][10].Colour = ColourWhite;
+  State.Puzzle[6][10].Value = 9;
+  State.Puzzle[5][10].Colour = ColourWhite;
   Mark(5, 10, "4");
-  HexagonPuzzle[11][13].Colour = ColourBlack;
-  HexagonPuzzle[11][13].Number = 30;
+  State.Puzzle[11][13].Colour = ColourBlack;
+  State.Puzzle[11][13].Number = 30;
   ClearBeyondBoard();
   for (int r = 0; r <= MaxLastRow; ++r)
     for (int c = 0; c <= MaxLastCol; ++c) {
       if (r <= 9 && c <= 9) continue;
-      EXPECT_EQ(HexagonPuzzle[r][c].Colour, ColourNone) << r << "," << c;
-      EXPECT_EQ(HexagonPuzzle[r][c].Value, -1) << r << "," << c;
+      EXPECT_EQ(State.Puzzle[r][c].Colour, ColourNone) << r << "," << c;
+      EXPECT_EQ(State.Puzzle[r][c].Value, -1) << r << "," << c;
       EXPECT_EQ(Marks(r, c), "") << r << "," << c;
     }
   PressCell(6, 9);
@@ -520,9 +520,9 @@ TEST_F(HexagonPlayTest, CheckBeforePrinting) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.keyboard) + " " + std::to_string(k.value) + " " + k.text);
-    KeyboardMode = k.keyboard;
-    HexagonPuzzle[4][2].Value = k.value;
-    HexagonPuzzle[4][2].ThisText.Set(k.text);
+    State.KeyboardMode = k.keyboard;
+    State.Puzzle[4][2].Value = k.value;
+    State.Puzzle[4][2].ThisText.Set(k.text);
     EXPECT_EQ(CheckForPrint(), k.right);
   }
 }

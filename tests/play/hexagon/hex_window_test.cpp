@@ -30,9 +30,9 @@ class HexagonWindow : public ::testing::Test {
     w->Pages->SetValue(PageHexagon);
     hextest::InstallStarter();
     w->UpdateHexagon();
-    InitSave();
+    Ops.InitSave();
   }
-  void TearDown() override { HexPaused = false; }
+  void TearDown() override { State.Paused = false; }
   void Press(int r, int c) {
     const Pixel p = ClickPoint({r, c}, QuarterW, HalfH);
     w->HexCanvas->MouseDown(p.x, p.y);
@@ -67,14 +67,14 @@ TEST_F(HexagonWindow, PageLayout) {
   ASSERT_NE(w->HexBack, nullptr);
   EXPECT_EQ(w->HexBack->Width(), place.width);
   EXPECT_EQ(w->HexBack->Height(), place.height);
-  EXPECT_EQ(SelectedRow, 1) << "the starting selection, the sum (1, 3)";
-  EXPECT_EQ(SelectedCol, 3);
+  EXPECT_EQ(State.SelectedRow, 1) << "the starting selection, the sum (1, 3)";
+  EXPECT_EQ(State.SelectedCol, 3);
 }
 
 TEST_F(HexagonWindow, PressesListAndPaint) {
   Press(2, 1);
   EXPECT_EQ(HeaderA, "22 in 3");
-  EXPECT_EQ(ThisSaveIdx, 2) << "the ring's marks changed";
+  EXPECT_EQ(State.ThisSaveIdx, 2) << "the ring's marks changed";
   platform::Picture board(w->HexCanvas->Width(), w->HexCanvas->Height());
   w->HexCanvas_Paint(board.GetGraphics());
   const TPosnSquare& sum = Posns[2][1];
@@ -90,7 +90,7 @@ TEST_F(HexagonWindow, PressesListAndPaint) {
 
 TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
   w->ClickAllbnMode(ModeKeyboard);
-  ASSERT_TRUE(KeyboardMode);
+  ASSERT_TRUE(State.KeyboardMode);
   Press(3, 1);
   w->UpdateHexagon();
   EXPECT_TRUE(w->HexEdKey->Visible());
@@ -99,37 +99,37 @@ TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
                                  w->HexEdKey->Height());
   EXPECT_EQ(w->HexEdKey->Left(), at.x);
   EXPECT_EQ(w->HexEdKey->Top(), at.y);
-  EXPECT_EQ(w->HexEdKey->Width(), EdWidth[0]);
+  EXPECT_EQ(w->HexEdKey->Width(), State.EdWidth[0]);
   w->HexEdKey->SetText("8");
-  EXPECT_EQ(HexagonPuzzle[3][1].Value, 8);
+  EXPECT_EQ(State.Puzzle[3][1].Value, 8);
   EXPECT_EQ(HeaderA, "Across : 22 in 3");
   EXPECT_EQ(HeaderD, "Down : 15 in 3");
 }
 
 TEST_F(HexagonWindow, PauseHoldsAcrossARelayout) {
   w->ClickAllbnPause();
-  ASSERT_TRUE(HexPaused);
+  ASSERT_TRUE(State.Paused);
   w->UpdateHexagon();
   EXPECT_TRUE(w->HexbnResume->Visible());
   EXPECT_FALSE(PuzzButtonsOn());
-  const Board before = HexagonPuzzle;
+  const Board before = State.Puzzle;
   Press(4, 2);
-  EXPECT_EQ(HexagonPuzzle, before);
+  EXPECT_EQ(State.Puzzle, before);
   EXPECT_FALSE(PuzzButtonsOn()) << "a press on the paused board enables nothing";
   w->HexbnResume->Push();
-  EXPECT_FALSE(HexPaused);
+  EXPECT_FALSE(State.Paused);
   EXPECT_FALSE(w->HexbnResume->Visible());
   EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
 }
 
 TEST_F(HexagonWindow, LayoutClearsWhatALargerBoardLeftBeside) {
-  HexagonPuzzle[6][10].Colour = ColourWhite;
-  HexagonPuzzle[6][10].Value = 9;
-  HexagonPuzzle[11][13].Colour = ColourBlack;
+  State.Puzzle[6][10].Colour = ColourWhite;
+  State.Puzzle[6][10].Value = 9;
+  State.Puzzle[11][13].Colour = ColourBlack;
   w->UpdateHexagon();
-  EXPECT_EQ(HexagonPuzzle[6][10].Colour, ColourNone);
-  EXPECT_EQ(HexagonPuzzle[6][10].Value, -1);
-  EXPECT_EQ(HexagonPuzzle[11][13].Colour, ColourNone);
+  EXPECT_EQ(State.Puzzle[6][10].Colour, ColourNone);
+  EXPECT_EQ(State.Puzzle[6][10].Value, -1);
+  EXPECT_EQ(State.Puzzle[11][13].Colour, ColourNone);
 }
 
 }  // namespace

@@ -10,16 +10,16 @@
 
 namespace {
 
-using Hexagon::HexagonPuzzle;
+using Hexagon::State;
 
 class HexagonSumsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     play::FillCombinationTable(play::Poss);
-    HexagonPuzzle = Hexagon::Board{};
+    State.Puzzle = Hexagon::Board{};
     Hexagon::PossStrsA.assign(21, 0);
     Hexagon::PossStrsD.assign(21, 0);
-    for (auto& row : HexagonPuzzle)
+    for (auto& row : State.Puzzle)
       for (auto& cell : row) cell.Value = records::ValueEmpty;
     // The sum hexagon (2, 3): 17 over four white hexagons of its ring, which
     // also holds a grey one and a border cell; a 3 and a 5 entered.
@@ -32,22 +32,22 @@ class HexagonSumsTest : public ::testing::Test {
     Cell(2, 2, Hexagon::ColourWhite);
   }
   static Hexagon::TSolveSquare& Cell(int r, int c, int colour) {
-    HexagonPuzzle[r][c].Colour = colour;
-    return HexagonPuzzle[r][c];
+    State.Puzzle[r][c].Colour = colour;
+    return State.Puzzle[r][c];
   }
   // A sum hexagon; its ring is (r-1, c-1), (r-1, c), (r-1, c+1), (r, c+1),
   // (r+1, c), (r, c-1).
   static void Sum(int r, int c, int total, int count) {
     Cell(r, c, Hexagon::ColourBlack).Number = total;
-    HexagonPuzzle[r][c].SeqNr = count;
+    State.Puzzle[r][c].SeqNr = count;
   }
   static void Mark(int r, int c, const std::string& digits) {
-    for (char ch : digits) HexagonPuzzle[r][c].Small.Set(ch - '0', 1);
+    for (char ch : digits) State.Puzzle[r][c].Small.Set(ch - '0', 1);
   }
   static std::string Marks(int r, int c) {
     std::string out;
     for (int d = 1; d <= 9; ++d)
-      if (HexagonPuzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
+      if (State.Puzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
     return out;
   }
   static std::vector<std::string> Fitting(const std::vector<play::DigitMask>& sets, const play::FitFlags& fits) {
@@ -61,7 +61,7 @@ class HexagonSumsTest : public ::testing::Test {
 TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   Mark(2, 2, "149");
   Mark(1, 2, "9");
-  Hexagon::CheckMode = true;
+  Hexagon::State.CheckMode = true;
   const play::SumFit fit = Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
   EXPECT_EQ(Hexagon::PossStrsA, play::Poss[4][17]);
   EXPECT_EQ(Fitting(Hexagon::PossStrsA, Hexagon::UsePossStrsA), (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
@@ -69,7 +69,7 @@ TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   EXPECT_EQ(Hexagon::PossStrsD, std::vector<play::DigitMask>(21, 0)) << "the down list is left alone";
 
   Hexagon::ApplyTotal(2, 3, fit);
-  EXPECT_FALSE(Hexagon::CheckMode);
+  EXPECT_FALSE(Hexagon::State.CheckMode);
   EXPECT_EQ(Marks(3, 3), "1278");  // unmarked: every candidate, never an entered digit
   EXPECT_EQ(Marks(2, 2), "1");     // marked: thinned, nothing added
   EXPECT_EQ(Marks(1, 2), "9");     // filled: untouched
@@ -112,8 +112,8 @@ TEST_F(HexagonSumsTest, DamagedSumsStayInsideTheBoard) {
   // Counts and totals outside the table, and sum hexagons outside the array.
   for (auto [r, c, total, count] : {std::tuple{2, 3, 17, 12}, {2, 3, 90, 4}, {2, 3, 17, -1}, {40, 3, 17, 4}, {2, -3, 17, 4}}) {
     if (r <= 11 && c >= 0) {
-      HexagonPuzzle[r][c].Number = total;
-      HexagonPuzzle[r][c].SeqNr = count;
+      State.Puzzle[r][c].Number = total;
+      State.Puzzle[r][c].SeqNr = count;
     }
     const play::SumFit fit = Hexagon::FilterSum(r, c, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
     EXPECT_TRUE(Hexagon::PossStrsA.empty()) << r << " " << total << " " << count;

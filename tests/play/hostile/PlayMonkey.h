@@ -138,7 +138,7 @@ inline Givens SudokuGivens() {
   g.n = 9;
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      const auto& sq = Sudoku::SudokuPuzzle[r][c];
+      const auto& sq = Sudoku::State.Puzzle[r][c];
       g.cells.push_back({sq.Fixed, sq.Solution, 0, 0, sq.Value});
     }
   return g;
@@ -150,7 +150,7 @@ inline Givens FutoshikiGivens() {
   g.n = info.LastRow * 16 + info.LastCol;
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 8; ++c) {
-      const auto& sq = Futoshiki::FutoshikiPuzzle[r][c];
+      const auto& sq = Futoshiki::State.Puzzle[r][c];
       g.cells.push_back({sq.Fixed, sq.Solution, sq.AcrossArrow, sq.DownArrow, sq.Value});
     }
   return g;
@@ -266,12 +266,12 @@ class Monkey {
     };
     if (!errors_.empty()) return fail("unhandled exception: " + errors_.front());
     if (!stepFault_.empty()) return fail(stepFault_);
-    std::string bad = CheckIndexes("Sudoku", Sudoku::ThisSaveIdx, Sudoku::IdxSaveIdx, Sudoku::MinSaveIdx,
-                                   Sudoku::MaxSaveIdx);
+    std::string bad = CheckIndexes("Sudoku", Sudoku::State.ThisSaveIdx, Sudoku::State.IdxSaveIdx,
+                                   Sudoku::State.MinSaveIdx, Sudoku::State.MaxSaveIdx);
     if (!bad.empty()) return fail(bad);
     if (Futoshiki::BoardSize() > 0) {
-      bad = CheckIndexes("Futoshiki", Futoshiki::ThisSaveIdx, Futoshiki::IdxSaveIdx, Futoshiki::MinSaveIdx,
-                         Futoshiki::MaxSaveIdx);
+      bad = CheckIndexes("Futoshiki", Futoshiki::State.ThisSaveIdx, Futoshiki::State.IdxSaveIdx,
+                         Futoshiki::State.MinSaveIdx, Futoshiki::State.MaxSaveIdx);
       if (!bad.empty()) return fail(bad);
     }
     if (const int at = sudGivens_.BrokenIn(SudokuGivens()); at >= 0)
@@ -305,7 +305,7 @@ class Monkey {
   void RememberClocks() {
     for (int i = 0; i < shell::kKindCount; ++i) {
       const shell::Kind* k = shell::KindAt(i);
-      clocks_[std::size_t(i)] = {Playable(i) && k->finished(), *k->state, *k->elapsed};
+      clocks_[std::size_t(i)] = {Playable(i) && k->ops->Finished(), *k->state, *k->elapsed};
     }
   }
 
@@ -317,7 +317,7 @@ class Monkey {
       if (!was.finished || i == playStarted_) continue;
       const shell::Kind* k = shell::KindAt(i);
       std::string why;
-      if (!k->finished()) why = "is no longer finished";
+      if (!k->ops->Finished()) why = "is no longer finished";
       // Solve may still reveal it; nothing turns it back to playing.
       else if (*k->state != was.state && *k->state != records::StateRevealed)
         why = "changed its state to " + std::to_string(*k->state);
@@ -335,7 +335,7 @@ class Monkey {
     if (w_->ThisBtnIdx != RowSolve) return "";
     const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen);
     if (!k || !Playable(k->index)) return "";
-    const bool paused = *k->paused, finished = k->finished();
+    const bool paused = k->playState->Paused, finished = k->ops->Finished();
     const std::int8_t state = *k->state;
     const bool running = w_->PuzzleTimer->Running();
     if (paused) {
@@ -461,7 +461,7 @@ class Monkey {
         // A Futoshiki Restart keeps the history and records nothing: the
         // current step still holds the board from before the restart.
         if (i == PuzzRestart && w_->ThisScreen == ScreenFutoshiki && w_->ThisBtnIdx != RowInstructions)
-          futRestartAt_ = {Futoshiki::ThisSaveIdx, Futoshiki::MaxSaveIdx};
+          futRestartAt_ = {Futoshiki::State.ThisSaveIdx, Futoshiki::State.MaxSaveIdx};
       }
       return d.str();
     }
@@ -536,10 +536,12 @@ class Monkey {
       d << "load file " << i;
       if (w_->ThisBtnIdx == RowInstructions || !Usable(w_->AllbnLoad)) return d.str() + " (not offered)";
       const std::size_t before = messages_.size();
-      const auto sudIdx = std::make_tuple(Sudoku::ThisSaveIdx, Sudoku::MinSaveIdx, Sudoku::MaxSaveIdx);
-      const auto futIdx = std::make_tuple(Futoshiki::ThisSaveIdx, Futoshiki::MinSaveIdx, Futoshiki::MaxSaveIdx);
-      const Sudoku::Board sud = Sudoku::SudokuPuzzle;
-      const Futoshiki::Board fut = Futoshiki::FutoshikiPuzzle;
+      const auto sudIdx =
+          std::make_tuple(Sudoku::State.ThisSaveIdx, Sudoku::State.MinSaveIdx, Sudoku::State.MaxSaveIdx);
+      const auto futIdx =
+          std::make_tuple(Futoshiki::State.ThisSaveIdx, Futoshiki::State.MinSaveIdx, Futoshiki::State.MaxSaveIdx);
+      const Sudoku::Board sud = Sudoku::State.Puzzle;
+      const Futoshiki::Board fut = Futoshiki::State.Puzzle;
       const auto sudInfo = SudokuCreate::SudokuInfo;
       const auto futInfo = FutoshikiCreate::FutoshikiInfo;
       w_->AllbnLoad_Action();
@@ -553,10 +555,11 @@ class Monkey {
         if (w_->ThisScreen != ScreenKakuro && w_->ThisScreen != ScreenHexagon && messages_.back() != expected)
           stepFault_ = "a refused file showed \"" + messages_.back() + "\" instead of \"" + expected + "\"";
         // A refused file leaves the boards, the headers and the histories.
-        if (!(sud == Sudoku::SudokuPuzzle) || !(fut == Futoshiki::FutoshikiPuzzle) ||
+        if (!(sud == Sudoku::State.Puzzle) || !(fut == Futoshiki::State.Puzzle) ||
             !(sudInfo == SudokuCreate::SudokuInfo) || !(futInfo == FutoshikiCreate::FutoshikiInfo) ||
-            sudIdx != std::make_tuple(Sudoku::ThisSaveIdx, Sudoku::MinSaveIdx, Sudoku::MaxSaveIdx) ||
-            futIdx != std::make_tuple(Futoshiki::ThisSaveIdx, Futoshiki::MinSaveIdx, Futoshiki::MaxSaveIdx))
+            sudIdx != std::make_tuple(Sudoku::State.ThisSaveIdx, Sudoku::State.MinSaveIdx, Sudoku::State.MaxSaveIdx) ||
+            futIdx !=
+                std::make_tuple(Futoshiki::State.ThisSaveIdx, Futoshiki::State.MinSaveIdx, Futoshiki::State.MaxSaveIdx))
           stepFault_ = "a refused file changed the puzzle (" + messages_.back() + ")";
         return d.str() + " refused: " + messages_.back();
       }
@@ -592,24 +595,23 @@ class Monkey {
     PuzzleFile::FilePuzzle p;
     if (w_->ThisScreen == ScreenSudoku) {
       if (PuzzleFile::DecodeSudoku(data, p) != PuzzleFile::ReadStatus::Ok) return "a saved Sudoku file is refused";
-      Sudoku::Board b = Sudoku::SudokuPuzzle;
+      Sudoku::Board b = Sudoku::State.Puzzle;
       for (std::size_t i = 0; i < p.Squares.size(); ++i)
         PuzzleFile::FromRecord<Sudoku::FileLayout>(b[i / 9][i % 9], p.Squares[i]);
       const auto& h = SudokuCreate::SudokuInfo;
-      if (!(b == Sudoku::SudokuPuzzle) || p.Header.Difficulty != h.Difficulty || p.Header.State != h.State ||
+      if (!(b == Sudoku::State.Puzzle) || p.Header.Difficulty != h.Difficulty || p.Header.State != h.State ||
           p.Header.Elapsed != (h.Elapsed & 0xFFFF))
         return "a saved Sudoku file loads back to another puzzle";
     } else if (w_->ThisScreen == ScreenFutoshiki) {
       if (PuzzleFile::DecodeFutoshiki(data, p) != PuzzleFile::ReadStatus::Ok)
         return "a saved Futoshiki file is refused";
-      Futoshiki::Board b = Futoshiki::FutoshikiPuzzle;
+      Futoshiki::Board b = Futoshiki::State.Puzzle;
       const std::size_t n = std::size_t(p.Header.LastCol + 1);
       for (std::size_t i = 0; i < p.Squares.size(); ++i)
         PuzzleFile::FromRecord<Futoshiki::FileLayout>(b[i / n][i % n], p.Squares[i]);
       const auto& h = FutoshikiCreate::FutoshikiInfo;
-      if (!(b == Futoshiki::FutoshikiPuzzle) || p.Header.Difficulty != h.Difficulty ||
-          p.Header.LastRow != h.LastRow || p.Header.LastCol != h.LastCol || p.Header.State != h.State ||
-          p.Header.Elapsed != (h.Elapsed & 0xFFFF))
+      if (!(b == Futoshiki::State.Puzzle) || p.Header.Difficulty != h.Difficulty || p.Header.LastRow != h.LastRow ||
+          p.Header.LastCol != h.LastCol || p.Header.State != h.State || p.Header.Elapsed != (h.Elapsed & 0xFFFF))
         return "a saved Futoshiki file loads back to another puzzle";
     }
     return {};
@@ -618,18 +620,17 @@ class Monkey {
   // The settings written now and read at the next start give back the
   // Sudoku and the Futoshiki in play.
   std::string SettingsKeepTheBoards() {
-    const Sudoku::Board sud = Sudoku::SudokuPuzzle;
-    const Futoshiki::Board fut = Futoshiki::FutoshikiPuzzle;
+    const Sudoku::Board sud = Sudoku::State.Puzzle;
+    const Futoshiki::Board fut = Futoshiki::State.Puzzle;
     const auto sudInfo = SudokuCreate::SudokuInfo;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
     Preferences::ReadPreferencesFrom(Preferences::EncodePreferences());
-    if (!(sud == Sudoku::SudokuPuzzle) || !(sudInfo == SudokuCreate::SudokuInfo))
+    if (!(sud == Sudoku::State.Puzzle) || !(sudInfo == SudokuCreate::SudokuInfo))
       return "the Sudoku loaded did not survive the settings";
     if (!(futInfo == FutoshikiCreate::FutoshikiInfo)) return "the Futoshiki loaded did not survive the settings";
     for (int r = 0; r <= futInfo.LastRow; ++r)
       for (int c = 0; c <= futInfo.LastCol; ++c)
-        if (!(fut[r][c] == Futoshiki::FutoshikiPuzzle[r][c]))
-          return "the Futoshiki loaded did not survive the settings";
+        if (!(fut[r][c] == Futoshiki::State.Puzzle[r][c])) return "the Futoshiki loaded did not survive the settings";
     return {};
   }
 
@@ -642,12 +643,12 @@ class Monkey {
     if (w_->ThisBtnIdx == RowInstructions || !Usable(undo)) return "undo/redo: undo not offered";
     std::string before;
     if (w_->ThisScreen == ScreenSudoku)
-      before = PlayState(Sudoku::SudokuPuzzle, 9, Sudoku::KeyboardMode);
+      before = PlayState(Sudoku::State.Puzzle, 9, Sudoku::State.KeyboardMode);
     else if (w_->ThisScreen == ScreenFutoshiki && Futoshiki::BoardSize() > 0 &&
-             futRestartAt_ == std::make_pair(Futoshiki::ThisSaveIdx, Futoshiki::MaxSaveIdx))
+             futRestartAt_ == std::make_pair(Futoshiki::State.ThisSaveIdx, Futoshiki::State.MaxSaveIdx))
       return "undo/redo: Futoshiki restarted since the last step";
     else if (w_->ThisScreen == ScreenFutoshiki && Futoshiki::BoardSize() > 0)
-      before = PlayState(Futoshiki::FutoshikiPuzzle, Futoshiki::BoardSize(), Futoshiki::KeyboardMode);
+      before = PlayState(Futoshiki::State.Puzzle, Futoshiki::BoardSize(), Futoshiki::State.KeyboardMode);
     else
       return "undo/redo: no board";
     w_->AllbnPuzz_Action(PuzzUndo);
@@ -657,8 +658,8 @@ class Monkey {
     }
     w_->AllbnPuzz_Action(PuzzRedo);
     std::string after = w_->ThisScreen == ScreenSudoku
-                            ? PlayState(Sudoku::SudokuPuzzle, 9, Sudoku::KeyboardMode)
-                            : PlayState(Futoshiki::FutoshikiPuzzle, Futoshiki::BoardSize(), Futoshiki::KeyboardMode);
+                            ? PlayState(Sudoku::State.Puzzle, 9, Sudoku::State.KeyboardMode)
+                            : PlayState(Futoshiki::State.Puzzle, Futoshiki::BoardSize(), Futoshiki::State.KeyboardMode);
     ++undoRedoChecks;
     if (after != before) stepFault_ = "Undo then Redo changed the board:\n  " + before + "\n  " + after;
     return "undo+redo";

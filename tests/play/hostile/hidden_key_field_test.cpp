@@ -26,18 +26,18 @@ class HiddenKeyField : public ::testing::Test {
     // placed on it with the focus.
     w->AllbnMode_Action(ModeKeyboard);
     ASSERT_TRUE(w->SudEdKey->IsShown());
-    row = Sudoku::SelectedRow;
-    col = Sudoku::SelectedCol;
+    row = Sudoku::State.SelectedRow;
+    col = Sudoku::State.SelectedCol;
     ASSERT_GE(row, 0);
     ASSERT_TRUE(platform::seams::PressKeys(*w, "4"));
-    ASSERT_EQ(Sudoku::SudokuPuzzle[row][col].ThisText.Get(), "4");
-    Sudoku::IncSave();
+    ASSERT_EQ(Sudoku::State.Puzzle[row][col].ThisText.Get(), "4");
+    Sudoku::Ops.IncSave();
   }
   std::string Board() const {
     std::string s;
     for (int r = 0; r < 9; ++r)
       for (int c = 0; c < 9; ++c) {
-        const auto& sq = Sudoku::SudokuPuzzle[r][c];
+        const auto& sq = Sudoku::State.Puzzle[r][c];
         s += std::to_string(sq.Value) + sq.ThisText.Get() + ",";
       }
     return s;
@@ -50,8 +50,8 @@ TEST_F(HiddenKeyField, KeysInMouseModeChangeNothing) {
   w->AllbnMode_Action(ModeMouse);
   ASSERT_FALSE(w->SudEdKey->IsShown());
   // The selection may rest on a square that holds a digit, as after a press.
-  Sudoku::SelectedRow = row;
-  Sudoku::SelectedCol = col;
+  Sudoku::State.SelectedRow = row;
+  Sudoku::State.SelectedCol = col;
   const std::string before = Board();
   for (const char* k : {"7", "Backspace", "8", "9"}) platform::seams::PressKeys(*w, k);
   EXPECT_EQ(Board(), before);
@@ -59,7 +59,7 @@ TEST_F(HiddenKeyField, KeysInMouseModeChangeNothing) {
 
 TEST_F(HiddenKeyField, KeysWhilePausedChangeNothing) {
   w->AllbnPause_Action();
-  ASSERT_TRUE(Sudoku::SudPaused);
+  ASSERT_TRUE(Sudoku::State.Paused);
   ASSERT_FALSE(w->SudEdKey->IsShown());
   const std::string before = Board();
   for (const char* k : {"Backspace", "7", "8"}) platform::seams::PressKeys(*w, k);
@@ -69,7 +69,7 @@ TEST_F(HiddenKeyField, KeysWhilePausedChangeNothing) {
   ASSERT_TRUE(w->SudEdKey->IsShown());
   platform::seams::PressKeys(*w, "Backspace");
   platform::seams::PressKeys(*w, "6");
-  EXPECT_EQ(Sudoku::SudokuPuzzle[row][col].ThisText.Get(), "6");
+  EXPECT_EQ(Sudoku::State.Puzzle[row][col].ThisText.Get(), "6");
 }
 
 TEST_F(HiddenKeyField, KeysOnAnotherPageReachNoBoard) {
@@ -93,13 +93,13 @@ TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
   w->FileCommand(KindFutoshiki, RowSolve);
   futtest::InstallBoard(5);
   w->UpdateFutoshiki();
-  Futoshiki::InitSave();
-  ASSERT_TRUE(Futoshiki::FutoshikiPuzzle[1][1].Fixed);
+  Futoshiki::Ops.InitSave();
+  ASSERT_TRUE(Futoshiki::State.Puzzle[1][1].Fixed);
   const int p = w->FutCanvas->Width() / 5, s = p * 4 / 5;
   // Mouse mode: a press in the gap right of the given (1, 1) selects it.
   w->FutCanvas->SimulateMouseDown(p + s + 1, p + 2, false);
-  ASSERT_EQ(Futoshiki::SelectedRow, 1);
-  ASSERT_EQ(Futoshiki::SelectedCol, 1);
+  ASSERT_EQ(Futoshiki::State.SelectedRow, 1);
+  ASSERT_EQ(Futoshiki::State.SelectedCol, 1);
   // Keyboard mode keeps that selection; a relayout (a resize, a page switch)
   // and Undo and Redo must not bring the field up on the given.
   w->AllbnMode_Action(ModeKeyboard);
@@ -110,9 +110,9 @@ TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
       w->AllbnPuzz_Action(PuzzUndo);
     }
     if (round == 2) w->AllbnPuzz_Action(PuzzRedo);
-    const Futoshiki::TSolveSquare given = Futoshiki::FutoshikiPuzzle[1][1];
+    const Futoshiki::TSolveSquare given = Futoshiki::State.Puzzle[1][1];
     for (const char* k : {"7", "Backspace", "3"}) platform::seams::PressKeys(*w, k);
-    EXPECT_TRUE(Futoshiki::FutoshikiPuzzle[1][1] == given) << "round " << round;
+    EXPECT_TRUE(Futoshiki::State.Puzzle[1][1] == given) << "round " << round;
   }
 }
 

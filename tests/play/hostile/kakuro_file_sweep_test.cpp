@@ -47,7 +47,7 @@ monkey::Bytes StarterFile() {
   kaktest::InstallStarter(records::DiffMedium);
   std::mt19937 rng(5);
   for (auto [r, c] : kaktest::WhiteSquares()) {
-    auto& sq = Kakuro::KakuroPuzzle[r][c];
+    auto& sq = Kakuro::State.Puzzle[r][c];
     if (rng() % 4 == 0) sq.Value = std::int8_t(rng() % 9 + 1);
     for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t(rng() % 3 == 0));
     std::string t;

@@ -27,11 +27,11 @@ struct OddSettings {
 
 void EachSudoku(const std::function<void(Sudoku::TSolveSquare&, int, int)>& f) {
   for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) f(Sudoku::SudokuPuzzle[r][c], r, c);
+    for (int c = 0; c < 9; ++c) f(Sudoku::State.Puzzle[r][c], r, c);
 }
 void EachFutoshiki(const std::function<void(Futoshiki::TSolveSquare&, int, int)>& f) {
   for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) f(Futoshiki::FutoshikiPuzzle[r][c], r, c);
+    for (int c = 0; c < 9; ++c) f(Futoshiki::State.Puzzle[r][c], r, c);
 }
 
 const OddSettings kCases[] = {
@@ -52,7 +52,7 @@ const OddSettings kCases[] = {
     {"Futoshiki of one square, keyboard mode",
      [] {
        FutoshikiCreate::FutoshikiInfo.LastRow = FutoshikiCreate::FutoshikiInfo.LastCol = 0;
-       Futoshiki::KeyboardMode = true;
+       Futoshiki::State.KeyboardMode = true;
      },
      true},
     {"Futoshiki squares at the edges of their ranges",
@@ -79,7 +79,7 @@ const OddSettings kCases[] = {
          for (int d = 1; d <= 9; ++d) sq.Small.Set(d, std::int8_t((d * r + c) % 11 - 1));
          sq.ThisText.Set(r % 2 ? std::string("999999999") : std::string("\x01\xFE" " 0-", 5));
        });
-       Sudoku::KeyboardMode = true;
+       Sudoku::State.KeyboardMode = true;
        SudokuCreate::SudokuInfo.Elapsed = 65535;
      }},
     {"largest Kakuro and Hexagon grids",
@@ -88,14 +88,14 @@ const OddSettings kCases[] = {
        KakuroCreate::KakuroInfo.LastCol = 13;
        for (int r = 0; r <= 11; ++r)
          for (int c = 0; c <= 13; ++c) {
-           auto& k = Kakuro::KakuroPuzzle[r][c];
+           auto& k = Kakuro::State.Puzzle[r][c];
            k.Colour = std::int8_t(1 + (r * c) % 2);
            // The largest a total and a white square's digit may be.
            k.Number = std::int8_t(k.Colour == Kakuro::ColourWhite ? 9 : 45);
            k.DownTotal = std::int8_t(45);
            k.AcrossSeqNr = k.DownSeqNr = std::int8_t(9);
            k.Value = std::int8_t(0);
-           auto& h = Hexagon::HexagonPuzzle[r][c];
+           auto& h = Hexagon::State.Puzzle[r][c];
            h.Colour = (r + c) % 4;
            h.Number = h.Colour == Hexagon::ColourWhite ? 9 : 45;  // a white hexagon's solution is a digit
            h.SeqNr = 6;

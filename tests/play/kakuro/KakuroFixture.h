@@ -28,14 +28,14 @@ inline constexpr int kSolution[4][4] = {{0, 0, 0, 0}, {0, 9, 8, 6}, {0, 1, 2, 4}
 // Rows and columns 0..3 as above; everything beyond the header's size zero.
 inline void InstallSmallBoard() {
   using namespace Kakuro;
-  KakuroPuzzle = Board{};
+  State.Puzzle = Board{};
   KakuroCreate::KakuroInfo = {};
   KakuroCreate::KakuroInfo.LastRow = 3;
   KakuroCreate::KakuroInfo.LastCol = 3;
   KakuroCreate::KakuroInfo.State = records::StatePlaying;
   for (int r = 0; r <= 3; ++r)
     for (int c = 0; c <= 3; ++c) {
-      TSolveSquare& sq = KakuroPuzzle[r][c];
+      TSolveSquare& sq = State.Puzzle[r][c];
       sq.Value = records::ValueEmpty;
       if (r == 0 || c == 0) {
         sq.Colour = ColourBlack;
@@ -48,10 +48,10 @@ inline void InstallSmallBoard() {
     }
   const int across[4] = {0, 23, 7, 6}, down[4] = {0, 12, 11, 13};
   for (int k = 1; k <= 3; ++k) {
-    KakuroPuzzle[k][0].Number = static_cast<std::int8_t>(across[k]);
-    KakuroPuzzle[k][0].AcrossSeqNr = 3;
-    KakuroPuzzle[0][k].DownTotal = static_cast<std::int8_t>(down[k]);
-    KakuroPuzzle[0][k].DownSeqNr = 3;
+    State.Puzzle[k][0].Number = static_cast<std::int8_t>(across[k]);
+    State.Puzzle[k][0].AcrossSeqNr = 3;
+    State.Puzzle[0][k].DownTotal = static_cast<std::int8_t>(down[k]);
+    State.Puzzle[0][k].DownSeqNr = 3;
   }
 }
 
@@ -65,36 +65,36 @@ class KakuroPlayTest : public ::testing::Test {
     d.canvasLeft = 100;
     d.canvasTop = 50;
     d.timerRunning = true;
-    Kakuro::KakPaused = false;
-    Kakuro::KeyboardMode = false;
-    Kakuro::CheckMode = false;
-    Kakuro::ThisInitClick = false;
-    Kakuro::SelectedRow = -1;
-    Kakuro::SelectedCol = 0;
-    Kakuro::SelectedAcross = false;
+    Kakuro::State.Paused = false;
+    Kakuro::State.KeyboardMode = false;
+    Kakuro::State.CheckMode = false;
+    Kakuro::State.ThisInitClick = false;
+    Kakuro::State.SelectedRow = -1;
+    Kakuro::State.SelectedCol = 0;
+    Kakuro::State.SelectedAcross = false;
     Kakuro::HeaderA.clear();
     Kakuro::HeaderD.clear();
     for (int n = 0; n <= 10; ++n) {
-      Kakuro::NumFont[n] = static_cast<std::int8_t>(30 - n);
-      Kakuro::EdHeight[n] = static_cast<std::int8_t>(30 - n);
+      Kakuro::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
+      Kakuro::State.EdHeight[n] = static_cast<std::int8_t>(30 - n);
     }
     Kakuro::InitPossStrs();
     InstallSmallBoard();
-    Kakuro::InitSave();
+    Kakuro::Ops.InitSave();
   }
   void TearDown() override {
-    Kakuro::KakPaused = false;
+    Kakuro::State.Paused = false;
     Kakuro::View::SetDetached(false);
   }
 
-  static Kakuro::TSolveSquare& Sq(int r, int c) { return Kakuro::KakuroPuzzle[r][c]; }
+  static Kakuro::TSolveSquare& Sq(int r, int c) { return Kakuro::State.Puzzle[r][c]; }
   static Kakuro::View::Detached& Ui() { return Kakuro::View::DetachedModel(); }
 
   // A press, followed by the undo step as the canvas's handler records it.
   static void PressAt(int x, int y, bool contextual = false) {
     Ui().contextual = contextual;
-    Kakuro::ClickCanvas(x, y);
-    Kakuro::IncSave();
+    Kakuro::Ops.ClickCanvas(x, y);
+    Kakuro::Ops.IncSave();
     Ui().contextual = false;
   }
   // The across (upper-right) or down (lower-left) half of clue square (r, c).
@@ -106,7 +106,7 @@ class KakuroPlayTest : public ::testing::Test {
     PressAt(c * kCell + (d - 1) % 3 * 13 + 4, r * kCell + (d - 1) / 3 * 13 + 4, contextual);
   }
   static void Type(const std::string& text) { Kakuro::View::KeySetText(text); }
-  static bool Key(char code) { return Kakuro::KeyDown(std::string(1, code)); }
+  static bool Key(char code) { return Kakuro::Ops.KeyDown(std::string(1, code)); }
   static std::string Marks(int r, int c) {
     std::string s;
     for (int d = 1; d <= 9; ++d)

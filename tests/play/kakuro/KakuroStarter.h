@@ -13,8 +13,8 @@ namespace kaktest {
 
 inline void InstallStarter(std::int8_t difficulty = records::DiffEasy) {
   KakuroCreate::KakuroInfo = {difficulty, 7, 7, false, 77, records::StatePlaying};
-  Kakuro::KakuroPuzzle = {};
-  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
+  Kakuro::State.Puzzle = {};
+  KakuroCreate::GetDemo(0, Kakuro::State.Puzzle);
 }
 
 // The white squares of the starter, row by row.
@@ -22,7 +22,7 @@ inline std::vector<std::pair<int, int>> WhiteSquares() {
   std::vector<std::pair<int, int>> out;
   for (int r = 0; r <= 7; ++r)
     for (int c = 0; c <= 7; ++c)
-      if (Kakuro::KakuroPuzzle[r][c].Colour == Kakuro::ColourWhite) out.push_back({r, c});
+      if (Kakuro::State.Puzzle[r][c].Colour == Kakuro::ColourWhite) out.push_back({r, c});
   return out;
 }
 

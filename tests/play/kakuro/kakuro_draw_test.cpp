@@ -160,24 +160,24 @@ TEST(KakuroClueSquare, TotalsStayInTheirHalvesAtEverySquareSize) {
 // Tiny, large and damaged boards paint in both modes, and neither the board
 // nor the list ever yields: inside a worker a yield may process events.
 TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
-  using Kakuro::KakuroPuzzle;
+  using Kakuro::State;
   kakurotest::InstallSmallBoard();
-  Kakuro::KakPaused = false;
-  Kakuro::CheckMode = true;
-  Kakuro::SelectedRow = 1;
-  Kakuro::SelectedCol = 0;
-  Kakuro::SelectedAcross = true;
-  KakuroPuzzle[1][1].Number = 45;  // a solution no mark can be
-  KakuroPuzzle[1][1].Small.Set(1, 1);
-  KakuroPuzzle[2][2].Small.Set(3, 7);
-  KakuroPuzzle[2][2].ThisText.Set("123456789012");
-  KakuroPuzzle[1][0].AcrossSeqNr = 9;  // past the last column
-  KakuroPuzzle[3][3].Colour = 0;       // neither colour
+  Kakuro::State.Paused = false;
+  Kakuro::State.CheckMode = true;
+  Kakuro::State.SelectedRow = 1;
+  Kakuro::State.SelectedCol = 0;
+  Kakuro::State.SelectedAcross = true;
+  State.Puzzle[1][1].Number = 45;  // a solution no mark can be
+  State.Puzzle[1][1].Small.Set(1, 1);
+  State.Puzzle[2][2].Small.Set(3, 7);
+  State.Puzzle[2][2].ThisText.Set("123456789012");
+  State.Puzzle[1][0].AcrossSeqNr = 9;  // past the last column
+  State.Puzzle[3][3].Colour = 0;       // neither colour
   Kakuro::HeaderA = "45 in 3";         // a list without sets
   Kakuro::PossStrsA.clear();
   const long yields = testenv::YieldsDuring([&] {
     for (const bool keyboard : {false, true}) {
-      Kakuro::KeyboardMode = keyboard;
+      Kakuro::State.KeyboardMode = keyboard;
       for (int side : {1, 3, 9, 160, 1200}) {
         platform::Picture pic(side, side);
         Kakuro::PaintBoard(pic.GetGraphics(), side, side, Kakuro::BoardLook{}, nullptr);
@@ -186,8 +186,8 @@ TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
     }
   });
   EXPECT_EQ(yields, 0);
-  Kakuro::KeyboardMode = false;
-  Kakuro::CheckMode = false;
+  Kakuro::State.KeyboardMode = false;
+  Kakuro::State.CheckMode = false;
 }
 
 }  // namespace

@@ -19,20 +19,20 @@ using Kakuro::HeaderD;
 
 TEST_F(KakuroPlayTest, ClueHalfSelectsItsRunListsAndPencilsIt) {
   PressClue(1, 0, true);
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_EQ(Kakuro::SelectedCol, 0);
-  EXPECT_TRUE(Kakuro::SelectedAcross);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 0);
+  EXPECT_TRUE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(HeaderA, "23 in 3");
   EXPECT_EQ(HeaderD, "");
   EXPECT_EQ(Joined(Kakuro::PossStrsA), "6,8,9");
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(Marks(1, c), "689") << c;
   EXPECT_EQ(Marks(2, 1), "") << "squares outside the run keep their marks";
-  EXPECT_EQ(Kakuro::ThisSaveIdx, 2) << "the marks made a step";
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 2) << "the marks made a step";
 
   // The down half of (0, 2): 11 in 3 thins the marks of (1, 2) to 8.
   Sq(2, 2).Value = 2;
   PressClue(0, 2, false);
-  EXPECT_FALSE(Kakuro::SelectedAcross);
+  EXPECT_FALSE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(HeaderA, "");
   EXPECT_EQ(HeaderD, "11 in 3");
   EXPECT_EQ(Joined(Kakuro::PossStrsD), "1,2,8/1,3,7/1,4,6/2,3,6/2,4,5");
@@ -58,32 +58,32 @@ TEST_F(KakuroPlayTest, PressesThatAreIgnored) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    Kakuro::KeyboardMode = c.keyboard;
-    Kakuro::InitSave();
-    Kakuro::CheckMode = true;
-    const Kakuro::Board before = Kakuro::KakuroPuzzle;
+    Kakuro::State.KeyboardMode = c.keyboard;
+    Kakuro::Ops.InitSave();
+    Kakuro::State.CheckMode = true;
+    const Kakuro::Board before = Kakuro::State.Puzzle;
     PressAt(c.x, c.y);
-    EXPECT_EQ(Kakuro::SelectedRow, -1);
-    EXPECT_TRUE(Kakuro::CheckMode) << "an ignored press leaves check mode on";
-    EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
-    EXPECT_EQ(Kakuro::ThisSaveIdx, 1);
+    EXPECT_EQ(Kakuro::State.SelectedRow, -1);
+    EXPECT_TRUE(Kakuro::State.CheckMode) << "an ignored press leaves check mode on";
+    EXPECT_TRUE(Kakuro::State.Puzzle == before);
+    EXPECT_EQ(Kakuro::State.ThisSaveIdx, 1);
   }
 }
 
 TEST_F(KakuroPlayTest, DiagonalBelongsToTheDownHalf) {
   PressAt(1 * kCell + 10, 10);  // xr = yr on (0, 1): its down run
-  EXPECT_EQ(Kakuro::SelectedCol, 1);
-  EXPECT_FALSE(Kakuro::SelectedAcross);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 1);
+  EXPECT_FALSE(Kakuro::State.SelectedAcross);
   PressAt(5, 1 * kCell + 4);  // xr 5, yr 4 on (1, 0): its across run
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_TRUE(Kakuro::SelectedAcross);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_TRUE(Kakuro::State.SelectedAcross);
 }
 
 TEST_F(KakuroPlayTest, DigitCellsEnterEraseAndToggleMarks) {
   PressClue(1, 0, true);  // pencils (1, 1..3) with 6, 8, 9
   PressDigit(1, 1, 9);
   EXPECT_EQ(Sq(1, 1).Value, 9);
-  EXPECT_EQ(Kakuro::SelectedRow, -1) << "nothing stays selected";
+  EXPECT_EQ(Kakuro::State.SelectedRow, -1) << "nothing stays selected";
   const int refreshes = Kakuro::DetachedPossRefreshes();
 
   PressDigit(1, 1, 2);  // any press on a filled square erases it
@@ -105,7 +105,7 @@ TEST_F(KakuroPlayTest, DigitCellsEnterEraseAndToggleMarks) {
 
 TEST_F(KakuroPlayTest, KeyboardPressShowsBothRunsAndPlacesTheField) {
   Sq(0, 3).DownTotal = 6;  // the headings read the clue squares
-  Kakuro::KeyboardMode = true;
+  Kakuro::State.KeyboardMode = true;
   Sq(2, 3).ThisText.Set("57");
   PressAt(3 * kCell + 3, 2 * kCell + 3);
   EXPECT_EQ(HeaderA, "Across : 7 in 3");
@@ -129,10 +129,10 @@ TEST_F(KakuroPlayTest, KeyboardPressShowsBothRunsAndPlacesTheField) {
 }
 
 TEST_F(KakuroPlayTest, TypingEntersMovesAndFilters) {
-  Kakuro::KeyboardMode = true;
-  Kakuro::InitClick();
-  ASSERT_EQ(Kakuro::SelectedRow, 1);
-  ASSERT_EQ(Kakuro::SelectedCol, 1);
+  Kakuro::State.KeyboardMode = true;
+  Kakuro::Ops.InitClick();
+  ASSERT_EQ(Kakuro::State.SelectedRow, 1);
+  ASSERT_EQ(Kakuro::State.SelectedCol, 1);
   Type("5");
   EXPECT_EQ(Sq(1, 1).Value, 5);
   Type("57");
@@ -151,19 +151,19 @@ TEST_F(KakuroPlayTest, TypingEntersMovesAndFilters) {
 
   // Tab skips the filled square; the down arrow stays in its column.
   EXPECT_TRUE(Key(9));
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   EXPECT_TRUE(Key(31));
-  EXPECT_EQ(Kakuro::SelectedRow, 2);
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 2);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   EXPECT_EQ(HeaderA, "Across : 7 in 3");
 
   // With nothing selected the field's text belongs to no square: it goes.
-  Kakuro::SelectedRow = -1;
-  const Kakuro::Board before = Kakuro::KakuroPuzzle;
+  Kakuro::State.SelectedRow = -1;
+  const Kakuro::Board before = Kakuro::State.Puzzle;
   Type("7");
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_TRUE(Key('5'));
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
+  EXPECT_TRUE(Kakuro::State.Puzzle == before);
 }
 
 TEST_F(KakuroPlayTest, CompletionRightAndWrong) {
@@ -174,9 +174,9 @@ TEST_F(KakuroPlayTest, CompletionRightAndWrong) {
     if (!right) Sq(1, 1).Value = 8;
     PressClue(3, 0, true);
     PressDigit(3, 3, 3);
-    EXPECT_EQ(Kakuro::CheckFilled(), 0);
-    EXPECT_TRUE(Kakuro::CheckMode);
-    EXPECT_EQ(Kakuro::SelectedRow, -1);
+    EXPECT_EQ(Kakuro::Ops.CheckFilled(), 0);
+    EXPECT_TRUE(Kakuro::State.CheckMode);
+    EXPECT_EQ(Kakuro::State.SelectedRow, -1);
     EXPECT_EQ(Ui().timerRunning, !right);
     EXPECT_EQ(Ui().completedShown, right);
     EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
@@ -185,9 +185,9 @@ TEST_F(KakuroPlayTest, CompletionRightAndWrong) {
   // Typing the last digit ends the entry the same way.
   SetUp();
   FillAllBut({{2, 2}});
-  Kakuro::KeyboardMode = true;
-  Kakuro::InitClick();
-  ASSERT_EQ(Kakuro::SelectedRow, 2);
+  Kakuro::State.KeyboardMode = true;
+  Kakuro::Ops.InitClick();
+  ASSERT_EQ(Kakuro::State.SelectedRow, 2);
   Type("2");
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_EQ(Ui().keyHeight, 0);
@@ -218,10 +218,10 @@ TEST_F(KakuroPlayTest, CheckFilledCountsUpToThree) {
     FillAllBut({});
     for (auto [r, col] : c.empty) Sq(r, col).Value = -1;
     Sq(3, 3).ThisText.Set(c.text);
-    Kakuro::KeyboardMode = c.keyboard;
-    EXPECT_EQ(Kakuro::CheckFilled(), c.result);
+    Kakuro::State.KeyboardMode = c.keyboard;
+    EXPECT_EQ(Kakuro::Ops.CheckFilled(), c.result);
     EXPECT_EQ(Sq(3, 3).Value, c.value33);
-    EXPECT_FALSE(Kakuro::CheckMode);
+    EXPECT_FALSE(Kakuro::State.CheckMode);
   }
 }
 
@@ -232,9 +232,9 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
   SetMarks(1, 2, "13");
   Sq(1, 3).Small.Set(4, 5);  // not a mark
   Sq(0, 1).ThisText.Set("x");
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
-  EXPECT_TRUE(Kakuro::KeyboardMode);
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
+  EXPECT_TRUE(Kakuro::State.KeyboardMode);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "259");
   EXPECT_EQ(Sq(1, 2).ThisText.Get(), "8");
   EXPECT_EQ(Sq(1, 3).ThisText.Get(), "");
@@ -249,7 +249,7 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
     int value;
   } back[] = {{3, 3, "135", "135", -1}, {1, 3, "7", "7", 7}, {2, 1, "77", "7", 7}, {2, 2, "", "", -1}};
   for (const auto& b : back) Sq(b.r, b.c).ThisText.Set(b.text);
-  Kakuro::bnModeAction(ModeMouse);
+  Kakuro::Ops.bnModeAction(ModeMouse);
   for (const auto& b : back) {
     SCOPED_TRACE(b.text);
     EXPECT_EQ(Marks(b.r, b.c), b.marks);
@@ -260,54 +260,54 @@ TEST_F(KakuroPlayTest, ModeSwitchConvertsWhiteSquaresOnly) {
 
   // The mode in force pressed again converts nothing: marks set since stay.
   PressDigit(2, 2, 4, true);
-  Kakuro::bnModeAction(ModeMouse);
+  Kakuro::Ops.bnModeAction(ModeMouse);
   EXPECT_EQ(Marks(2, 2), "4");
 }
 
 TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   // Mouse mode: the across run of the first clue with a white square right.
-  Kakuro::InitClick();
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_EQ(Kakuro::SelectedCol, 0);
-  EXPECT_TRUE(Kakuro::SelectedAcross);
+  Kakuro::Ops.InitClick();
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 0);
+  EXPECT_TRUE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(Marks(1, 2), "689") << "the start is a press: the run is pencilled";
 
   // Mouse mode with a white square selected: the clue of its across run.
-  Kakuro::SelectedRow = 3;
-  Kakuro::SelectedCol = 2;
-  Kakuro::ReClick();
-  EXPECT_EQ(Kakuro::SelectedRow, 3);
-  EXPECT_EQ(Kakuro::SelectedCol, 0);
-  EXPECT_TRUE(Kakuro::SelectedAcross);
+  Kakuro::State.SelectedRow = 3;
+  Kakuro::State.SelectedCol = 2;
+  Kakuro::Ops.ReClick();
+  EXPECT_EQ(Kakuro::State.SelectedRow, 3);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 0);
+  EXPECT_TRUE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(HeaderA, "6 in 3");
 
   // The down half pressed again stays the down half.
   PressClue(0, 2, false);
-  Kakuro::ReClick();
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
-  EXPECT_FALSE(Kakuro::SelectedAcross);
+  Kakuro::Ops.ReClick();
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
+  EXPECT_FALSE(Kakuro::State.SelectedAcross);
 
   // Keyboard mode with a down half selected: the first square of its run.
-  Kakuro::KeyboardMode = true;
-  Kakuro::ReClick();
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
+  Kakuro::State.KeyboardMode = true;
+  Kakuro::Ops.ReClick();
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   EXPECT_TRUE(Ui().keyVisible);
 
   // Nothing selected: the first empty white square.
   Sq(1, 1).Value = 9;
-  Kakuro::SelectedRow = -1;
-  Kakuro::ReClick();
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
+  Kakuro::State.SelectedRow = -1;
+  Kakuro::Ops.ReClick();
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
 
   // A full board: InitClick presses nothing and the selection stays.
   FillAllBut({});
-  Kakuro::SelectedRow = 2;
-  Kakuro::SelectedCol = 3;
-  Kakuro::InitClick();
-  EXPECT_EQ(Kakuro::SelectedRow, 2);
-  EXPECT_EQ(Kakuro::SelectedCol, 3);
+  Kakuro::State.SelectedRow = 2;
+  Kakuro::State.SelectedCol = 3;
+  Kakuro::Ops.InitClick();
+  EXPECT_EQ(Kakuro::State.SelectedRow, 2);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 3);
 }
 
 // The digits that some set of `count` distinct digits making `total` holds.
@@ -327,10 +327,10 @@ std::set<int> DigitsOfSums(int count, int total) {
 TEST_F(KakuroPlayTest, PencilmarksIntersectBothRunsOfEverySquare) {
   KakuroCreate::KakuroInfo.LastRow = 7;
   KakuroCreate::KakuroInfo.LastCol = 7;
-  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
-  Kakuro::InitSave();
-  Kakuro::bnPuzzAction(PuzzPencilmarks);
-  Kakuro::IncSave();
+  KakuroCreate::GetDemo(0, Kakuro::State.Puzzle);
+  Kakuro::Ops.InitSave();
+  Kakuro::Ops.bnPuzzAction(PuzzPencilmarks);
+  Kakuro::Ops.IncSave();
   int whites = 0;
   for (int r = 1; r <= 7; ++r)
     for (int c = 1; c <= 7; ++c) {
@@ -345,48 +345,48 @@ TEST_F(KakuroPlayTest, PencilmarksIntersectBothRunsOfEverySquare) {
       EXPECT_EQ(Marks(r, c), want) << r << "," << c;
     }
   EXPECT_GT(whites, 20);
-  EXPECT_EQ(Kakuro::ThisSaveIdx, 2);
-  EXPECT_EQ(Kakuro::SelectedRow, 1) << "the starting selection is made again";
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 2);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1) << "the starting selection is made again";
 }
 
 TEST_F(KakuroPlayTest, UndoBringsBackTheModeAndTheSelectedClueHalf) {
   PressClue(0, 1, false);  // step 2: down run of (0, 1) pencilled
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();       // step 3: keyboard mode
-  ASSERT_EQ(Kakuro::ThisSaveIdx, 3);
-  Kakuro::bnPuzzAction(PuzzUndo);
-  EXPECT_FALSE(Kakuro::KeyboardMode);
-  EXPECT_EQ(Kakuro::SelectedRow, 0);
-  EXPECT_EQ(Kakuro::SelectedCol, 1);
-  EXPECT_FALSE(Kakuro::SelectedAcross);
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();  // step 3: keyboard mode
+  ASSERT_EQ(Kakuro::State.ThisSaveIdx, 3);
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_FALSE(Kakuro::State.KeyboardMode);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 0);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 1);
+  EXPECT_FALSE(Kakuro::State.SelectedAcross);
   EXPECT_EQ(HeaderD, "12 in 3");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
-  Kakuro::bnPuzzAction(PuzzUndo);
-  Kakuro::bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
-  EXPECT_EQ(Kakuro::ThisSaveIdx, 1);
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);
+  Kakuro::Ops.bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 1);
   EXPECT_EQ(Marks(1, 1), "689") << "the oldest step's starting selection pencils again";
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
-  Kakuro::bnPuzzAction(PuzzRedo);
-  Kakuro::bnPuzzAction(PuzzRedo);
-  Kakuro::bnPuzzAction(PuzzRedo);
-  EXPECT_EQ(Kakuro::ThisSaveIdx, 3);
-  EXPECT_TRUE(Kakuro::KeyboardMode);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
+  Kakuro::Ops.bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
+  EXPECT_TRUE(Kakuro::State.KeyboardMode);
 
   // Restart clears the entries and keeps the history.
   Sq(2, 2).ThisText.Set("4");
-  Kakuro::bnPuzzAction(PuzzRestart);
+  Kakuro::Ops.bnPuzzAction(PuzzRestart);
   EXPECT_EQ(Sq(2, 2).ThisText.Get(), "");
-  EXPECT_EQ(Kakuro::ThisSaveIdx, 3);
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
   EXPECT_EQ(KakuroCreate::KakuroInfo.Elapsed, 0);
 }
 
 TEST_F(KakuroPlayTest, SolveAndCheck) {
-  Kakuro::bnPuzzAction(PuzzCheck);
-  EXPECT_TRUE(Kakuro::CheckMode);
+  Kakuro::Ops.bnPuzzAction(PuzzCheck);
+  EXPECT_TRUE(Kakuro::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
   SetMarks(2, 2, "3");
-  Kakuro::bnPuzzAction(PuzzSolve);
-  Kakuro::IncSave();
+  Kakuro::Ops.bnPuzzAction(PuzzSolve);
+  Kakuro::Ops.IncSave();
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Sq(r, c).Value, kSolution[r][c]);
   EXPECT_EQ(Sq(3, 1).ThisText.Get(), "2");
@@ -398,23 +398,23 @@ TEST_F(KakuroPlayTest, SolveAndCheck) {
 }
 
 TEST_F(KakuroPlayTest, PausedBoardCannotBeChanged) {
-  Kakuro::InitClick();
-  Kakuro::IncSave();
-  const Kakuro::Board before = Kakuro::KakuroPuzzle;
-  const int step = Kakuro::ThisSaveIdx;
-  Kakuro::KakPaused = true;
-  Kakuro::SetButtons();
+  Kakuro::Ops.InitClick();
+  Kakuro::Ops.IncSave();
+  const Kakuro::Board before = Kakuro::State.Puzzle;
+  const int step = Kakuro::State.ThisSaveIdx;
+  Kakuro::State.Paused = true;
+  Kakuro::Ops.SetButtons();
   for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) EXPECT_FALSE(Ui().puzzEnabled[i]) << i;
-  for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) Kakuro::bnPuzzAction(i);
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
+  for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) Kakuro::Ops.bnPuzzAction(i);
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
   PressDigit(2, 2, 5);
   EXPECT_TRUE(Key(9));
   Type("3");
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
-  EXPECT_FALSE(Kakuro::KeyboardMode);
-  EXPECT_EQ(Kakuro::ThisSaveIdx, step);
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
+  EXPECT_TRUE(Kakuro::State.Puzzle == before);
+  EXPECT_FALSE(Kakuro::State.KeyboardMode);
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, step);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   for (int i = PuzzRestart; i <= PuzzPencilmarks; ++i) EXPECT_FALSE(Ui().puzzEnabled[i]) << i;
 }
 
@@ -424,25 +424,25 @@ TEST_F(KakuroPlayTest, DamagedRunHeadsAndRunsAreNeverFollowedBlindly) {
   Sq(1, 0).AcrossSeqNr = 9;     // past the last column
   Sq(0, 3).DownSeqNr = 0;       // a total without a run
   Sq(3, 0).Number = 45;         // a total three squares cannot make
-  Kakuro::KeyboardMode = true;
+  Kakuro::State.KeyboardMode = true;
   PressAt(2 * kCell + 3, 2 * kCell + 3);
-  EXPECT_EQ(Kakuro::SelectedRow, 2);
+  EXPECT_EQ(Kakuro::State.SelectedRow, 2);
   EXPECT_EQ(HeaderA, "");
   EXPECT_EQ(HeaderD, "");
   EXPECT_TRUE(Kakuro::PossStrsA.empty());
-  Kakuro::bnModeAction(ModeMouse);
-  Kakuro::SelectedRow = 2;
-  Kakuro::SelectedCol = 2;
-  Kakuro::ReClick();  // no clue to the left that heads it: the starting selection
-  EXPECT_EQ(Kakuro::SelectedRow, 1);
-  EXPECT_EQ(Kakuro::SelectedCol, 0);
+  Kakuro::Ops.bnModeAction(ModeMouse);
+  Kakuro::State.SelectedRow = 2;
+  Kakuro::State.SelectedCol = 2;
+  Kakuro::Ops.ReClick();  // no clue to the left that heads it: the starting selection
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   PressClue(0, 3, false);
   PressClue(3, 0, true);
   EXPECT_EQ(HeaderA, "45 in 3");
   EXPECT_TRUE(Kakuro::PossStrsA.empty());
-  Kakuro::bnPuzzAction(PuzzPencilmarks);
-  Kakuro::bnPuzzAction(PuzzSolve);
-  EXPECT_EQ(Kakuro::CheckFilled(), 0);
+  Kakuro::Ops.bnPuzzAction(PuzzPencilmarks);
+  Kakuro::Ops.bnPuzzAction(PuzzSolve);
+  EXPECT_EQ(Kakuro::Ops.CheckFilled(), 0);
 }
 
 }  // namespace
@@ -453,15 +453,15 @@ TEST_F(KakuroPlayTest, TypingTheLastDigitDeselectsAndBlanksTheList) {
   for (bool right : {true, false}) {
     SCOPED_TRACE(right);
     SetUp();
-    Kakuro::KeyboardMode = true;
+    Kakuro::State.KeyboardMode = true;
     FillAllBut({{3, 3}});
     PressAt(3 * kCell + 20, 3 * kCell + 20);
-    ASSERT_EQ(Kakuro::SelectedRow, 3);
-    ASSERT_EQ(Kakuro::SelectedCol, 3);
+    ASSERT_EQ(Kakuro::State.SelectedRow, 3);
+    ASSERT_EQ(Kakuro::State.SelectedCol, 3);
     ASSERT_TRUE(Ui().keyVisible);
     const int before = Ui().possRefreshes;
     Type(std::to_string(right ? kSolution[3][3] : kSolution[3][3] % 9 + 1));
-    EXPECT_EQ(Kakuro::SelectedRow, records::SelectNone);
+    EXPECT_EQ(Kakuro::State.SelectedRow, records::SelectNone);
     EXPECT_FALSE(Ui().keyVisible);
     EXPECT_GT(Ui().possRefreshes, before);
     EXPECT_EQ(Ui().completedShown, right);

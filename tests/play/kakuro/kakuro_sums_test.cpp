@@ -11,13 +11,13 @@
 
 namespace {
 
-using Kakuro::KakuroPuzzle;
+using Kakuro::State;
 
 class KakuroSumsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KakuroPuzzle = Kakuro::Board{};
-    Kakuro::SelectedRow = records::SelectNone;
+    State.Puzzle = Kakuro::Board{};
+    Kakuro::State.SelectedRow = records::SelectNone;
     KakuroCreate::KakuroInfo.LastRow = 3;
     KakuroCreate::KakuroInfo.LastCol = 3;
     Kakuro::PossStrsA.assign(21, 0);
@@ -27,26 +27,26 @@ class KakuroSumsTest : public ::testing::Test {
     Kakuro::InitPossStrs();
     for (int r = 0; r <= 11; ++r)
       for (int c = 0; c <= 13; ++c) {
-        auto& sq = KakuroPuzzle[r][c];
+        auto& sq = State.Puzzle[r][c];
         sq.Colour = r == 0 || c == 0 ? Kakuro::ColourBlack : Kakuro::ColourWhite;
         sq.Value = records::ValueEmpty;
       }
   }
   static void Across(int r, int c, int total, int length) {
-    KakuroPuzzle[r][c].Number = static_cast<std::int8_t>(total);
-    KakuroPuzzle[r][c].AcrossSeqNr = static_cast<std::int8_t>(length);
+    State.Puzzle[r][c].Number = static_cast<std::int8_t>(total);
+    State.Puzzle[r][c].AcrossSeqNr = static_cast<std::int8_t>(length);
   }
   static void Down(int r, int c, int total, int length) {
-    KakuroPuzzle[r][c].DownTotal = static_cast<std::int8_t>(total);
-    KakuroPuzzle[r][c].DownSeqNr = static_cast<std::int8_t>(length);
+    State.Puzzle[r][c].DownTotal = static_cast<std::int8_t>(total);
+    State.Puzzle[r][c].DownSeqNr = static_cast<std::int8_t>(length);
   }
   static void Mark(int r, int c, const std::string& digits) {
-    for (char ch : digits) KakuroPuzzle[r][c].Small.Set(ch - '0', records::MarkOn);
+    for (char ch : digits) State.Puzzle[r][c].Small.Set(ch - '0', records::MarkOn);
   }
   static std::string Marks(int r, int c) {
     std::string out;
     for (int d = 1; d <= 9; ++d)
-      if (KakuroPuzzle[r][c].Small.Get(d) == records::MarkOn) out += static_cast<char>('0' + d);
+      if (State.Puzzle[r][c].Small.Get(d) == records::MarkOn) out += static_cast<char>('0' + d);
     return out;
   }
   static std::string DigitsOf(const records::Array<bool, 10>& s) {
@@ -82,10 +82,10 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
     SetUp();
     Across(1, 0, 15, 3);
     for (int k = 0; k < 3; ++k) {
-      KakuroPuzzle[1][k + 1].Value = static_cast<std::int8_t>(c.values[k]);
+      State.Puzzle[1][k + 1].Value = static_cast<std::int8_t>(c.values[k]);
       Mark(1, k + 1, c.marks[k]);
     }
-    Kakuro::CheckMode = true;
+    Kakuro::State.CheckMode = true;
     fit = Kakuro::SetPossStrs(1, 0, true);
     EXPECT_EQ(SetTexts(Kakuro::PossStrsA),
               (std::vector<std::string>{"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}))
@@ -95,15 +95,15 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
     EXPECT_EQ(fits, c.fits) << c.what;
     EXPECT_EQ(DigitsOf(Kakuro::LArray), c.entered) << c.what;
     EXPECT_EQ(DigitsOf(Kakuro::PossArr), c.usable) << c.what;
-    EXPECT_TRUE(Kakuro::CheckMode) << c.what << ": evaluating alone leaves check mode";
+    EXPECT_TRUE(Kakuro::State.CheckMode) << c.what << ": evaluating alone leaves check mode";
 
     Kakuro::ApplyTotal(1, 0, true, fit);
-    EXPECT_FALSE(Kakuro::CheckMode) << c.what;
+    EXPECT_FALSE(Kakuro::State.CheckMode) << c.what;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Marks(1, k + 1), c.after[k]) << c.what << ", square " << k + 1;
-    const Kakuro::Board once = KakuroPuzzle;
+    const Kakuro::Board once = State.Puzzle;
     fit = Kakuro::SetPossStrs(1, 0, true);
     Kakuro::ApplyTotal(1, 0, true, fit);
-    EXPECT_EQ(KakuroPuzzle == once, c.stable) << c.what;
+    EXPECT_EQ(State.Puzzle == once, c.stable) << c.what;
     // A square whose marks were all thinned away counts as unmarked next time.
     if (!c.stable) {
       EXPECT_EQ(Marks(1, 2), "1245") << c.what;
@@ -132,7 +132,7 @@ TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
   EXPECT_EQ(Marks(2, 1), "123456");
   EXPECT_EQ(Marks(2, 2), "") << "outside both runs";
   // The list shows the module's lists by direction.
-  Kakuro::SelectedRow = 1;
+  Kakuro::State.SelectedRow = 1;
   const play::PossState shown = Kakuro::PossibilitiesState();
   EXPECT_TRUE(shown.selected);
   EXPECT_EQ(shown.across.sets.size(), 4u);
@@ -144,19 +144,19 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
   play::SumFit fit;
   // A run longer than the board, a digit out of range inside it.
   Across(1, 0, 45, 9);
-  KakuroPuzzle[1][2].Value = 12;
+  State.Puzzle[1][2].Value = 12;
   fit = Kakuro::SetPossStrs(1, 0, true);
   EXPECT_EQ(SetTexts(Kakuro::PossStrsA), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
   EXPECT_EQ(DigitsOf(Kakuro::LArray), "");
   Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "123456789");
   EXPECT_EQ(Marks(1, 4), "") << "past the last column in use";
-  EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 3, 3, 1, 0, true).size(), 3u);
+  EXPECT_EQ(Kakuro::RunCells(State.Puzzle, 3, 3, 1, 0, true).size(), 3u);
 
   // A header claiming more rows than the board array has.
   KakuroCreate::KakuroInfo.LastRow = 40;
   Down(5, 1, 45, 9);
-  EXPECT_EQ(Kakuro::RunCells(KakuroPuzzle, 40, 3, 5, 1, false).size(), 6u);  // rows 6..11
+  EXPECT_EQ(Kakuro::RunCells(State.Puzzle, 40, 3, 5, 1, false).size(), 6u);  // rows 6..11
   fit = Kakuro::SetPossStrs(5, 1, false);
   Kakuro::ApplyTotal(5, 1, false, fit);
   EXPECT_EQ(Marks(11, 1), "123456789");

@@ -30,10 +30,10 @@ class KakuroWindowTest : public KakuroPlayTest {
     w->Pages->SetValue(PageKakuro);
     saved = {w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()};
     LayOut(0, 0, 340, 340);  // squares of 80
-    Kakuro::InitSave();
+    Kakuro::Ops.InitSave();
   }
   void TearDown() override {
-    Kakuro::KakPaused = false;
+    Kakuro::State.Paused = false;
     w->Pages->SetBounds(saved[0], saved[1], saved[2], saved[3]);
     w->UpdateKakuro();
     KakuroPlayTest::TearDown();
@@ -49,12 +49,12 @@ class KakuroWindowTest : public KakuroPlayTest {
 
 // A board of lastRow x lastCol whose clue row and column head no runs.
 void InstallPlainBoard(int lastRow, int lastCol) {
-  Kakuro::KakuroPuzzle = Kakuro::Board{};
+  Kakuro::State.Puzzle = Kakuro::Board{};
   KakuroCreate::KakuroInfo.LastRow = static_cast<std::int8_t>(lastRow);
   KakuroCreate::KakuroInfo.LastCol = static_cast<std::int8_t>(lastCol);
   for (int r = 0; r <= lastRow; ++r)
     for (int c = 0; c <= lastCol; ++c) {
-      auto& sq = Kakuro::KakuroPuzzle[r][c];
+      auto& sq = Kakuro::State.Puzzle[r][c];
       sq.Colour = r == 0 || c == 0 ? Kakuro::ColourBlack : Kakuro::ColourWhite;
       sq.Value = -1;
       sq.Number = r == 0 || c == 0 ? 0 : 1;
@@ -83,11 +83,11 @@ TEST_F(KakuroWindowTest, PageSizesTheBoardFromTheTighterSide) {
     EXPECT_EQ(w->Title(), c.title);
     EXPECT_EQ(w->KakbnResume->Top(), c.height / 2 + w->KakbnResume->Height());
     EXPECT_EQ(w->KakEdKey->Width(), c.cell - 7);
-    EXPECT_EQ(Kakuro::NumFont[0], w->FullFont);
-    EXPECT_EQ(Kakuro::NumFont[1], w->FullFont);
+    EXPECT_EQ(Kakuro::State.NumFont[0], w->FullFont);
+    EXPECT_EQ(Kakuro::State.NumFont[1], w->FullFont);
     EXPECT_GE(w->HalfFont, w->ThirdFont);
-    for (int n = 2; n <= 10; ++n) EXPECT_LE(Kakuro::NumFont[n], Kakuro::NumFont[n - 1]) << n;
-    for (int n = 0; n <= 10; ++n) EXPECT_LE(Kakuro::EdHeight[n], c.cell - 6) << n;
+    for (int n = 2; n <= 10; ++n) EXPECT_LE(Kakuro::State.NumFont[n], Kakuro::State.NumFont[n - 1]) << n;
+    for (int n = 0; n <= 10; ++n) EXPECT_LE(Kakuro::State.EdHeight[n], c.cell - 6) << n;
     EXPECT_TRUE(w->CanvasPoss->Visible());
     EXPECT_FALSE(w->AllbnClear->Visible());
     ASSERT_TRUE(w->KakBack);
@@ -127,13 +127,13 @@ int DarkPixels(const platform::Picture& pic) {
 TEST_F(KakuroWindowTest, BoardShowsCluesSelectionAndCheckOutlines) {
   ASSERT_EQ(Cell(), 80);
   w->KakCanvas->SimulateMouseDown(60, 80 + 5);  // the across half of (1, 0)
-  ASSERT_EQ(Kakuro::SelectedRow, 1);
-  ASSERT_TRUE(Kakuro::SelectedAcross);
+  ASSERT_EQ(Kakuro::State.SelectedRow, 1);
+  ASSERT_TRUE(Kakuro::State.SelectedAcross);
   Sq(2, 1).Value = 1;   // right
   Sq(2, 2).Value = 5;   // wrong
   SetMarks(3, 2, "12"); // holds the solution 1
   SetMarks(3, 3, "9");  // does not hold 3
-  Kakuro::CheckMode = true;
+  Kakuro::State.CheckMode = true;
   auto pic = w->KakCanvas->RenderToPicture();
   ASSERT_TRUE(pic);
   pic->SavePNG(testenv::ShotDir() + "/kakuro-board.png");
@@ -176,17 +176,17 @@ TEST_F(KakuroWindowTest, BoardShowsCluesSelectionAndCheckOutlines) {
 TEST_F(KakuroWindowTest, PausedPageShowsOnlyPuzzlePausedAndHoldsTheBoard) {
   w->KakCanvas->SimulateMouseDown(60, 80 + 5);
   w->ClickAllbnPause();
-  ASSERT_TRUE(Kakuro::KakPaused);
+  ASSERT_TRUE(Kakuro::State.Paused);
   LayOut(0, 0, 500, 400);  // a relayout while paused
   EXPECT_TRUE(w->KakbnResume->Visible());
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(w->AllbnPuzz[i]->Enabled()) << i;
-  const Kakuro::Board before = Kakuro::KakuroPuzzle;
+  const Kakuro::Board before = Kakuro::State.Puzzle;
   w->KakCanvas->SimulateMouseDown(Cell() + 5, Cell() + 5);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(w->AllbnPuzz[i]->Enabled()) << i;
   w->ClickAllbnPuzz(PuzzSolve);
   w->ClickAllbnMode(ModeKeyboard);
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == before);
-  EXPECT_FALSE(Kakuro::KeyboardMode);
+  EXPECT_TRUE(Kakuro::State.Puzzle == before);
+  EXPECT_FALSE(Kakuro::State.KeyboardMode);
 
   auto pic = w->KakCanvas->RenderToPicture();
   ASSERT_TRUE(pic);
@@ -202,23 +202,23 @@ TEST_F(KakuroWindowTest, PausedPageShowsOnlyPuzzlePausedAndHoldsTheBoard) {
   EXPECT_GT(DarkPixels(*pic), 20) << "\"Puzzle Paused\"";
 
   w->ClickAllbnResume();
-  EXPECT_FALSE(Kakuro::KakPaused);
+  EXPECT_FALSE(Kakuro::State.Paused);
   EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
-  EXPECT_EQ(Kakuro::SelectedRow, 1) << "the selection is made again";
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1) << "the selection is made again";
 }
 
 TEST_F(KakuroWindowTest, KeyFieldFollowsTheSelectionThroughARelayout) {
-  Kakuro::bnModeAction(ModeKeyboard);
-  Kakuro::IncSave();
+  Kakuro::Ops.bnModeAction(ModeKeyboard);
+  Kakuro::Ops.IncSave();
   ASSERT_TRUE(w->KakEdKey->Visible());
   w->KakEdKey->SetText("4");
   EXPECT_EQ(Sq(1, 1).Value, 4);
   w->KakEdKey->SimulateKey(std::string(1, 9));
-  EXPECT_EQ(Kakuro::SelectedCol, 2);
-  Kakuro::CheckMode = true;
+  EXPECT_EQ(Kakuro::State.SelectedCol, 2);
+  Kakuro::State.CheckMode = true;
   LayOut(0, 0, 500, 420);
   const int cell = Cell();
-  EXPECT_TRUE(Kakuro::CheckMode) << "a relayout leaves check mode as it was";
+  EXPECT_TRUE(Kakuro::State.CheckMode) << "a relayout leaves check mode as it was";
   EXPECT_TRUE(w->KakEdKey->Visible());
   EXPECT_EQ(w->KakEdKey->Left(), w->KakCanvas->Left() + 2 * cell + 4);
   EXPECT_EQ(w->KakEdKey->Top(),

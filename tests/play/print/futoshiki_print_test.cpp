@@ -39,7 +39,7 @@ Futoshiki::Board MakeBoard(int n) {
 }
 
 void FillBuffer(int count, int n) {
-  for (int i = 0; i < count; ++i) Futoshiki::PrintFutoshikiPuzzle[i] = MakeBoard(n);
+  for (int i = 0; i < count; ++i) Futoshiki::State.PrintPuzzle[i] = MakeBoard(n);
 }
 
 DrawOp Line(int x1, int y1, int x2, int y2) {
@@ -203,7 +203,7 @@ TEST(FutoshikiPrintSigns, OnlyCodesOneAndTwoDraw) {
     b[0][0].DownArrow = 0;
     b[2][3].AcrossArrow = code;
     b[3][2].DownArrow = code;
-    Futoshiki::PrintFutoshikiPuzzle[0] = b;
+    Futoshiki::State.PrintPuzzle[0] = b;
     platform::Picture pic(300, 400);
     std::vector<DrawOp> ops;
     PrintCommon::seams::SetDrawLog(&ops);
@@ -265,20 +265,20 @@ TEST(FutoshikiPrintCheck, WrongDigitsAndOneDigitTexts) {
       {"mouse: a typed text is not judged", false, -1, "3", true},
   };
   for (const Case& c : cases) {
-    Futoshiki::FutoshikiPuzzle = MakeBoard(5);
-    Futoshiki::FutoshikiPuzzle[0][1].Value = records::ValueEmpty;
-    Futoshiki::FutoshikiPuzzle[1][2].Value = c.value;
-    Futoshiki::FutoshikiPuzzle[1][2].ThisText.Set(c.text);
-    Futoshiki::KeyboardMode = c.keyboard;
+    Futoshiki::State.Puzzle = MakeBoard(5);
+    Futoshiki::State.Puzzle[0][1].Value = records::ValueEmpty;
+    Futoshiki::State.Puzzle[1][2].Value = c.value;
+    Futoshiki::State.Puzzle[1][2].ThisText.Set(c.text);
+    Futoshiki::State.KeyboardMode = c.keyboard;
     EXPECT_EQ(Futoshiki::CheckForPrint(), c.expected) << c.what;
   }
   // Squares beyond a 5 x 5 board are never looked at.
-  Futoshiki::FutoshikiPuzzle = MakeBoard(5);
-  Futoshiki::FutoshikiPuzzle[0][1].Value = records::ValueEmpty;
-  Futoshiki::FutoshikiPuzzle[7][7].Value = 2;
-  Futoshiki::FutoshikiPuzzle[7][7].Solution = 1;
+  Futoshiki::State.Puzzle = MakeBoard(5);
+  Futoshiki::State.Puzzle[0][1].Value = records::ValueEmpty;
+  Futoshiki::State.Puzzle[7][7].Value = 2;
+  Futoshiki::State.Puzzle[7][7].Solution = 1;
   EXPECT_TRUE(Futoshiki::CheckForPrint());
-  Futoshiki::KeyboardMode = false;
+  Futoshiki::State.KeyboardMode = false;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(HexagonPrintLayout, WorkedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int boards = int(c.boards.size());
-    for (int k = 0; k < 6; ++k) Hexagon::PrintHexagonPuzzle[k] = GreyBoard(c.lastRow, c.lastCol);
+    for (int k = 0; k < 6; ++k) Hexagon::State.PrintPuzzle[k] = GreyBoard(c.lastRow, c.lastCol);
     const auto ops =
         DrawPages(c.W, c.P, c.lastRow, c.lastCol, c.perPage == 1 ? 1 : boards, c.perPage, c.answers, false, c.header);
     const int b = Band(ops, c.header);
@@ -141,7 +141,7 @@ TEST(HexagonPrintLook, ColoursTextsAndInnerLines) {
   set(2, 3, Hexagon::ColourWhite, 0, -1);  // no solution: not a hexagon to print
   b[1][3].Small.Set(4, records::MarkOn);
   b[1][3].ThisText.Set("4");
-  Hexagon::PrintHexagonPuzzle[0] = b;
+  Hexagon::State.PrintPuzzle[0] = b;
 
   for (bool partial : {false, true}) {
     SCOPED_TRACE(partial ? "partial" : "no partial");
@@ -204,7 +204,7 @@ TEST(HexagonPrintLook, ColoursTextsAndInnerLines) {
 // A total is centred across the hexagon's top edge and down its height, at
 // the largest size up to 20 at which "33" is narrower than the top edge.
 TEST(HexagonPrintLook, TotalsCentredAtTheFittedSize) {
-  Hexagon::PrintHexagonPuzzle[0] = hexfixture::LatticeBoard(9, 9);
+  Hexagon::State.PrintPuzzle[0] = hexfixture::LatticeBoard(9, 9);
   const auto ops = DrawPages(576, 734, 9, 9, 1, 1, false);
   const std::vector<DrawOp> fills = OfKind(ops, DrawOp::FillPolygon);
   std::vector<DrawOp> totals;
@@ -252,8 +252,8 @@ TEST(HexagonPrintJob, SheetsPageBreaksAndSlotOrder) {
     SCOPED_TRACE(testing::Message() << c.count << " boards, " << c.perPage << " to a page, answers " << c.answers);
     // Slot k carries the total 100 + k in its first sum, to tell the boards apart.
     for (int k = 0; k < c.count; ++k) {
-      Hexagon::PrintHexagonPuzzle[k] = hexfixture::LatticeBoard(c.lastRow, c.lastCol);
-      Hexagon::PrintHexagonPuzzle[k][2][1].Number = 100 + k;
+      Hexagon::State.PrintPuzzle[k] = hexfixture::LatticeBoard(c.lastRow, c.lastCol);
+      Hexagon::State.PrintPuzzle[k][2][1].Number = 100 + k;
     }
     auto run = PrintToPdf([&] { Hexagon::PrintPuzzle(c.lastRow, c.lastCol, c.count, c.perPage, c.answers, false, kHeader); });
     ASSERT_TRUE(run.fileWritten);
@@ -276,13 +276,13 @@ TEST(HexagonPrintJob, SheetsPageBreaksAndSlotOrder) {
 }
 
 TEST(HexagonPrintJob, CancelOrNoBoardsPrintNothing) {
-  Hexagon::PrintHexagonPuzzle[0] = hexfixture::LatticeBoard(9, 9);
-  const Hexagon::Board before = Hexagon::PrintHexagonPuzzle[0];
+  Hexagon::State.PrintPuzzle[0] = hexfixture::LatticeBoard(9, 9);
+  const Hexagon::Board before = Hexagon::State.PrintPuzzle[0];
   auto cancelled = PrintToPdf([] { Hexagon::PrintPuzzle(9, 9, 1, 1, true, true, kHeader); }, true);
   EXPECT_TRUE(cancelled.dialogShown);
   EXPECT_FALSE(cancelled.fileWritten);
   EXPECT_TRUE(cancelled.ops.empty());
-  EXPECT_TRUE(Hexagon::PrintHexagonPuzzle[0] == before);
+  EXPECT_TRUE(Hexagon::State.PrintPuzzle[0] == before);
   auto none = PrintToPdf([] { Hexagon::PrintPuzzle(9, 9, 0, 6, true, false, kHeader); });
   EXPECT_FALSE(none.dialogShown);
   EXPECT_TRUE(none.ops.empty());
@@ -292,7 +292,7 @@ TEST(HexagonPrintJob, CancelOrNoBoardsPrintNothing) {
 // sizes stop at 1 point, nothing is drawn outside the arrays, and the run
 // ends.
 TEST(HexagonPrintJob, TinyPagesAndOversizedBoards) {
-  Hexagon::PrintHexagonPuzzle[0] = hexfixture::LatticeBoard(11, 13);
+  Hexagon::State.PrintPuzzle[0] = hexfixture::LatticeBoard(11, 13);
   for (auto [W, P] : {std::pair{8, 8}, std::pair{1, 300}, std::pair{300, 1}}) {
     SCOPED_TRACE(testing::Message() << W << " x " << P);
     const auto ops = DrawPages(W, P, 11, 13, 1, 1, true, true, std::string(200, 'H'));

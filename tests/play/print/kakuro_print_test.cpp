@@ -36,7 +36,7 @@ Kakuro::Board MakeBoard(int lastRow, int lastCol, int slot) {
   for (int r = 0; r <= lastRow; ++r)
     for (int c = 0; c <= lastCol; ++c) {
       if (r <= 7 && c <= 7) {
-        b[r][c] = Kakuro::KakuroPuzzle[r][c];
+        b[r][c] = Kakuro::State.Puzzle[r][c];
       } else {
         b[r][c].Colour = Kakuro::ColourBlack;
         b[r][c].Value = records::ValueEmpty;
@@ -47,7 +47,7 @@ Kakuro::Board MakeBoard(int lastRow, int lastCol, int slot) {
 }
 
 void FillBuffer(int count, int lastRow, int lastCol) {
-  for (int i = 0; i < count; ++i) Kakuro::PrintKakuroPuzzle[i] = MakeBoard(lastRow, lastCol, i);
+  for (int i = 0; i < count; ++i) Kakuro::State.PrintPuzzle[i] = MakeBoard(lastRow, lastCol, i);
 }
 
 // Draws one job on a page of W x H, without the print dialog.
@@ -200,12 +200,12 @@ TEST(KakuroPrintJob, PageCounts) {
 
 TEST(KakuroPrintJob, CancelPrintsNothing) {
   FillBuffer(1, 7, 7);
-  const Kakuro::Board before = Kakuro::PrintKakuroPuzzle[0];
+  const Kakuro::Board before = Kakuro::State.PrintPuzzle[0];
   const auto run = printtest::PrintToPdf([] { Kakuro::PrintPuzzle(7, 7, 1, 1, true, true, kHeader); }, true);
   EXPECT_TRUE(run.dialogShown);
   EXPECT_FALSE(run.fileWritten);
   EXPECT_TRUE(run.ops.empty());
-  EXPECT_TRUE(Kakuro::PrintKakuroPuzzle[0] == before);
+  EXPECT_TRUE(Kakuro::State.PrintPuzzle[0] == before);
 }
 
 // Every puzzle and its answers print from their own slot, in slot order,
@@ -232,7 +232,7 @@ TEST(KakuroPrintJob, EachSlotPrintsInItsPlace) {
 // pages, in grey.
 TEST(KakuroPrintSquares, CluesEntriesAndAnswers) {
   FillBuffer(1, 7, 7);
-  auto& b = Kakuro::PrintKakuroPuzzle[0];
+  auto& b = Kakuro::State.PrintPuzzle[0];
   b[1][2].Value = 7;  // a wrong entry, told from the solution 1
   const auto ops = Draw(576, 734, 7, 7, 1, 1, true, true);
   const auto frames = FramesOf(ops);
@@ -328,16 +328,16 @@ TEST(KakuroPrintCheck, WrongDigitsAndOneDigitTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     kaktest::InstallStarter();
-    Kakuro::KeyboardMode = c.keyboard;
-    auto& sq = Kakuro::KakuroPuzzle[1][2];
+    Kakuro::State.KeyboardMode = c.keyboard;
+    auto& sq = Kakuro::State.Puzzle[1][2];
     ASSERT_EQ(sq.Number, 1);
     sq.Value = std::int8_t(c.value);
     sq.ThisText.Set(c.text);
     // Clue squares never count, whatever they hold.
-    Kakuro::KakuroPuzzle[1][1].Value = 9;
+    Kakuro::State.Puzzle[1][1].Value = 9;
     EXPECT_EQ(Kakuro::CheckForPrint(), c.right);
   }
-  Kakuro::KeyboardMode = false;
+  Kakuro::State.KeyboardMode = false;
 }
 
 }  // namespace

@@ -84,21 +84,21 @@ class CommandsTest : public testing::Test {
 };
 
 TEST_F(CommandsTest, WrongSudokuDigitWarnsAndCancelReturnsToSolve) {
-  Sudoku::SudokuPuzzle = Sudoku::Board{};
+  Sudoku::State.Puzzle = Sudoku::Board{};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      Sudoku::SudokuPuzzle[r][c].Solution = std::int8_t((r * 3 + r / 3 + c) % 9 + 1);
-      Sudoku::SudokuPuzzle[r][c].Value = records::ValueEmpty;
+      Sudoku::State.Puzzle[r][c].Solution = std::int8_t((r * 3 + r / 3 + c) % 9 + 1);
+      Sudoku::State.Puzzle[r][c].Value = records::ValueEmpty;
     }
   // In keyboard mode one typed wrong digit counts as filled in.
-  Sudoku::KeyboardMode = true;
-  Sudoku::SudokuPuzzle[2][2].ThisText.Set(std::to_string(Sudoku::SudokuPuzzle[2][2].Solution % 9 + 1));
+  Sudoku::State.KeyboardMode = true;
+  Sudoku::State.Puzzle[2][2].ThisText.Set(std::to_string(Sudoku::State.Puzzle[2][2].Solution % 9 + 1));
   w->ThisScreen = ScreenSudoku;
   w->ThisBtnIdx = RowPrint;
   w->SudCanvas->SetVisible(true);
 
   w->PrintThisSud();
-  Sudoku::KeyboardMode = false;
+  Sudoku::State.KeyboardMode = false;
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, kWarning);
   EXPECT_EQ(messages[0].explanation, kWarningText);
@@ -110,13 +110,13 @@ TEST_F(CommandsTest, WrongSudokuDigitWarnsAndCancelReturnsToSolve) {
 
 TEST_F(CommandsTest, WrongFutoshikiDigitWarnsAndCancelReturnsToSolve) {
   FutoshikiCreate::FutoshikiInfo = {0, 4, 4, 0, records::StatePlaying};
-  Futoshiki::FutoshikiPuzzle = Futoshiki::Board{};
+  Futoshiki::State.Puzzle = Futoshiki::Board{};
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) {
-      Futoshiki::FutoshikiPuzzle[r][c].Solution = std::int8_t((r + c) % 5 + 1);
-      Futoshiki::FutoshikiPuzzle[r][c].Value = records::ValueEmpty;
+      Futoshiki::State.Puzzle[r][c].Solution = std::int8_t((r + c) % 5 + 1);
+      Futoshiki::State.Puzzle[r][c].Value = records::ValueEmpty;
     }
-  Futoshiki::FutoshikiPuzzle[3][1].Value = std::int8_t(Futoshiki::FutoshikiPuzzle[3][1].Solution % 5 + 1);
+  Futoshiki::State.Puzzle[3][1].Value = std::int8_t(Futoshiki::State.Puzzle[3][1].Solution % 5 + 1);
   w->ThisScreen = ScreenFutoshiki;
   w->ThisBtnIdx = RowPrint;
   w->FutCanvas->SetVisible(true);
@@ -131,17 +131,17 @@ TEST_F(CommandsTest, WrongFutoshikiDigitWarnsAndCancelReturnsToSolve) {
 }
 
 void SudokuBoard(bool entry, bool marks) {
-  Sudoku::SudokuPuzzle = Sudoku::Board{};
+  Sudoku::State.Puzzle = Sudoku::Board{};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      auto& sq = Sudoku::State.Puzzle[r][c];
       sq.Solution = std::int8_t((r * 3 + r / 3 + c) % 9 + 1);
       sq.Fixed = (r + c) % 4 == 0;
       sq.Value = sq.Fixed ? sq.Solution : records::ValueEmpty;
     }
-  if (entry) Sudoku::SudokuPuzzle[0][1].Value = Sudoku::SudokuPuzzle[0][1].Solution;
-  if (marks) Sudoku::SudokuPuzzle[0][2].Small.Set(3, records::MarkOn);
-  Sudoku::KeyboardMode = false;
+  if (entry) Sudoku::State.Puzzle[0][1].Value = Sudoku::State.Puzzle[0][1].Solution;
+  if (marks) Sudoku::State.Puzzle[0][2].Small.Set(3, records::MarkOn);
+  Sudoku::State.KeyboardMode = false;
 }
 
 // The print dialog offers "Include partially completed answers" exactly when
@@ -181,7 +181,7 @@ TEST_F(CommandsTest, PrintDialogOffersPartialAnswersOnlyWithEntries) {
 TEST_F(CommandsTest, OkOnTheWarningGoesOnToPrint) {
   w->ThisScreen = ScreenSudoku;
   SudokuBoard(false, false);
-  Sudoku::SudokuPuzzle[4][5].Value = std::int8_t(Sudoku::SudokuPuzzle[4][5].Solution % 9 + 1);
+  Sudoku::State.Puzzle[4][5].Value = std::int8_t(Sudoku::State.Puzzle[4][5].Solution % 9 + 1);
   platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
     messages.push_back(v);
     return std::string("O.K.");
@@ -222,9 +222,9 @@ TEST_F(CommandsTest, CancelledPrintMultiplePrintsNothing) {
 // the dialog.
 TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
   CreationEngines::TFutoshikiEngine e;
-  e.Create = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
-  e.Canned = e.Create;
-  e.Solve = [](int n, int, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
+  e.Create = [](int, int, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&) { return true; };
+  e.Canned = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
+  e.Solve = [](int n, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) {
         play[r][c].Solution = std::int8_t((r + c) % n + 1);
@@ -340,9 +340,9 @@ TEST_F(CommandsTest, FutoshikiInstructions) {
 
 void KakuroBoard(bool keyboard) {
   KakuroCreate::KakuroInfo = {records::DiffEasy, 7, 7, false, 0, records::StatePlaying};
-  Kakuro::KakuroPuzzle = Kakuro::Board{};
-  KakuroCreate::GetDemo(0, Kakuro::KakuroPuzzle);
-  Kakuro::KeyboardMode = keyboard;
+  Kakuro::State.Puzzle = Kakuro::Board{};
+  KakuroCreate::GetDemo(0, Kakuro::State.Puzzle);
+  Kakuro::State.KeyboardMode = keyboard;
 }
 
 // A wrong digit warns before printing, also a single wrong digit typed in
@@ -353,7 +353,7 @@ TEST_F(CommandsTest, WrongKakuroDigitWarnsAndCancelReturnsToSolve) {
     SCOPED_TRACE(keyboard ? "typed in keyboard mode" : "entered");
     messages.clear();
     KakuroBoard(keyboard);
-    auto& sq = Kakuro::KakuroPuzzle[2][6];  // solution 8
+    auto& sq = Kakuro::State.Puzzle[2][6];  // solution 8
     if (keyboard)
       sq.ThisText.Set("2");
     else
@@ -368,7 +368,7 @@ TEST_F(CommandsTest, WrongKakuroDigitWarnsAndCancelReturnsToSolve) {
     EXPECT_TRUE(w->KakCanvas->Visible());
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   }
-  Kakuro::KeyboardMode = false;
+  Kakuro::State.KeyboardMode = false;
 }
 
 // The current Kakuro to PDF: no warning for a board without wrong digits;
@@ -379,8 +379,8 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
   for (bool entry : {false, true}) {
     SCOPED_TRACE(entry ? "an entry" : "a typed text only");
     KakuroBoard(false);
-    Kakuro::KakuroPuzzle[2][6].ThisText.Set("8");
-    if (entry) Kakuro::KakuroPuzzle[2][6].Value = 8;
+    Kakuro::State.Puzzle[2][6].ThisText.Set("8");
+    if (entry) Kakuro::State.Puzzle[2][6].Value = 8;
     wndPrint::Shared().cbPartial->SetValue(true);
     bool visible = !entry, ticked = true;
     Actor user;
@@ -412,7 +412,7 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
 TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
   w->ThisScreen = ScreenKakuro;
   KakuroBoard(false);
-  const Kakuro::Board board = Kakuro::KakuroPuzzle;
+  const Kakuro::Board board = Kakuro::State.Puzzle;
   for (bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Escape" : "Cancel");
     w->ThisBtnIdx = RowPrintMultiple;
@@ -433,7 +433,7 @@ TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
   Actor user;
   user.Soon([] { wndCreate::Shared().bnCancel->Push(); });
   w->CreateNewKak();
-  EXPECT_TRUE(Kakuro::KakuroPuzzle == board);
+  EXPECT_TRUE(Kakuro::State.Puzzle == board);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   EXPECT_TRUE(w->KakCanvas->Visible());
 }
@@ -443,8 +443,8 @@ TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
 // A 9 x 9 Hexagon in play, the clock at 77 seconds, nothing selected.
 void HexagonInPlay(wndMain& w) {
   hexfixture::InstallCurrent(9, 9, records::DiffMedium);
-  Hexagon::KeyboardMode = false;
-  Hexagon::HexPaused = false;
+  Hexagon::State.KeyboardMode = false;
+  Hexagon::State.Paused = false;
   w.ThisScreen = ScreenHexagon;
   w.ThisBtn = KindHexagon;
   w.HexCanvas->SetVisible(true);
@@ -469,8 +469,8 @@ TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
     SCOPED_TRACE(row.what);
     HexagonInPlay(*w);
     // An entry, and a right one: printing asks nothing before its dialog.
-    Hexagon::HexagonPuzzle[2][2].Value = Hexagon::HexagonPuzzle[2][2].Number;
-    const Hexagon::Board board = Hexagon::HexagonPuzzle;
+    Hexagon::State.Puzzle[2][2].Value = Hexagon::State.Puzzle[2][2].Number;
+    const Hexagon::Board board = Hexagon::State.Puzzle;
     const auto header = HexagonCreate::HexagonInfo;
     bool hidden = false;
     Actor user;
@@ -484,7 +484,7 @@ TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
     EXPECT_TRUE(w->HexCanvas->Visible());
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
     EXPECT_TRUE(w->PuzzleTimer->Running());
-    EXPECT_TRUE(Hexagon::HexagonPuzzle == board);
+    EXPECT_TRUE(Hexagon::State.Puzzle == board);
     EXPECT_EQ(HexagonCreate::HexagonInfo, header);
     EXPECT_EQ(printDialogs, 0);
     EXPECT_TRUE(messages.empty());
@@ -501,13 +501,15 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
     bool shown;
   };
   const Row rows[] = {
-      {"notes of two digits", [] {
-         Hexagon::KeyboardMode = true;
-         Hexagon::HexagonPuzzle[2][2].ThisText.Set("35");
-       }, false},
-      {"marks", [] { Hexagon::HexagonPuzzle[2][2].Small.Set(5, records::MarkOn); }, false},
-      {"a number in a sum hexagon", [] { Hexagon::HexagonPuzzle[2][1].Value = 5; }, false},
-      {"a white entry", [] { Hexagon::HexagonPuzzle[2][2].Value = Hexagon::HexagonPuzzle[2][2].Number; }, true},
+      {"notes of two digits",
+       [] {
+         Hexagon::State.KeyboardMode = true;
+         Hexagon::State.Puzzle[2][2].ThisText.Set("35");
+       },
+       false},
+      {"marks", [] { Hexagon::State.Puzzle[2][2].Small.Set(5, records::MarkOn); }, false},
+      {"a number in a sum hexagon", [] { Hexagon::State.Puzzle[2][1].Value = 5; }, false},
+      {"a white entry", [] { Hexagon::State.Puzzle[2][2].Value = Hexagon::State.Puzzle[2][2].Number; }, true},
   };
   ASSERT_EQ(hexfixture::LatticeBoard(9, 9)[2][1].Colour, Hexagon::ColourBlack);
   ASSERT_EQ(hexfixture::LatticeBoard(9, 9)[2][2].Colour, Hexagon::ColourWhite);
@@ -525,7 +527,7 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
       d.bnCancel->Push();
     });
     w->PrintThisHex();
-    Hexagon::KeyboardMode = false;
+    Hexagon::State.KeyboardMode = false;
     EXPECT_EQ(visible, row.shown);
     if (!row.shown) EXPECT_FALSE(ticked);
   }
@@ -537,14 +539,14 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
 TEST_F(CommandsTest, HexagonPrintPrintsTheCurrentBoard) {
   HexagonInPlay(*w);
   Preferences::PrintAnswers = true;
-  Hexagon::PrintHexagonPuzzle[1] = Hexagon::Board{};
+  Hexagon::State.PrintPuzzle[1] = Hexagon::Board{};
   Actor user;
   user.Soon([] {
     wndPrint& d = wndPrint::Shared();
     d.cbAnswers->SetValue(true);
     d.bnPrint->Push();
   });
-  const Hexagon::Board board = Hexagon::HexagonPuzzle;
+  const Hexagon::Board board = Hexagon::State.Puzzle;
   auto run = printtest::PrintToPdf([&] { w->PrintThisHex(); });
   ASSERT_TRUE(run.fileWritten);
   EXPECT_EQ(run.pdfPages, 1);
@@ -553,9 +555,9 @@ TEST_F(CommandsTest, HexagonPrintPrintsTheCurrentBoard) {
   EXPECT_EQ(printtest::TextsOf(run.ops, header).size(), 2u);
   EXPECT_FALSE(printtest::OfKind(run.ops, PrintCommon::DrawOp::Polygon).empty());
   for (int r = 0; r <= 9; ++r)
-    for (int c = 0; c <= 9; ++c) EXPECT_TRUE(Hexagon::PrintHexagonPuzzle[0][r][c] == board[r][c]) << r << ", " << c;
-  EXPECT_TRUE(Hexagon::PrintHexagonPuzzle[1] == Hexagon::Board{});
-  EXPECT_TRUE(Hexagon::HexagonPuzzle == board);
+    for (int c = 0; c <= 9; ++c) EXPECT_TRUE(Hexagon::State.PrintPuzzle[0][r][c] == board[r][c]) << r << ", " << c;
+  EXPECT_TRUE(Hexagon::State.PrintPuzzle[1] == Hexagon::Board{});
+  EXPECT_TRUE(Hexagon::State.Puzzle == board);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   Preferences::PrintAnswers = false;
 }

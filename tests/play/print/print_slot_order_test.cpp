@@ -63,22 +63,22 @@ TEST(PrintSlotOrder, EachSheetShowsItsPuzzlesAndAnswersInBufferOrder) {
   const Case cases[] = {
       {"Sudoku six per page", 9, 12, 6,
        [] {
-         for (int k = 0; k < 12; ++k) MakeSlot(Sudoku::PrintSudokuPuzzle[k], k, 9);
+         for (int k = 0; k < 12; ++k) MakeSlot(Sudoku::State.PrintPuzzle[k], k, 9);
          Sudoku::PrintPuzzle(12, 6, true, false, kHeader);
        }},
       {"Sudoku two per page", 9, 6, 2,
        [] {
-         for (int k = 0; k < 6; ++k) MakeSlot(Sudoku::PrintSudokuPuzzle[k], k, 9);
+         for (int k = 0; k < 6; ++k) MakeSlot(Sudoku::State.PrintPuzzle[k], k, 9);
          Sudoku::PrintPuzzle(6, 2, true, false, kHeader);
        }},
       {"Futoshiki 5 x 5 six per page", 5, 12, 6,
        [] {
-         for (int k = 0; k < 12; ++k) MakeSlot(Futoshiki::PrintFutoshikiPuzzle[k], k, 5);
+         for (int k = 0; k < 12; ++k) MakeSlot(Futoshiki::State.PrintPuzzle[k], k, 5);
          Futoshiki::PrintPuzzle(4, 4, 12, 6, true, false, kHeader);
        }},
       {"Futoshiki 9 x 9 two per page", 9, 4, 2,
        [] {
-         for (int k = 0; k < 4; ++k) MakeSlot(Futoshiki::PrintFutoshikiPuzzle[k], k, 9);
+         for (int k = 0; k < 4; ++k) MakeSlot(Futoshiki::State.PrintPuzzle[k], k, 9);
          Futoshiki::PrintPuzzle(8, 8, 4, 2, true, false, kHeader);
        }},
   };

@@ -51,25 +51,25 @@ void FillSlots(const Case& c, int count) {
   for (int k = 0; k < count; ++k) {
     switch (c.kind) {
       case Kind::Sudoku:
-        Sudoku::PrintSudokuPuzzle[k] = Sudoku::Board{};
+        Sudoku::State.PrintPuzzle[k] = Sudoku::Board{};
         for (int r = 0; r < 9; ++r)
           for (int q = 0; q < 9; ++q) {
-            auto& sq = Sudoku::PrintSudokuPuzzle[k][r][q];
+            auto& sq = Sudoku::State.PrintPuzzle[k][r][q];
             sq.Solution = std::int8_t((r * 3 + r / 3 + q) % 9 + 1);
             sq.Fixed = (r + q) % 3 == 0;
             sq.Value = sq.Fixed ? sq.Solution : records::ValueEmpty;
           }
         break;
       case Kind::Futoshiki:
-        Futoshiki::PrintFutoshikiPuzzle[k] = Futoshiki::Board{};
+        Futoshiki::State.PrintPuzzle[k] = Futoshiki::Board{};
         for (int r = 0; r <= c.lastRow; ++r)
-          for (int q = 0; q <= c.lastCol; ++q) Futoshiki::PrintFutoshikiPuzzle[k][r][q].Solution = 1;
+          for (int q = 0; q <= c.lastCol; ++q) Futoshiki::State.PrintPuzzle[k][r][q].Solution = 1;
         break;
       case Kind::Kakuro:
-        Kakuro::PrintKakuroPuzzle[k] = Kakuro::Board{};
+        Kakuro::State.PrintPuzzle[k] = Kakuro::Board{};
         for (int r = 0; r <= c.lastRow; ++r)
           for (int q = 0; q <= c.lastCol; ++q) {
-            auto& sq = Kakuro::PrintKakuroPuzzle[k][r][q];
+            auto& sq = Kakuro::State.PrintPuzzle[k][r][q];
             sq.Colour = r == 0 || q == 0 ? Kakuro::ColourBlack : Kakuro::ColourWhite;
             sq.Number = r == 0 || q == 0 ? 0 : 1;
             sq.Value = records::ValueEmpty;
@@ -77,9 +77,9 @@ void FillSlots(const Case& c, int count) {
         break;
       case Kind::Hexagon:
         // Every hexagon grey, so that each one is drawn.
-        Hexagon::PrintHexagonPuzzle[k] = Hexagon::Board{};
+        Hexagon::State.PrintPuzzle[k] = Hexagon::Board{};
         for (int r = 1; r <= c.lastRow; ++r)
-          for (int q = 1; q <= c.lastCol; ++q) Hexagon::PrintHexagonPuzzle[k][r][q].Colour = Hexagon::ColourGrey;
+          for (int q = 1; q <= c.lastCol; ++q) Hexagon::State.PrintPuzzle[k][r][q].Colour = Hexagon::ColourGrey;
         break;
     }
   }

@@ -47,7 +47,7 @@ int Givens() {
 }
 
 void FillBuffer(int count) {
-  for (int i = 0; i < count; ++i) Sudoku::PrintSudokuPuzzle[i] = MakeBoard();
+  for (int i = 0; i < count; ++i) Sudoku::State.PrintPuzzle[i] = MakeBoard();
 }
 
 std::vector<DrawOp> DrawOnPicture(int w, int h, int count, int perPage, bool answers, bool partial,
@@ -162,7 +162,7 @@ TEST(SudokuPrintDigits, GivensEntriesAndAnswers) {
     EXPECT_EQ(black2, givens);
   }
   // Puzzle pass only: the wrong entry shows as the user wrote it.
-  Sudoku::PrintSudokuPuzzle[0][0][2].Value = 5;
+  Sudoku::State.PrintPuzzle[0][0][2].Value = 5;
   auto digits = Digits(DrawOnPicture(595, 842, 1, 1, false, true));
   ASSERT_EQ(int(digits.size()), givens + 2);
 }
@@ -177,9 +177,9 @@ TEST(PrintTextSizes, SearchesStopAtSizeOne) {
   EXPECT_EQ(headers[0].textSize, 1);
   for (const DrawOp& d : Digits(ops, huge)) EXPECT_GE(d.textSize, 1);
 
-  Futoshiki::PrintFutoshikiPuzzle[0] = Futoshiki::Board{};
+  Futoshiki::State.PrintPuzzle[0] = Futoshiki::Board{};
   for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) Futoshiki::PrintFutoshikiPuzzle[0][r][c].Solution = 1;
+    for (int c = 0; c < 9; ++c) Futoshiki::State.PrintPuzzle[0][r][c].Solution = 1;
   platform::Picture pic(30, 30);
   std::vector<DrawOp> fops;
   PrintCommon::seams::SetDrawLog(&fops);
@@ -210,14 +210,14 @@ TEST(SudokuPrintCheck, WrongDigitsAndOneDigitTexts) {
       {"mouse: a typed text is not judged", false, -1, std::to_string(Sol(4, 5) % 9 + 1), true},
   };
   for (const Case& c : cases) {
-    Sudoku::SudokuPuzzle = MakeBoard();
-    Sudoku::SudokuPuzzle[0][2].Value = records::ValueEmpty;
-    Sudoku::SudokuPuzzle[4][5].Value = c.value;
-    Sudoku::SudokuPuzzle[4][5].ThisText.Set(c.text);
-    Sudoku::KeyboardMode = c.keyboard;
+    Sudoku::State.Puzzle = MakeBoard();
+    Sudoku::State.Puzzle[0][2].Value = records::ValueEmpty;
+    Sudoku::State.Puzzle[4][5].Value = c.value;
+    Sudoku::State.Puzzle[4][5].ThisText.Set(c.text);
+    Sudoku::State.KeyboardMode = c.keyboard;
     EXPECT_EQ(Sudoku::CheckForPrint(), c.expected) << c.what;
   }
-  Sudoku::KeyboardMode = false;
+  Sudoku::State.KeyboardMode = false;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "play/shared/BoardPlay.h"
 #include "play/shared/BoardView.h"
 #include "play/shared/BoardViewImpl.h"
+#include "play/shared/PlayState.h"
 #include "records/Records.h"
 
 namespace {
@@ -38,13 +39,10 @@ struct Header {
 };
 
 // The module state of the kind.
-Board g_board;
-std::int32_t g_row = -1, g_col = 0;
-bool g_across = false, g_keyboard = false, g_check = false, g_initClick = false, g_paused = false;
-records::Array<std::int8_t, 11> g_numFont, g_edHeight;
-std::int32_t g_this = 0, g_idx = 0, g_min = 0, g_max = 0;
-records::SlotArray<SaveBoard, Preferences::SaveSlots> g_saveBoards;
-records::SlotArray<Preferences::TSaveInfo, Preferences::SaveSlots> g_saveInfos;
+struct TestState : play::PlayState<Board, SaveBoard> {
+  bool SelectedAcross = false;
+};
+TestState g_state;
 Header g_info;
 std::vector<std::string> g_presses;  // "row,col,aim" of every simulated press
 int g_pencilRuns = 0;
@@ -64,22 +62,7 @@ struct Squares {
 struct Kind {
   using View = ::View;
   using Squares = ::Squares;
-  static inline auto& Puzzle = g_board;
-  static inline auto& SelectedRow = g_row;
-  static inline auto& SelectedCol = g_col;
-  static inline auto& SelectedAcross = g_across;
-  static inline auto& KeyboardMode = g_keyboard;
-  static inline auto& Paused = g_paused;
-  static inline auto& CheckMode = g_check;
-  static inline auto& ThisInitClick = g_initClick;
-  static inline auto& NumFont = g_numFont;
-  static inline auto& EdHeight = g_edHeight;
-  static inline auto& ThisSaveIdx = g_this;
-  static inline auto& IdxSaveIdx = g_idx;
-  static inline auto& MinSaveIdx = g_min;
-  static inline auto& MaxSaveIdx = g_max;
-  static inline auto& SaveBoards = g_saveBoards;
-  static inline auto& SaveInfos = g_saveInfos;
+  static inline auto& State = g_state;
   static inline auto& Info = g_info;
   static constexpr bool RestartKeepsHistory = true;
   static constexpr bool RestartClearsGivens = false;
@@ -91,7 +74,8 @@ struct Kind {
     ++g_pencilRuns;
     for (int r = 1; r < kRows; ++r)
       for (int c = 1; c < kCols; ++c)
-        if (g_board[r][c].Colour == kWhite && g_board[r][c].Value < 0) g_board[r][c].Small.Set(g_board[r][c].Number, 1);
+        if (g_state.Puzzle[r][c].Colour == kWhite && g_state.Puzzle[r][c].Value < 0)
+          g_state.Puzzle[r][c].Small.Set(g_state.Puzzle[r][c].Number, 1);
   }
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool typing) {
     return play::KeyPlace{100 + 10 * col, 200 + 10 * row + height + (typing ? 1 : 0)};
@@ -105,12 +89,12 @@ struct Kind {
   static void ClickCanvas(int x, int y) {
     const int row = y / 10, col = x / 10;
     g_presses.push_back(std::to_string(row) + "," + std::to_string(col) + "," + std::to_string(x % 10));
-    g_row = row;
-    g_col = col;
-    if (g_keyboard) {
+    g_state.SelectedRow = row;
+    g_state.SelectedCol = col;
+    if (g_state.KeyboardMode) {
       Play::PlaceKeyField(row, col);
     } else {
-      g_across = x % 10 == 1;
+      g_state.SelectedAcross = x % 10 == 1;
     }
   }
   // Mouse mode starts on the across half of the first clue.
@@ -118,15 +102,15 @@ struct Kind {
   // The selection pressed again: a clue half in mouse mode, a square in
   // keyboard mode.
   static void Reselect() {
-    if (g_row < 0) {
+    if (g_state.SelectedRow < 0) {
       Play::InitClick();
       return;
     }
-    if (g_keyboard) {
-      const play::Point p = PointOf(g_row, g_col, play::Aim::Again);
+    if (g_state.KeyboardMode) {
+      const play::Point p = PointOf(g_state.SelectedRow, g_state.SelectedCol, play::Aim::Again);
       ClickCanvas(p.x, p.y);
     } else {
-      ClickCanvas(10 * g_col + (g_across ? 1 : 0), 10 * g_row);
+      ClickCanvas(10 * g_state.SelectedCol + (g_state.SelectedAcross ? 1 : 0), 10 * g_state.SelectedRow);
     }
   }
 
@@ -142,7 +126,7 @@ void KeyTextChanged() { Play::KeyTextChanged(); }
 void InstallBoard() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      Square& sq = g_board[r][c];
+      Square& sq = g_state.Puzzle[r][c];
       sq = Square{};
       const bool black = r == 0 || c == 0 || (r == 2 && c == 2);
       sq.Colour = black ? kBlack : kWhite;
@@ -155,7 +139,7 @@ void InstallBoard() {
 void ExpectBlackUntouched() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const Square& sq = g_board[r][c];
+      const Square& sq = g_state.Puzzle[r][c];
       if (sq.Colour != kBlack) continue;
       EXPECT_EQ(sq.Value, -1) << r << "," << c;
       EXPECT_EQ(sq.ThisText.Get(), "k") << r << "," << c;
@@ -167,7 +151,8 @@ void ExpectBlackUntouched() {
 void FillAllButLast() {
   for (int r = 1; r < kRows; ++r)
     for (int c = 1; c < kCols; ++c)
-      if (g_board[r][c].Colour == kWhite && !(r == 3 && c == 4)) g_board[r][c].Value = g_board[r][c].Number;
+      if (g_state.Puzzle[r][c].Colour == kWhite && !(r == 3 && c == 4))
+        g_state.Puzzle[r][c].Value = g_state.Puzzle[r][c].Number;
 }
 
 class BoardPlayKind : public ::testing::Test {
@@ -176,16 +161,16 @@ class BoardPlayKind : public ::testing::Test {
     View::SetDetached(true);
     View::DetachedModel() = play::DetachedBoard{};
     View::DetachedModel().timerRunning = true;
-    g_row = records::SelectNone;
-    g_col = 0;
-    g_across = false;
-    g_keyboard = false;
-    g_check = false;
-    g_initClick = false;
+    g_state.SelectedRow = records::SelectNone;
+    g_state.SelectedCol = 0;
+    g_state.SelectedAcross = false;
+    g_state.KeyboardMode = false;
+    g_state.CheckMode = false;
+    g_state.ThisInitClick = false;
     g_info = Header{1234, records::StatePlaying};
     for (int n = 0; n <= 10; ++n) {
-      g_numFont[n] = static_cast<std::int8_t>(30 - n);
-      g_edHeight[n] = static_cast<std::int8_t>(40 - n);
+      g_state.NumFont[n] = static_cast<std::int8_t>(30 - n);
+      g_state.EdHeight[n] = static_cast<std::int8_t>(40 - n);
     }
     g_presses.clear();
     g_pencilRuns = 0;
@@ -204,85 +189,84 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
     std::function<void()> check;
   };
   const Case cases[] = {
-      {"Solve fills every white square and reveals the puzzle", [] {},
-       [] { Play::bnPuzzAction(PuzzSolve); },
+      {"Solve fills every white square and reveals the puzzle", [] {}, [] { Play::bnPuzzAction(PuzzSolve); },
        [] {
          for (int r = 1; r < kRows; ++r)
            for (int c = 1; c < kCols; ++c) {
-             const Square& sq = g_board[r][c];
+             const Square& sq = g_state.Puzzle[r][c];
              if (sq.Colour != kWhite) continue;
              EXPECT_EQ(sq.Value, sq.Number);
              EXPECT_EQ(sq.ThisText.Get(), std::to_string(sq.Number));
            }
          EXPECT_EQ(g_info.State, records::StateRevealed);
-         EXPECT_TRUE(g_check);
+         EXPECT_TRUE(g_state.CheckMode);
          EXPECT_TRUE(Ui().completedShown);
          EXPECT_FALSE(Ui().timerRunning);
          EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]) << "every white square is filled";
        }},
       {"Restart empties the white squares only and keeps the history",
        [] {
-         g_board[1][1].Value = 7;
-         g_board[1][2].Small.Set(4, 1);
-         g_board[3][3].ThisText.Set("56");
+         g_state.Puzzle[1][1].Value = 7;
+         g_state.Puzzle[1][2].Small.Set(4, 1);
+         g_state.Puzzle[3][3].ThisText.Set("56");
          Play::IncSave();
        },
        [] { Play::bnPuzzAction(PuzzRestart); },
        [] {
          for (const auto& [r, c] : {std::pair{1, 1}, {1, 2}, {3, 3}}) {
-           EXPECT_EQ(g_board[r][c].Value, -1);
-           EXPECT_EQ(g_board[r][c].Small.Get(4), 0);
-           EXPECT_EQ(g_board[r][c].ThisText.Get(), "");
+           EXPECT_EQ(g_state.Puzzle[r][c].Value, -1);
+           EXPECT_EQ(g_state.Puzzle[r][c].Small.Get(4), 0);
+           EXPECT_EQ(g_state.Puzzle[r][c].ThisText.Get(), "");
          }
-         EXPECT_EQ(g_this, 2) << "Restart records nothing and starts no new history";
+         EXPECT_EQ(g_state.ThisSaveIdx, 2) << "Restart records nothing and starts no new history";
          EXPECT_EQ(g_info.Elapsed, 0);
          EXPECT_EQ(g_info.State, records::StatePlaying);
        }},
       {"The completion counts white squares only", [] { FillAllButLast(); },
        [] {
          EXPECT_EQ(Play::CheckFilled(), 1);
-         EXPECT_FALSE(g_check);
-         g_board[3][4].Value = g_board[3][4].Number;
+         EXPECT_FALSE(g_state.CheckMode);
+         g_state.Puzzle[3][4].Value = g_state.Puzzle[3][4].Number;
        },
        [] {
          EXPECT_EQ(Play::CheckFilled(), 0) << "black squares are never empty squares";
-         EXPECT_TRUE(g_check);
-         EXPECT_EQ(g_row, records::SelectNone);
+         EXPECT_TRUE(g_state.CheckMode);
+         EXPECT_EQ(g_state.SelectedRow, records::SelectNone);
          EXPECT_TRUE(Ui().completedShown);
        }},
       {"The mode switch converts white squares only",
        [] {
-         g_board[1][3].Small.Set(2, 1);
-         g_board[1][3].Small.Set(6, 1);
-         g_board[2][1].Value = 4;
+         g_state.Puzzle[1][3].Small.Set(2, 1);
+         g_state.Puzzle[1][3].Small.Set(6, 1);
+         g_state.Puzzle[2][1].Value = 4;
        },
        [] { Play::bnModeAction(ModeKeyboard); },
        [] {
-         EXPECT_TRUE(g_keyboard);
-         EXPECT_EQ(g_board[1][3].ThisText.Get(), "26");
-         EXPECT_EQ(g_board[2][1].ThisText.Get(), "4");
+         EXPECT_TRUE(g_state.KeyboardMode);
+         EXPECT_EQ(g_state.Puzzle[1][3].ThisText.Get(), "26");
+         EXPECT_EQ(g_state.Puzzle[2][1].ThisText.Get(), "4");
          Play::bnModeAction(ModeMouse);
-         EXPECT_EQ(g_board[1][3].Small.Get(2), 1);
-         EXPECT_EQ(g_board[1][3].Small.Get(6), 1);
+         EXPECT_EQ(g_state.Puzzle[1][3].Small.Get(2), 1);
+         EXPECT_EQ(g_state.Puzzle[1][3].Small.Get(6), 1);
        }},
       {"Undo brings back the selected clue half with the step",
        [] {
          Kind::ClickCanvas(10 * 2 + 1, 0);  // the across half of clue (0, 2)
-         g_board[1][2].Small.Set(5, 1);
+         g_state.Puzzle[1][2].Small.Set(5, 1);
          Play::IncSave();
          Kind::ClickCanvas(10 * 3 + 0, 0);  // the down half of clue (0, 3)
-         g_board[1][3].Small.Set(5, 1);
+         g_state.Puzzle[1][3].Small.Set(5, 1);
          Play::IncSave();
        },
        [] { Play::bnPuzzAction(PuzzUndo); },
        [] {
-         EXPECT_EQ(g_row, 0);
-         EXPECT_EQ(g_col, 2);
-         EXPECT_TRUE(g_across);
-         EXPECT_EQ(g_board[1][3].Small.Get(5), 0);
+         EXPECT_EQ(g_state.SelectedRow, 0);
+         EXPECT_EQ(g_state.SelectedCol, 2);
+         EXPECT_TRUE(g_state.SelectedAcross);
+         EXPECT_EQ(g_state.Puzzle[1][3].Small.Get(5), 0);
          Play::bnPuzzAction(PuzzRedo);
-         EXPECT_EQ(g_col, 3);
-         EXPECT_FALSE(g_across);
+         EXPECT_EQ(g_state.SelectedCol, 3);
+         EXPECT_FALSE(g_state.SelectedAcross);
        }},
       {"Key moves pass over black squares and press the kind's move point",
        [] {
@@ -292,14 +276,14 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
        },
        [] { EXPECT_TRUE(Play::KeyDown(std::string(1, play::kKeyRight))); },
        [] {
-         EXPECT_EQ(g_row, 2);
-         EXPECT_EQ(g_col, 3) << "the black square (2, 2) is passed over";
+         EXPECT_EQ(g_state.SelectedRow, 2);
+         EXPECT_EQ(g_state.SelectedCol, 3) << "the black square (2, 2) is passed over";
          ASSERT_EQ(g_presses.size(), 1u);
          EXPECT_EQ(g_presses[0], "2,3," + std::to_string(static_cast<int>(play::Aim::Move)));
          Play::KeyDown(std::string(1, play::kKeyUp));
-         EXPECT_EQ(g_row, 1) << "row 0 is clue squares only";
+         EXPECT_EQ(g_state.SelectedRow, 1) << "row 0 is clue squares only";
          Play::KeyDown(std::string(1, play::kKeyUp));
-         EXPECT_EQ(g_row, 1);
+         EXPECT_EQ(g_state.SelectedRow, 1);
        }},
       {"The key field stands and grows where the kind says",
        [] {
@@ -309,15 +293,15 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
        [] { View::KeySetText("12"); },
        [] {
          EXPECT_TRUE(Ui().keyVisible);
-         EXPECT_EQ(g_board[3][4].ThisText.Get(), "12");
-         EXPECT_EQ(g_board[3][4].Value, -1);
+         EXPECT_EQ(g_state.Puzzle[3][4].ThisText.Get(), "12");
+         EXPECT_EQ(g_state.Puzzle[3][4].Value, -1);
          EXPECT_EQ(Ui().keyHeight, 38);
          EXPECT_EQ(Ui().keyWidth, 22);
          EXPECT_EQ(Ui().keyLeft, 140);
          EXPECT_EQ(Ui().keyTop, 200 + 30 + 38 + 1);
        }},
       {"The starting selection: the first empty white square, or the kind's own in mouse mode",
-       [] { g_board[1][1].Value = 3; },
+       [] { g_state.Puzzle[1][1].Value = 3; },
        [] {
          Play::bnModeAction(ModeKeyboard);
          g_presses.clear();
@@ -326,11 +310,11 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
        [] {
          ASSERT_EQ(g_presses.size(), 1u);
          EXPECT_EQ(g_presses[0], "1,2," + std::to_string(static_cast<int>(play::Aim::Start)));
-         g_keyboard = false;
-         g_row = records::SelectNone;
+         g_state.KeyboardMode = false;
+         g_state.SelectedRow = records::SelectNone;
          Play::ReClick();
          EXPECT_EQ(g_presses.back(), "0,1,1") << "mouse mode starts on the kind's own selection";
-         EXPECT_TRUE(g_across);
+         EXPECT_TRUE(g_state.SelectedAcross);
        }},
       {"Pencilmarks runs the kind's rule in mouse mode only", [] {},
        [] {
@@ -342,7 +326,7 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
        },
        [] {
          EXPECT_EQ(g_pencilRuns, 1);
-         EXPECT_EQ(g_board[3][4].Small.Get(g_board[3][4].Number), 1);
+         EXPECT_EQ(g_state.Puzzle[3][4].Small.Get(g_state.Puzzle[3][4].Number), 1);
          EXPECT_FALSE(Ui().puzzEnabled[PuzzPencilmarks]);
        }},
   };

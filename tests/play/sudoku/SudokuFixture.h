@@ -22,7 +22,7 @@ inline int SolutionAt(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }
 inline void InstallBoard(const char* givens[9]) {
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      auto& sq = Sudoku::SudokuPuzzle[r][c];
+      auto& sq = Sudoku::State.Puzzle[r][c];
       sq = Sudoku::TSolveSquare{};
       sq.Solution = static_cast<std::int8_t>(SolutionAt(r, c));
       sq.Fixed = givens[r][c] != '.';
@@ -45,23 +45,23 @@ class SudokuPlayTest : public ::testing::Test {
     d = Sudoku::View::Detached{};
     d.canvasWidth = 450;  // squares of 50 pixels
     d.timerRunning = true;
-    Sudoku::SudPaused = false;
-    Sudoku::KeyboardMode = false;
-    Sudoku::CheckMode = false;
-    Sudoku::ThisInitClick = false;
-    Sudoku::SelectedRow = -1;
-    Sudoku::SelectedCol = -1;
+    Sudoku::State.Paused = false;
+    Sudoku::State.KeyboardMode = false;
+    Sudoku::State.CheckMode = false;
+    Sudoku::State.ThisInitClick = false;
+    Sudoku::State.SelectedRow = -1;
+    Sudoku::State.SelectedCol = -1;
     for (int n = 0; n <= 10; ++n) {
-      Sudoku::NumFont[n] = static_cast<std::int8_t>(30 - n);
-      Sudoku::EdHeight[n] = static_cast<std::int8_t>(40 - n);
+      Sudoku::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
+      Sudoku::State.EdHeight[n] = static_cast<std::int8_t>(40 - n);
     }
     SudokuCreate::SudokuInfo = {0, 125, 2};
     InstallBoard(kGivens);
-    Sudoku::InitSave();
+    Sudoku::Ops.InitSave();
   }
   void TearDown() override { Sudoku::View::SetDetached(false); }
 
-  static Sudoku::TSolveSquare& Sq(int r, int c) { return Sudoku::SudokuPuzzle[r][c]; }
+  static Sudoku::TSolveSquare& Sq(int r, int c) { return Sudoku::State.Puzzle[r][c]; }
   static Sudoku::View::Detached& Ui() { return Sudoku::View::DetachedModel(); }
 
   // A left (or contextual) press on digit cell d of square (r, c).
@@ -69,8 +69,8 @@ class SudokuPlayTest : public ::testing::Test {
     Ui().contextual = contextual;
     const int x = c * 50 + ((d - 1) % 3) * 16 + 5;
     const int y = r * 50 + ((d - 1) / 3) * 16 + 5;
-    Sudoku::ClickCanvas(x, y);
-    Sudoku::IncSave();
+    Sudoku::Ops.ClickCanvas(x, y);
+    Sudoku::Ops.IncSave();
     Ui().contextual = false;
   }
   // Fills every empty square with its solution except those listed.
@@ -86,7 +86,7 @@ class SudokuPlayTest : public ::testing::Test {
     // As the key field takes the text: the text-change event follows.
     Sudoku::View::KeySetText(text);
   }
-  static bool Key(char code) { return Sudoku::KeyDown(std::string(1, code)); }
+  static bool Key(char code) { return Sudoku::Ops.KeyDown(std::string(1, code)); }
   static std::string Marks(int r, int c) {
     std::string s;
     for (int d = 1; d <= 9; ++d)

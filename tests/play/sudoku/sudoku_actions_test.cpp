@@ -16,47 +16,47 @@ TEST_F(ActionsTest, RestartEmptiesOpenSquaresAndStartsAFreshHistory) {
   Sq(0, 0).Small.Set(4, 1);
   Sq(0, 0).ThisText.Set("1");
   Sq(3, 3).ThisText.Set("29");
-  Sudoku::bnPuzzAction(PuzzCheck);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
   Ui().timerRunning = false;
   Ui().completedShown = true;
-  Sudoku::bnPuzzAction(PuzzRestart);
+  Sudoku::Ops.bnPuzzAction(PuzzRestart);
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
       EXPECT_EQ(Sq(r, c).Value, Sq(r, c).Fixed ? Sq(r, c).Solution : -1);
       EXPECT_EQ(Marks(r, c), "");
       EXPECT_EQ(Sq(r, c).ThisText.Get(), "");
     }
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 2);
   EXPECT_TRUE(Ui().timerRunning);
   EXPECT_FALSE(Ui().completedShown);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
 }
 
 TEST_F(ActionsTest, RestartInKeyboardModeSelectsTheFirstEmptySquare) {
-  Sudoku::KeyboardMode = true;
-  Sudoku::bnPuzzAction(PuzzRestart);
-  EXPECT_EQ(Sudoku::SelectedRow, 0);
-  EXPECT_EQ(Sudoku::SelectedCol, 1);
+  Sudoku::State.KeyboardMode = true;
+  Sudoku::Ops.bnPuzzAction(PuzzRestart);
+  EXPECT_EQ(Sudoku::State.SelectedRow, 0);
+  EXPECT_EQ(Sudoku::State.SelectedCol, 1);
   EXPECT_TRUE(Ui().keyVisible);
-  EXPECT_TRUE(Sudoku::SaveInfo[1].KeyboardMode);
-  EXPECT_EQ(Sudoku::SaveInfo[1].SelectedCol, 1);
+  EXPECT_TRUE(Sudoku::State.SaveInfo[1].KeyboardMode);
+  EXPECT_EQ(Sudoku::State.SaveInfo[1].SelectedCol, 1);
 }
 
 TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndStaysRevealedThroughUndo) {
   Press(1, 1, 2, true);
-  Sudoku::SelectedRow = 1;
-  Sudoku::bnPuzzAction(PuzzSolve);
-  Sudoku::IncSave();
+  Sudoku::State.SelectedRow = 1;
+  Sudoku::Ops.bnPuzzAction(PuzzSolve);
+  Sudoku::Ops.IncSave();
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) EXPECT_EQ(Sq(r, c).Value, Sq(r, c).Solution);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), std::to_string(Sq(1, 1).Solution));
   EXPECT_EQ(Marks(1, 1), "2");
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
@@ -65,19 +65,19 @@ TEST_F(ActionsTest, SolveRevealsTheSolutionKeepsMarksAndStaysRevealedThroughUndo
   // Undo takes the board back, but the puzzle stays revealed: the clock
   // stays stopped and the note stays; Redo brings the solution back.
   const std::int32_t elapsed = SudokuCreate::SudokuInfo.Elapsed;
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(2, 2).Value, -1);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, elapsed);
-  EXPECT_TRUE(Sudoku::Finished());
-  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_TRUE(Sudoku::Ops.Finished());
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(2, 2).Value, Sq(2, 2).Solution);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
   EXPECT_EQ(SudokuCreate::SudokuInfo.State, 1);
-  EXPECT_TRUE(Sudoku::Finished());
+  EXPECT_TRUE(Sudoku::Ops.Finished());
 }
 
 // Once finished (completed by the user or revealed by Solve) a puzzle stays
@@ -91,13 +91,13 @@ TEST_F(ActionsTest, AFinishedPuzzleStaysFinishedUntilRestart) {
   const Shown playing{false, true, 2}, completed{true, false, 2}, revealed{true, false, 1};
   const auto right = [] { Press(4, 5, Sq(4, 5).Solution); };
   const auto erase = [] { Press(4, 5, 1); };
-  const auto undo = [] { Sudoku::bnPuzzAction(PuzzUndo); };
-  const auto redo = [] { Sudoku::bnPuzzAction(PuzzRedo); };
+  const auto undo = [] { Sudoku::Ops.bnPuzzAction(PuzzUndo); };
+  const auto redo = [] { Sudoku::Ops.bnPuzzAction(PuzzRedo); };
   const auto solve = [] {
-    Sudoku::bnPuzzAction(PuzzSolve);
-    Sudoku::IncSave();
+    Sudoku::Ops.bnPuzzAction(PuzzSolve);
+    Sudoku::Ops.IncSave();
   };
-  const auto restart = [] { Sudoku::bnPuzzAction(PuzzRestart); };
+  const auto restart = [] { Sudoku::Ops.bnPuzzAction(PuzzRestart); };
   struct Step {
     const char* what;
     std::function<void()> act;
@@ -123,46 +123,46 @@ TEST_F(ActionsTest, AFinishedPuzzleStaysFinishedUntilRestart) {
       {"Solve, then Restart", [&] { solve(), restart(); }, playing},
   };
   FillAllBut({{4, 5}, {0, 1}});
-  Sudoku::IncSave();
+  Sudoku::Ops.IncSave();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     EXPECT_EQ(Ui().completedShown, step.want.solvedNote);
     EXPECT_EQ(Ui().timerRunning, step.want.clock);
     EXPECT_EQ(SudokuCreate::SudokuInfo.State, step.want.state);
-    EXPECT_EQ(Sudoku::Finished(), step.want.solvedNote);
+    EXPECT_EQ(Sudoku::Ops.Finished(), step.want.solvedNote);
   }
 }
 
 TEST_F(ActionsTest, CheckUndoAtStepOneAndRedoAtTheNewestStepChangeNothing) {
-  Sudoku::bnPuzzAction(PuzzCheck);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
-  Sudoku::bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 1);
-  EXPECT_EQ(Sudoku::IdxSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+  EXPECT_EQ(Sudoku::State.IdxSaveIdx, 1);
   Press(1, 1, 5);
-  Sudoku::bnPuzzAction(PuzzRedo);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 2);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 2);
   EXPECT_EQ(Sq(1, 1).Value, 5);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(1, 1).Value, -1);
-  EXPECT_FALSE(Sudoku::CheckMode);
-  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(1, 1).Value, 5);
-  Sudoku::bnPuzzAction(7);  // no such action: only the buttons
+  Sudoku::Ops.bnPuzzAction(7);  // no such action: only the buttons
   EXPECT_EQ(Sq(1, 1).Value, 5);
 }
 
 TEST_F(ActionsTest, UndoToAStepOfTheOtherModeSwitchesTheMode) {
   Press(1, 1, 5);
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::IncSave();
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::Ops.IncSave();
   EXPECT_TRUE(Ui().modeKeyboardPressed);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzPencilmarks]);
-  Sudoku::bnPuzzAction(PuzzUndo);
-  EXPECT_FALSE(Sudoku::KeyboardMode);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_FALSE(Sudoku::State.KeyboardMode);
   EXPECT_FALSE(Ui().modeKeyboardPressed);
   EXPECT_TRUE(Ui().puzzEnabled[PuzzPencilmarks]);
   EXPECT_FALSE(Ui().keyVisible);
@@ -172,8 +172,8 @@ TEST_F(ActionsTest, UndoToAStepOfTheOtherModeSwitchesTheMode) {
 std::string Expected(int r, int c) {
   bool seen[10] = {};
   for (int i = 0; i < 9; ++i) {
-    for (const auto& sq : {Sudoku::SudokuPuzzle[r][i], Sudoku::SudokuPuzzle[i][c],
-                           Sudoku::SudokuPuzzle[r / 3 * 3 + i / 3][c / 3 * 3 + i % 3]})
+    for (const auto& sq : {Sudoku::State.Puzzle[r][i], Sudoku::State.Puzzle[i][c],
+                           Sudoku::State.Puzzle[r / 3 * 3 + i / 3][c / 3 * 3 + i % 3]})
       if (sq.Value > 0 && sq.Value <= 9) seen[sq.Value] = true;
   }
   std::string s;
@@ -185,48 +185,48 @@ std::string Expected(int r, int c) {
 TEST_F(ActionsTest, PencilmarksEqualsRowColumnBlockElimination) {
   Press(1, 4, Sq(1, 4).Solution);
   Press(5, 7, 2);  // a wrong digit eliminates as well
-  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  Sudoku::Ops.bnPuzzAction(PuzzPencilmarks);
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c)
       if (Sq(r, c).Value < 0) {
         EXPECT_EQ(Marks(r, c), Expected(r, c)) << r << "," << c;
       }
-  Sudoku::IncSave();
-  const auto step = Sudoku::ThisSaveIdx;
-  Sudoku::bnPuzzAction(PuzzPencilmarks);
-  Sudoku::IncSave();
-  EXPECT_EQ(Sudoku::ThisSaveIdx, step) << "a second press without a change records nothing";
+  Sudoku::Ops.IncSave();
+  const auto step = Sudoku::State.ThisSaveIdx;
+  Sudoku::Ops.bnPuzzAction(PuzzPencilmarks);
+  Sudoku::Ops.IncSave();
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, step) << "a second press without a change records nothing";
 }
 
 TEST_F(ActionsTest, PencilmarksKeepsExistingMarksAndDoesNothingInKeyboardMode) {
   Press(1, 1, 1, true);
   Press(1, 1, 9, true);
-  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  Sudoku::Ops.bnPuzzAction(PuzzPencilmarks);
   std::string want;
   for (char d : Expected(1, 1))
     if (d == '1' || d == '9') want.push_back(d);
   EXPECT_EQ(Marks(1, 1), want);
-  Sudoku::KeyboardMode = true;
+  Sudoku::State.KeyboardMode = true;
   Sq(2, 2).Small.Set(4, 0);
-  Sudoku::bnPuzzAction(PuzzPencilmarks);
+  Sudoku::Ops.bnPuzzAction(PuzzPencilmarks);
   EXPECT_EQ(Marks(4, 4), Expected(4, 4));
   EXPECT_EQ(Sq(2, 2).Small.Get(4), 0);
 }
 
 TEST_F(ActionsTest, SameModePressedAgainConvertsNothing) {
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 1;
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::State.SelectedRow = 1, Sudoku::State.SelectedCol = 1;
   Press(1, 1, 1);  // keyboard mode: only selects
   Type("12");
   Sq(1, 1).Small.Set(5, 1);  // stale marks of mouse mode
-  Sudoku::bnPuzzAction(PuzzCheck);
-  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "12");
-  EXPECT_FALSE(Sudoku::CheckMode);
-  Sudoku::bnModeAction(ModeMouse);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
+  Sudoku::Ops.bnModeAction(ModeMouse);
   EXPECT_EQ(Marks(1, 1), "12");
   Sq(1, 1).ThisText.Set("9");  // stale text of keyboard mode
-  Sudoku::bnModeAction(ModeMouse);
+  Sudoku::Ops.bnModeAction(ModeMouse);
   EXPECT_EQ(Marks(1, 1), "12");
   EXPECT_EQ(Sq(1, 1).Value, -1);
 }
@@ -235,11 +235,11 @@ TEST_F(ActionsTest, ModeRoundTripKeepsMarksAndFillsSingleMarks) {
   Press(1, 1, 8, true);
   Press(2, 2, 3, true);
   Press(2, 2, 6, true);
-  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "8");
   EXPECT_EQ(Sq(0, 0).ThisText.Get(), std::to_string(Sq(0, 0).Solution));
-  EXPECT_EQ(Sudoku::SelectedRow, 2) << "the selected square is pressed again";
-  Sudoku::bnModeAction(ModeMouse);
+  EXPECT_EQ(Sudoku::State.SelectedRow, 2) << "the selected square is pressed again";
+  Sudoku::Ops.bnModeAction(ModeMouse);
   EXPECT_EQ(Sq(1, 1).Value, 8);
   EXPECT_EQ(Marks(1, 1), "8");
   EXPECT_EQ(Sq(2, 2).Value, -1);
@@ -260,17 +260,17 @@ TEST_F(ActionsTest, SetButtonsTable) {
   };
   for (const auto& c : cases) {
     InstallBoard(kGivens);
-    Sudoku::KeyboardMode = false;
-    Sudoku::InitSave();
+    Sudoku::State.KeyboardMode = false;
+    Sudoku::Ops.InitSave();
     for (int k = 0; k < c.undoSteps + c.redoSteps; ++k) {
       Sq(1, 1).Small.Set(k + 1, 1);
-      Sudoku::IncSave();
+      Sudoku::Ops.IncSave();
     }
-    for (int k = 0; k < c.redoSteps; ++k) Sudoku::bnPuzzAction(PuzzUndo);
-    Sudoku::KeyboardMode = c.keyboard;
+    for (int k = 0; k < c.redoSteps; ++k) Sudoku::Ops.bnPuzzAction(PuzzUndo);
+    Sudoku::State.KeyboardMode = c.keyboard;
     if (c.full) FillAllBut({}), Sq(3, 4).Value = 1;  // right or wrong alike
-    Sudoku::CheckMode = c.check;
-    Sudoku::SetButtons();
+    Sudoku::State.CheckMode = c.check;
+    Sudoku::Ops.SetButtons();
     EXPECT_EQ(Ui().puzzEnabled[PuzzSolve], c.solve);
     EXPECT_EQ(Ui().puzzEnabled[PuzzCheck], c.checkBtn);
     EXPECT_EQ(Ui().puzzEnabled[PuzzUndo], c.undo);
@@ -286,12 +286,12 @@ TEST_F(ActionsTest, DamagedValuesNeverCrashTheActions) {
   Sq(4, 4).Solution = 0;
   Sq(5, 5).Value = 100;
   Sq(5, 5).Solution = -7;
-  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzPencilmarks));
-  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzCheck));
-  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzSolve));
-  EXPECT_NO_THROW(Sudoku::bnPuzzAction(PuzzRestart));
-  Sudoku::KeyboardMode = true;
-  EXPECT_NO_THROW(Sudoku::bnModeAction(ModeMouse));
+  EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzPencilmarks));
+  EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzCheck));
+  EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzSolve));
+  EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzRestart));
+  Sudoku::State.KeyboardMode = true;
+  EXPECT_NO_THROW(Sudoku::Ops.bnModeAction(ModeMouse));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(DrawTest, CheckOutlinesGreenForRightRedForWrong) {
   Sq(1, 2).Value = Sq(1, 2).Solution % 9 + 1;
   Sq(4, 4).Small.Set(Sq(4, 4).Solution, 1);
   Sq(4, 5).Small.Set(Sq(4, 5).Solution % 9 + 1, 1);
-  Sudoku::CheckMode = true;
+  Sudoku::State.CheckMode = true;
   auto pic = Draw();
   // Top stroke 2 pixels below a square's top (row 1 is no block's top row).
   EXPECT_EQ(pic->Pixel(50 + 25, 50 + 2), play::kColRight);
@@ -92,8 +92,8 @@ TEST_F(DrawTest, ShowNoHighlightsFilledSquaresOfThatDigitButNotTheKeyboardSelect
   EXPECT_EQ(pic->Pixel(3, 3), play::kColShown);
   EXPECT_EQ(pic->Pixel(200 + 3, 50 + 3), play::kColShown);
   EXPECT_NE(pic->Pixel(50 + 3, 50 + 3), play::kColShown);
-  Sudoku::KeyboardMode = true;
-  Sudoku::SelectedRow = 1, Sudoku::SelectedCol = 4;
+  Sudoku::State.KeyboardMode = true;
+  Sudoku::State.SelectedRow = 1, Sudoku::State.SelectedCol = 4;
   Sq(2, 2).ThisText.Set("37");
   pic = Draw();
   EXPECT_EQ(pic->Pixel(200 + 25, 50 + 25), play::kColKeyField);
@@ -103,8 +103,8 @@ TEST_F(DrawTest, ShowNoHighlightsFilledSquaresOfThatDigitButNotTheKeyboardSelect
 }
 
 TEST_F(DrawTest, PausedShowsNoBoard) {
-  Sudoku::SudPaused = true;
-  Sudoku::CheckMode = true;
+  Sudoku::State.Paused = true;
+  Sudoku::State.CheckMode = true;
   auto pic = Draw();
   EXPECT_EQ(pic->Pixel(0, 100), play::kColInk);  // the thin frame
   EXPECT_EQ(pic->Pixel(50, 75), play::kColBack);
@@ -117,7 +117,7 @@ TEST_F(DrawTest, PausedShowsNoBoard) {
 }
 
 TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
-  Sudoku::CheckMode = true;
+  Sudoku::State.CheckMode = true;
   Sq(4, 4).Solution = 42;
   Sq(4, 4).Small.Set(3, 1);
   Sq(5, 5).Value = 100;
@@ -126,13 +126,13 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
   for (int side : {1, 5, 8, 9, 17, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
   auto pic = Draw();
   EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), play::kColGiven) << "a mark can't match a damaged solution";
-  Sudoku::KeyboardMode = true;
+  Sudoku::State.KeyboardMode = true;
   for (int side : {1, 9, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
 }
 
 TEST_F(DrawTest, PaintNeverYields) {
   // Inside a worker a yield may process events.
-  Sudoku::CheckMode = true;
+  Sudoku::State.CheckMode = true;
   EXPECT_EQ(testenv::YieldsDuring([&] { Draw(); }), 0);
 }
 

@@ -11,14 +11,14 @@ class KeyboardTest : public SudokuPlayTest {
  protected:
   void SetUp() override {
     SudokuPlayTest::SetUp();
-    Sudoku::bnModeAction(ModeKeyboard);
-    Sudoku::IncSave();
+    Sudoku::Ops.bnModeAction(ModeKeyboard);
+    Sudoku::Ops.IncSave();
   }
   static void Select(int r, int c) {
-    Sudoku::ClickCanvas(c * 50 + 3, r * 50 + 3);
-    Sudoku::IncSave();
+    Sudoku::Ops.ClickCanvas(c * 50 + 3, r * 50 + 3);
+    Sudoku::Ops.IncSave();
   }
-  static std::pair<int, int> Sel() { return {Sudoku::SelectedRow, Sudoku::SelectedCol}; }
+  static std::pair<int, int> Sel() { return {Sudoku::State.SelectedRow, Sudoku::State.SelectedCol}; }
 };
 
 TEST_F(KeyboardTest, FourThenTwoThenBackspace) {
@@ -29,24 +29,24 @@ TEST_F(KeyboardTest, FourThenTwoThenBackspace) {
   Type("4");
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "4");
   EXPECT_EQ(Sq(1, 1).Value, 4);
-  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[1]);
-  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[1]);
-  EXPECT_EQ(Ui().keyTop, 50 + (50 - Sudoku::EdHeight[1]) / 2);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::State.NumFont[1]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::State.EdHeight[1]);
+  EXPECT_EQ(Ui().keyTop, 50 + (50 - Sudoku::State.EdHeight[1]) / 2);
   Type("42");
   EXPECT_EQ(Sq(1, 1).Value, -1);
-  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[2]);
-  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[2]);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::State.NumFont[2]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::State.EdHeight[2]);
   Type("4");
   Type("");  // Backspace over the only digit
   EXPECT_EQ(Sq(1, 1).Value, -1);
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzSolve]);
   // Keys record nothing until the next press.
-  const auto step = Sudoku::ThisSaveIdx;
+  const auto step = Sudoku::State.ThisSaveIdx;
   Type("7");
-  EXPECT_EQ(Sudoku::ThisSaveIdx, step);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, step);
   Select(2, 2);
-  EXPECT_EQ(Sudoku::ThisSaveIdx, step + 1);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, step + 1);
 }
 
 // Typed digits are not a step of their own until the next press; Undo must
@@ -60,12 +60,12 @@ TEST_F(KeyboardTest, UndoTakesBackTypedDigitsAndRedoRestoresThem) {
   const auto typed = typedIn();
   ASSERT_FALSE(typed.first.empty());
   ASSERT_FALSE(typed.second.empty());
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(typedIn(), std::make_pair(std::string(), std::string()));
-  EXPECT_TRUE(Sudoku::KeyboardMode);
-  Sudoku::bnPuzzAction(PuzzRedo);
+  EXPECT_TRUE(Sudoku::State.KeyboardMode);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(typedIn(), typed);
-  EXPECT_TRUE(Sudoku::KeyboardMode);
+  EXPECT_TRUE(Sudoku::State.KeyboardMode);
 }
 
 // Typing after an Undo starts a new branch: Redo goes off at once (it
@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, TypingAfterUndoEndsRedoAndUndoRedoTheTyping) {
   Select(0, 2);
   Type("5");
   Select(0, 4);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   ASSERT_EQ(Sq(0, 2).ThisText.Get(), "");
   ASSERT_TRUE(Ui().puzzEnabled[PuzzRedo]);
   ASSERT_EQ(Sel(), std::make_pair(0, 2));
@@ -86,14 +86,14 @@ TEST_F(KeyboardTest, TypingAfterUndoEndsRedoAndUndoRedoTheTyping) {
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
   // Were Redo pressed anyway (no button or menu offers it), the typing
   // stays.
-  Sudoku::bnPuzzAction(PuzzRedo);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
-  Sudoku::bnPuzzAction(PuzzRedo);
+  Sudoku::Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(Sq(0, 2).ThisText.Get(), "6");
   EXPECT_EQ(Sq(0, 1).ThisText.Get(), "4");
   EXPECT_FALSE(Ui().puzzEnabled[PuzzRedo]);
@@ -103,14 +103,14 @@ TEST_F(KeyboardTest, PressShowsTheSquaresTextAtItsSize) {
   Sq(3, 4).ThisText.Set("123");
   Select(3, 4);
   EXPECT_EQ(Ui().keyText, "123");
-  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[3]);
-  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[3]);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::State.NumFont[3]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::State.EdHeight[3]);
   EXPECT_EQ(Ui().keyCaret, 3);
   EXPECT_EQ(Sq(3, 4).ThisText.Get(), "123") << "the program's own text change is ignored";
   Select(5, 5);
   EXPECT_EQ(Ui().keyText, "");
-  EXPECT_EQ(Ui().keyTextSize, Sudoku::NumFont[1]);
-  EXPECT_EQ(Ui().keyHeight, Sudoku::EdHeight[0]);
+  EXPECT_EQ(Ui().keyTextSize, Sudoku::State.NumFont[1]);
+  EXPECT_EQ(Ui().keyHeight, Sudoku::State.EdHeight[0]);
 }
 
 TEST_F(KeyboardTest, PastedOrDroppedTextKeepsOnlyDigitsOneToNine) {
@@ -125,7 +125,7 @@ TEST_F(KeyboardTest, PastedOrDroppedTextKeepsOnlyDigitsOneToNine) {
 
 TEST_F(KeyboardTest, TypingWithNothingSelectedChangesNothing) {
   Select(1, 1);
-  Sudoku::SelectedRow = -1;
+  Sudoku::State.SelectedRow = -1;
   Type("5");
   EXPECT_EQ(Sq(1, 1).ThisText.Get(), "");
   EXPECT_FALSE(Ui().keyVisible);
@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, TypingWithNothingSelectedChangesNothing) {
   EXPECT_TRUE(Key('6'));
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_TRUE(Key(play::kKeyTab));
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
 }
 
 TEST_F(KeyboardTest, TabWrapsAndSkipsFilledSquaresAndGivens) {
@@ -190,9 +190,9 @@ TEST_F(KeyboardTest, ArrowsMoveAlongTheLineAndRePressAtTheEdge) {
 
 TEST_F(KeyboardTest, KeyMoveEndsTheCheckDisplayWithoutButtonUpdate) {
   Select(1, 1);
-  Sudoku::bnPuzzAction(PuzzCheck);
+  Sudoku::Ops.bnPuzzAction(PuzzCheck);
   Key(play::kKeyTab);
-  EXPECT_FALSE(Sudoku::CheckMode);
+  EXPECT_FALSE(Sudoku::State.CheckMode);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzCheck]);
   Type("3");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzCheck]);
@@ -206,23 +206,23 @@ TEST_F(KeyboardTest, TypingTheLastDigitEndsEntry) {
   Select(6, 7);
   Type(std::to_string(Sq(6, 7).Solution));
   EXPECT_FALSE(Ui().keyVisible);
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().timerRunning);
 }
 
 TEST_F(KeyboardTest, ReClickAndInitClick) {
-  Sudoku::SelectedRow = -1;
-  Sudoku::ReClick();
+  Sudoku::State.SelectedRow = -1;
+  Sudoku::Ops.ReClick();
   EXPECT_EQ(Sel(), std::make_pair(0, 1));
   Select(5, 5);
   Sq(5, 5).ThisText.Set("89");
-  Sudoku::ReClick();
+  Sudoku::Ops.ReClick();
   EXPECT_EQ(Sel(), std::make_pair(5, 5));
   EXPECT_EQ(Ui().keyText, "89");
-  Sudoku::KeyboardMode = false;
-  Sudoku::InitClick();
+  Sudoku::State.KeyboardMode = false;
+  Sudoku::Ops.InitClick();
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_EQ(Sel(), std::make_pair(5, 5));
 }

@@ -33,11 +33,11 @@ class SudokuWindowTest : public SudokuPlayTest {
     w->Pages->SetValue(PageSudoku);
     saved = {w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()};
     LayOut(0, 0, 700, 520);
-    Sudoku::InitSave();
+    Sudoku::Ops.InitSave();
   }
   void TearDown() override {
     // The page panel goes back where the frame put it, for whoever comes next.
-    Sudoku::SudPaused = false;
+    Sudoku::State.Paused = false;
     w->Pages->SetBounds(saved[0], saved[1], saved[2], saved[3]);
     w->UpdateSudoku();
     SudokuPlayTest::TearDown();
@@ -70,14 +70,14 @@ TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
   EXPECT_GE(w->FullFont, w->HalfFont);
   EXPECT_GE(w->HalfFont, w->ThirdFont);
   EXPECT_GE(w->ThirdFont, 3);
-  EXPECT_EQ(Sudoku::NumFont[0], w->FullFont);
-  EXPECT_EQ(Sudoku::NumFont[1], w->FullFont);
-  EXPECT_EQ(Sudoku::EdHeight[0], Sudoku::EdHeight[1]);
-  EXPECT_LE(Sudoku::NumFont[2], w->HalfFont);
+  EXPECT_EQ(Sudoku::State.NumFont[0], w->FullFont);
+  EXPECT_EQ(Sudoku::State.NumFont[1], w->FullFont);
+  EXPECT_EQ(Sudoku::State.EdHeight[0], Sudoku::State.EdHeight[1]);
+  EXPECT_LE(Sudoku::State.NumFont[2], w->HalfFont);
   for (int n = 0; n <= 10; ++n) {
-    EXPECT_LE(Sudoku::EdHeight[n], c - 6) << n;
+    EXPECT_LE(Sudoku::State.EdHeight[n], c - 6) << n;
     if (n >= 2) {
-      EXPECT_LE(Sudoku::NumFont[n], Sudoku::NumFont[n - 1]) << n;
+      EXPECT_LE(Sudoku::State.NumFont[n], Sudoku::State.NumFont[n - 1]) << n;
     }
   }
   EXPECT_EQ(w->SudEdKey->Width(), c - 7);
@@ -96,28 +96,28 @@ TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
 }
 
 TEST_F(SudokuWindowTest, RelayoutKeepsTheCheckDisplayAndHidesTheFieldWhilePausedOrFull) {
-  Sudoku::bnModeAction(ModeKeyboard);
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
   Click(4, 4, 1);
-  Sudoku::CheckMode = true;
+  Sudoku::State.CheckMode = true;
   LayOut(0, 0, 700, 520);
-  EXPECT_TRUE(Sudoku::CheckMode) << "a check in progress survives a relayout";
+  EXPECT_TRUE(Sudoku::State.CheckMode) << "a check in progress survives a relayout";
   EXPECT_TRUE(w->SudEdKey->Visible());
   EXPECT_EQ(w->SudEdKey->Top(),
             w->SudCanvas->Top() + 4 * Cell() + (Cell() - w->SudEdKey->Height()) / 2);
 
-  Sudoku::SudPaused = true;
+  Sudoku::State.Paused = true;
   LayOut(0, 0, 700, 520);
   EXPECT_TRUE(w->SudbnResume->Visible());
   EXPECT_FALSE(w->SudEdKey->Visible());
-  EXPECT_EQ(Sudoku::SelectedRow, 4);
-  Sudoku::SudPaused = false;
+  EXPECT_EQ(Sudoku::State.SelectedRow, 4);
+  Sudoku::State.Paused = false;
 
   FillAllBut({});
-  Sudoku::CheckMode = false;
+  Sudoku::State.CheckMode = false;
   LayOut(0, 0, 700, 520);
   EXPECT_FALSE(w->SudEdKey->Visible());
-  EXPECT_FALSE(Sudoku::CheckMode) << "the check mode ends as it was";
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
+  EXPECT_FALSE(Sudoku::State.CheckMode) << "the check mode ends as it was";
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
 }
 
 TEST_F(SudokuWindowTest, ClicksFillEraseAndMarkThroughTheCanvas) {
@@ -127,20 +127,20 @@ TEST_F(SudokuWindowTest, ClicksFillEraseAndMarkThroughTheCanvas) {
   EXPECT_EQ(Sq(1, 1).Value, -1);
   Click(1, 1, 7, true);
   EXPECT_EQ(Marks(1, 1), "7");
-  EXPECT_EQ(Sudoku::ThisSaveIdx, 4);
+  EXPECT_EQ(Sudoku::State.ThisSaveIdx, 4);
   EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
   EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
   EXPECT_TRUE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[0]->Left() - 2);
   w->AllbnPuzz[PuzzUndo]->SetEnabled(true);
-  Sudoku::bnPuzzAction(PuzzUndo);
+  Sudoku::Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(Marks(1, 1), "");
   EXPECT_TRUE(w->AllbnPuzz[PuzzRedo]->Enabled());
 }
 
 TEST_F(SudokuWindowTest, ModeSwitchMovesTheHighlightAndTheKeyFieldTakesDigits) {
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::IncSave();
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::Ops.IncSave();
   EXPECT_TRUE(w->AllbnMode[1]->Value());
   EXPECT_FALSE(w->AllbnMode[0]->Value());
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
@@ -160,7 +160,7 @@ TEST_F(SudokuWindowTest, ModeSwitchMovesTheHighlightAndTheKeyFieldTakesDigits) {
   EXPECT_EQ(Sq(4, 4).ThisText.Get(), "4");
   EXPECT_EQ(Sq(4, 4).Value, 4);
   w->SudEdKey->SimulateKey(platform::EditField::kTab);
-  EXPECT_EQ(Sudoku::SelectedCol, 5);
+  EXPECT_EQ(Sudoku::State.SelectedCol, 5);
   EXPECT_EQ(w->SudEdKey->Left(), w->SudCanvas->Left() + 5 * Cell() + 4);
   w->SudEdKey->SetText("9b\xC3\xA9");  // as a paste or a drop would
   EXPECT_EQ(w->SudEdKey->Text(), "9");
@@ -179,8 +179,8 @@ TEST_F(SudokuWindowTest, TheLastRightDigitShowsSolved) {
   EXPECT_EQ(w->AllCompleted->Text().rfind(" Solved", 0), 0u);
   EXPECT_FALSE(w->AllbnPause->Visible());
   EXPECT_FALSE(w->AllEdTimer->Enabled());
-  EXPECT_EQ(Sudoku::SelectedRow, -1);
-  EXPECT_TRUE(Sudoku::CheckMode);
+  EXPECT_EQ(Sudoku::State.SelectedRow, -1);
+  EXPECT_TRUE(Sudoku::State.CheckMode);
   w->AllEdTimer->SetEnabled(true);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
   Sq(1, 2).Small.Set(2, 1);
   Sq(5, 5).Small.Set(5, 1);
   Sq(5, 5).Small.Set(9, 1);
-  Sudoku::CheckMode = true;
+  Sudoku::State.CheckMode = true;
   w->ShowNo = Sq(0, 0).Solution;
   auto pic = w->SudCanvas->RenderToPicture();
   ASSERT_TRUE(pic);
@@ -214,15 +214,15 @@ TEST(PlayKeyFieldTest, ShortcutsPassOnlyOnceLetThrough) {
 }
 
 TEST_F(SudokuWindowTest, KeyboardModeWindowPicture) {
-  Sudoku::bnModeAction(ModeKeyboard);
-  Sudoku::IncSave();
+  Sudoku::Ops.bnModeAction(ModeKeyboard);
+  Sudoku::Ops.IncSave();
   Click(2, 4, 1);
   w->SudEdKey->SimulateKey("3");
   w->SudEdKey->SimulateKey("7");
   Click(5, 5, 1);
   w->SudEdKey->SimulateKey("6");
   w->SudEdKey->SimulateKey(platform::EditField::kDown);
-  EXPECT_EQ(Sudoku::SelectedRow, 6);
+  EXPECT_EQ(Sudoku::State.SelectedRow, 6);
   auto pic = w->Grab();
   ASSERT_TRUE(pic);
   // The selected square under the field takes the field's colour.

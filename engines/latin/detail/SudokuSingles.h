@@ -6,7 +6,7 @@
 // search for a second solution.
 #include <cstdint>
 
-#include "engines/latin/SudokuGeometry.h"
+#include "engines/latin/detail/SudokuGeometry.h"
 
 namespace SudokuCreate::detail {
 

@@ -9,8 +9,8 @@
 
 #include "platform/core/Bits.h"
 
-#include "engines/latin/SudokuCreate.h"
-#include "engines/latin/SudokuGeometry.h"
+#include "engines/latin/detail/SudokuSteps.h"
+#include "engines/latin/detail/SudokuGeometry.h"
 
 namespace SudokuCreate::detail {
 

@@ -6,7 +6,7 @@
 // needed a level's own techniques is exactly the run of the level below.
 #include <array>
 
-#include "engines/latin/SudokuTechniques.h"
+#include "engines/latin/detail/SudokuTechniques.h"
 
 namespace SudokuCreate {
 

@@ -4,7 +4,7 @@
 // solver of a difficulty runs its level and every level below; the
 // generator makes a Medium or Hard puzzle that its own level finishes and
 // the level below does not.
-#include "engines/latin/FutoshikiLogic.h"
+#include "engines/latin/detail/FutoshikiLogic.h"
 
 namespace FutoshikiCreate {
 
