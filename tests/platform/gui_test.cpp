@@ -143,7 +143,7 @@ TEST(Graphics, TextRulerMeasuresAsTheContextDoesAtEverySize) {
   } faces[] = {{"Times New Roman", false, false}, {"Times New Roman", true, false}, {"", false, false},
                {"", false, true}, {"DejaVu Sans", true, true}};
   const std::string texts[] = {"33", " 99 ", " 9999999999 ", "xx1,2,3,4,5,6,7,8,9xx", "AVAWAY To.", "ffi fl",
-                               "Pencil \xe2\x86\x92 \xe6\xb1\x89", ""};
+                               "Pencil \xe2\x86\x92 \xe2\x98\x83 \xe6\xb1\x89", ""};
   Picture pic(10, 10);
   Graphics& g = pic.GetGraphics();
   for (const Face& f : faces) {
