@@ -4,7 +4,7 @@
 // (engines/Attempts.h), and what the job does with an accepted puzzle. The
 // create dialog (one puzzle, made current) and the print-multiple dialog
 // (one puzzle after the other, into the print buffer) share it. A kind adds
-// its creation by giving a maker (dialogs/Makers.h) to its entry of the kind
+// its creation by giving a maker (dialogs/<kind>/<Kind>Maker.h) to its entry of the kind
 // registry, which the dialogs see through dialogs/DialogKind.h.
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 # the repository root (or, without a folder, a file beside the includer);
 # one that climbs with ".." is refused everywhere. Also refused: an include
 # from one kind's folder into another kind's (play/sudoku into play/kakuro,
-# engines/latin into engines/sums; shared code lives in the layer's shared
+# dialogs/sudoku into dialogs/kakuro, engines/latin into engines/sums; shared code lives in the layer's shared
 # folder), two folders of one layer that include each other (shell and
 # dialogs), a tool or benchmark that includes a test file, and an engine's
 # inside (engines/<family>/detail/) included from outside that engine's folder
@@ -21,6 +21,7 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
     function kindDir(path) {
       if (path ~ /^play\/(sudoku|kakuro|futoshiki|hexagon)\//) { d = path; sub(/^play\//, "", d); sub(/\/.*$/, "", d); return "play/" d }
       if (path ~ /^engines\/(latin|sums)\//) { d = path; sub(/^engines\//, "", d); sub(/\/.*$/, "", d); return "engines/" d }
+      if (path ~ /^dialogs\/(sudoku|kakuro|futoshiki|hexagon)\//) { d = path; sub(/^dialogs\//, "", d); sub(/\/.*$/, "", d); return "dialogs/" d }
       return ""
     }
     function topDir(path) { t = path; sub(/\/.*$/, "", t); return t }

@@ -1,6 +1,9 @@
 #include "shell/Kinds.h"
 
-#include "dialogs/Makers.h"
+#include "dialogs/futoshiki/FutoshikiMaker.h"
+#include "dialogs/hexagon/HexagonMaker.h"
+#include "dialogs/kakuro/KakuroMaker.h"
+#include "dialogs/sudoku/SudokuMaker.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"
 #include "engines/sums/HexagonInfo.h"

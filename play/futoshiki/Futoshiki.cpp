@@ -13,10 +13,11 @@
 
 namespace Futoshiki {
 
-// The board press, which the play core's simulated presses use too.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-
 namespace {
+
+// The board press; the play core passes on every press to it, the page's
+// and its own simulated ones, unless the board is paused.
+void PressBoard(int x, int y);
 
 using FutoshikiCreate::FutoshikiInfo;
 
@@ -45,14 +46,14 @@ struct Kind {
     return play::GridKeyPlace<View>(row, col, p, box, height);
   }
   static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Pitch(), aim); }
-  static void ClickCanvas(int x, int y) { Futoshiki::ClickCanvas(x, y); }
+  static void ClickCanvas(int x, int y) { PressBoard(x, y); }
 };
 
 using Play = play::BoardPlay<Kind>;
 
 }  // namespace
 
-const play::PlayOperations Ops = Play::Operations(ClickCanvas);
+const play::PlayOperations Ops = Play::Operations();
 
 int BoardSize() {
   const int lastRow = FutoshikiInfo.LastRow;
@@ -60,8 +61,9 @@ int BoardSize() {
   return BoardSizeOk(lastRow, lastCol) ? lastCol + 1 : 0;
 }
 
-void ClickCanvas(int x, int y) {
-  if (State.Paused) return;
+namespace {
+
+void PressBoard(int x, int y) {
   const int n = BoardSize();
   if (n == 0) return;
   const int canvasWidth = View::CanvasWidth();
@@ -111,5 +113,7 @@ void ClickCanvas(int x, int y) {
     if (entryChanged) View::RefreshCanvasRect(col * g.p, row * g.p - 5, g.p + 10, g.p + 10);
   }
 }
+
+}  // namespace
 
 }  // namespace Futoshiki

@@ -30,19 +30,23 @@ struct TPosnSquare {
 struct HexagonState : play::PlayState<Board, SaveBoard> {
   // The key field's width for a keyboard text of n characters.
   records::Array<std::int32_t, 11> EdWidth;
+  // The cells' places on the board canvas, and the quarter width and half
+  // height of a hexagon, as the page was last laid out.
+  records::Grid<TPosnSquare, 12, 14> Posns;
+  std::int32_t QuarterW = 0;
+  std::int32_t HalfH = 0;
+  // Combinations of the selected across / down ring, which still fit, and
+  // the headings of the two lists; each list starts with 21 empty sets.
+  std::vector<play::DigitMask> PossStrsA = std::vector<play::DigitMask>(21);
+  records::Array<bool, 21> UsePossStrsA;
+  std::string HeaderA;
+  std::vector<play::DigitMask> PossStrsD = std::vector<play::DigitMask>(21);
+  records::Array<bool, 21> UsePossStrsD;
+  std::string HeaderD;
+  // The digits entered in the ring last weighed.
+  records::Array<bool, 10> LArray;
 };
 
 inline HexagonState State;
-
-inline records::Grid<TPosnSquare, 12, 14> Posns;
-inline std::int32_t QuarterW = 0;
-inline std::int32_t HalfH = 0;
-inline std::vector<play::DigitMask> PossStrsA(21);
-inline records::Array<bool, 21> UsePossStrsA;
-inline std::string HeaderA;
-inline std::vector<play::DigitMask> PossStrsD(21);
-inline records::Array<bool, 21> UsePossStrsD;
-inline std::string HeaderD;
-inline records::Array<bool, 10> LArray;
 
 }  // namespace Hexagon

@@ -41,8 +41,8 @@ bool IsSelected(int r, int c) { return r == State.SelectedRow && c == State.Sele
 
 void PaintCell(platform::Graphics& g, int r, int c, const BoardLook& look, const LabelMetrics& labels) {
   const TSolveSquare& sq = State.Puzzle[r][c];
-  const TPosnSquare& cell = Posns[r][c];
-  const int Q = QuarterW, H = HalfH;
+  const TPosnSquare& cell = State.Posns[r][c];
+  const int Q = State.QuarterW, H = State.HalfH;
   const bool selected = IsSelected(r, c);
   const bool white = sq.Colour == ColourWhite;
   const bool black = sq.Colour == ColourBlack;
@@ -174,7 +174,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
   g.SetTextFont(play::kBoardFont);
   g.SetBold(false);
   g.SetPenWidth(1);
-  if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
+  if (!BoardFits() || State.QuarterW <= 0 || State.HalfH <= 0) return;
 
   const std::array<bool, 10> allCells = {false, true, true, true, true, true, true, true, true, true};
   g.SetTextSize(look.thirdFont);
@@ -183,7 +183,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
     for (int c = 1; c <= LastCol(); ++c) {
       const TSolveSquare& sq = State.Puzzle[r][c];
       if (sq.Number < 1 && sq.Colour != ColourGrey) continue;
-      const TPosnSquare& cell = Posns[r][c];
+      const TPosnSquare& cell = State.Posns[r][c];
       platform::Color fill = 0;
       if (BackgroundFill(sq.Colour, fill))
         DrawHexagon(g, cell, fill);
@@ -192,7 +192,7 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
       if (sq.Colour == ColourBlack) {
         g.SetForeColor(kColWhiteFill);
         g.SetTextSize(look.halfFont);
-        DrawCentred(g, cell, QuarterW, HalfH, std::to_string(sq.Number));
+        DrawCentred(g, cell, State.QuarterW, State.HalfH, std::to_string(sq.Number));
       } else if (sq.Colour == ColourWhite) {
         g.SetTextSize(look.thirdFont);
         DrawDigitCells(g, DigitGridOf(cell), labels, allCells, kColWhiteFill);
@@ -205,14 +205,14 @@ void DrawBackground(platform::Graphics& g, int W, int H, const BoardLook& look) 
   for (int r = 1; r <= LastRow(); ++r)
     for (int c = 1; c <= LastCol(); ++c)
       if (State.Puzzle[r][c].Colour == ColourBlack) {
-        const Segment edge = LowerRightEdge(Posns[r][c]);
+        const Segment edge = LowerRightEdge(State.Posns[r][c]);
         DrawSegments(g, std::span<const Segment>(&edge, 1));
       }
 }
 
 void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* back, const BoardLook& look) {
   if (play::PaintGround(g, W, H, look.back, false, look.mainFont, State.Paused)) return;
-  if (!BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
+  if (!BoardFits() || State.QuarterW <= 0 || State.HalfH <= 0) return;
 
   if (back)
     g.DrawPicture(*back, 0, 0);
@@ -233,7 +233,7 @@ void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* ba
         platform::Color colour = 0;
         if (sq.Colour != ColourWhite || !CheckColour(sq, colour)) continue;
         g.SetForeColor(colour);
-        const std::array<Segment, 6> lines = CheckOutline(Posns[r][c]);
+        const std::array<Segment, 6> lines = CheckOutline(State.Posns[r][c]);
         DrawSegments(g, lines);
       }
     g.SetPenWidth(1);
@@ -241,12 +241,12 @@ void PaintBoard(platform::Graphics& g, int W, int H, const platform::Picture* ba
 
   if (!State.KeyboardMode && State.SelectedRow > 0 && State.SelectedCol > 0 &&
       OnBoard({State.SelectedRow, State.SelectedCol}, LastRow(), LastCol())) {
-    g.SetPenWidth(RingPenWidth(QuarterW));
+    g.SetPenWidth(RingPenWidth(State.QuarterW));
     g.SetForeColor(kColSelectedSum);
     for (int k = 1; k <= 6; ++k) {
       const Cell n = Neighbour({State.SelectedRow, State.SelectedCol}, k);
       if (!OnBoard(n, LastRow(), LastCol()) || State.Puzzle[n.row][n.col].Colour != ColourWhite) continue;
-      const std::array<Segment, 6> lines = RingOutline(Posns[n.row][n.col]);
+      const std::array<Segment, 6> lines = RingOutline(State.Posns[n.row][n.col]);
       DrawSegments(g, lines);
     }
     g.SetPenWidth(1);

@@ -19,10 +19,11 @@
 
 namespace Hexagon {
 
-// The board press, which the play core's simulated presses use too.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-
 namespace {
+
+// The board press; the play core passes on every press to it, the page's
+// and its own simulated ones, unless the board is paused.
+void PressBoard(int x, int y);
 
 using HexagonCreate::HexagonInfo;
 
@@ -41,13 +42,8 @@ struct HexSquares {
 };
 
 play::Point PointOf(Cell cell) {
-  const Pixel p = ClickPoint(cell, QuarterW, HalfH);
+  const Pixel p = ClickPoint(cell, State.QuarterW, State.HalfH);
   return play::Point{p.x, p.y};
-}
-
-void PressCell(Cell cell) {
-  const play::Point p = PointOf(cell);
-  ClickCanvas(p.x, p.y);
 }
 
 bool IsColour(Cell cell, std::int32_t colour) {
@@ -65,18 +61,23 @@ struct Kind : play::SumKindFacts {
   static void Pencilmarks();
   // Centred between the inner box edges and in the hexagon's height.
   static play::KeyPlace KeyFieldPlace(int row, int col, int height, bool) {
-    const Pixel p = Hexagon::KeyFieldPlace(Posns[row][col], HalfH, {View::CanvasLeft(), View::CanvasTop()},
+    const Pixel p = Hexagon::KeyFieldPlace(State.Posns[row][col], State.HalfH, {View::CanvasLeft(), View::CanvasTop()},
                                            View::KeyWidth(), height);
     return play::KeyPlace{p.x, p.y};
   }
   static int KeyWidth(int length) { return State.EdWidth[length]; }
   static play::Point PointOf(int row, int col, play::Aim) { return Hexagon::PointOf({row, col}); }
-  static void ClickCanvas(int x, int y) { Hexagon::ClickCanvas(x, y); }
+  static void ClickCanvas(int x, int y) { PressBoard(x, y); }
   static void StartSelection();
   static void Reselect();
 };
 
 using Play = play::BoardPlay<Kind>;
+
+void PressCell(Cell cell) {
+  const play::Point p = PointOf(cell);
+  Play::Click(p.x, p.y);
+}
 
 // Mouse mode starts on the first sum, in reading order, that has a white
 // hexagon right of it in its row; without one nothing changes.
@@ -151,17 +152,17 @@ std::string Heading(const char* prefix, Cell sum) {
 }
 
 void PressKeyboard(int r, int c) {
-  LArray.Fill(false);
+  State.LArray.Fill(false);
   State.SelectedRow = r;
   State.SelectedCol = c;
   Play::PlaceKeyField(r, c);
   State.ThisInitClick = true;
   const SumPair sums = AcrossDown({r, c});
   FilterSum(sums.across.row, sums.across.col, LastRow(), LastCol(), false);
-  HeaderA = Heading("Across : ", sums.across);
-  LArray.Fill(false);
+  State.HeaderA = Heading("Across : ", sums.across);
+  State.LArray.Fill(false);
   FilterSum(sums.down.row, sums.down.col, LastRow(), LastCol(), true);
-  HeaderD = Heading("Down : ", sums.down);
+  State.HeaderD = Heading("Down : ", sums.down);
   View::RefreshPoss();
   State.ThisInitClick = false;
 }
@@ -173,7 +174,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     State.SelectedRow = r;
     State.SelectedCol = c;
     const play::SumFit fit = FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
-    HeaderA = Heading("", {r, c});
+    State.HeaderA = Heading("", {r, c});
     ApplyTotal(r, c, fit);
     View::RefreshCanvas();
     View::RefreshPoss();
@@ -186,7 +187,7 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     View::RefreshPoss();
     return;
   }
-  const int d = DigitAt(Posns[r][c], {x, y});
+  const int d = DigitAt(State.Posns[r][c], {x, y});
   if (!contextual) {
     sq.Value = d;
     Play::CheckFilled();
@@ -200,11 +201,13 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
 
 }  // namespace
 
-const play::PlayOperations Ops = Play::Operations(ClickCanvas);
+const play::PlayOperations Ops = Play::Operations();
 
-void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (State.Paused || !BoardFits() || QuarterW <= 0 || HalfH <= 0) return;
-  const std::optional<Cell> hit = HexagonAt(Posns, LastRow(), LastCol(), {x, y});
+namespace {
+
+void PressBoard(int x, int y) {
+  if (!BoardFits() || State.QuarterW <= 0 || State.HalfH <= 0) return;
+  const std::optional<Cell> hit = HexagonAt(State.Posns, LastRow(), LastCol(), {x, y});
   if (!hit) return;
   const int r = hit->row, c = hit->col;
   const std::int32_t colour = State.Puzzle[r][c].Colour;
@@ -219,6 +222,8 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
   }
   PressMouse(r, c, x, y, contextual);
 }
+
+}  // namespace
 
 void ClearBeyondBoard() {
   if (!BoardFits()) return;

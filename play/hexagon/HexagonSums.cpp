@@ -23,11 +23,11 @@ play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) 
   }
   const auto ring = RingCells(row, col, maxRow, maxCol);
   const play::SumFit fit = play::FitSum(play::Poss, count, total, play::EnteredDigits(State.Puzzle, ring));
-  LArray = fit.entered;
+  State.LArray = fit.entered;
   if (intoDown)
-    play::StoreFit(fit, PossStrsD, UsePossStrsD);
+    play::StoreFit(fit, State.PossStrsD, State.UsePossStrsD);
   else
-    play::StoreFit(fit, PossStrsA, UsePossStrsA);
+    play::StoreFit(fit, State.PossStrsA, State.UsePossStrsA);
   return fit;
 }
 
@@ -37,8 +37,8 @@ void ApplyTotal(int row, int col, const play::SumFit& fit) {
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, HeaderA, PossStrsA, UsePossStrsA,
-                           HeaderD, PossStrsD, UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State.HeaderA, State.PossStrsA,
+                           State.UsePossStrsA, State.HeaderD, State.PossStrsD, State.UsePossStrsD);
 }
 
 }  // namespace Hexagon

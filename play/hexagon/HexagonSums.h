@@ -22,10 +22,10 @@ inline constexpr int kArrayLastCol = MaxLastCol;
 std::vector<play::BoardCell> RingCells(int row, int col, int maxRow, int maxCol);
 
 // The combination filter of sum hexagon (row, col) of the current board,
-// over its ring within rows 0..maxRow and columns 0..maxCol: PossStrsA and
-// UsePossStrsA (or PossStrsD and UsePossStrsD with intoDown) get the
-// combinations of its count and total and which of them hold every digit
-// entered in the ring; LArray the entered digits. Touches neither the board
+// over its ring within rows 0..maxRow and columns 0..maxCol: the state's
+// PossStrsA and UsePossStrsA (or PossStrsD and UsePossStrsD with intoDown)
+// get the combinations of its count and total and which of them hold every
+// digit entered in the ring; LArray the entered digits. Touches neither the board
 // nor the headings. Gives the sum's fit.
 play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown);
 

@@ -17,10 +17,11 @@
 
 namespace Kakuro {
 
-// The board press, which the play core's simulated presses use too.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-
 namespace {
+
+// The board press; the play core passes on every press to it, the page's
+// and its own simulated ones, unless the board is paused.
+void PressBoard(int x, int y);
 
 using KakuroCreate::KakuroInfo;
 
@@ -38,13 +39,6 @@ bool IsClue(int r, int c) { return State.Puzzle[r][c].Colour == ColourBlack; }
 bool IsWhite(int r, int c) { return State.Puzzle[r][c].Colour == ColourWhite; }
 
 int Cell() { return CellSize(View::CanvasWidth(), KakuroInfo.LastCol); }
-
-// A simulated press, kept inside its square on a board of tiny squares.
-void PressAt(Place p, int row, int col) {
-  const int cell = Cell();
-  if (cell < 1) return;
-  ClickCanvas(std::min(p.left, col * cell + cell - 1), std::min(p.top, row * cell + cell - 1));
-}
 
 // What the shared board play needs of Kakuro: the clue squares stand where
 // givens stand on the other boards, the selected clue half is kept in every
@@ -64,18 +58,19 @@ struct Kind : play::SumKindFacts {
     return play::KeyPlace{p.left, p.top};
   }
   static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Cell(), aim); }
-  static void ClickCanvas(int x, int y) {
-    const int cell = Cell();
-    if (cell < 1) return;
-    // The grid's points, kept inside their square on a board of tiny squares.
-    const int row = y / cell, col = x / cell;
-    Kakuro::ClickCanvas(std::min(x, col * cell + cell - 1), std::min(y, row * cell + cell - 1));
-  }
+  static void ClickCanvas(int x, int y) { PressBoard(x, y); }
   static void StartSelection();
   static void Reselect();
 };
 
 using Play = play::BoardPlay<Kind>;
+
+// A simulated press, kept inside its square on a board of tiny squares.
+void PressAt(Place p, int row, int col) {
+  const int cell = Cell();
+  if (cell < 1) return;
+  Play::Click(std::min(p.left, col * cell + cell - 1), std::min(p.top, row * cell + cell - 1));
+}
 
 // Mouse mode's starting selection: the across run of the first clue square,
 // in reading order, that has a white square on its right.
@@ -184,10 +179,10 @@ struct Box {
 // The list of one run of a white square in keyboard mode: the clue heading
 // it, when the square names a clue square before it; else an empty list.
 void FillSquareList(int clueRow, int clueCol, bool across, bool headOk) {
-  std::string& header = across ? HeaderA : HeaderD;
+  std::string& header = across ? State.HeaderA : State.HeaderD;
   if (!headOk || !IsClue(clueRow, clueCol)) {
     header.clear();
-    (across ? PossStrsA : PossStrsD).clear();
+    (across ? State.PossStrsA : State.PossStrsD).clear();
     return;
   }
   SetPossStrs(clueRow, clueCol, across);
@@ -202,10 +197,12 @@ bool Playable() {
          KakuroInfo.LastCol <= MaxLastCol;
 }
 
-const play::PlayOperations Ops = Play::Operations(ClickCanvas);
+const play::PlayOperations Ops = Play::Operations();
 
-void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (State.Paused || !Playable()) return;
+namespace {
+
+void PressBoard(int x, int y) {
+  if (!Playable()) return;
   const int lastRow = KakuroInfo.LastRow, lastCol = KakuroInfo.LastCol;
   const int cell = Cell();
   const Hit hit = HitTest(View::CanvasWidth(), lastRow, lastCol, x, y);
@@ -255,11 +252,11 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     State.SelectedRow = row;
     State.SelectedCol = col;
     State.SelectedAcross = hit.across;
-    HeaderA.clear();
-    HeaderD.clear();
+    State.HeaderA.clear();
+    State.HeaderD.clear();
     const play::SumFit fit = SetPossStrs(row, col, hit.across);
     const RunSum sum = RunOf(sq, hit.across);
-    (hit.across ? HeaderA : HeaderD) = play::SumHeading("", sum.total, sum.count);
+    (hit.across ? State.HeaderA : State.HeaderD) = play::SumHeading("", sum.total, sum.count);
     ApplyTotal(row, col, hit.across, fit);
     box.AddRun(row, col, hit.across);
   } else {
@@ -283,6 +280,8 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
                             (box.maxRow - box.minRow + 1) * cell + 10);
   View::RefreshPoss();
 }
+
+}  // namespace
 
 void CanvasPossPaint(platform::Graphics& g, int width, int height, int possFont) {
   play::DrawPossibilities(g, PossibilitiesState(), width, height, possFont, play::kColBack);

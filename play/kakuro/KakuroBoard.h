@@ -12,24 +12,28 @@
 
 namespace Kakuro {
 
-struct KakuroState : play::PlayState<Board, SaveBoard> {
-  // The selected clue half: its across run (true) or its down run.
-  bool SelectedAcross = false;
-};
-
-inline KakuroState State;
-
 // Combination table by run length and total, its sets as digit masks;
 // shared with Hexagon play.
 using play::Poss;
-inline records::Array<bool, 10> LArray;
-inline records::Array<bool, 10> PossArr;
-// Combinations of the selected across / down run, and which still fit.
-inline std::vector<play::DigitMask> PossStrsA(21);
-inline std::vector<play::DigitMask> PossStrsD(21);
-inline records::Array<bool, 21> UsePossStrsA;
-inline records::Array<bool, 21> UsePossStrsD;
-inline std::string HeaderA;
-inline std::string HeaderD;
+
+struct KakuroState : play::PlayState<Board, SaveBoard> {
+  // The selected clue half: its across run (true) or its down run.
+  bool SelectedAcross = false;
+  // The digits entered in the run last weighed, and those its fitting
+  // combinations still allow.
+  records::Array<bool, 10> LArray;
+  records::Array<bool, 10> PossArr;
+  // Combinations of the selected across / down run, and which still fit;
+  // each list starts with 21 empty sets.
+  std::vector<play::DigitMask> PossStrsA = std::vector<play::DigitMask>(21);
+  std::vector<play::DigitMask> PossStrsD = std::vector<play::DigitMask>(21);
+  records::Array<bool, 21> UsePossStrsA;
+  records::Array<bool, 21> UsePossStrsD;
+  // The headings of the two lists.
+  std::string HeaderA;
+  std::string HeaderD;
+};
+
+inline KakuroState State;
 
 }  // namespace Kakuro

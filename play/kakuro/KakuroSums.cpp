@@ -41,12 +41,12 @@ play::SumFit SetPossStrs(int row, int col, bool across) {
   RunSum sum;
   if (play::InBoard(State.Puzzle, {row, col})) sum = RunOf(State.Puzzle[row][col], across);
   const play::SumFit fit = play::FitSum(Poss, sum.count, sum.total, play::EnteredDigits(State.Puzzle, cells));
-  LArray = fit.entered;
-  PossArr = fit.usable;
+  State.LArray = fit.entered;
+  State.PossArr = fit.usable;
   if (across)
-    play::StoreFit(fit, PossStrsA, UsePossStrsA);
+    play::StoreFit(fit, State.PossStrsA, State.UsePossStrsA);
   else
-    play::StoreFit(fit, PossStrsD, UsePossStrsD);
+    play::StoreFit(fit, State.PossStrsD, State.UsePossStrsD);
   return fit;
 }
 
@@ -56,8 +56,8 @@ void ApplyTotal(int row, int col, bool across, const play::SumFit& fit) {
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, HeaderA, PossStrsA, UsePossStrsA,
-                           HeaderD, PossStrsD, UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State.HeaderA, State.PossStrsA,
+                           State.UsePossStrsA, State.HeaderD, State.PossStrsD, State.UsePossStrsD);
 }
 
 }  // namespace Kakuro

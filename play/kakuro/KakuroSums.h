@@ -30,9 +30,9 @@ RunSum RunOf(const TSolveSquare& clue, bool across);
 std::vector<play::BoardCell> RunCells(const Board& board, int lastRow, int lastCol, int row, int col, bool across);
 
 // The run of clue half (row, col, across) of the current board against
-// Kakuro::Poss: PossStrsA and UsePossStrsA (across) or PossStrsD and
-// UsePossStrsD (down) get its combinations and which of them hold every
-// digit entered in the run; LArray the entered digits; PossArr the digits of
+// Kakuro::Poss: the state's PossStrsA and UsePossStrsA (across) or
+// PossStrsD and UsePossStrsD (down) get its combinations and which of them
+// hold every digit entered in the run; LArray the entered digits; PossArr the digits of
 // the combinations that fit. Touches neither the board nor the headings.
 // Gives the run's fit.
 play::SumFit SetPossStrs(int row, int col, bool across);

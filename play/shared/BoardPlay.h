@@ -23,7 +23,9 @@
 //                                            while its text changes (typing true)
 //   Point PointOf(row, col, Aim);            a press that selects the square: as the
 //                                            starting selection, a key move, a re-selection
-//   void ClickCanvas(int x, int y);          the kind's board press
+//   void ClickCanvas(int x, int y);          the kind's board press; the play core
+//                                            calls it only through Click, which
+//                                            keeps every press off a paused board
 //
 // and, where the kind has them:
 //
@@ -139,9 +141,19 @@ struct BoardPlay {
   // The field's text size and height for a text of len characters.
   static int TableIndex(std::size_t len) { return static_cast<int>(std::min<std::size_t>(len, 10)); }
 
+  // ---- presses --------------------------------------------------------
+
+  // Every press on the board comes through here: the page's canvas press,
+  // the presses of a key move and the simulated presses of the starting
+  // selection and the re-selection. A paused board is hidden and takes none.
+  static void Click(std::int32_t x, std::int32_t y) {
+    if (Kind::State.Paused) return;
+    Kind::ClickCanvas(x, y);
+  }
+
   static void Press(int row, int col, Aim aim) {
     const Point p = Kind::PointOf(row, col, aim);
-    Kind::ClickCanvas(p.x, p.y);
+    Click(p.x, p.y);
   }
 
   // The field's size for a text of len characters: height, and the width of
@@ -542,8 +554,8 @@ struct BoardPlay {
     View::RefreshPoss();
   }
 
-  // The operations of the kind's play, its own board press among them.
-  static constexpr PlayOperations Operations(void (*clickCanvas)(std::int32_t, std::int32_t)) {
+  // The operations of the kind's play, its board press among them.
+  static constexpr PlayOperations Operations() {
     void (*modeAction)(std::int32_t) = bnModeAction;
     void (*puzzAction)(std::int32_t) = bnPuzzAction;
     if constexpr (kPossList) {
@@ -560,7 +572,7 @@ struct BoardPlay {
         .bnModeAction = modeAction,
         .bnPuzzAction = puzzAction,
         .RestoreKeyField = RestoreKeyField,
-        .ClickCanvas = clickCanvas,
+        .ClickCanvas = Click,
         .CheckFilled = CheckFilled,
         .KeyTextChanged = KeyTextChanged,
         .KeyDown = KeyDown,

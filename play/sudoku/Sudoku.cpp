@@ -12,10 +12,11 @@
 
 namespace Sudoku {
 
-// The board press, which the play core's simulated presses use too.
-void ClickCanvas(std::int32_t x, std::int32_t y);
-
 namespace {
+
+// The board press; the play core passes on every press to it, the page's
+// and its own simulated ones, unless the board is paused.
+void PressBoard(int x, int y);
 
 // What the shared board play needs of Sudoku: 9 x 9 squares with 3 x 3
 // blocks, the key field centred on the whole square, and a Restart that
@@ -39,21 +40,16 @@ struct Kind {
     return play::GridKeyPlace<View>(row, col, p, p, height);
   }
   static play::Point PointOf(int row, int col, play::Aim aim) { return play::GridPoint(row, col, Pitch(), aim); }
-  static void ClickCanvas(int x, int y) { Sudoku::ClickCanvas(x, y); }
+  static void ClickCanvas(int x, int y) { PressBoard(x, y); }
 };
 
 using Play = play::BoardPlay<Kind>;
 
 int Cell() { return Kind::Pitch(); }
 
-}  // namespace
-
-const play::PlayOperations Ops = Play::Operations(ClickCanvas);
-
 // ---- presses ------------------------------------------------------------
 
-void ClickCanvas(std::int32_t x, std::int32_t y) {
-  if (State.Paused) return;
+void PressBoard(int x, int y) {
   const int cell = Cell();
   if (cell < 1 || x < 0 || y < 0) return;
   const int col = x / cell;
@@ -90,5 +86,9 @@ void ClickCanvas(std::int32_t x, std::int32_t y) {
     if (entryChanged) View::RefreshCanvasRect(col * cell, row * cell - 5, cell, cell + 10);
   }
 }
+
+}  // namespace
+
+const play::PlayOperations Ops = Play::Operations();
 
 }  // namespace Sudoku

@@ -30,9 +30,9 @@ void wndMain::UpdateHexagon() {
   const BoardPlace place = fits ? PlaceBoard(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height(),
                                              info.LastRow, info.LastCol)
                                 : BoardPlace{};
-  QuarterW = place.size.Q;
-  HalfH = place.size.H;
-  const bool laidOut = fits && QuarterW > 0 && HalfH > 0;
+  State.QuarterW = place.size.Q;
+  State.HalfH = place.size.H;
+  const bool laidOut = fits && State.QuarterW > 0 && State.HalfH > 0;
   if (laidOut) {
     HexCanvas->SetWidth(place.width);
     HexCanvas->SetHeight(place.height);
@@ -47,17 +47,17 @@ void wndMain::UpdateHexagon() {
   PlaceResumeAndPause(HexbnResume, State.Paused);
 
   if (laidOut) {
-    FillPosns(Posns, info.LastRow, info.LastCol, QuarterW, HalfH);
+    FillPosns(State.Posns, info.LastRow, info.LastCol, State.QuarterW, State.HalfH);
     platform::Graphics& g = HexCanvas->GetGraphics();
     g.SetTextFont(play::kBoardFont);
-    const BoardFontSizes sizes = FitBoardFonts(g, QuarterW, Preferences::MainFont, CanvasPoss->Width());
+    const BoardFontSizes sizes = FitBoardFonts(g, State.QuarterW, Preferences::MainFont, CanvasPoss->Width());
     FullFont = sizes.full;
     HalfFont = sizes.half;
     ThirdFont = sizes.third;
     // The list is drawn in the canvas's own font, and measured there.
     PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
-    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, Posns[1][1], QuarterW, State.NumFont, State.EdHeight,
-                State.EdWidth);
+    FitKeyField(HexCanvasSizer->GetGraphics(), FullFont, State.Posns[1][1], State.QuarterW, State.NumFont,
+                State.EdHeight, State.EdWidth);
   }
 
   const bool savedCheck = State.CheckMode;
@@ -80,7 +80,7 @@ void wndMain::CreateHexBack() {
   HexBackG = nullptr;
   HexBack.reset();
   const int w = HexCanvas->Width(), h = HexCanvas->Height();
-  if (!Hexagon::BoardFits() || Hexagon::QuarterW <= 0 || w <= 0 || h <= 0) return;
+  if (!Hexagon::BoardFits() || Hexagon::State.QuarterW <= 0 || w <= 0 || h <= 0) return;
   HexBack = std::make_unique<platform::Picture>(w, h);
   HexBackG = &HexBack->GetGraphics();
   Hexagon::DrawBackground(*HexBackG, w, h, SumLook());

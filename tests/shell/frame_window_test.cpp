@@ -25,6 +25,7 @@
 #include "play/kakuro/KakuroBoard.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "shell/FrameLayout.h"
+#include "shell/Kinds.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuTable.h"
 #include "shell/Preferences.h"
@@ -359,6 +360,64 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
     EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
     EXPECT_TRUE(w->AllbnMode[ModeKeyboard]->Enabled());
     EXPECT_TRUE(w->PuzzleTimer->Running());
+  }
+}
+
+// Presses over the whole of a paused board, in either mode, and the keys
+// that move the selection change nothing: not the board, the selection or
+// the undo history. After Resume the same presses do reach the board.
+TEST_F(FrameWindow, PausedBoardTakesNoPressInAnyKind) {
+  struct Case {
+    int kind;
+    std::function<std::function<bool()>()> unchanged;  // a snapshot of the board, and its test
+  };
+  auto same = [](const auto& state) {
+    return [&state] { return [&state, board = state.Puzzle] { return state.Puzzle == board; }; };
+  };
+  const Case cases[] = {
+      {KindSudoku, same(Sudoku::State)},
+      {KindKakuro, same(Kakuro::State)},
+      {KindFutoshiki, same(Futoshiki::State)},
+      {KindHexagon, same(Hexagon::State)},
+  };
+  for (const Case& c : cases) {
+    const shell::Kind& k = *shell::KindAt(c.kind);
+    SCOPED_TRACE(k.name);
+    Click(c.kind, RowSolve);
+    platform::Canvas* board = w->*k.canvas;
+    // Presses every few pixels over the board; true when one of them
+    // changed it.
+    auto anyPressChanges = [&] {
+      const std::function<bool()> boardUnchanged = c.unchanged();
+      bool changed = false;
+      for (int y = 1; y < board->Height() && !changed; y += 7)
+        for (int x = 1; x < board->Width() && !changed; x += 7) {
+          board->SimulateMouseDown(x, y);
+          changed = !boardUnchanged();
+        }
+      return changed;
+    };
+    for (int mode : {ModeMouse, ModeKeyboard}) {
+      SCOPED_TRACE(mode);
+      w->AllbnMode_Action(mode);
+      w->AllbnPause_Action();
+      ASSERT_TRUE(k.playState->Paused);
+      const play::KindState before = *k.playState;
+      const std::function<bool()> boardUnchanged = c.unchanged();
+      EXPECT_FALSE(anyPressChanges());
+      for (const char* key : {"Tab", "Right", "Down", "5"}) platform::seams::PressKeys(*w, key);
+      EXPECT_TRUE(boardUnchanged());
+      EXPECT_EQ(k.playState->SelectedRow, before.SelectedRow);
+      EXPECT_EQ(k.playState->SelectedCol, before.SelectedCol);
+      EXPECT_EQ(k.playState->KeyboardMode, before.KeyboardMode);
+      EXPECT_EQ(k.playState->ThisSaveIdx, before.ThisSaveIdx);
+      EXPECT_EQ(k.playState->MinSaveIdx, before.MinSaveIdx);
+      EXPECT_EQ(k.playState->MaxSaveIdx, before.MaxSaveIdx);
+      w->ClickAllbnResume();
+    }
+    // Unpaused, the same presses in mouse mode change the board.
+    w->AllbnMode_Action(ModeMouse);
+    EXPECT_TRUE(anyPressChanges());
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(HexagonDrawTest, BackgroundHoldsTheGroundTheFillsAndTheTotals) {
   EXPECT_EQ(labels, 9 * whites);
   EXPECT_EQ(edges, sums);
   EXPECT_GT(firstEdge, lastFill);
-  const TPosnSquare& sum = Posns[1][3];
+  const TPosnSquare& sum = State.Posns[1][3];
   const Segment e = LowerRightEdge(sum);
   bool found = false;
   for (const DrawCall& c : log)
@@ -159,8 +159,8 @@ TEST_F(HexagonDrawTest, MouseModeSelectionMarksAndRing) {
 
   const std::vector<DrawCall> log = Record(false);
   EXPECT_EQ(LinesOf(log, kColSelectedSum, RingPenWidth(kQ)), 18) << "six lines round each of three whites";
-  QuarterW = 19;
-  FillPosns(Posns, 9, 9, 19, kH);
+  State.QuarterW = 19;
+  FillPosns(State.Posns, 9, 9, 19, kH);
   EXPECT_EQ(LinesOf(Record(false), kColSelectedSum, 3), 18);
 }
 
@@ -218,7 +218,7 @@ TEST_F(HexagonDrawTest, PausedOrUnfitBoardShowsNoHexagon) {
   for (auto [rows, cols, q] : {std::tuple{12, 9, kQ}, std::tuple{9, 14, kQ}, std::tuple{0, 9, kQ}, std::tuple{9, 9, 0}}) {
     HexagonCreate::HexagonInfo.LastRow = rows;
     HexagonCreate::HexagonInfo.LastCol = cols;
-    QuarterW = q;
+    State.QuarterW = q;
     std::vector<DrawCall> paint;
     auto g = platform::Graphics::Recording(kW, kHt, &paint);
     PaintBoard(*g, kW, kHt, nullptr, Look());
@@ -233,8 +233,8 @@ TEST_F(HexagonDrawTest, PaintNeverYields) {
   State.SelectedCol = 1;
   State.CheckMode = true;
   State.Puzzle[1][2].Value = 3;
-  HeaderA = "22 in 3";
-  PossStrsA = {SetOf({5, 8, 9}), SetOf({6, 7, 9})};
+  State.HeaderA = "22 in 3";
+  State.PossStrsA = {SetOf({5, 8, 9}), SetOf({6, 7, 9})};
   for (bool keyboard : {false, true}) {
     State.KeyboardMode = keyboard;
     const long yields = testenv::YieldsDuring([&] {
@@ -277,7 +277,7 @@ TEST_F(HexagonDrawTest, TinyHexagonsAreDrawnWholeAtTheirPlaces) {
       if (call.kind == DrawCall::Text && call.color == kColWhiteFill) ++totals;
       if (call.kind != DrawCall::FillPolygon || call.points.size() != 6) continue;
       for (auto [r, c] : drawable) {
-        const TPosnSquare& cell = Posns[r][c];
+        const TPosnSquare& cell = State.Posns[r][c];
         bool same = true;
         for (int k = 1; k <= 6; ++k)
           same = same && call.points[std::size_t(k - 1)].x == cell.XPoints[k] &&

@@ -29,20 +29,21 @@ inline void InstallStarter() {
   Hexagon::State.CheckMode = false;
   Hexagon::State.Paused = false;
   Hexagon::State.ThisInitClick = false;
-  Hexagon::HeaderA.clear();
-  Hexagon::HeaderD.clear();
-  Hexagon::PossStrsA.assign(21, 0);
-  Hexagon::PossStrsD.assign(21, 0);
+  Hexagon::State.HeaderA.clear();
+  Hexagon::State.HeaderD.clear();
+  Hexagon::State.PossStrsA.assign(21, 0);
+  Hexagon::State.PossStrsD.assign(21, 0);
   play::FillCombinationTable(play::Poss);
 }
 
 // The cell table for hexagons of Q and H, and key-field tables that grow
 // with nothing (text size 20 - n, height 30, width 40 + 5n).
 inline void LayOut(int Q, int H) {
-  Hexagon::QuarterW = Q;
-  Hexagon::HalfH = H;
-  Hexagon::Posns = Hexagon::PosnGrid{};
-  Hexagon::FillPosns(Hexagon::Posns, HexagonCreate::HexagonInfo.LastRow, HexagonCreate::HexagonInfo.LastCol, Q, H);
+  Hexagon::State.QuarterW = Q;
+  Hexagon::State.HalfH = H;
+  Hexagon::State.Posns = Hexagon::PosnGrid{};
+  Hexagon::FillPosns(Hexagon::State.Posns, HexagonCreate::HexagonInfo.LastRow, HexagonCreate::HexagonInfo.LastCol, Q,
+                     H);
   for (int n = 0; n <= 10; ++n) {
     Hexagon::State.NumFont[n] = static_cast<std::int8_t>(20 - n);
     Hexagon::State.EdHeight[n] = 30;

@@ -78,7 +78,7 @@ class HexagonPlayTest : public ::testing::Test {
   }
   // A press on digit cell d of the white hexagon (r, c).
   static void PressDigit(int r, int c, int d, bool contextual = false) {
-    const DigitGrid g = DigitGridOf(Posns[r][c]);
+    const DigitGrid g = DigitGridOf(State.Posns[r][c]);
     const std::vector<Pixel> poly = DigitCellPolygon(g, d);
     int x = 0, y = 0;
     for (const Pixel& p : poly) {
@@ -104,10 +104,10 @@ TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
   PressCell(2, 1);
   EXPECT_EQ(State.SelectedRow, 2);
   EXPECT_EQ(State.SelectedCol, 1);
-  EXPECT_EQ(HeaderA, "22 in 3");
-  ASSERT_EQ(SetTexts(PossStrsA), (std::vector<std::string>{"5,8,9", "6,7,9"}));
-  EXPECT_TRUE(UsePossStrsA[0]);
-  EXPECT_FALSE(UsePossStrsA[1]) << "6,7,9 lacks the entered 5";
+  EXPECT_EQ(State.HeaderA, "22 in 3");
+  ASSERT_EQ(SetTexts(State.PossStrsA), (std::vector<std::string>{"5,8,9", "6,7,9"}));
+  EXPECT_TRUE(State.UsePossStrsA[0]);
+  EXPECT_FALSE(State.UsePossStrsA[1]) << "6,7,9 lacks the entered 5";
   EXPECT_EQ(Marks(3, 1), "89") << "unmarked: every candidate";
   EXPECT_EQ(Marks(2, 2), "89") << "marked: thinned, 5 is entered";
   EXPECT_GT(Ui().refreshes, refreshes);
@@ -196,15 +196,15 @@ TEST_F(HexagonPlayTest, KeyboardPressListsBothSumsAndPlacesTheField) {
     PressCell(k.r, k.c);
     EXPECT_EQ(State.SelectedRow, k.r);
     EXPECT_EQ(State.SelectedCol, k.c);
-    EXPECT_EQ(HeaderA, k.across);
-    EXPECT_EQ(HeaderD, k.down);
+    EXPECT_EQ(State.HeaderA, k.across);
+    EXPECT_EQ(State.HeaderD, k.down);
     EXPECT_TRUE(Ui().keyVisible);
     EXPECT_EQ(Ui().keyText, "12");
     EXPECT_EQ(State.Puzzle[k.r][k.c].ThisText.Get(), "12") << "filling the field writes nothing back";
     EXPECT_EQ(Ui().keyTextSize, State.NumFont[2]);
     EXPECT_EQ(Ui().keyWidth, State.EdWidth[2]);
     EXPECT_EQ(Ui().keyHeight, State.EdHeight[2]);
-    const TPosnSquare& p = Posns[k.r][k.c];
+    const TPosnSquare& p = State.Posns[k.r][k.c];
     EXPECT_EQ(Ui().keyLeft, play::Trunc(100 + p.BoxLeft + (p.BoxRight - p.BoxLeft - State.EdWidth[2]) / 2.0));
     EXPECT_EQ(Ui().keyTop, play::Trunc(50 + p.YPos + (2 * kH - State.EdHeight[2]) / 2.0));
     EXPECT_FALSE(State.ThisInitClick);
@@ -252,8 +252,8 @@ TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
     State.KeyboardMode = true;
     for (const Entry& e : k.entered) State.Puzzle[e.r][e.c].Value = static_cast<std::int8_t>(e.value);
     PressCell(k.r, k.c);
-    EXPECT_EQ(shown(PossStrsA, UsePossStrsA), k.across) << HeaderA;
-    EXPECT_EQ(shown(PossStrsD, UsePossStrsD), k.down) << HeaderD;
+    EXPECT_EQ(shown(State.PossStrsA, State.UsePossStrsA), k.across) << State.HeaderA;
+    EXPECT_EQ(shown(State.PossStrsD, State.UsePossStrsD), k.down) << State.HeaderD;
   }
 }
 
@@ -502,8 +502,9 @@ TEST_F(HexagonPlayTest, CellsBeyondASmallerBoardAreCleared) {
       EXPECT_EQ(Marks(r, c), "") << r << "," << c;
     }
   PressCell(6, 9);
-  EXPECT_EQ(HeaderA, "16 in 3");
-  for (std::size_t i = 0; i < PossStrsA.size(); ++i) EXPECT_TRUE(UsePossStrsA[i]) << play::SetText(PossStrsA[i]);
+  EXPECT_EQ(State.HeaderA, "16 in 3");
+  for (std::size_t i = 0; i < State.PossStrsA.size(); ++i)
+    EXPECT_TRUE(State.UsePossStrsA[i]) << play::SetText(State.PossStrsA[i]);
 }
 
 TEST_F(HexagonPlayTest, CheckBeforePrinting) {

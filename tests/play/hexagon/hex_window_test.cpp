@@ -34,7 +34,7 @@ class HexagonWindow : public ::testing::Test {
   }
   void TearDown() override { State.Paused = false; }
   void Press(int r, int c) {
-    const Pixel p = ClickPoint({r, c}, QuarterW, HalfH);
+    const Pixel p = ClickPoint({r, c}, State.QuarterW, State.HalfH);
     w->HexCanvas->MouseDown(p.x, p.y);
   }
   bool PuzzButtonsOn() const {
@@ -48,14 +48,14 @@ class HexagonWindow : public ::testing::Test {
 TEST_F(HexagonWindow, PageLayout) {
   const BoardPlace place = PlaceBoard(w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height(), 9, 9);
   ASSERT_GT(place.size.Q, 0);
-  EXPECT_EQ(QuarterW, place.size.Q);
-  EXPECT_EQ(HalfH, place.size.H);
+  EXPECT_EQ(State.QuarterW, place.size.Q);
+  EXPECT_EQ(State.HalfH, place.size.H);
   EXPECT_TRUE(w->HexCanvas->Visible());
   EXPECT_EQ(w->HexCanvas->Width(), place.width);
   EXPECT_EQ(w->HexCanvas->Height(), place.height);
   EXPECT_EQ(w->HexCanvas->Left(), place.left);
   EXPECT_EQ(w->HexCanvas->Top(), place.top);
-  EXPECT_EQ(Posns[2][3], CellGeometry({2, 3}, QuarterW, HalfH));
+  EXPECT_EQ(State.Posns[2][3], CellGeometry({2, 3}, State.QuarterW, State.HalfH));
   EXPECT_TRUE(w->CanvasPoss->Visible());
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(w->AllrbShow[std::size_t(i)]->Visible()) << i;
   EXPECT_FALSE(w->AllbnClear->Visible());
@@ -73,12 +73,12 @@ TEST_F(HexagonWindow, PageLayout) {
 
 TEST_F(HexagonWindow, PressesListAndPaint) {
   Press(2, 1);
-  EXPECT_EQ(HeaderA, "22 in 3");
+  EXPECT_EQ(State.HeaderA, "22 in 3");
   EXPECT_EQ(State.ThisSaveIdx, 2) << "the ring's marks changed";
   platform::Picture board(w->HexCanvas->Width(), w->HexCanvas->Height());
   w->HexCanvas_Paint(board.GetGraphics());
-  const TPosnSquare& sum = Posns[2][1];
-  EXPECT_EQ(board.Pixel(sum.XPos + 2 * QuarterW, sum.YPos + 3), kColSelectedSum);
+  const TPosnSquare& sum = State.Posns[2][1];
+  EXPECT_EQ(board.Pixel(sum.XPos + 2 * State.QuarterW, sum.YPos + 3), kColSelectedSum);
   // The list: a heading and two sets in black and grey.
   platform::Picture list(w->CanvasPoss->Width(), w->CanvasPoss->Height());
   w->CanvasPoss_Paint(list.GetGraphics());
@@ -94,16 +94,16 @@ TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
   Press(3, 1);
   w->UpdateHexagon();
   EXPECT_TRUE(w->HexEdKey->Visible());
-  const TPosnSquare& p = Posns[3][1];
-  const Pixel at = KeyFieldPlace(p, HalfH, {w->HexCanvas->Left(), w->HexCanvas->Top()}, w->HexEdKey->Width(),
+  const TPosnSquare& p = State.Posns[3][1];
+  const Pixel at = KeyFieldPlace(p, State.HalfH, {w->HexCanvas->Left(), w->HexCanvas->Top()}, w->HexEdKey->Width(),
                                  w->HexEdKey->Height());
   EXPECT_EQ(w->HexEdKey->Left(), at.x);
   EXPECT_EQ(w->HexEdKey->Top(), at.y);
   EXPECT_EQ(w->HexEdKey->Width(), State.EdWidth[0]);
   w->HexEdKey->SetText("8");
   EXPECT_EQ(State.Puzzle[3][1].Value, 8);
-  EXPECT_EQ(HeaderA, "Across : 22 in 3");
-  EXPECT_EQ(HeaderD, "Down : 15 in 3");
+  EXPECT_EQ(State.HeaderA, "Across : 22 in 3");
+  EXPECT_EQ(State.HeaderD, "Down : 15 in 3");
 }
 
 TEST_F(HexagonWindow, PauseHoldsAcrossARelayout) {

@@ -17,8 +17,8 @@ class HexagonSumsTest : public ::testing::Test {
   void SetUp() override {
     play::FillCombinationTable(play::Poss);
     State.Puzzle = Hexagon::Board{};
-    Hexagon::PossStrsA.assign(21, 0);
-    Hexagon::PossStrsD.assign(21, 0);
+    Hexagon::State.PossStrsA.assign(21, 0);
+    Hexagon::State.PossStrsD.assign(21, 0);
     for (auto& row : State.Puzzle)
       for (auto& cell : row) cell.Value = records::ValueEmpty;
     // The sum hexagon (2, 3): 17 over four white hexagons of its ring, which
@@ -63,10 +63,11 @@ TEST_F(HexagonSumsTest, FilterKeepsTheCombinationsHoldingEveryEnteredDigit) {
   Mark(1, 2, "9");
   Hexagon::State.CheckMode = true;
   const play::SumFit fit = Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-  EXPECT_EQ(Hexagon::PossStrsA, play::Poss[4][17]);
-  EXPECT_EQ(Fitting(Hexagon::PossStrsA, Hexagon::UsePossStrsA), (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
-  EXPECT_TRUE(Hexagon::LArray[3] && Hexagon::LArray[5]);
-  EXPECT_EQ(Hexagon::PossStrsD, std::vector<play::DigitMask>(21, 0)) << "the down list is left alone";
+  EXPECT_EQ(Hexagon::State.PossStrsA, play::Poss[4][17]);
+  EXPECT_EQ(Fitting(Hexagon::State.PossStrsA, Hexagon::State.UsePossStrsA),
+            (std::vector<std::string>{"1,3,5,8", "2,3,5,7"}));
+  EXPECT_TRUE(Hexagon::State.LArray[3] && Hexagon::State.LArray[5]);
+  EXPECT_EQ(Hexagon::State.PossStrsD, std::vector<play::DigitMask>(21, 0)) << "the down list is left alone";
 
   Hexagon::ApplyTotal(2, 3, fit);
   EXPECT_FALSE(Hexagon::State.CheckMode);
@@ -82,11 +83,11 @@ TEST_F(HexagonSumsTest, BoundsOfTheRingAndTheDownList) {
   Cell(3, 3, Hexagon::ColourWhite).Value = 8;
   // Within rows 0..2 the 8 below the sum hexagon is not seen.
   Hexagon::FilterSum(2, 3, 2, 13, true);
-  EXPECT_FALSE(Hexagon::LArray[8]);
-  EXPECT_EQ(Fitting(Hexagon::PossStrsD, Hexagon::UsePossStrsD).size(), 2u);
+  EXPECT_FALSE(Hexagon::State.LArray[8]);
+  EXPECT_EQ(Fitting(Hexagon::State.PossStrsD, Hexagon::State.UsePossStrsD).size(), 2u);
   Hexagon::FilterSum(2, 3, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, true);
-  EXPECT_TRUE(Hexagon::LArray[8]);
-  EXPECT_EQ(Fitting(Hexagon::PossStrsD, Hexagon::UsePossStrsD), (std::vector<std::string>{"1,3,5,8"}));
+  EXPECT_TRUE(Hexagon::State.LArray[8]);
+  EXPECT_EQ(Fitting(Hexagon::State.PossStrsD, Hexagon::State.UsePossStrsD), (std::vector<std::string>{"1,3,5,8"}));
   EXPECT_EQ(Hexagon::RingCells(2, 3, 2, 13).size(), 5u);
   EXPECT_EQ(Hexagon::RingCells(2, 3, 11, 3).size(), 4u);
 }
@@ -116,7 +117,7 @@ TEST_F(HexagonSumsTest, DamagedSumsStayInsideTheBoard) {
       State.Puzzle[r][c].SeqNr = count;
     }
     const play::SumFit fit = Hexagon::FilterSum(r, c, Hexagon::kArrayLastRow, Hexagon::kArrayLastCol, false);
-    EXPECT_TRUE(Hexagon::PossStrsA.empty()) << r << " " << total << " " << count;
+    EXPECT_TRUE(Hexagon::State.PossStrsA.empty()) << r << " " << total << " " << count;
     Hexagon::ApplyTotal(r, c, fit);
   }
   EXPECT_EQ(Marks(3, 3), "") << "no combination: an unmarked hexagon stays unmarked";

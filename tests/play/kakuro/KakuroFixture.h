@@ -72,8 +72,8 @@ class KakuroPlayTest : public ::testing::Test {
     Kakuro::State.SelectedRow = -1;
     Kakuro::State.SelectedCol = 0;
     Kakuro::State.SelectedAcross = false;
-    Kakuro::HeaderA.clear();
-    Kakuro::HeaderD.clear();
+    Kakuro::State.HeaderA.clear();
+    Kakuro::State.HeaderD.clear();
     for (int n = 0; n <= 10; ++n) {
       Kakuro::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
       Kakuro::State.EdHeight[n] = static_cast<std::int8_t>(30 - n);

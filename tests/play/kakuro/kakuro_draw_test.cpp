@@ -173,8 +173,8 @@ TEST(KakuroBoardPaint, AnyBoardPaintsWithoutYielding) {
   State.Puzzle[2][2].ThisText.Set("123456789012");
   State.Puzzle[1][0].AcrossSeqNr = 9;  // past the last column
   State.Puzzle[3][3].Colour = 0;       // neither colour
-  Kakuro::HeaderA = "45 in 3";         // a list without sets
-  Kakuro::PossStrsA.clear();
+  Kakuro::State.HeaderA = "45 in 3";   // a list without sets
+  Kakuro::State.PossStrsA.clear();
   const long yields = testenv::YieldsDuring([&] {
     for (const bool keyboard : {false, true}) {
       Kakuro::State.KeyboardMode = keyboard;

@@ -14,17 +14,14 @@
 namespace kakurotest {
 namespace {
 
-using Kakuro::HeaderA;
-using Kakuro::HeaderD;
-
 TEST_F(KakuroPlayTest, ClueHalfSelectsItsRunListsAndPencilsIt) {
   PressClue(1, 0, true);
   EXPECT_EQ(Kakuro::State.SelectedRow, 1);
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   EXPECT_TRUE(Kakuro::State.SelectedAcross);
-  EXPECT_EQ(HeaderA, "23 in 3");
-  EXPECT_EQ(HeaderD, "");
-  EXPECT_EQ(Joined(Kakuro::PossStrsA), "6,8,9");
+  EXPECT_EQ(Kakuro::State.HeaderA, "23 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderD, "");
+  EXPECT_EQ(Joined(Kakuro::State.PossStrsA), "6,8,9");
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(Marks(1, c), "689") << c;
   EXPECT_EQ(Marks(2, 1), "") << "squares outside the run keep their marks";
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 2) << "the marks made a step";
@@ -33,12 +30,13 @@ TEST_F(KakuroPlayTest, ClueHalfSelectsItsRunListsAndPencilsIt) {
   Sq(2, 2).Value = 2;
   PressClue(0, 2, false);
   EXPECT_FALSE(Kakuro::State.SelectedAcross);
-  EXPECT_EQ(HeaderA, "");
-  EXPECT_EQ(HeaderD, "11 in 3");
-  EXPECT_EQ(Joined(Kakuro::PossStrsD), "1,2,8/1,3,7/1,4,6/2,3,6/2,4,5");
-  EXPECT_EQ((std::vector<bool>{Kakuro::UsePossStrsD[0], Kakuro::UsePossStrsD[1], Kakuro::UsePossStrsD[2],
-                               Kakuro::UsePossStrsD[3], Kakuro::UsePossStrsD[4]}),
-            (std::vector<bool>{true, false, false, true, true}));
+  EXPECT_EQ(Kakuro::State.HeaderA, "");
+  EXPECT_EQ(Kakuro::State.HeaderD, "11 in 3");
+  EXPECT_EQ(Joined(Kakuro::State.PossStrsD), "1,2,8/1,3,7/1,4,6/2,3,6/2,4,5");
+  EXPECT_EQ(
+      (std::vector<bool>{Kakuro::State.UsePossStrsD[0], Kakuro::State.UsePossStrsD[1], Kakuro::State.UsePossStrsD[2],
+                         Kakuro::State.UsePossStrsD[3], Kakuro::State.UsePossStrsD[4]}),
+      (std::vector<bool>{true, false, false, true, true}));
   EXPECT_EQ(Marks(1, 2), "68");
   EXPECT_EQ(Marks(3, 2), "134568");
 }
@@ -108,10 +106,10 @@ TEST_F(KakuroPlayTest, KeyboardPressShowsBothRunsAndPlacesTheField) {
   Kakuro::State.KeyboardMode = true;
   Sq(2, 3).ThisText.Set("57");
   PressAt(3 * kCell + 3, 2 * kCell + 3);
-  EXPECT_EQ(HeaderA, "Across : 7 in 3");
-  EXPECT_EQ(HeaderD, "Down : 6 in 3");
-  EXPECT_EQ(Joined(Kakuro::PossStrsA), "1,2,4");
-  EXPECT_EQ(Joined(Kakuro::PossStrsD), "1,2,3");
+  EXPECT_EQ(Kakuro::State.HeaderA, "Across : 7 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderD, "Down : 6 in 3");
+  EXPECT_EQ(Joined(Kakuro::State.PossStrsA), "1,2,4");
+  EXPECT_EQ(Joined(Kakuro::State.PossStrsD), "1,2,3");
   EXPECT_TRUE(Ui().keyVisible);
   EXPECT_EQ(Ui().keyText, "57");
   EXPECT_EQ(Ui().keyTextSize, 28);
@@ -122,8 +120,8 @@ TEST_F(KakuroPlayTest, KeyboardPressShowsBothRunsAndPlacesTheField) {
 
   Sq(1, 0).Number = 23;
   PressAt(1 * kCell + 3, 1 * kCell + 3);
-  EXPECT_EQ(HeaderA, "Across : 23 in 3");
-  EXPECT_EQ(HeaderD, "Down : 12 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderA, "Across : 23 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderD, "Down : 12 in 3");
   EXPECT_EQ(Ui().keyText, "");
   EXPECT_EQ(Ui().keyTextSize, 29) << "an empty text takes the size of one character";
 }
@@ -155,7 +153,7 @@ TEST_F(KakuroPlayTest, TypingEntersMovesAndFilters) {
   EXPECT_TRUE(Key(31));
   EXPECT_EQ(Kakuro::State.SelectedRow, 2);
   EXPECT_EQ(Kakuro::State.SelectedCol, 2);
-  EXPECT_EQ(HeaderA, "Across : 7 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderA, "Across : 7 in 3");
 
   // With nothing selected the field's text belongs to no square: it goes.
   Kakuro::State.SelectedRow = -1;
@@ -279,7 +277,7 @@ TEST_F(KakuroPlayTest, StartingSelectionAndItsRestore) {
   EXPECT_EQ(Kakuro::State.SelectedRow, 3);
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   EXPECT_TRUE(Kakuro::State.SelectedAcross);
-  EXPECT_EQ(HeaderA, "6 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderA, "6 in 3");
 
   // The down half pressed again stays the down half.
   PressClue(0, 2, false);
@@ -359,7 +357,7 @@ TEST_F(KakuroPlayTest, UndoBringsBackTheModeAndTheSelectedClueHalf) {
   EXPECT_EQ(Kakuro::State.SelectedRow, 0);
   EXPECT_EQ(Kakuro::State.SelectedCol, 1);
   EXPECT_FALSE(Kakuro::State.SelectedAcross);
-  EXPECT_EQ(HeaderD, "12 in 3");
+  EXPECT_EQ(Kakuro::State.HeaderD, "12 in 3");
   EXPECT_TRUE(Ui().puzzEnabled[PuzzRedo]);
   Kakuro::Ops.bnPuzzAction(PuzzUndo);
   Kakuro::Ops.bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
@@ -427,9 +425,9 @@ TEST_F(KakuroPlayTest, DamagedRunHeadsAndRunsAreNeverFollowedBlindly) {
   Kakuro::State.KeyboardMode = true;
   PressAt(2 * kCell + 3, 2 * kCell + 3);
   EXPECT_EQ(Kakuro::State.SelectedRow, 2);
-  EXPECT_EQ(HeaderA, "");
-  EXPECT_EQ(HeaderD, "");
-  EXPECT_TRUE(Kakuro::PossStrsA.empty());
+  EXPECT_EQ(Kakuro::State.HeaderA, "");
+  EXPECT_EQ(Kakuro::State.HeaderD, "");
+  EXPECT_TRUE(Kakuro::State.PossStrsA.empty());
   Kakuro::Ops.bnModeAction(ModeMouse);
   Kakuro::State.SelectedRow = 2;
   Kakuro::State.SelectedCol = 2;
@@ -438,8 +436,8 @@ TEST_F(KakuroPlayTest, DamagedRunHeadsAndRunsAreNeverFollowedBlindly) {
   EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   PressClue(0, 3, false);
   PressClue(3, 0, true);
-  EXPECT_EQ(HeaderA, "45 in 3");
-  EXPECT_TRUE(Kakuro::PossStrsA.empty());
+  EXPECT_EQ(Kakuro::State.HeaderA, "45 in 3");
+  EXPECT_TRUE(Kakuro::State.PossStrsA.empty());
   Kakuro::Ops.bnPuzzAction(PuzzPencilmarks);
   Kakuro::Ops.bnPuzzAction(PuzzSolve);
   EXPECT_EQ(Kakuro::Ops.CheckFilled(), 0);

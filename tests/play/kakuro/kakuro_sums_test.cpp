@@ -20,10 +20,10 @@ class KakuroSumsTest : public ::testing::Test {
     Kakuro::State.SelectedRow = records::SelectNone;
     KakuroCreate::KakuroInfo.LastRow = 3;
     KakuroCreate::KakuroInfo.LastCol = 3;
-    Kakuro::PossStrsA.assign(21, 0);
-    Kakuro::PossStrsD.assign(21, 0);
-    Kakuro::UsePossStrsA.Fill(false);
-    Kakuro::UsePossStrsD.Fill(false);
+    Kakuro::State.PossStrsA.assign(21, 0);
+    Kakuro::State.PossStrsD.assign(21, 0);
+    Kakuro::State.UsePossStrsA.Fill(false);
+    Kakuro::State.UsePossStrsD.Fill(false);
     Kakuro::InitPossStrs();
     for (int r = 0; r <= 11; ++r)
       for (int c = 0; c <= 13; ++c) {
@@ -87,14 +87,14 @@ TEST_F(KakuroSumsTest, FeasibilityTable) {
     }
     Kakuro::State.CheckMode = true;
     fit = Kakuro::SetPossStrs(1, 0, true);
-    EXPECT_EQ(SetTexts(Kakuro::PossStrsA),
+    EXPECT_EQ(SetTexts(Kakuro::State.PossStrsA),
               (std::vector<std::string>{"1,5,9", "1,6,8", "2,4,9", "2,5,8", "2,6,7", "3,4,8", "3,5,7", "4,5,6"}))
         << c.what;
     std::string fits;
-    for (int i = 0; i < 8; ++i) fits += Kakuro::UsePossStrsA[i] ? '1' : '0';
+    for (int i = 0; i < 8; ++i) fits += Kakuro::State.UsePossStrsA[i] ? '1' : '0';
     EXPECT_EQ(fits, c.fits) << c.what;
-    EXPECT_EQ(DigitsOf(Kakuro::LArray), c.entered) << c.what;
-    EXPECT_EQ(DigitsOf(Kakuro::PossArr), c.usable) << c.what;
+    EXPECT_EQ(DigitsOf(Kakuro::State.LArray), c.entered) << c.what;
+    EXPECT_EQ(DigitsOf(Kakuro::State.PossArr), c.usable) << c.what;
     EXPECT_TRUE(Kakuro::State.CheckMode) << c.what << ": evaluating alone leaves check mode";
 
     Kakuro::ApplyTotal(1, 0, true, fit);
@@ -118,14 +118,14 @@ TEST_F(KakuroSumsTest, EachDirectionFillsItsOwnListAndRunsIntersect) {
   Down(0, 1, 7, 2);
   Across(1, 0, 11, 2);
   fit = Kakuro::SetPossStrs(0, 1, false);
-  EXPECT_EQ(SetTexts(Kakuro::PossStrsD), (std::vector<std::string>{"1,6", "2,5", "3,4"}));
-  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), std::vector<std::string>(21, "")) << "the across list is left alone";
+  EXPECT_EQ(SetTexts(Kakuro::State.PossStrsD), (std::vector<std::string>{"1,6", "2,5", "3,4"}));
+  EXPECT_EQ(SetTexts(Kakuro::State.PossStrsA), std::vector<std::string>(21, "")) << "the across list is left alone";
   Kakuro::ApplyTotal(0, 1, false, fit);
   EXPECT_EQ(Marks(1, 1), "123456");
   EXPECT_EQ(Marks(2, 1), "123456");
   fit = Kakuro::SetPossStrs(1, 0, true);
-  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
-  EXPECT_EQ(Kakuro::PossStrsD.size(), 3u) << "the down list is left alone";
+  EXPECT_EQ(SetTexts(Kakuro::State.PossStrsA), (std::vector<std::string>{"2,9", "3,8", "4,7", "5,6"}));
+  EXPECT_EQ(Kakuro::State.PossStrsD.size(), 3u) << "the down list is left alone";
   Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "23456");     // the two runs' digits together
   EXPECT_EQ(Marks(1, 2), "23456789");  // a square of the across run only
@@ -146,8 +146,8 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
   Across(1, 0, 45, 9);
   State.Puzzle[1][2].Value = 12;
   fit = Kakuro::SetPossStrs(1, 0, true);
-  EXPECT_EQ(SetTexts(Kakuro::PossStrsA), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
-  EXPECT_EQ(DigitsOf(Kakuro::LArray), "");
+  EXPECT_EQ(SetTexts(Kakuro::State.PossStrsA), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9"}));
+  EXPECT_EQ(DigitsOf(Kakuro::State.LArray), "");
   Kakuro::ApplyTotal(1, 0, true, fit);
   EXPECT_EQ(Marks(1, 1), "123456789");
   EXPECT_EQ(Marks(1, 4), "") << "past the last column in use";
@@ -169,7 +169,7 @@ TEST_F(KakuroSumsTest, DamagedRunsStayInsideTheBoard) {
     if (o.row >= 0 && o.row <= 11 && o.col <= 13) Across(o.row, o.col, o.total, o.length);
     Mark(2, 1, "5");
     fit = Kakuro::SetPossStrs(o.row, o.col, true);
-    EXPECT_TRUE(Kakuro::PossStrsA.empty()) << o.row << " " << o.total << " " << o.length;
+    EXPECT_TRUE(Kakuro::State.PossStrsA.empty()) << o.row << " " << o.total << " " << o.length;
     Kakuro::ApplyTotal(o.row, o.col, true, fit);
   }
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The Futoshiki maker, for the kind registry: it sets the engine up for the chosen
+// difficulty and size and says how an accepted puzzle is installed or put
+// into the print buffer.
+#include "dialogs/PuzzleMaker.h"
+
+namespace dialogs {
+
+PuzzleMaker FutoshikiMaker(const JobChoice& choice);
+
+}  // namespace dialogs

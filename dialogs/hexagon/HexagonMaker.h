@@ -1,0 +1,11 @@
+#pragma once
+// The Hexagon maker, for the kind registry: it sets the engine up for the chosen
+// difficulty and size and says how an accepted puzzle is installed or put
+// into the print buffer.
+#include "dialogs/PuzzleMaker.h"
+
+namespace dialogs {
+
+PuzzleMaker HexagonMaker(const JobChoice& choice);
+
+}  // namespace dialogs
