@@ -86,7 +86,8 @@ void Update(wndMain& w) {
 
 // The board of the kind's picture: a 3 x 3 Futoshiki with its signs between the squares.
 void DrawPictureBoard(platform::Graphics& g) {
-  const int cell = 14, gap = 9, pitch = cell + gap, left = (g.Width() - 3 * cell - 2 * gap) / 2, top = Pictures::kBoardTop;
+  const int top = Pictures::kBoardTop;
+  const int cell = 14, gap = 9, pitch = cell + gap, left = (g.Width() - 3 * cell - 2 * gap) / 2;
   g.SetForeColor(0x000000);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) g.DrawRect(left + c * pitch, top + r * pitch, cell, cell);
