@@ -11,20 +11,24 @@
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
+#include "play/futoshiki/FutoshikiSettings.h"
 #include "play/futoshiki/FutoshikiPrint.h"
 #include "records/FutoshikiSizes.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonFile.h"
+#include "play/hexagon/HexagonSettings.h"
 #include "records/HexagonSizes.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroFile.h"
+#include "play/kakuro/KakuroSettings.h"
 #include "records/KakuroSizes.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuFile.h"
+#include "play/sudoku/SudokuSettings.h"
 #include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
 #include "shell/Pictures.h"
@@ -117,6 +121,7 @@ constexpr Kind kSudoku{
     .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
+    .settings = &Sudoku::Settings,
     .Update = &wndMain::UpdateSudoku,
     .canvas = &wndMain::SudCanvas,
     .key = &wndMain::SudEdKey,
@@ -157,6 +162,7 @@ constexpr Kind kKakuro{
     .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
     .WriteToFile = Kakuro::WriteToFile,
     .ReadFromFile = Kakuro::ReadFromFile,
+    .settings = &Kakuro::Settings,
     .Update = &wndMain::UpdateKakuro,
     .canvas = &wndMain::KakCanvas,
     .key = &wndMain::KakEdKey,
@@ -200,6 +206,7 @@ constexpr Kind kFutoshiki{
     .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
+    .settings = &Futoshiki::Settings,
     .Update = &wndMain::UpdateFutoshiki,
     .canvas = &wndMain::FutCanvas,
     .key = &wndMain::FutEdKey,
@@ -239,6 +246,7 @@ constexpr Kind kHexagon{
     .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
     .WriteToFile = Hexagon::WriteToFile,
     .ReadFromFile = Hexagon::ReadFromFile,
+    .settings = &Hexagon::Settings,
     .Update = &wndMain::UpdateHexagon,
     .canvas = &wndMain::HexCanvas,
     .key = &wndMain::HexEdKey,
@@ -282,7 +290,7 @@ const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
   return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
-         k.ReadFromFile && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
+         k.ReadFromFile && k.settings && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
          k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
          k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
          k.printMultKindText;
