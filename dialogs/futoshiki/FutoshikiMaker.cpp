@@ -1,6 +1,7 @@
 #include "dialogs/futoshiki/FutoshikiMaker.h"
 
 #include <memory>
+#include <utility>
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
@@ -16,7 +17,7 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
   const int n = Futoshiki::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol + 1;
   const auto play = std::make_shared<Futoshiki::Board>();
   PuzzleMaker m =
-      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, CreationEngines::FutoshikiEngine(), play), play,
+      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, CreationEngines::Slot<FutoshikiCreate::RealEngine>(), play), play,
               Futoshiki::State.PrintPuzzle, n - 1, n - 1);
   m.install = [play, n, diff] {
     FutoshikiCreate::TFutoshikiInfo info{};
@@ -28,6 +29,10 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
   m.printLastRow = n - 1;
   m.printLastCol = n - 1;
   return m;
+}
+
+void seams::SetFutoshikiEngine(FutoshikiCreate::TEngine engine) {
+  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(std::move(engine));
 }
 
 }  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "dialogs/hexagon/HexagonMaker.h"
 
+#include <utility>
+
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -12,8 +14,12 @@ PuzzleMaker HexagonMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
   const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
-  return SumMaker(s, diff, CreationEngines::HexagonEngine(), HexagonCreate::JobInfo(s, diff),
+  return SumMaker(s, diff, CreationEngines::Slot<HexagonCreate::RealEngine>(), HexagonCreate::JobInfo(s, diff),
                   Hexagon::State.PrintPuzzle, Hexagon::InstallCreated);
+}
+
+void seams::SetHexagonEngine(HexagonCreate::TEngine engine) {
+  CreationEngines::seams::Set<HexagonCreate::RealEngine>(std::move(engine));
 }
 
 }  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "dialogs/kakuro/KakuroMaker.h"
 
+#include <utility>
+
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
 #include "play/kakuro/KakuroBoard.h"
@@ -12,8 +14,12 @@ PuzzleMaker KakuroMaker(const JobChoice& choice) {
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastCol = Kakuro::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol;
   const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
-  return SumMaker(s, diff, CreationEngines::KakuroEngine(), KakuroCreate::JobInfo(s, diff), Kakuro::State.PrintPuzzle,
+  return SumMaker(s, diff, CreationEngines::Slot<KakuroCreate::RealEngine>(), KakuroCreate::JobInfo(s, diff), Kakuro::State.PrintPuzzle,
                   Kakuro::InstallCreated);
+}
+
+void seams::SetKakuroEngine(KakuroCreate::TEngine engine) {
+  CreationEngines::seams::Set<KakuroCreate::RealEngine>(std::move(engine));
 }
 
 }  // namespace dialogs

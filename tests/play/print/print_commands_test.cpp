@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "dialogs/futoshiki/FutoshikiMaker.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
@@ -221,7 +222,7 @@ TEST_F(CommandsTest, CancelledPrintMultiplePrintsNothing) {
 // 9 x 9 boards, two to a page, under a header naming the difficulty chosen in
 // the dialog.
 TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
-  CreationEngines::TFutoshikiEngine e;
+  FutoshikiCreate::TEngine e;
   e.Create = [](int, int, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&) { return true; };
   e.Canned = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
   e.Solve = [](int n, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
@@ -233,7 +234,7 @@ TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
       }
     return true;
   };
-  CreationEngines::seams::SetFutoshikiEngine(e);
+  dialogs::seams::SetFutoshikiEngine(e);
   FutoshikiCreate::FutoshikiInfo = {records::DiffEasy, 4, 4, 0, records::StatePlaying};
   Preferences::nPrintPages = 1;
   Preferences::PrintAnswers = false;
