@@ -10,7 +10,7 @@ namespace Futoshiki {
 // prefix is the given flag, the solution digit and the two signs.
 struct FileLayout {
   using Square = PuzzleFile::FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kFutoshikiMagic;
+  static constexpr const char* kMagic = "ZEPFut";
   static constexpr bool kSizes = true;
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {

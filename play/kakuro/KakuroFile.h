@@ -36,7 +36,7 @@ using FilePuzzle = PuzzleFile::FilePuzzleOf<FileSquare>;
 // the clue row or column) with "Error reading puzzle file.".
 struct FileLayout {
   using Square = FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kKakuroMagic;
+  static constexpr const char* kMagic = "ZEPKak";
   static constexpr bool kSizes = true;
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {

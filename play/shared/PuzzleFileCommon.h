@@ -54,10 +54,6 @@ inline constexpr const char* kMsgWrongMagic = "Error reading puzzle file.";
 inline constexpr const char* kMsgReadFailed = "Error occurred while reading puzzle file.";
 inline constexpr const char* kExplReadFailed = "Returning to previous puzzle";
 
-inline constexpr const char* kSudokuMagic = "ZEPSud";
-inline constexpr const char* kFutoshikiMagic = "ZEPFut";
-inline constexpr const char* kKakuroMagic = "ZEPKak";
-
 // Longest text a square holds.
 inline constexpr int kMaxText = play::kMaxSquareText;
 

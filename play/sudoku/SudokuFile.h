@@ -11,7 +11,7 @@ namespace Sudoku {
 // is the given flag and the solution digit.
 struct FileLayout {
   using Square = PuzzleFile::FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kSudokuMagic;
+  static constexpr const char* kMagic = "ZEPSud";
   static constexpr bool kSizes = false;
   static int Rows(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
   static int Cols(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
