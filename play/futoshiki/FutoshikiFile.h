@@ -19,8 +19,10 @@ struct FileLayout {
     f(s.AcrossArrow...);
     f(s.DownArrow...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader& h) {
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Futoshiki::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int row, int col, const Header& h) {
     return Futoshiki::SquareOk(s, row, col, h.LastRow, h.LastCol);
   }
 };

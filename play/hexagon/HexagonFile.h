@@ -40,8 +40,10 @@ struct FileLayout {
     f(s.Number...);
     f(s.SeqNr...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Hexagon::SquareOk(s); }
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Hexagon::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int, int, const Header&) { return Hexagon::SquareOk(s); }
 };
 
 // The suggested name: "Hexagon_Easy_R9_C9_0.dat"; a difficulty outside 0..2

@@ -46,12 +46,14 @@ struct FileLayout {
     f(s.AcrossSeqNr...);
     f(s.DownSeqNr...);
   }
-  static PuzzleFile::ReadStatus HeaderOk(const PuzzleFile::FileHeader& h) {
+  template <class Header>
+  static PuzzleFile::ReadStatus HeaderOk(const Header& h) {
     if (!Kakuro::SizeOk(h)) return PuzzleFile::ReadStatus::Damaged;
     return Kakuro::HeaderOk(h) ? PuzzleFile::ReadStatus::Ok
                                                          : PuzzleFile::ReadStatus::Refused;
   }
-  static PuzzleFile::ReadStatus SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader&) {
+  template <class Sq, class Header>
+  static PuzzleFile::ReadStatus SquareOk(const Sq& s, int row, int col, const Header&) {
     return Kakuro::SquareOk(s, row, col) ? PuzzleFile::ReadStatus::Ok
                                                                    : PuzzleFile::ReadStatus::Refused;
   }

@@ -5,39 +5,29 @@
 #include "engines/sums/Starters.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroFile.h"
-#include "play/kakuro/KakuroValidate.h"
+#include "records/KakuroSizes.h"
 
 namespace Kakuro {
 
 namespace {
 
-struct Section {
+// Kakuro keeps its symmetry flag, and each square's run heads, which a
+// puzzle file leaves out.
+struct Extras {
+  static bool* Symmetric() { return &KakuroCreate::KakuroInfo.Symmetric; }
   template <typename IO>
-  static void Describe(IO& io) {
-    auto& info = KakuroCreate::KakuroInfo;
-    play::KindSection<FileLayout>(io, State, info, MaxLastRow, MaxLastCol, &info.Symmetric,
-                                  [](IO& out, TSolveSquare& sq) {
-                                    // The run heads, which a puzzle file leaves out.
-                                    out.I8(sq.DownClueRow);
-                                    out.I8(sq.AcrossClueCol);
-                                  });
+  static void Fields(IO& io, TSolveSquare& sq) {
+    io.I8(sq.DownClueRow);
+    io.I8(sq.AcrossClueCol);
   }
+  // Play indexes the board by the run heads; they are worked out from the
+  // layout rather than trusted.
+  static void Kept() { SetRunHeads(State.Puzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol); }
 };
-
-bool Check() {
-  const auto& info = KakuroCreate::KakuroInfo;
-  return HeaderOk(info) && play::EverySquare(State.Puzzle, info.LastRow, info.LastCol,
-                                             [](const auto& sq, int r, int c) { return SquareOk(sq, r, c); });
-}
-
-void Defaults() { play::InitializeKind(KakuroCreate::KakuroInfo, State, 7, KakuroCreate::GetDemo); }
-
-// Play indexes the board by the run heads; work them out from the layout
-// rather than trusting the stored ones.
-void Kept() { SetRunHeads(State.Puzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol); }
 
 }  // namespace
 
-const play::SettingsPart Settings = play::SettingsPartOf<Section>(Check, Defaults, Kept);
+const play::SettingsPart Settings =
+    play::KindSettings<FileLayout, State, KakuroCreate::KakuroInfo, Sizes, KakuroCreate::GetDemo, Extras>::kPart;
 
 }  // namespace Kakuro

@@ -11,7 +11,9 @@
 
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Threads.h"
+#include "records/BoardSizes.h"
 #include "records/Records.h"
+#include "play/shared/PuzzleFileCommon.h"
 #include "play/shared/Validation.h"
 
 namespace play {
@@ -116,14 +118,6 @@ struct SettingsPart {
   void (*kept)();
 };
 
-// The part of a kind whose section Section::Describe(io) gives, for a
-// reader and a writer alike.
-template <class Section>
-constexpr SettingsPart SettingsPartOf(bool (*check)(), void (*defaults)(), void (*kept)() = nullptr) {
-  return {[](SettingsReader& r) { Section::Describe(r); }, [](SettingsWriter& w) { Section::Describe(w); }, check,
-          defaults, kept};
-}
-
 // A grid size of rows 0..lastRow and columns 0..lastCol that lies on a
 // board of rows 0..maxLastRow and columns 0..maxLastCol.
 template <typename Info>
@@ -154,56 +148,89 @@ void SquareRecord(IO& io, Square& sq) {
   io.I8(sq.Spare);
 }
 
-// No fields beyond the ones a puzzle file lists.
-struct NoExtra {
+// What a kind keeps beyond the fields its puzzle file lists: nothing. A kind
+// that keeps more gives a record of its own with the same members.
+struct NoSettingsExtras {
+  // The symmetry flag kept after the board size, or nullptr for none.
+  static bool* Symmetric() { return nullptr; }
+  // The fields kept after each square's record.
   template <typename IO, typename Square>
-  void operator()(IO&, Square&) const {}
+  static void Fields(IO&, Square&) {}
+  // What follows once a section read from the file was kept.
+  static void Kept() {}
 };
 
-// A kind's section: file number, input mode, difficulty, the board size of
-// a kind whose size varies, the symmetry flag of a kind that keeps one,
-// elapsed time and state; then the squares of the board, each followed by
-// the kind's extra fields.
-template <typename Layout, typename IO, typename State, typename Info, typename Extra = NoExtra>
-void KindSection(IO& io, State& state, Info& info, int maxLastRow, int maxLastCol, bool* symmetric = nullptr,
-                 Extra extra = {}) {
-  constexpr bool kSized = requires { info.LastRow; };
-  io.I16(state.FileSaveId);
-  io.Bool(state.KeyboardMode);
-  io.I8(info.Difficulty);
-  if constexpr (kSized) {
-    io.I8(info.LastRow);
-    io.I8(info.LastCol);
-  }
-  if (symmetric) io.Bool(*symmetric);
-  io.Elapsed(info.Elapsed);
-  io.I8(info.State);
-  int lastRow = maxLastRow, lastCol = maxLastCol;
-  if constexpr (kSized) {
-    io.BoardSize(!WithinBoard(info, maxLastRow, maxLastCol));
-    lastRow = info.LastRow;
-    lastCol = info.LastCol;
-  }
-  EachSettingsSquare(state.Puzzle, lastRow, lastCol, [&io, &extra](auto& sq) {
-    SquareRecord<Layout>(io, sq);
-    extra(io, sq);
-  });
-}
+// A kind's part of the settings, from its facts: the layout of its puzzle
+// file (whose fields and validators the settings share), its state record,
+// its header record, its size table and its demo puzzles.
+//
+// The section: file number, input mode, difficulty, the board size of a kind
+// whose size varies, the symmetry flag of a kind that keeps one, elapsed
+// time and state; then the squares of the board (the header's size for a
+// kind whose size varies, else the largest board), each followed by the
+// kind's extra fields. The check: the header and
+// each square pass the validators the puzzle-file reader uses too, so a
+// puzzle kept here is one the player can save to a file and load back. The
+// defaults: the demo puzzle at Easy on the smallest board (the first print
+// size), a fresh clock, in play, unpaused, nothing selected, no check
+// showing.
+template <class Layout, auto& State, auto& Info, auto& Sizes, auto GetDemo, class Extras = NoSettingsExtras>
+struct KindSettings {
+  static constexpr bool kSized = requires { Info.LastRow; };
 
-// A kind's defaults: its demo puzzle at Easy, on a board of rows and columns
-// 0..last when its size varies; a fresh clock, in play, unpaused, nothing
-// selected, no check showing.
-template <typename Info, typename State, typename Board>
-void InitializeKind(Info& info, State& state, int last, void (*getDemo)(std::int32_t, Board&)) {
-  info.Difficulty = records::DiffEasy;
-  if constexpr (requires { info.LastRow; }) {
-    info.LastCol = static_cast<std::int8_t>(last);
-    info.LastRow = static_cast<std::int8_t>(last);
+  template <typename IO>
+  static void Describe(IO& io) {
+    io.I16(State.FileSaveId);
+    io.Bool(State.KeyboardMode);
+    io.I8(Info.Difficulty);
+    if constexpr (kSized) {
+      io.I8(Info.LastRow);
+      io.I8(Info.LastCol);
+    }
+    if (bool* symmetric = Extras::Symmetric()) io.Bool(*symmetric);
+    io.Elapsed(Info.Elapsed);
+    io.I8(Info.State);
+    records::BoardSize last = Sizes.Largest();
+    if constexpr (kSized) {
+      io.BoardSize(!WithinBoard(Info, last.lastRow, last.lastCol));
+      last = {Info.LastRow, Info.LastCol};
+    }
+    EachSettingsSquare(State.Puzzle, last.lastRow, last.lastCol, [&io](auto& sq) {
+      SquareRecord<Layout>(io, sq);
+      Extras::Fields(io, sq);
+    });
   }
-  getDemo(info.Difficulty, state.Puzzle);
-  info.Elapsed = 0;
-  info.State = records::StatePlaying;
-  state.Fresh();
-}
+
+  static bool Check() {
+    if (!Accepted(Layout::HeaderOk(Info))) return false;
+    records::BoardSize last = Sizes.Largest();
+    if constexpr (kSized) last = {Info.LastRow, Info.LastCol};
+    return EverySquare(State.Puzzle, last.lastRow, last.lastCol,
+                       [](const auto& sq, int r, int c) { return Accepted(Layout::SquareOk(sq, r, c, Info)); });
+  }
+
+  static void Defaults() {
+    Info.Difficulty = records::DiffEasy;
+    if constexpr (kSized) {
+      const records::BoardSize demo = Sizes.PrintBoard(0);
+      Info.LastRow = static_cast<std::int8_t>(demo.lastRow);
+      Info.LastCol = static_cast<std::int8_t>(demo.lastCol);
+    }
+    GetDemo(Info.Difficulty, State.Puzzle);
+    Info.Elapsed = 0;
+    Info.State = records::StatePlaying;
+    State.Fresh();
+  }
+
+  static constexpr SettingsPart kPart{[](SettingsReader& r) { Describe(r); },
+                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept};
+
+ private:
+  // A validator's answer, a flag or a read status, says yes.
+  template <typename Answer>
+  static bool Accepted(Answer answer) {
+    return PuzzleFile::StatusOf(answer) == PuzzleFile::ReadStatus::Ok;
+  }
+};
 
 }  // namespace play

@@ -20,8 +20,10 @@ struct FileLayout {
     f(s.Fixed...);
     f(s.Solution...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Sudoku::SquareOk(s); }
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Sudoku::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int, int, const Header&) { return Sudoku::SquareOk(s); }
 };
 
 // Makes texts and marks agree on the live board, shows the save dialog and,
