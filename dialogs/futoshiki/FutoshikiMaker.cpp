@@ -1,10 +1,10 @@
 #include "dialogs/futoshiki/FutoshikiMaker.h"
 
 #include <memory>
-#include <utility>
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/shared/MakeCurrent.h"
@@ -13,11 +13,12 @@
 namespace dialogs {
 
 PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
+  const auto& engine = CreationEngines::Slot<FutoshikiCreate::RealEngine>();
   const std::int32_t diff = choice.difficulty;
   const int n = Futoshiki::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol + 1;
   const auto play = std::make_shared<Futoshiki::Board>();
   PuzzleMaker m =
-      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, CreationEngines::Slot<FutoshikiCreate::RealEngine>(), play), play,
+      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, engine, play), play,
               Futoshiki::State.PrintPuzzle, n - 1, n - 1);
   m.install = [play, n, diff] {
     FutoshikiCreate::TFutoshikiInfo info{};
@@ -29,10 +30,6 @@ PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
   m.printLastRow = n - 1;
   m.printLastCol = n - 1;
   return m;
-}
-
-void seams::SetFutoshikiEngine(FutoshikiCreate::TEngine engine) {
-  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(std::move(engine));
 }
 
 }  // namespace dialogs

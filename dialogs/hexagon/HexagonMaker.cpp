@@ -1,9 +1,8 @@
 #include "dialogs/hexagon/HexagonMaker.h"
 
-#include <utility>
-
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
+#include "engines/sums/HexagonEngine.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonInstall.h"
 #include "records/HexagonSizes.h"
@@ -11,15 +10,12 @@
 namespace dialogs {
 
 PuzzleMaker HexagonMaker(const JobChoice& choice) {
+  const auto& engine = CreationEngines::Slot<HexagonCreate::RealEngine>();
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
   const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
-  return SumMaker(s, diff, CreationEngines::Slot<HexagonCreate::RealEngine>(), HexagonCreate::JobInfo(s, diff),
+  return SumMaker(s, diff, engine, HexagonCreate::JobInfo(s, diff),
                   Hexagon::State.PrintPuzzle, Hexagon::InstallCreated);
-}
-
-void seams::SetHexagonEngine(HexagonCreate::TEngine engine) {
-  CreationEngines::seams::Set<HexagonCreate::RealEngine>(std::move(engine));
 }
 
 }  // namespace dialogs

@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
-#include "dialogs/futoshiki/FutoshikiMaker.h"
-#include "dialogs/sudoku/SudokuMaker.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/SudokuEngine.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
@@ -118,7 +117,7 @@ inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
     ++s->solveCalls;
     return SudokuCreate::SolveSudoku(d, g, p);
   };
-  dialogs::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
 }
 
 inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
@@ -143,7 +142,7 @@ inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
     ++s->solveCalls;
     return FutoshikiCreate::SolveFutoshiki(n, in, g, p);
   };
-  dialogs::seams::SetFutoshikiEngine(e);
+  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(e);
 }
 
 // A window holding single-shot timers that act as the user while a modal

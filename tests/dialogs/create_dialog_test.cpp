@@ -11,7 +11,7 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
-#include "dialogs/sudoku/SudokuMaker.h"
+#include "engines/latin/SudokuEngine.h"
 #include "dialogs/wndCreate.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"
@@ -575,7 +575,7 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
     }
     return true;
   };
-  dialogs::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
   EXPECT_TRUE(d->IsClosed());
@@ -626,7 +626,7 @@ TEST_F(CreateDialog, CancelIsSeenPromptly) {
     while (attempts == 2 && pressedIn == 0 && std::chrono::steady_clock::now() < limit) platform::Yield();
     return false;
   };
-  dialogs::seams::SetSudokuEngine(slow);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(slow);
   user.After(5, [&] { wndCreate::Shared().bnCreate->Push(); });
   wndCreate::ShowShared();
   EXPECT_EQ(pressedIn, 2);

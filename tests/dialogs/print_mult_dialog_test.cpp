@@ -13,7 +13,7 @@
 #include "DialogTestSupport.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/CreationEngines.h"
-#include "dialogs/sudoku/SudokuMaker.h"
+#include "engines/latin/SudokuEngine.h"
 #include "dialogs/Launchers.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
@@ -453,7 +453,7 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
     }
     return ok;
   };
-  dialogs::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
   EXPECT_TRUE(d->IsClosed());

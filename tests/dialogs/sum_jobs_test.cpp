@@ -13,8 +13,8 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
-#include "dialogs/hexagon/HexagonMaker.h"
-#include "dialogs/kakuro/KakuroMaker.h"
+#include "engines/sums/HexagonEngine.h"
+#include "engines/sums/KakuroEngine.h"
 #include "dialogs/JobDialog.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
@@ -122,7 +122,7 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
         handed.push_back(limits);
         return KakuroCreate::MakePattern(info, limits, g);
       };
-      dialogs::seams::SetKakuroEngine(e);
+      CreationEngines::seams::Set<KakuroCreate::RealEngine>(e);
       auto d = Open<wndCreate>(ScreenKakuro);
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
@@ -168,7 +168,7 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
         limitsHanded.push_back(limits);
         return HexagonCreate::MakePattern(info, limits, g);
       };
-      dialogs::seams::SetHexagonEngine(e);
+      CreationEngines::seams::Set<HexagonCreate::RealEngine>(e);
       auto d = Open<wndCreate>(ScreenHexagon);
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
@@ -220,7 +220,7 @@ void UseKakuroScript(const std::shared_ptr<KakuroScript>& s) {
     return true;
   };
   e.Fill = [](KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid&) { return true; };
-  dialogs::seams::SetKakuroEngine(e);
+  CreationEngines::seams::Set<KakuroCreate::RealEngine>(e);
 }
 
 KakuroCreate::TLimits Limits(const std::array<std::int32_t, 10>& row) {
@@ -334,8 +334,8 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
           ke.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return kakReal.Solve(info, g, p); }); };
           he.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return hexReal.Solve(info, g, p); }); };
         }
-        dialogs::seams::SetKakuroEngine(ke);
-        dialogs::seams::SetHexagonEngine(he);
+        CreationEngines::seams::Set<KakuroCreate::RealEngine>(ke);
+        CreationEngines::seams::Set<HexagonCreate::RealEngine>(he);
         auto run = [&](auto d) {
           dialog = d.get();
           cancel = d->bnCancel;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
-#include "dialogs/futoshiki/FutoshikiMaker.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
@@ -234,7 +234,7 @@ TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
       }
     return true;
   };
-  dialogs::seams::SetFutoshikiEngine(e);
+  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(e);
   FutoshikiCreate::FutoshikiInfo = {records::DiffEasy, 4, 4, 0, records::StatePlaying};
   Preferences::nPrintPages = 1;
   Preferences::PrintAnswers = false;
