@@ -10,11 +10,10 @@
 namespace dialogs {
 
 PuzzleMaker HexagonMaker(const JobChoice& choice) {
-  const auto& engine = CreationEngines::Slot<HexagonCreate::RealEngine>();
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastRow = Hexagon::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastRow;
   const GeneratorSettings::THexagonSettings s = GeneratorSettings::ForHexagon(lastRow, diff);
-  return SumMaker(s, diff, engine, HexagonCreate::JobInfo(s, diff),
+  return SumMaker(s, diff, CreationEngines::Slot<HexagonCreate::RealEngine>(), HexagonCreate::JobInfo(s, diff),
                   Hexagon::State.PrintPuzzle, Hexagon::InstallCreated);
 }
 

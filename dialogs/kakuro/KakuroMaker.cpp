@@ -10,12 +10,11 @@
 namespace dialogs {
 
 PuzzleMaker KakuroMaker(const JobChoice& choice) {
-  const auto& engine = CreationEngines::Slot<KakuroCreate::RealEngine>();
   const std::int32_t diff = GeneratorSettings::NormalDifficulty(choice.difficulty);
   const int lastCol = Kakuro::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol;
   const GeneratorSettings::TKakuroSettings s = GeneratorSettings::ForKakuro(lastCol, diff);
-  return SumMaker(s, diff, engine, KakuroCreate::JobInfo(s, diff), Kakuro::State.PrintPuzzle,
-                  Kakuro::InstallCreated);
+  return SumMaker(s, diff, CreationEngines::Slot<KakuroCreate::RealEngine>(), KakuroCreate::JobInfo(s, diff),
+                  Kakuro::State.PrintPuzzle, Kakuro::InstallCreated);
 }
 
 }  // namespace dialogs

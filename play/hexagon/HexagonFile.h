@@ -55,6 +55,7 @@ std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t file
 
 // The Hexagon file of the current puzzle: its bytes, the current puzzle as a
 // file carries it, the save and the load (see PuzzleFile::SumBoardFile).
-using File = PuzzleFile::SumBoardFile<FileLayout, State, HexagonCreate::HexagonInfo, FileName, ColourBlack, ColourWhite>;
+using File =
+    PuzzleFile::SumBoardFile<FileLayout, State, HexagonCreate::HexagonInfo, FileName, ColourBlack, ColourWhite>;
 
 }  // namespace Hexagon
