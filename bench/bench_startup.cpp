@@ -66,8 +66,8 @@ void OpenAndPaint() {
   wndMain::Release();
   wndMain& w = wndMain::Instance();
   bool painted = false;
-  auto paint = w.SudCanvas->Paint;
-  w.SudCanvas->Paint = [&painted, paint](platform::Graphics& g) {
+  auto paint = w.Boards[KindSudoku].canvas->Paint;
+  w.Boards[KindSudoku].canvas->Paint = [&painted, paint](platform::Graphics& g) {
     if (paint) paint(g);
     painted = true;
   };

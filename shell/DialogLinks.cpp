@@ -26,8 +26,8 @@ class KindForDialogs final : public dialogs::DialogKind {
   dialogs::PuzzleMaker maker(const dialogs::JobChoice& choice) const override { return k_.maker(choice); }
   bool possList() const override { return k_.possPaint != nullptr; }
   void InitSave() const override { k_.ops->InitSave(); }
-  void Update() const override { (wndMain::Instance().*k_.Update)(); }
-  platform::Canvas* canvas() const override { return wndMain::Instance().*k_.canvas; }
+  void Update() const override { wndMain::Instance().UpdateBoardPage(k_.index); }
+  platform::Canvas* canvas() const override { return wndMain::Instance().Boards[k_.index].canvas; }
   bool boardFilled() const override { return k_.boardFilled(); }
   bool checkForPrint() const override { return k_.checkForPrint(); }
   void printCurrent(bool answers, bool partial, const std::string& header) const override {

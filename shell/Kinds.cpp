@@ -4,10 +4,13 @@
 #include "dialogs/hexagon/HexagonMaker.h"
 #include "dialogs/kakuro/KakuroMaker.h"
 #include "dialogs/sudoku/SudokuMaker.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/FutoshikiInfo.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/latin/SudokuInfo.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
+#include "engines/sums/SumRules.h"
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
@@ -31,8 +34,10 @@
 #include "play/sudoku/SudokuSettings.h"
 #include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
-#include "shell/Pictures.h"
-#include "shell/pages/Hints.h"
+#include "shell/pages/wndMainFutoshiki.h"
+#include "shell/pages/wndMainHexagon.h"
+#include "shell/pages/wndMainKakuro.h"
+#include "shell/pages/wndMainSudoku.h"
 #include "shell/wndMain.h"
 
 namespace shell {
@@ -109,11 +114,18 @@ std::int32_t PrintMultSizeOf() {
   return Sizes.PrintButtonOfCol(Info.LastCol);
 }
 
+constexpr StartupStep kSudokuStartup[] = {
+    {"SudokuCreate.CreateSudokuMap", SudokuCreate::CreateSudokuMap},
+    {"SudokuCreate.InitCanned", SudokuCreate::InitCanned},
+};
+
 constexpr Kind kSudoku{
     .index = KindSudoku,
     .screen = ScreenSudoku,
     .name = "Sudoku",
     .title = "  SUDOKU",
+    .fileWords = {"Sudoku", "Suduko", "Sudoku", "Sudokus"},
+    .startup = kSudokuStartup,
     .playState = &Sudoku::State,
     .elapsed = &SudokuCreate::SudokuInfo.Elapsed,
     .state = &SudokuCreate::SudokuInfo.State,
@@ -122,13 +134,10 @@ constexpr Kind kSudoku{
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
     .settings = &Sudoku::Settings,
-    .Update = &wndMain::UpdateSudoku,
-    .canvas = &wndMain::SudCanvas,
-    .key = &wndMain::SudEdKey,
-    .resume = &wndMain::SudbnResume,
+    .page = &kSudokuPage,
     .possPaint = nullptr,
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgSud,
+    .picture = SudokuPicture,
     .hints = SudokuHints,
     .createTexts = CreateTextsOf(Sudoku::Sizes, "Create new Sudoku"),
     .printMultTexts = PrintMultTextsOf(Sudoku::Sizes, "Create/print Sudoku puzzles"),
@@ -150,11 +159,19 @@ constexpr Kind kSudoku{
     .selectBeforeHints = false,  // the instructions leave the selection alone
 };
 
+constexpr StartupStep kKakuroStartup[] = {
+    {"KakuroCreate.InitKakuroData", KakuroCreate::InitKakuroData},
+    {"KakuroCreate.InitTotalsEasy", KakuroCreate::InitTotalsEasy},
+    {"Kakuro.InitPossStrs", Kakuro::InitPossStrs},
+};
+
 constexpr Kind kKakuro{
     .index = KindKakuro,
     .screen = ScreenKakuro,
     .name = "Kakuro",
     .title = "  KAKURO",
+    .fileWords = {"Kakuro", "Kakuro", "Kakuro", "Kakuros"},
+    .startup = kKakuroStartup,
     .playState = &Kakuro::State,
     .elapsed = &KakuroCreate::KakuroInfo.Elapsed,
     .state = &KakuroCreate::KakuroInfo.State,
@@ -163,10 +180,7 @@ constexpr Kind kKakuro{
     .WriteToFile = Kakuro::File::WriteToFile,
     .ReadFromFile = Kakuro::File::ReadFromFile,
     .settings = &Kakuro::Settings,
-    .Update = &wndMain::UpdateKakuro,
-    .canvas = &wndMain::KakCanvas,
-    .key = &wndMain::KakEdKey,
-    .resume = &wndMain::KakbnResume,
+    .page = &kKakuroPage,
     .possPaint =
         [](platform::Graphics& g) {
           if (!wndMain::Exists()) return;
@@ -174,7 +188,7 @@ constexpr Kind kKakuro{
           Kakuro::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
         },
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgKak,
+    .picture = KakuroPicture,
     .hints = KakuroHints,
     .createTexts = CreateTextsOf(Kakuro::Sizes, "Create new Kakuro"),
     .printMultTexts = PrintMultTextsOf(Kakuro::Sizes, "Create/print Kakuro puzzles"),
@@ -194,11 +208,18 @@ constexpr Kind kKakuro{
     .selectBeforeHints = true,
 };
 
+constexpr StartupStep kFutoshikiStartup[] = {
+    {"FutoshikiCreate.InitCannedEasy", FutoshikiCreate::InitCannedEasy},
+    {"FutoshikiCreate.InitCannedHard", FutoshikiCreate::InitCannedHard},
+};
+
 constexpr Kind kFutoshiki{
     .index = KindFutoshiki,
     .screen = ScreenFutoshiki,
     .name = "Futoshiki",
     .title = "  FUTOSHIKI",
+    .fileWords = {"Futoshiki", "Futoshiki", "Futoshiki", "Futoshikis"},
+    .startup = kFutoshikiStartup,
     .playState = &Futoshiki::State,
     .elapsed = &FutoshikiCreate::FutoshikiInfo.Elapsed,
     .state = &FutoshikiCreate::FutoshikiInfo.State,
@@ -207,14 +228,11 @@ constexpr Kind kFutoshiki{
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
     .settings = &Futoshiki::Settings,
-    .Update = &wndMain::UpdateFutoshiki,
-    .canvas = &wndMain::FutCanvas,
-    .key = &wndMain::FutEdKey,
-    .resume = &wndMain::FutbnResume,
+    .page = &kFutoshikiPage,
     .possPaint = nullptr,
     // Digits above the board size cannot be on the board.
     .highestDigit = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.LastCol + 1}; },
-    .picture = Pictures::imgFut,
+    .picture = FutoshikiPicture,
     .hints = FutoshikiHints,
     .createTexts = CreateTextsOf(Futoshiki::Sizes, "Create new Futoshiki"),
     .printMultTexts = PrintMultTextsOf(Futoshiki::Sizes, "Create/print Futoshiki puzzles"),
@@ -239,6 +257,8 @@ constexpr Kind kHexagon{
     .screen = ScreenHexagon,
     .name = "Hexagon",
     .title = "  HEXAGONS",
+    .fileWords = {"Hexagon", "Hexagon", "Hexagon", "Hexagons"},
+    .startup = {},  // its engine needs no tables of its own
     .playState = &Hexagon::State,
     .elapsed = &HexagonCreate::HexagonInfo.Elapsed,
     .state = &HexagonCreate::HexagonInfo.State,
@@ -247,10 +267,7 @@ constexpr Kind kHexagon{
     .WriteToFile = Hexagon::File::WriteToFile,
     .ReadFromFile = Hexagon::File::ReadFromFile,
     .settings = &Hexagon::Settings,
-    .Update = &wndMain::UpdateHexagon,
-    .canvas = &wndMain::HexCanvas,
-    .key = &wndMain::HexEdKey,
-    .resume = &wndMain::HexbnResume,
+    .page = &kHexagonPage,
     .possPaint =
         [](platform::Graphics& g) {
           if (!wndMain::Exists()) return;
@@ -258,7 +275,7 @@ constexpr Kind kHexagon{
           Hexagon::CanvasPossPaint(g, w.CanvasPoss->Width(), w.CanvasPoss->Height(), w.PossFont);
         },
     .highestDigit = [] { return std::int32_t{9}; },
-    .picture = Pictures::imgHex,
+    .picture = HexagonPicture,
     .hints = HexagonHints,
     .createTexts = CreateTextsOf(Hexagon::Sizes, "Create new Hexagon"),
     .printMultTexts = PrintMultTextsOf(Hexagon::Sizes, "Create/print Hexagon puzzles"),
@@ -289,11 +306,11 @@ const Kind* KindOfScreen(std::int32_t screen) { return KindAt(screen - ScreenSud
 const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
-  return k.name && k.title && k.playState && k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile &&
-         k.ReadFromFile && k.settings && k.Update && k.canvas && k.key && k.resume && k.highestDigit && k.picture && k.hints &&
-         k.createTexts.create && k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize &&
-         k.maker && k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer &&
-         k.printMultKindText;
+  return k.name && k.title && k.fileWords[0] && k.fileWords[1] && k.fileWords[2] && k.fileWords[3] && k.playState &&
+         k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile && k.ReadFromFile && k.settings && k.page &&
+         k.page->paint && k.page->update && k.highestDigit && k.picture && k.hints && k.createTexts.create &&
+         k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize && k.maker &&
+         k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 // given (Complete says whether an entry does).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,21 @@ class wndMain;
 
 namespace shell {
 
+struct BoardPageDesign;
+
 // One line of a kind's instructions: row 0 of a section is its heading, an
 // empty text starts a new paragraph; rows not listed hold "=" and are skipped.
 struct HintRow {
   int section;
   int row;
   const char* text;
+};
+
+// A step of the program's start-up that prepares what a kind needs (its
+// engine's tables, its lists), named as the start-up reports it.
+struct StartupStep {
+  const char* name;
+  void (*run)();
 };
 
 // The create and the print-multiple dialog's texts of a kind.
@@ -43,6 +53,13 @@ struct Kind {
   std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
   const char* name;     // "Sudoku", as the start-up steps and the puzzle menu name it
   const char* title;    // "  SUDOKU", at the top of its selector
+  // Its word in the File menu's Solve, Create, Print Current and Print
+  // Multiple commands, their names and captions alike.
+  const char* fileWords[4];
+
+  // Its start-up steps, in order; the kinds' steps run in the order of the
+  // left column, once the random generator is set up.
+  std::span<const StartupStep> startup;
 
   // ---- The play module: its state and operations ---------------------------
   play::KindState* playState;  // selection, input mode, pause, undo indexes, ...
@@ -57,10 +74,9 @@ struct Kind {
   const play::SettingsPart* settings;
 
   // ---- Its page of the main window ------------------------------------------
-  void (wndMain::*Update)();
-  platform::Canvas* wndMain::*canvas;
-  platform::EditField* wndMain::*key;
-  platform::PushButton* wndMain::*resume;
+  // Its controls' design, its board's drawing and layout
+  // (shell/pages/wndMain<Kind>.cpp).
+  const BoardPageDesign* page;
   // The possibilities list, for kinds that show it instead of the
   // show-filled group; nullptr for the others.
   void (*possPaint)(platform::Graphics&);

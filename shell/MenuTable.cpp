@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/Kinds.h"
+
 namespace shell {
 
 namespace {
@@ -14,7 +16,7 @@ MenuEntry Fn(std::int32_t index, const char* caption, const char* shortcut) {
 }
 
 // The File commands of a kind's selector, rows 1..4: what their names and
-// captions put before the kind's word.
+// captions put before the kind's word (its registry entry's fileWords).
 struct FileCommand {
   const char* name;
   const char* caption;
@@ -25,25 +27,17 @@ constexpr FileCommand kFileCommands[4] = {
     {"mnFilePrintCurrent", "Print Current "},
     {"mnFilePrintMultiple", "Print Multiple "},
 };
-
-// Each kind's word in those four commands, in the order of the left column.
-constexpr const char* kFileWords[4][4] = {
-    {"Sudoku", "Suduko", "Sudoku", "Sudokus"},
-    {"Kakuro", "Kakuro", "Kakuro", "Kakuros"},
-    {"Futoshiki", "Futoshiki", "Futoshiki", "Futoshikis"},
-    {"Hexagon", "Hexagon", "Hexagon", "Hexagons"},
-};
 }  // namespace
 
 const std::vector<MenuEntry>& FileMenuEntries() {
   // Each kind's commands after a separator of their own.
   static const std::vector<MenuEntry> entries = [] {
     std::vector<MenuEntry> e;
-    for (std::int32_t kind = 0; kind < 4; ++kind) {
+    for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
       e.push_back(Sep(kind == 0 ? "UntitledSeparator" : "UntitledSeparator" + std::to_string(kind - 1)));
       for (std::int32_t row = 1; row <= 4; ++row) {
         const FileCommand& command = kFileCommands[row - 1];
-        const std::string word = kFileWords[kind][row - 1];
+        const std::string word = KindAt(kind)->fileWords[row - 1];
         e.push_back(File(command.name + word, command.caption + word, kind, row));
       }
     }

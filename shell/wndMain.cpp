@@ -30,11 +30,11 @@ class MainFrame : public play::Frame {
   platform::Window& MainWindow() override { return w_; }
   platform::Canvas* BoardCanvas(int kind) override {
     const shell::Kind* k = shell::KindAt(kind);
-    return k ? w_.*(k->canvas) : nullptr;
+    return k ? w_.Boards[k->index].canvas : nullptr;
   }
   platform::EditField* KeyField(int kind) override {
     const shell::Kind* k = shell::KindAt(kind);
-    return k ? w_.*(k->key) : nullptr;
+    return k ? w_.Boards[k->index].key : nullptr;
   }
   void StartTimer() override { w_.StartTimer(); }
   void StopTimer() override { w_.StopTimer(); }
@@ -102,7 +102,7 @@ wndMain::wndMain() : frame_(std::make_unique<MainFrame>(*this)) {
   SetBackColor(kWindowColor);
   CreateControls();
   // Menu shortcuts reach the menus also while a key field has the focus.
-  for (platform::EditField* key : {SudEdKey, KakEdKey, FutEdKey, HexEdKey}) platform::PlayLetShortcutsThrough(*key);
+  for (const BoardControls& page : Boards) platform::PlayLetShortcutsThrough(*page.key);
   // The settings keep where the window stands when they are written, also
   // after a move that no resize followed. Before the window has been placed
   // it still has its design geometry, which is not worth keeping.

@@ -15,6 +15,7 @@
 #include "platform/gui/Window.h"
 #include "play/shared/BoardGround.h"
 #include "play/shared/FrameCodes.h"
+#include "shell/Kinds.h"
 
 namespace play {
 class Frame;
@@ -32,6 +33,17 @@ class wndMain : public platform::Window {
 
   wndMain();
   ~wndMain() override;
+
+  // One board page's controls, made from its kind's design and named by its
+  // prefix (SudCanvas, SudEdKey, SudCanvasSizer, SudbnResume for "Sud").
+  struct BoardControls {
+    platform::Canvas* canvas = nullptr;      // the board
+    platform::EditField* key = nullptr;      // the key field that stands on the board
+    platform::Canvas* sizer = nullptr;       // hidden: the layout measures text in it
+    platform::PushButton* resume = nullptr;  // "Resume Puzzle" of a paused puzzle
+    // The board's background, drawn at each layout, for kinds that draw one.
+    std::unique_ptr<platform::Picture> back;
+  };
 
   // ---- Own properties, in declaration order --------------------------------
   std::int32_t ThisScreen = 0;
@@ -52,30 +64,12 @@ class wndMain : public platform::Window {
   std::string Lines[6][21];
   std::int32_t LinesIdx = 0;
   bool ButtonsEnabled = false;
-  std::unique_ptr<platform::Picture> KakBack;
-  platform::Graphics* KakBackG = nullptr;
-  std::unique_ptr<platform::Picture> HexBack;
-  platform::Graphics* HexBackG = nullptr;
 
   // ---- Controls, in creation order -----------------------------------------
   platform::Canvas* TopCanvas = nullptr;
   platform::PagePanel* Pages = nullptr;
-  platform::Canvas* KakCanvas = nullptr;
-  platform::EditField* KakEdKey = nullptr;
-  platform::Canvas* KakCanvasSizer = nullptr;
-  platform::PushButton* KakbnResume = nullptr;
-  platform::Canvas* SudCanvas = nullptr;
-  platform::EditField* SudEdKey = nullptr;
-  platform::PushButton* SudbnResume = nullptr;
-  platform::Canvas* SudCanvasSizer = nullptr;
-  platform::Canvas* FutCanvas = nullptr;
-  platform::EditField* FutEdKey = nullptr;
-  platform::Canvas* FutCanvasSizer = nullptr;
-  platform::PushButton* FutbnResume = nullptr;
-  platform::Canvas* HexCanvas = nullptr;
-  platform::EditField* HexEdKey = nullptr;
-  platform::Canvas* HexCanvasSizer = nullptr;
-  platform::PushButton* HexbnResume = nullptr;
+  // The board pages' controls, by kind index (shell/pages/BoardPages.cpp).
+  std::array<BoardControls, shell::kKindCount> Boards{};
   platform::EditField* edInstruct = nullptr;
   platform::Canvas* CanvasInstruct = nullptr;
   platform::StaticText* lblHeader = nullptr;
@@ -108,39 +102,10 @@ class wndMain : public platform::Window {
   void AddMenuHandlers();
   void UpdatePages();
 
-  // ---- Kakuro page (shell/pages/wndMainKakuro.cpp, wndMainFrame.cpp) --------
-  void KakCanvas_Paint(platform::Graphics& g);
-  void UpdateKakuro();
-  void CreateNewKak();
-  void PrintThisKak();
-  void PrintMultKak();
-  void HintsKakuro();
-  void CreateKakBack();
-
-  // ---- Sudoku page (shell/pages/wndMainSudoku.cpp, wndMainFrame.cpp) --------
-  void SudCanvas_Paint(platform::Graphics& g);
-  void UpdateSudoku();
-  void CreateNewSud();
-  void PrintThisSud();
-  void PrintMultSud();
-  void HintsSudoku();
-
-  // ---- Futoshiki page (shell/pages/wndMainFutoshiki.cpp, wndMainFrame.cpp) --
-  void FutCanvas_Paint(platform::Graphics& g);
-  void UpdateFutoshiki();
-  void CreateNewFut();
-  void PrintThisFut();
-  void PrintMultFut();
-  void HintsFutoshiki();
-
-  // ---- Hexagon page (shell/pages/wndMainHexagon.cpp, wndMainFrame.cpp) ------
-  void HexCanvas_Paint(platform::Graphics& g);
-  void UpdateHexagon();
-  void CreateNewHex();
-  void PrintThisHex();
-  void PrintMultHex();
-  void HintsHexagon();
-  void CreateHexBack();
+  // ---- Board pages -------------------------------------------------------------
+  // Lays out the page of a kind (0..3) for its current puzzle; draws its board.
+  void UpdateBoardPage(std::int32_t kind);
+  void PaintBoard(std::int32_t kind, platform::Graphics& g);
 
   // ---- Instructions, left column, clock --------------------------------------
   bool CanvasInstruct_MouseDown(std::int32_t x, std::int32_t y);
@@ -199,6 +164,12 @@ class wndMain : public platform::Window {
   // Each File command acts as a click on row `row` of selector `kind`; every
   // handler reports the command handled.
   bool FileCommand(std::int32_t kind, std::int32_t row);
+  // The dialog rows and the instructions of a kind's selector, as the File
+  // menu's commands open them (nothing for an index of no kind).
+  void CreateNew(std::int32_t kind);
+  void PrintThis(std::int32_t kind);
+  void PrintMult(std::int32_t kind);
+  void ShowKindHints(std::int32_t kind);
   // The puzzle menu's commands by index (0..11; any other index does nothing).
   bool _mnPuzzleFn_Action(std::int32_t index);
 

@@ -10,12 +10,8 @@
 
 #include "dialogs/Launchers.h"
 #include "engines/EngineHooks.h"
-#include "engines/latin/FutoshikiEngine.h"
-#include "engines/latin/SudokuEngine.h"
-#include "engines/sums/SumRules.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
-#include "play/kakuro/Kakuro.h"
 #include "play/shared/BoardGeometry.h"
 #include "shell/DialogLinks.h"
 #include "shell/FrameLayout.h"
@@ -108,20 +104,11 @@ void wndMain::Pages_Open() {
   Probe("RndNum");
   ThisBtn = KindSudoku;
   ThisBtnIdx = RowSolve;
-  SudokuCreate::CreateSudokuMap();
-  Probe("SudokuCreate.CreateSudokuMap");
-  SudokuCreate::InitCanned();
-  Probe("SudokuCreate.InitCanned");
-  KakuroCreate::InitKakuroData();
-  Probe("KakuroCreate.InitKakuroData");
-  KakuroCreate::InitTotalsEasy();
-  Probe("KakuroCreate.InitTotalsEasy");
-  Kakuro::InitPossStrs();
-  Probe("Kakuro.InitPossStrs");
-  FutoshikiCreate::InitCannedEasy();
-  Probe("FutoshikiCreate.InitCannedEasy");
-  FutoshikiCreate::InitCannedHard();
-  Probe("FutoshikiCreate.InitCannedHard");
+  for (int i = 0; i < shell::kKindCount; ++i)
+    for (const shell::StartupStep& step : shell::AllKinds()[i]->startup) {
+      step.run();
+      Probe(step.name);
+    }
 }
 
 void wndMain::Pages_Change() {
@@ -187,7 +174,7 @@ void wndMain::UpdatePages() {
     UpdateInstruct();
     return;
   }
-  if (const Kind* k = KindOf(ThisScreen)) (this->*k->Update)();
+  if (const Kind* k = KindOf(ThisScreen)) UpdateBoardPage(k->index);
 }
 
 // ---- Placement and layout ------------------------------------------------------
@@ -316,7 +303,7 @@ bool wndMain::SelectBtn_MouseDown(std::int32_t index, std::int32_t, std::int32_t
 }
 
 void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
-  if (kind < KindSudoku || kind > KindHexagon) return;
+  if (!shell::KindAt(kind)) return;
   RightRect->SetVisible(false);
   const std::int32_t u = shell::SelectorRowHeight(SelectBtn[0]->Height());
   const shell::LeftClickPlan plan = shell::PlanLeftClick(ThisBtn, ThisBtnIdx, kind, y, u);
@@ -341,7 +328,7 @@ void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
       case RowSolve:
         ShowThisTime(*k.elapsed);
         if (!k.possPaint) ShowNo = ShowNone;
-        (this->*k.Update)();
+        UpdateBoardPage(k.index);
         break;
       case RowCreate: LaunchCreateOf(ThisBtn); break;
       case RowPrint: LaunchPrintOf(ThisBtn); break;
@@ -466,7 +453,7 @@ void wndMain::AllrbShow_Action(std::int32_t index) {
   if (index < 1 || index > 9) return;
   AllrbShow[index]->SetValue(true);
   ShowNo = index;
-  if (const Kind* k = KindOf(ThisScreen)) (this->*k->canvas)->Refresh();
+  if (const Kind* k = KindOf(ThisScreen)) Boards[k->index].canvas->Refresh();
 }
 
 void wndMain::AllbnClear_Action() {
@@ -479,7 +466,7 @@ void wndMain::AllbnClear_Action() {
     platform::Yield();
   }
   ShowNo = ShowNone;
-  if (const Kind* k = KindOf(ThisScreen)) (this->*k->canvas)->Refresh();
+  if (const Kind* k = KindOf(ThisScreen)) Boards[k->index].canvas->Refresh();
 }
 
 bool wndMain::AllEdTimer_MouseDown(std::int32_t, std::int32_t) {
@@ -544,31 +531,31 @@ void wndMain::ClickAllbnPause() {
     // The help page keeps its clock stopped and its column choosing topics;
     // the board page applies the pause when it is laid out again.
     k->playState->Paused = true;
-    (this->*k->resume)->SetVisible(true);
+    Boards[k->index].resume->SetVisible(true);
     return;
   }
   StopTimer();
   DisableAll();
   k->playState->Paused = true;
-  (this->*k->key)->SetVisible(false);
+  Boards[k->index].key->SetVisible(false);
   if (k->possPaint) CanvasPoss->SetVisible(false);
-  (this->*k->resume)->SetVisible(true);
-  (this->*k->canvas)->Refresh();
+  Boards[k->index].resume->SetVisible(true);
+  Boards[k->index].canvas->Refresh();
 }
 
 void wndMain::ClickAllbnResume() {
   const Kind* k = KindOf(ThisScreen);
   if (!k) return;
   if (ThisBtnIdx == RowInstructions) {
-    (this->*k->resume)->SetVisible(false);
+    Boards[k->index].resume->SetVisible(false);
     k->playState->Paused = false;
     return;
   }
   if (k->possPaint) CanvasPoss->SetVisible(true);
-  (this->*k->resume)->SetVisible(false);
+  Boards[k->index].resume->SetVisible(false);
   k->playState->Paused = false;
   StartTimer();
-  (this->*k->canvas)->Refresh();
+  Boards[k->index].canvas->Refresh();
   EnableAll();
   k->ops->ReClick();
   k->ops->SetButtons();
@@ -602,12 +589,12 @@ void wndMain::ClickAllbnLoad() {
   if (!k || k->playState->Paused) return;
   // A cancelled or failed read leaves the page and the undo history alone.
   if (k->ReadFromFile()) {
-    (this->*k->Update)();
+    UpdateBoardPage(k->index);
     k->ops->InitClick();
     k->ops->InitSave();
     // The clock as the loaded puzzle has it: stopped when it comes finished.
     StartTimer();
-    (this->*k->canvas)->Refresh();
+    Boards[k->index].canvas->Refresh();
   }
   ResizeTop();
 }
@@ -653,7 +640,7 @@ void wndMain::EnableAll() {
 void wndMain::SetTheFocus() {
   const Kind* k = KindOf(ThisScreen);
   if (!k || !k->playState->KeyboardMode) return;
-  platform::EditField* key = this->*k->key;
+  platform::EditField* key = Boards[k->index].key;
   key->SetFocus();
   key->SetSelStart(static_cast<int>(key->Text().size()));
 }
@@ -739,22 +726,10 @@ void wndMain::Event_EnableMenuItems() {
     if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i)) item->SetEnabled(enabled[i]);
 }
 
-void wndMain::CreateNewSud() { LaunchCreateOf(KindSudoku); }
-void wndMain::PrintThisSud() { LaunchPrintOf(KindSudoku); }
-void wndMain::PrintMultSud() { LaunchPrintMultOf(KindSudoku); }
-void wndMain::HintsSudoku() { ShowHintsOf(*this, KindSudoku); }
-void wndMain::CreateNewKak() { LaunchCreateOf(KindKakuro); }
-void wndMain::PrintThisKak() { LaunchPrintOf(KindKakuro); }
-void wndMain::PrintMultKak() { LaunchPrintMultOf(KindKakuro); }
-void wndMain::HintsKakuro() { ShowHintsOf(*this, KindKakuro); }
-void wndMain::CreateNewFut() { LaunchCreateOf(KindFutoshiki); }
-void wndMain::PrintThisFut() { LaunchPrintOf(KindFutoshiki); }
-void wndMain::PrintMultFut() { LaunchPrintMultOf(KindFutoshiki); }
-void wndMain::HintsFutoshiki() { ShowHintsOf(*this, KindFutoshiki); }
-void wndMain::CreateNewHex() { LaunchCreateOf(KindHexagon); }
-void wndMain::PrintThisHex() { LaunchPrintOf(KindHexagon); }
-void wndMain::PrintMultHex() { LaunchPrintMultOf(KindHexagon); }
-void wndMain::HintsHexagon() { ShowHintsOf(*this, KindHexagon); }
+void wndMain::CreateNew(std::int32_t kind) { LaunchCreateOf(kind); }
+void wndMain::PrintThis(std::int32_t kind) { LaunchPrintOf(kind); }
+void wndMain::PrintMult(std::int32_t kind) { LaunchPrintMultOf(kind); }
+void wndMain::ShowKindHints(std::int32_t kind) { ShowHintsOf(*this, kind); }
 
 bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
   ClickLeft(kind, shell::SelectorRowY(SelectBtn[kind]->Height(), row));

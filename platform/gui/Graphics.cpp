@@ -1,9 +1,14 @@
 #include "platform/gui/Graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPolygonF>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Picture.h"
@@ -129,6 +134,118 @@ double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
   }
   QRectF r = fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, ToQ(text));
   return r.height();
+}
+
+// Figures measured by rulers, kept for the next ruler of the same font: a
+// board is sized again at every relayout, mostly at the sizes it had.
+namespace {
+std::mutex g_figuresLock;
+std::map<std::string, double>& Figures() {
+  static std::map<std::string, double> figures;
+  return figures;
+}
+constexpr std::size_t kMaxFigures = 4096;
+}  // namespace
+
+// The toolkit sets up a font for every pixel size a text is measured at:
+// looking it up in the font configuration costs about as much as measuring
+// a few dozen texts. The ruler looks the typeface up once, at the first size
+// asked, and takes the other sizes from that same face, with the same
+// rendering settings; a text is laid out in them as a measured string is
+// (shaping, kerning), so the figures are the same. A text with a character
+// the face lacks (which the toolkit would take from another typeface) and a
+// size of 0 or less (the system's standard size) are measured the usual way.
+struct TextRuler::Impl {
+  QFont font;  // the context's font; its size is set per measurement
+  std::string fontKey;
+  QRawFont face;
+  bool looked = false;
+  std::map<int, QRawFont> sizes;
+
+  QFont FontAt(int size) const {
+    QFont f = font;
+    f.setPixelSize(size);
+    return f;
+  }
+  // The face at size, or nullptr where the usual way must be taken.
+  const QRawFont* Face(int size) {
+    if (size <= 0) return nullptr;
+    auto it = sizes.find(size);
+    if (it != sizes.end()) return &it->second;
+    if (!looked) {
+      looked = true;
+      face = QRawFont::fromFont(FontAt(size));
+      // A face drawn from bitmaps may be another file at another size.
+      if (face.isValid() && !QFontDatabase::isSmoothlyScalable(face.familyName(), face.styleName()))
+        face = QRawFont();
+    }
+    if (!face.isValid()) return nullptr;
+    QRawFont r = face;
+    if (r.pixelSize() != size) r.setPixelSize(size);
+    return &sizes.emplace(size, std::move(r)).first->second;
+  }
+  double Width(int size, const std::string& text);
+  double Height(int size);
+};
+
+TextRuler::TextRuler(const Graphics& g) : impl_(std::make_unique<Impl>()) {
+  Graphics::Impl copy;
+  copy.CopyTextStateFrom(*g.impl_);
+  copy.textSize = 0;
+  impl_->font = copy.Font();
+  impl_->fontKey = impl_->font.key().toStdString();
+}
+TextRuler::~TextRuler() = default;
+
+namespace {
+template <class Measure>
+double Remembered(const std::string& key, Measure&& measure) {
+  {
+    std::lock_guard<std::mutex> lock(g_figuresLock);
+    auto it = Figures().find(key);
+    if (it != Figures().end()) return it->second;
+  }
+  const double v = measure();
+  std::lock_guard<std::mutex> lock(g_figuresLock);
+  if (Figures().size() >= kMaxFigures) Figures().clear();
+  Figures().emplace(key, v);
+  return v;
+}
+}  // namespace
+
+double TextRuler::StringWidth(int size, const std::string& text) {
+  if (text.empty()) return 0;
+  return Remembered(impl_->fontKey + '\x1f' + std::to_string(size) + '\x1f' + text,
+                    [&] { return impl_->Width(size, text); });
+}
+
+double TextRuler::TextHeight(int size) {
+  return Remembered(impl_->fontKey + '\x1e' + std::to_string(size), [&] { return impl_->Height(size); });
+}
+
+double TextRuler::Impl::Width(int size, const std::string& text) {
+  const QString q = ToQ(text);
+  const QRawFont* r = Face(size);
+  if (r) {
+    for (const QChar c : q)
+      if (!r->supportsCharacter(c)) {
+        r = nullptr;
+        break;
+      }
+  }
+  if (!r) return QFontMetricsF(size > 0 ? FontAt(size) : font).horizontalAdvance(q);
+  QTextLayout layout(q);
+  layout.setRawFont(*r);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line.isValid() ? line.horizontalAdvance() : 0.0;
+}
+
+double TextRuler::Impl::Height(int size) {
+  const QRawFont* r = Face(size);
+  if (!r) return QFontMetricsF(size > 0 ? FontAt(size) : font).height();
+  return r->ascent() + r->descent();
 }
 
 namespace {

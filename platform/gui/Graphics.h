@@ -113,6 +113,29 @@ class Graphics {
   Impl& impl() { return *impl_; }
 
  private:
+  friend class TextRuler;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Measures text in the font of a drawing context (its typeface, bold and
+// italic as they stand when the ruler is made) at whole pixel sizes: the same
+// figures as the context's StringWidth and TextHeight after SetTextSize(size),
+// without the toolkit looking up and setting up a font of its own for every
+// size tried. Made for searches over many sizes; the sizes it measured are
+// let go with it. The context's own text size is left as it is.
+class TextRuler {
+ public:
+  explicit TextRuler(const Graphics& g);
+  ~TextRuler();
+  TextRuler(const TextRuler&) = delete;
+  TextRuler& operator=(const TextRuler&) = delete;
+
+  double StringWidth(int size, const std::string& text);
+  // Height of one line (ascent + descent + leading).
+  double TextHeight(int size);
+
+ private:
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 

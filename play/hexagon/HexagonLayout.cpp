@@ -13,7 +13,7 @@ namespace {
 
 using play::Trunc;
 
-int WholeHeight(const platform::Graphics& g) { return Trunc(g.TextHeight() + 0.5); }
+int WholeHeight(platform::TextRuler& ruler, int size) { return Trunc(ruler.TextHeight(size) + 0.5); }
 
 std::int8_t ToInt8(int v) { return static_cast<std::int8_t>(std::clamp(v, -128, 127)); }
 
@@ -49,18 +49,20 @@ std::string WindowTitle(int difficulty, int lastRow, int lastCol) {
 }
 
 BoardFontSizes FitBoardFonts(platform::Graphics& g, int Q, int mainFont, int possWidth) {
-  auto widthOf = [&g](const char* text) {
-    return [&g, text](int size) {
+  // The context is set to each size tried, as a yield may show it.
+  platform::TextRuler ruler(g);
+  auto widthOf = [&g, &ruler](const char* text) {
+    return [&g, &ruler, text](int size) {
       g.SetTextSize(size);
-      return g.StringWidth(text);
+      return ruler.StringWidth(size, text);
     };
   };
   BoardFontSizes f;
   f.full = play::ShrinkTextSize(40, 2 * Q, widthOf("33"));
   f.half = play::ShrinkTextSize(f.full, 2 * Q, widthOf("33"));
-  f.third = play::ShrinkTextSize(f.half, Trunc(7 * Q / 8.0), [&g](int size) {
+  f.third = play::ShrinkTextSize(f.half, Trunc(7 * Q / 8.0), [&g, &ruler](int size) {
     g.SetTextSize(size);
-    return static_cast<double>(WholeHeight(g));
+    return static_cast<double>(WholeHeight(ruler, size));
   });
   f.poss = play::ShrinkTextSize(mainFont, possWidth, widthOf("xx1,2,3,4,5,6,7,8,9xx"));
   return f;
@@ -71,18 +73,19 @@ void FitKeyField(platform::Graphics& sizer, int fullFont, const TPosnSquare& cel
   sizer.SetTextFont(play::kBoardFont);
   sizer.SetTextSize(fullFont);
   const int limit = Trunc((cell.BoxRight - cell.BoxLeft) + Q / 5.0);
+  platform::TextRuler ruler(sizer);
   int size = fullFont;
   for (int n = 0; n <= 10; ++n) {
     const std::string nines(std::max(n, 2), '9');
     // Up to six nines the sample has two blanks after them, from seven on one.
     const std::string sample = " " + nines + (n <= 6 ? "  " : " ");
-    size = play::ShrinkTextSize(size, limit, [&sizer, &sample](int s) {
+    size = play::ShrinkTextSize(size, limit, [&sizer, &ruler, &sample](int s) {
       sizer.SetTextSize(s);
-      return sizer.StringWidth(sample);
+      return ruler.StringWidth(s, sample);
     });
     sizer.SetTextSize(size);
-    edWidth[n] = Trunc(sizer.StringWidth(nines + " "));
-    edHeight[n] = ToInt8(WholeHeight(sizer));
+    edWidth[n] = Trunc(ruler.StringWidth(size, nines + " "));
+    edHeight[n] = ToInt8(WholeHeight(ruler, size));
     numFont[n] = ToInt8(size - 1);
     platform::Yield();
   }

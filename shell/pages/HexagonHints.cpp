@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "shell/pages/Hints.h"
+#include "shell/pages/wndMainHexagon.h"
 
 namespace shell {
 

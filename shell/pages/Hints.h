@@ -1,16 +1,12 @@
 #pragma once
-// The instruction texts of the kinds that have them, for the kind registry.
+// The rows of instructions that the kinds share; each kind's own texts are
+// declared beside its page (shell/pages/wndMain<Kind>.h).
 #include <span>
 #include <vector>
 
 #include "shell/Kinds.h"
 
 namespace shell {
-
-const std::vector<HintRow>& SudokuHints();
-const std::vector<HintRow>& FutoshikiHints();
-const std::vector<HintRow>& KakuroHints();
-const std::vector<HintRow>& HexagonHints();
 
 // A kind's own rows followed by the rows every kind with a board of digits
 // shows alike: the clock, the input modes and the puzzle buttons (up to what

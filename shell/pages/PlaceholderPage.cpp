@@ -7,9 +7,10 @@
 namespace shell {
 
 void ShowPlaceholderPage(wndMain& w, const Kind& kind) {
-  (w.*kind.canvas)->SetVisible(false);
-  (w.*kind.key)->SetVisible(false);
-  (w.*kind.resume)->SetVisible(false);
+  const wndMain::BoardControls& page = w.Boards[kind.index];
+  page.canvas->SetVisible(false);
+  page.key->SetVisible(false);
+  page.resume->SetVisible(false);
   w.ChangeLayout();
   // With no board to play, no time is counted.
   w.StopTimer();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "shell/pages/Hints.h"
+#include "shell/pages/wndMainSudoku.h"
 
 namespace shell {
 

@@ -1,5 +1,7 @@
 // The Kakuro page of the main window: board drawing, page layout and the
 // board's background picture.
+#include "shell/pages/wndMainKakuro.h"
+
 #include <memory>
 #include <string>
 
@@ -12,72 +14,119 @@
 #include "play/shared/BoardColours.h"
 #include "play/shared/BoardFonts.h"
 #include "play/shared/PossibilitiesList.h"
+#include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 
-void wndMain::KakCanvas_Paint(platform::Graphics& g) {
-  Kakuro::PaintBoard(g, KakCanvas->Width(), KakCanvas->Height(), SumLook(), KakBack.get());
+namespace {
+
+// Draws the board's background picture for the board as laid out.
+void CreateBack(wndMain& w);
+
+void Paint(wndMain& w, platform::Graphics& g) {
+  wndMain::BoardControls& page = w.Boards[KindKakuro];
+  Kakuro::PaintBoard(g, page.canvas->Width(), page.canvas->Height(), w.SumLook(), page.back.get());
 }
 
-void wndMain::UpdateKakuro() {
+void Update(wndMain& w) {
+  wndMain::BoardControls& page = w.Boards[KindKakuro];
   using namespace Kakuro;
   const KakuroCreate::TKakuroInfo& info = KakuroCreate::KakuroInfo;
 
-  ShowBoardPage(KakCanvas, true);
+  w.ShowBoardPage(page.canvas, true);
 
-  const CanvasPlace place = Playable() ? PlaceCanvas(Pages->Width(), Pages->Height(), Pages->Left(), Pages->Top(),
-                                                     info.LastRow, info.LastCol)
+  const CanvasPlace place = Playable() ? PlaceCanvas(w.Pages->Width(), w.Pages->Height(), w.Pages->Left(),
+                                                     w.Pages->Top(), info.LastRow, info.LastCol)
                                        : CanvasPlace{};
   if (place.laidOut) {
-    KakCanvas->SetWidth(place.width);
-    KakCanvas->SetHeight(place.height);
-    KakCanvas->SetLeft(place.left);
-    KakCanvas->SetTop(place.top);
+    page.canvas->SetWidth(place.width);
+    page.canvas->SetHeight(place.height);
+    page.canvas->SetLeft(place.left);
+    page.canvas->SetTop(place.top);
   } else {
     // A page too small for squares of a pixel, or a header that describes
     // no board: nothing is drawn and nothing can be pressed.
-    KakCanvas->SetVisible(false);
+    page.canvas->SetVisible(false);
   }
 
-  PlaceResumeAndPause(KakbnResume, State.Paused);
+  w.PlaceResumeAndPause(page.resume, State.Paused);
 
   if (place.laidOut) {
     const int cell = place.cell;
-    platform::Graphics& g = KakCanvas->GetGraphics();
+    platform::Graphics& g = page.canvas->GetGraphics();
     g.SetTextFont(play::kBoardFont);
     const play::BoardFontSizes sizes = play::MeasureBoardFonts(g, cell);
-    FullFont = sizes.full;
-    HalfFont = sizes.half;
-    ThirdFont = sizes.third;
-    KakEdKey->SetWidth(KeyFieldWidth(cell));
-    play::MeasureKeyTables(KakCanvasSizer->GetGraphics(), sizes, KeyFieldWidth(cell), KeyFieldMaxHeight(cell),
+    w.FullFont = sizes.full;
+    w.HalfFont = sizes.half;
+    w.ThirdFont = sizes.third;
+    page.key->SetWidth(KeyFieldWidth(cell));
+    play::MeasureKeyTables(page.sizer->GetGraphics(), sizes, KeyFieldWidth(cell), KeyFieldMaxHeight(cell),
                            State.NumFont, State.EdHeight);
   }
-  PossFont = play::FitPossFont(CanvasPoss->GetGraphics(), Preferences::MainFont, CanvasPoss->Width());
+  w.PossFont = play::FitPossFont(w.CanvasPoss->GetGraphics(), Preferences::MainFont, w.CanvasPoss->Width());
 
   const bool savedCheck = State.CheckMode;
   Ops.RestoreKeyField(place.laidOut);
-  SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
+  w.SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
   if (place.laidOut) {
-    CreateKakBack();
+    CreateBack(w);
     Ops.ReClick();
     Ops.CheckFilled();
   } else {
-    KakBack.reset();
-    KakBackG = nullptr;
+    page.back.reset();
   }
-  KakCanvas->Refresh();
-  CanvasPoss->Refresh();
+  page.canvas->Refresh();
+  w.CanvasPoss->Refresh();
   Ops.SetButtons();
   State.CheckMode = savedCheck;
 }
 
-void wndMain::CreateKakBack() {
-  const int W = KakCanvas->Width(), H = KakCanvas->Height();
-  KakBack.reset();
-  KakBackG = nullptr;
+void CreateBack(wndMain& w) {
+  wndMain::BoardControls& page = w.Boards[KindKakuro];
+  const int W = page.canvas->Width(), H = page.canvas->Height();
+  page.back.reset();
   if (W < 1 || H < 1) return;
-  KakBack = std::make_unique<platform::Picture>(W, H);
-  KakBackG = &KakBack->GetGraphics();
-  Kakuro::DrawBackground(*KakBackG, W, H, SumLook());
+  page.back = std::make_unique<platform::Picture>(W, H);
+  Kakuro::DrawBackground(page.back->GetGraphics(), W, H, w.SumLook());
 }
+
+// The board of the kind's picture: a 4 x 4 Kakuro: clue squares split by their diagonal, white squares.
+void DrawPictureBoard(platform::Graphics& g) {
+  const int cell = 15, left = (g.Width() - 4 * cell) / 2, top = Pictures::kBoardTop;
+  const bool clue[4][4] = {{true, true, true, false}, {true, false, false, false},
+                           {true, false, false, true}, {false, false, true, true}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      const int x = left + c * cell, y = top + r * cell;
+      if (clue[r][c]) {
+        g.SetForeColor(0x404040);
+        g.FillRect(x, y, cell, cell);
+        g.SetForeColor(0xFFFFFF);
+        g.DrawLine(x, y, x + cell - 1, y + cell - 1);
+      }
+      g.SetForeColor(0x000000);
+      g.DrawRect(x, y, cell + 1, cell + 1);
+    }
+}
+
+}  // namespace
+
+namespace shell {
+
+const BoardPageDesign kKakuroPage{
+    .madeAt = 0,
+    .prefix = "Kak",
+    .page = PageKakuro,
+    .canvasAt = {148, 122, 125, 97},
+    .keyAt = {157, 137, 80, 22},
+    .sizerAt = {168, 44, 45, 32},
+    .resumeAt = {128, 260, 164, 22},
+    .resumeBeforeSizer = false,
+    .sizerOnCanvas = false,
+    .paint = Paint,
+    .update = Update,
+};
+
+const platform::Picture& KakuroPicture() { return Pictures::KindPicture("Kakuro", DrawPictureBoard); }
+
+}  // namespace shell

@@ -307,7 +307,7 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
   for (int diff = 0; diff <= 2; ++diff) {
     SCOPED_TRACE(diff);
     MakeOldSudoku();
-    Main().SudCanvas->SetWidth(3);  // undone by the page layout
+    Main().Boards[KindSudoku].canvas->SetWidth(3);  // undone by the page layout
     Sudoku::State.Paused = true;
     auto script = std::make_shared<Script>();
     dlgtest::UseSudokuScript(script);
@@ -341,7 +341,7 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
     EXPECT_EQ(Main().ShowNo, ShowNone);
     EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
     EXPECT_EQ(Sudoku::State.MaxSaveIdx, 1);
-    EXPECT_GT(Main().SudCanvas->Width(), 3);
+    EXPECT_GT(Main().Boards[KindSudoku].canvas->Width(), 3);
     EXPECT_FALSE(Main().CreateCanceled);
   }
 }

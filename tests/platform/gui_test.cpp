@@ -132,6 +132,36 @@ TEST(Graphics, PicturesDrawIntoPicturesAndTextIsMeasured) {
   EXPECT_GE(g.StringWidth("Print Multiple"), big);
 }
 
+// The ruler gives exactly the context's own figures at every size, for the
+// board typeface and the system font, plain, bold and italic; texts with
+// spaces, kerning pairs, ligatures, a character the typeface lacks, and
+// none at all.
+TEST(Graphics, TextRulerMeasuresAsTheContextDoesAtEverySize) {
+  struct Face {
+    std::string font;
+    bool bold, italic;
+  } faces[] = {{"Times New Roman", false, false}, {"Times New Roman", true, false}, {"", false, false},
+               {"", false, true}, {"DejaVu Sans", true, true}};
+  const std::string texts[] = {"33", " 99 ", " 9999999999 ", "xx1,2,3,4,5,6,7,8,9xx", "AVAWAY To.", "ffi fl",
+                               "Pencil \xe2\x86\x92 \xe2\x98\x83 \xe6\xb1\x89", ""};
+  Picture pic(10, 10);
+  Graphics& g = pic.GetGraphics();
+  for (const Face& f : faces) {
+    g.SetTextFont(f.font);
+    g.SetBold(f.bold);
+    g.SetItalic(f.italic);
+    g.SetTextSize(13);
+    TextRuler ruler(g);
+    for (int size = 60; size >= 0; --size) {
+      g.SetTextSize(size);
+      const std::string where = f.font + (f.bold ? " bold" : "") + (f.italic ? " italic" : "") + " at " +
+                                std::to_string(size);
+      EXPECT_EQ(ruler.TextHeight(size), g.TextHeight()) << where;
+      for (const std::string& t : texts) EXPECT_EQ(ruler.StringWidth(size, t), g.StringWidth(t)) << where << " '" << t << "'";
+    }
+  }
+}
+
 TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
   std::string path = testenv::MakeTempDir("print") + "/out.pdf";
   seams::SetPrintDialogHandler([] { return std::nullopt; });

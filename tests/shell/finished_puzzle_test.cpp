@@ -219,7 +219,7 @@ TEST_P(FinishedPuzzle, CompletedByThePlayerStaysFinished) {
   const int digit = FillKind(GetParam());
   ASSERT_GE(digit, 1);
   K().ops->InitClick();  // the only empty square is the first one now
-  platform::EditField* key = w->*K().key;
+  platform::EditField* key = w->Boards[K().index].key;
   ASSERT_TRUE(key->Visible());
   key->SetText(std::to_string(digit));
   EXPECT_FALSE(key->Visible());

@@ -302,7 +302,7 @@ TEST_F(FrameWindow, PauseThenResumeRestoresEveryControl) {
     EXPECT_FALSE(w->PuzzleTimer->Running());
     EXPECT_FALSE(w->ButtonsEnabled);
     for (bool e : EnabledStates(*w)) EXPECT_FALSE(e);
-    platform::PushButton* resume = kind == KindSudoku ? w->SudbnResume : w->FutbnResume;
+    platform::PushButton* resume = kind == KindSudoku ? w->Boards[KindSudoku].resume : w->Boards[KindFutoshiki].resume;
     EXPECT_TRUE(resume->Visible());
     EXPECT_TRUE(kind == KindSudoku ? Sudoku::State.Paused : Futoshiki::State.Paused);
 
@@ -331,7 +331,7 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
     const auto sudState = SudokuCreate::SudokuInfo.State;
     const auto futState = FutoshikiCreate::FutoshikiInfo.State;
     const bool sudKeys = Sudoku::State.KeyboardMode, futKeys = Futoshiki::State.KeyboardMode;
-    platform::Canvas* board = kind == KindSudoku ? w->SudCanvas : w->FutCanvas;
+    platform::Canvas* board = kind == KindSudoku ? w->Boards[KindSudoku].canvas : w->Boards[KindFutoshiki].canvas;
     w->AllbnPause->Push();
     const std::pair<const char*, std::function<void()>> relayouts[] = {
         {"resize", [&] { platform::seams::ResizeByUser(*w, 1000, 690); }},
@@ -356,7 +356,7 @@ TEST_F(FrameWindow, PauseHoldsThroughRelayoutsUntilResume) {
       EXPECT_FALSE(w->AllCompleted->Visible());
       EXPECT_FALSE(w->PuzzleTimer->Running());
     }
-    (kind == KindSudoku ? w->SudbnResume : w->FutbnResume)->Push();
+    (kind == KindSudoku ? w->Boards[KindSudoku].resume : w->Boards[KindFutoshiki].resume)->Push();
     EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
     EXPECT_TRUE(w->AllbnMode[ModeKeyboard]->Enabled());
     EXPECT_TRUE(w->PuzzleTimer->Running());
@@ -384,7 +384,7 @@ TEST_F(FrameWindow, PausedBoardTakesNoPressInAnyKind) {
     const shell::Kind& k = *shell::KindAt(c.kind);
     SCOPED_TRACE(k.name);
     Click(c.kind, RowSolve);
-    platform::Canvas* board = w->*k.canvas;
+    platform::Canvas* board = w->Boards[k.index].canvas;
     // Presses every few pixels over the board; true when one of them
     // changed it.
     auto anyPressChanges = [&] {
@@ -570,7 +570,7 @@ TEST_F(FrameWindow, ShortcutsReachTheMenusFromTheKeyField) {
   w->ClickAllbnMode(ModeKeyboard);
   ASSERT_TRUE(Sudoku::State.KeyboardMode);
   w->SetTheFocus();
-  ASSERT_TRUE(w->SudEdKey->HasFocus());
+  ASSERT_TRUE(w->Boards[KindSudoku].key->HasFocus());
   const std::int32_t idx = Sudoku::State.ThisSaveIdx;
   RunEnabling();
   ASSERT_TRUE(platform::seams::PressKeys(*w, "Ctrl+Z"));
@@ -579,7 +579,8 @@ TEST_F(FrameWindow, ShortcutsReachTheMenusFromTheKeyField) {
 }
 
 TEST_F(FrameWindow, NoKeyFieldKeepsTheMenuShortcutsForItself) {
-  for (platform::EditField* key : {w->SudEdKey, w->KakEdKey, w->FutEdKey, w->HexEdKey})
+  for (platform::EditField* key :
+       {w->Boards[KindSudoku].key, w->Boards[KindKakuro].key, w->Boards[KindFutoshiki].key, w->Boards[KindHexagon].key})
     for (char c : {'k', 'z', 'c', 's', 'p'}) EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*key, c)) << key->Name() << c;
 }
 
@@ -697,7 +698,7 @@ TEST_F(FrameWindow, NothingOverlapsAt800x578And1400x900) {
       EXPECT_LE(right(w->SelectBtn[0]), w->Pages->Left());
       EXPECT_LE(bottom(w->SelectBtn[3]), H);
       EXPECT_LE(right(w->Pages), w->RightRect->Left());
-      platform::Canvas* board = kind == KindSudoku ? w->SudCanvas : w->KakCanvas;
+      platform::Canvas* board = kind == KindSudoku ? w->Boards[KindSudoku].canvas : w->Boards[KindKakuro].canvas;
       EXPECT_GE(board->Left(), w->Pages->Left());
       EXPECT_LE(right(board), right(w->Pages));
       EXPECT_LE(bottom(board), H);

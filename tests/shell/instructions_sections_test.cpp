@@ -11,6 +11,8 @@
 #include "shell/Instructions.h"
 #include "shell/Pictures.h"
 #include "shell/wndMain.h"
+#include "shell/pages/wndMainKakuro.h"
+#include "shell/pages/wndMainHexagon.h"
 #include "support/FreshRun.h"
 
 namespace {
@@ -121,7 +123,7 @@ void ExpectSections(const std::function<void(wndMain&)>& hints, const platform::
                     const Section (&sections)[6]) {
   wndMain& w = wndMain::Instance();
   // Another kind's rows first: none of them may be left over.
-  w.HintsFutoshiki();
+  w.ShowKindHints(KindFutoshiki);
   w.LinesIdx = 3;
   for (int twice = 0; twice < 2; ++twice) {
     hints(w);
@@ -142,7 +144,7 @@ void ExpectSections(const std::function<void(wndMain&)>& hints, const platform::
 
 TEST(KakuroInstructions, EverySectionReadsAsWritten) {
   testenv::StartRun();
-  ExpectSections([](wndMain& w) { w.HintsKakuro(); }, Pictures::imgKak(), kKakuroSections);
+  ExpectSections([](wndMain& w) { w.ShowKindHints(KindKakuro); }, shell::KakuroPicture(), kKakuroSections);
   wndMain& w = wndMain::Instance();
   // A row keeps its trailing blank: the page drops it, the table does not.
   EXPECT_EQ(w.Lines[2][12],
@@ -153,7 +155,7 @@ TEST(KakuroInstructions, EverySectionReadsAsWritten) {
 
 TEST(HexagonInstructions, EverySectionReadsAsWritten) {
   testenv::StartRun();
-  ExpectSections([](wndMain& w) { w.HintsHexagon(); }, Pictures::imgHex(), kHexagonSections);
+  ExpectSections([](wndMain& w) { w.ShowKindHints(KindHexagon); }, shell::HexagonPicture(), kHexagonSections);
   wndMain& w = wndMain::Instance();
   EXPECT_EQ(w.Lines[2][12],
             "The selected hexagon is highlighted and all possible combinatiions for both the across and down "

@@ -159,7 +159,8 @@ TEST(MainWindowDesign, WindowSettingsAndLooks) {
   EXPECT_EQ(w.AllRect->FillColor(), 0xFF2B1Fu);
   EXPECT_EQ(w.AllRect->BorderWidth(), 1);
 
-  for (EditField* k : {w.SudEdKey, w.KakEdKey, w.FutEdKey, w.HexEdKey}) {
+  for (EditField* k :
+       {w.Boards[KindSudoku].key, w.Boards[KindKakuro].key, w.Boards[KindFutoshiki].key, w.Boards[KindHexagon].key}) {
     SCOPED_TRACE(k->Name());
     EXPECT_FALSE(k->Border());
     EXPECT_EQ(k->BackColor(), 0xFEFC6Du);
@@ -194,16 +195,16 @@ TEST(MainWindowDesign, WindowSettingsAndLooks) {
 // what it holds.
 TEST(MainWindowDesign, PagesAndContainersDecideWhatIsShown) {
   wndMain w;
-  EXPECT_FALSE(w.SudCanvas->IsShown());
+  EXPECT_FALSE(w.Boards[KindSudoku].canvas->IsShown());
   EXPECT_FALSE(w.edInstruct->IsShown());
   w.Pages->SetValue(PageSudoku);
-  EXPECT_TRUE(w.SudCanvas->IsShown());
-  EXPECT_TRUE(w.SudEdKey->IsShown());
-  EXPECT_FALSE(w.SudCanvasSizer->IsShown());
-  EXPECT_FALSE(w.KakCanvas->IsShown());
-  w.SudCanvas->SetVisible(false);
-  EXPECT_FALSE(w.SudEdKey->IsShown()) << "the key field lies in its board";
-  EXPECT_TRUE(w.SudbnResume->IsShown());
+  EXPECT_TRUE(w.Boards[KindSudoku].canvas->IsShown());
+  EXPECT_TRUE(w.Boards[KindSudoku].key->IsShown());
+  EXPECT_FALSE(w.Boards[KindSudoku].sizer->IsShown());
+  EXPECT_FALSE(w.Boards[KindKakuro].canvas->IsShown());
+  w.Boards[KindSudoku].canvas->SetVisible(false);
+  EXPECT_FALSE(w.Boards[KindSudoku].key->IsShown()) << "the key field lies in its board";
+  EXPECT_TRUE(w.Boards[KindSudoku].resume->IsShown());
 
   EXPECT_TRUE(w.AllrbShow[5]->IsShown());
   w.RectShow->SetVisible(false);
@@ -242,7 +243,7 @@ TEST(MainWindowStartup, OpensOnTheSudokuPage) {
   EXPECT_FALSE(w.TopCanvas->Visible());
   EXPECT_EQ(w.RightRect->FillColor(), 0xF2F2F2u);
   EXPECT_EQ(w.RectShow->FillColor(), 0xF2F2F2u);
-  EXPECT_TRUE(w.SudCanvas->IsShown());
+  EXPECT_TRUE(w.Boards[KindSudoku].canvas->IsShown());
 
   // A later activation changes nothing, even after a change of kind.
   w.ThisScreen = ScreenKakuro;
@@ -264,7 +265,8 @@ TEST(MainWindowStartup, OpensOnTheSudokuPage) {
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(w.AllrbShow[d]->Width(), 37);
   EXPECT_EQ(w.AllbnClear->Width(), 80);
   EXPECT_EQ(w.AllCompleted->Width(), 52);
-  for (PushButton* b : {w.SudbnResume, w.KakbnResume, w.FutbnResume, w.HexbnResume}) {
+  for (PushButton* b : {w.Boards[KindSudoku].resume, w.Boards[KindKakuro].resume, w.Boards[KindFutoshiki].resume,
+                        w.Boards[KindHexagon].resume}) {
     EXPECT_EQ(b->Width(), 164);
     EXPECT_EQ(b->Height(), 22);
   }

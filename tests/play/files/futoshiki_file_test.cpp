@@ -297,8 +297,8 @@ TEST_F(FutoshikiFileTest, LoadButtonLaysOutTheNewSize) {
   w.ThisBtnIdx = RowSolve;
   w.Pages->SetValue(PageFutoshiki);
   w.Pages->SetBounds(0, 0, 700, 520);
-  w.UpdateFutoshiki();
-  const int width9 = w.FutCanvas->Width();
+  w.UpdateBoardPage(KindFutoshiki);
+  const int width9 = w.Boards[KindFutoshiki].canvas->Width();
   ASSERT_EQ(width9 % 9, 0);
 
   Dialogs d;
@@ -308,6 +308,6 @@ TEST_F(FutoshikiFileTest, LoadButtonLaysOutTheNewSize) {
   EXPECT_TRUE(d.messages.empty());
   EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.LastCol, 4);
   // Five cells of a larger pitch now fill the page.
-  EXPECT_EQ(w.FutCanvas->Width() % 5, 0);
-  EXPECT_GT(w.FutCanvas->Width() / 5, width9 / 9);
+  EXPECT_EQ(w.Boards[KindFutoshiki].canvas->Width() % 5, 0);
+  EXPECT_GT(w.Boards[KindFutoshiki].canvas->Width() / 5, width9 / 9);
 }

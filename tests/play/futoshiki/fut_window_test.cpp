@@ -30,10 +30,10 @@ class FutoshikiWindow : public ::testing::Test {
   // Installs an n x n board and lays the page out.
   void Install(int n) {
     futtest::InstallBoard(n);
-    w->UpdateFutoshiki();
+    w->UpdateBoardPage(KindFutoshiki);
     Ops.InitSave();
   }
-  int Pitch() const { return w->FutCanvas->Width() / BoardSize(); }
+  int Pitch() const { return w->Boards[KindFutoshiki].canvas->Width() / BoardSize(); }
   wndMain* w = nullptr;
 };
 
@@ -44,11 +44,11 @@ TEST_F(FutoshikiWindow, PageLayoutPerSize) {
     const CanvasPlace place =
         PlaceCanvas(w->Pages->Width(), w->Pages->Height(), w->Pages->Left(), w->Pages->Top(), n - 1, n - 1);
     ASSERT_TRUE(place.laidOut);
-    EXPECT_TRUE(w->FutCanvas->Visible());
-    EXPECT_EQ(w->FutCanvas->Width(), place.p * n);
-    EXPECT_EQ(w->FutCanvas->Height(), place.p * n);
-    EXPECT_EQ(w->FutCanvas->Left(), place.left);
-    EXPECT_EQ(w->FutCanvas->Top(), place.top);
+    EXPECT_TRUE(w->Boards[KindFutoshiki].canvas->Visible());
+    EXPECT_EQ(w->Boards[KindFutoshiki].canvas->Width(), place.p * n);
+    EXPECT_EQ(w->Boards[KindFutoshiki].canvas->Height(), place.p * n);
+    EXPECT_EQ(w->Boards[KindFutoshiki].canvas->Left(), place.left);
+    EXPECT_EQ(w->Boards[KindFutoshiki].canvas->Top(), place.top);
     // Show buttons: all visible, enabled up to N only.
     for (int i = 1; i <= 9; ++i) {
       EXPECT_TRUE(w->AllrbShow[i]->Visible()) << i;
@@ -69,7 +69,7 @@ TEST_F(FutoshikiWindow, PageLayoutPerSize) {
     EXPECT_EQ(State.EdHeight.Get(0), State.EdHeight.Get(1));
     for (int len = 2; len <= 10; ++len) EXPECT_LE(State.NumFont.Get(len), State.NumFont.Get(len - 1)) << len;
     for (int len = 0; len <= 10; ++len) EXPECT_LE(State.EdHeight.Get(len), s - 8) << len;
-    EXPECT_EQ(w->FutEdKey->Width(), s - 7);
+    EXPECT_EQ(w->Boards[KindFutoshiki].key->Width(), s - 7);
   }
 }
 
@@ -80,33 +80,34 @@ TEST_F(FutoshikiWindow, KeyFieldShownOnTheSelectedSquareAndCheckSurvives) {
   State.SelectedCol = 3;
   State.Puzzle[2][3].ThisText.Set("46");
   State.CheckMode = true;
-  w->UpdateFutoshiki();
+  w->UpdateBoardPage(KindFutoshiki);
   const int p = Pitch(), s = p * 4 / 5;
-  EXPECT_TRUE(w->FutEdKey->Visible());
-  EXPECT_EQ(w->FutEdKey->Text(), "46");
-  EXPECT_EQ(w->FutEdKey->LimitText(), 9);
-  EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + 3 * p + 4);
-  EXPECT_EQ(w->FutEdKey->Top(), w->FutCanvas->Top() + 2 * p + (s - w->FutEdKey->Height()) / 2);
-  EXPECT_EQ(w->FutEdKey->Height(), State.EdHeight.Get(2));
+  EXPECT_TRUE(w->Boards[KindFutoshiki].key->Visible());
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Text(), "46");
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->LimitText(), 9);
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Left(), w->Boards[KindFutoshiki].canvas->Left() + 3 * p + 4);
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Top(),
+            w->Boards[KindFutoshiki].canvas->Top() + 2 * p + (s - w->Boards[KindFutoshiki].key->Height()) / 2);
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Height(), State.EdHeight.Get(2));
   EXPECT_TRUE(State.CheckMode);  // a check in progress survives a relayout
   // Paused: the field hides and the Resume button shows.
   State.Paused = true;
-  w->UpdateFutoshiki();
-  EXPECT_FALSE(w->FutEdKey->Visible());
-  EXPECT_TRUE(w->FutbnResume->Visible());
+  w->UpdateBoardPage(KindFutoshiki);
+  EXPECT_FALSE(w->Boards[KindFutoshiki].key->Visible());
+  EXPECT_TRUE(w->Boards[KindFutoshiki].resume->Visible());
   State.Paused = false;
-  w->UpdateFutoshiki();
-  EXPECT_FALSE(w->FutbnResume->Visible());
+  w->UpdateBoardPage(KindFutoshiki);
+  EXPECT_FALSE(w->Boards[KindFutoshiki].resume->Visible());
 }
 
 TEST_F(FutoshikiWindow, TinyPageOrBadSizeIsNotLaidOut) {
   Install(5);
   FutoshikiCreate::FutoshikiInfo.LastRow = 6;  // rows and columns disagree
-  w->UpdateFutoshiki();
-  EXPECT_FALSE(w->FutCanvas->Visible());
+  w->UpdateBoardPage(KindFutoshiki);
+  EXPECT_FALSE(w->Boards[KindFutoshiki].canvas->Visible());
   FutoshikiCreate::FutoshikiInfo.LastRow = 4;
-  w->UpdateFutoshiki();
-  EXPECT_TRUE(w->FutCanvas->Visible());
+  w->UpdateBoardPage(KindFutoshiki);
+  EXPECT_TRUE(w->Boards[KindFutoshiki].canvas->Visible());
 }
 
 TEST_F(FutoshikiWindow, MousePressesAndButtons) {
@@ -114,17 +115,17 @@ TEST_F(FutoshikiWindow, MousePressesAndButtons) {
   const int p = Pitch();
   const int third = (p * 4 / 5) / 3;
   // A contextual press on the cell of 4 in (0, 1) marks it: one undo step.
-  w->FutCanvas->SimulateMouseDown(p + 2, third + 2, true);
+  w->Boards[KindFutoshiki].canvas->SimulateMouseDown(p + 2, third + 2, true);
   EXPECT_EQ(State.Puzzle[0][1].Small.Get(4), 1);
   EXPECT_EQ(State.ThisSaveIdx, 2);
   EXPECT_TRUE(w->AllbnPuzz[PuzzUndo]->Enabled());
   EXPECT_FALSE(w->AllbnPuzz[PuzzRedo]->Enabled());
   // The cell of 7 on a 5 x 5 board does nothing.
-  w->FutCanvas->SimulateMouseDown(p + 2, 2 * third + 2, false);
+  w->Boards[KindFutoshiki].canvas->SimulateMouseDown(p + 2, 2 * third + 2, false);
   EXPECT_EQ(State.Puzzle[0][1].Value, -1);
   EXPECT_EQ(State.ThisSaveIdx, 2);
   // A left press on the cell of 3 fills 3.
-  w->FutCanvas->SimulateMouseDown(p + 2 * third + 2, 2, false);
+  w->Boards[KindFutoshiki].canvas->SimulateMouseDown(p + 2 * third + 2, 2, false);
   EXPECT_EQ(State.Puzzle[0][1].Value, 3);
   // Mode buttons and the red rectangle follow the mode.
   EXPECT_TRUE(w->AllbnMode[0]->Value());
@@ -142,42 +143,44 @@ TEST_F(FutoshikiWindow, TypingIntoTheKeyField) {
   Install(5);
   Ops.bnModeAction(ModeKeyboard);
   Ops.IncSave();
-  ASSERT_TRUE(w->FutEdKey->Visible());
+  ASSERT_TRUE(w->Boards[KindFutoshiki].key->Visible());
   ASSERT_EQ(State.SelectedRow, 0);
   ASSERT_EQ(State.SelectedCol, 0);
   // "0", letters and blanks are swallowed; "7" is taken on a 5 x 5 board.
-  for (const char* k : {"0", "a", " ", "\r"}) w->FutEdKey->SimulateKey(k);
-  EXPECT_EQ(w->FutEdKey->Text(), "");
-  w->FutEdKey->SimulateKey("7");
+  for (const char* k : {"0", "a", " ", "\r"}) w->Boards[KindFutoshiki].key->SimulateKey(k);
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Text(), "");
+  w->Boards[KindFutoshiki].key->SimulateKey("7");
   EXPECT_EQ(State.Puzzle[0][0].Value, 7);
   EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "7");
   // Under Check the 7 shows a red outline.
   Ops.bnPuzzAction(PuzzCheck);
-  auto pic = w->FutCanvas->RenderToPicture();
+  auto pic = w->Boards[KindFutoshiki].canvas->RenderToPicture();
   const int p = Pitch(), s = p * 4 / 5;
   EXPECT_EQ(pic->Pixel(s / 2, 2), play::kColGiven);
   // Backspace empties the square again; a paste keeps digits 1-9 only.
-  w->FutEdKey->SimulateKey(platform::EditField::kBackspace);
+  w->Boards[KindFutoshiki].key->SimulateKey(platform::EditField::kBackspace);
   EXPECT_EQ(State.Puzzle[0][0].Value, -1);
-  w->FutEdKey->SetText("a0\xC3\xA9" "5");
-  EXPECT_EQ(w->FutEdKey->Text(), "5");
+  w->Boards[KindFutoshiki].key->SetText(
+      "a0\xC3\xA9"
+      "5");
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Text(), "5");
   EXPECT_EQ(State.Puzzle[0][0].ThisText.Get(), "5");
   // Tab goes on to the next empty square.
-  w->FutEdKey->SimulateKey(platform::EditField::kTab);
+  w->Boards[KindFutoshiki].key->SimulateKey(platform::EditField::kTab);
   EXPECT_EQ(State.SelectedRow, 0);
   EXPECT_EQ(State.SelectedCol, 1);
-  EXPECT_EQ(w->FutEdKey->Left(), w->FutCanvas->Left() + p + 4);
+  EXPECT_EQ(w->Boards[KindFutoshiki].key->Left(), w->Boards[KindFutoshiki].canvas->Left() + p + 4);
 }
 
 TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
     futtest::InstallBoard(5);
     FutoshikiCreate::GetDemo(0, Futoshiki::State.Puzzle);
-    w->UpdateFutoshiki();
+    w->UpdateBoardPage(KindFutoshiki);
     Ops.InitSave();
     // A few marks to show the pencil cells.
     State.Puzzle[0][0].Small.Set(2, 1);
     State.Puzzle[1][2].Small.Set(4, 1);
-    auto five = w->FutCanvas->RenderToPicture();
+    auto five = w->Boards[KindFutoshiki].canvas->RenderToPicture();
     EXPECT_TRUE(five->SavePNG(testenv::ShotDir() + "/futoshiki_starter_5.png"));
     int ink = 0;
     for (int y = 0; y < five->Height(); ++y)
@@ -185,7 +188,7 @@ TEST_F(FutoshikiWindow, StarterAndNineByNineScreenshots) {
     EXPECT_GT(ink, 100);
     w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_starter_5.png");
     Install(9);
-    auto nine = w->FutCanvas->RenderToPicture();
+    auto nine = w->Boards[KindFutoshiki].canvas->RenderToPicture();
     EXPECT_TRUE(nine->SavePNG(testenv::ShotDir() + "/futoshiki_canvas_9.png"));
     w->Grab()->SavePNG(testenv::ShotDir() + "/futoshiki_window_9.png");
 }

@@ -29,13 +29,13 @@ class HexagonWindow : public ::testing::Test {
     w->ThisBtnIdx = RowSolve;
     w->Pages->SetValue(PageHexagon);
     hextest::InstallStarter();
-    w->UpdateHexagon();
+    w->UpdateBoardPage(KindHexagon);
     Ops.InitSave();
   }
   void TearDown() override { State.Paused = false; }
   void Press(int r, int c) {
     const Pixel p = ClickPoint({r, c}, State.QuarterW, State.HalfH);
-    w->HexCanvas->MouseDown(p.x, p.y);
+    w->Boards[KindHexagon].canvas->MouseDown(p.x, p.y);
   }
   bool PuzzButtonsOn() const {
     bool any = false;
@@ -50,23 +50,23 @@ TEST_F(HexagonWindow, PageLayout) {
   ASSERT_GT(place.size.Q, 0);
   EXPECT_EQ(State.QuarterW, place.size.Q);
   EXPECT_EQ(State.HalfH, place.size.H);
-  EXPECT_TRUE(w->HexCanvas->Visible());
-  EXPECT_EQ(w->HexCanvas->Width(), place.width);
-  EXPECT_EQ(w->HexCanvas->Height(), place.height);
-  EXPECT_EQ(w->HexCanvas->Left(), place.left);
-  EXPECT_EQ(w->HexCanvas->Top(), place.top);
+  EXPECT_TRUE(w->Boards[KindHexagon].canvas->Visible());
+  EXPECT_EQ(w->Boards[KindHexagon].canvas->Width(), place.width);
+  EXPECT_EQ(w->Boards[KindHexagon].canvas->Height(), place.height);
+  EXPECT_EQ(w->Boards[KindHexagon].canvas->Left(), place.left);
+  EXPECT_EQ(w->Boards[KindHexagon].canvas->Top(), place.top);
   EXPECT_EQ(State.Posns[2][3], CellGeometry({2, 3}, State.QuarterW, State.HalfH));
   EXPECT_TRUE(w->CanvasPoss->Visible());
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(w->AllrbShow[std::size_t(i)]->Visible()) << i;
   EXPECT_FALSE(w->AllbnClear->Visible());
-  EXPECT_FALSE(w->HexbnResume->Visible());
+  EXPECT_FALSE(w->Boards[KindHexagon].resume->Visible());
   EXPECT_EQ(w->Title(), WindowTitle(0, 9, 9));
   EXPECT_EQ(w->FullFont, w->HalfFont);
   EXPECT_GE(w->HalfFont, w->ThirdFont);
   EXPECT_GE(w->ThirdFont, 3);
-  ASSERT_NE(w->HexBack, nullptr);
-  EXPECT_EQ(w->HexBack->Width(), place.width);
-  EXPECT_EQ(w->HexBack->Height(), place.height);
+  ASSERT_NE(w->Boards[KindHexagon].back, nullptr);
+  EXPECT_EQ(w->Boards[KindHexagon].back->Width(), place.width);
+  EXPECT_EQ(w->Boards[KindHexagon].back->Height(), place.height);
   EXPECT_EQ(State.SelectedRow, 1) << "the starting selection, the sum (1, 3)";
   EXPECT_EQ(State.SelectedCol, 3);
 }
@@ -75,8 +75,8 @@ TEST_F(HexagonWindow, PressesListAndPaint) {
   Press(2, 1);
   EXPECT_EQ(State.HeaderA, "22 in 3");
   EXPECT_EQ(State.ThisSaveIdx, 2) << "the ring's marks changed";
-  platform::Picture board(w->HexCanvas->Width(), w->HexCanvas->Height());
-  w->HexCanvas_Paint(board.GetGraphics());
+  platform::Picture board(w->Boards[KindHexagon].canvas->Width(), w->Boards[KindHexagon].canvas->Height());
+  w->PaintBoard(KindHexagon, board.GetGraphics());
   const TPosnSquare& sum = State.Posns[2][1];
   EXPECT_EQ(board.Pixel(sum.XPos + 2 * State.QuarterW, sum.YPos + 3), kColSelectedSum);
   // The list: a heading and two sets in black and grey.
@@ -92,15 +92,16 @@ TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
   w->ClickAllbnMode(ModeKeyboard);
   ASSERT_TRUE(State.KeyboardMode);
   Press(3, 1);
-  w->UpdateHexagon();
-  EXPECT_TRUE(w->HexEdKey->Visible());
+  w->UpdateBoardPage(KindHexagon);
+  EXPECT_TRUE(w->Boards[KindHexagon].key->Visible());
   const TPosnSquare& p = State.Posns[3][1];
-  const Pixel at = KeyFieldPlace(p, State.HalfH, {w->HexCanvas->Left(), w->HexCanvas->Top()}, w->HexEdKey->Width(),
-                                 w->HexEdKey->Height());
-  EXPECT_EQ(w->HexEdKey->Left(), at.x);
-  EXPECT_EQ(w->HexEdKey->Top(), at.y);
-  EXPECT_EQ(w->HexEdKey->Width(), State.EdWidth[0]);
-  w->HexEdKey->SetText("8");
+  const Pixel at =
+      KeyFieldPlace(p, State.HalfH, {w->Boards[KindHexagon].canvas->Left(), w->Boards[KindHexagon].canvas->Top()},
+                    w->Boards[KindHexagon].key->Width(), w->Boards[KindHexagon].key->Height());
+  EXPECT_EQ(w->Boards[KindHexagon].key->Left(), at.x);
+  EXPECT_EQ(w->Boards[KindHexagon].key->Top(), at.y);
+  EXPECT_EQ(w->Boards[KindHexagon].key->Width(), State.EdWidth[0]);
+  w->Boards[KindHexagon].key->SetText("8");
   EXPECT_EQ(State.Puzzle[3][1].Value, 8);
   EXPECT_EQ(State.HeaderA, "Across : 22 in 3");
   EXPECT_EQ(State.HeaderD, "Down : 15 in 3");
@@ -109,16 +110,16 @@ TEST_F(HexagonWindow, KeyFieldStandsOverTheSelectedHexagon) {
 TEST_F(HexagonWindow, PauseHoldsAcrossARelayout) {
   w->ClickAllbnPause();
   ASSERT_TRUE(State.Paused);
-  w->UpdateHexagon();
-  EXPECT_TRUE(w->HexbnResume->Visible());
+  w->UpdateBoardPage(KindHexagon);
+  EXPECT_TRUE(w->Boards[KindHexagon].resume->Visible());
   EXPECT_FALSE(PuzzButtonsOn());
   const Board before = State.Puzzle;
   Press(4, 2);
   EXPECT_EQ(State.Puzzle, before);
   EXPECT_FALSE(PuzzButtonsOn()) << "a press on the paused board enables nothing";
-  w->HexbnResume->Push();
+  w->Boards[KindHexagon].resume->Push();
   EXPECT_FALSE(State.Paused);
-  EXPECT_FALSE(w->HexbnResume->Visible());
+  EXPECT_FALSE(w->Boards[KindHexagon].resume->Visible());
   EXPECT_TRUE(w->AllbnPuzz[PuzzSolve]->Enabled());
 }
 
@@ -126,7 +127,7 @@ TEST_F(HexagonWindow, LayoutClearsWhatALargerBoardLeftBeside) {
   State.Puzzle[6][10].Colour = ColourWhite;
   State.Puzzle[6][10].Value = 9;
   State.Puzzle[11][13].Colour = ColourBlack;
-  w->UpdateHexagon();
+  w->UpdateBoardPage(KindHexagon);
   EXPECT_EQ(State.Puzzle[6][10].Colour, ColourNone);
   EXPECT_EQ(State.Puzzle[6][10].Value, -1);
   EXPECT_EQ(State.Puzzle[11][13].Colour, ColourNone);

@@ -364,28 +364,28 @@ class Monkey {
 
   platform::Canvas* CanvasNow() {
     switch (w_->ThisScreen) {
-      case ScreenSudoku: return w_->SudCanvas;
-      case ScreenFutoshiki: return w_->FutCanvas;
-      case ScreenKakuro: return w_->KakCanvas;
-      case ScreenHexagon: return w_->HexCanvas;
+      case ScreenSudoku: return w_->Boards[KindSudoku].canvas;
+      case ScreenFutoshiki: return w_->Boards[KindFutoshiki].canvas;
+      case ScreenKakuro: return w_->Boards[KindKakuro].canvas;
+      case ScreenHexagon: return w_->Boards[KindHexagon].canvas;
       default: return nullptr;
     }
   }
   platform::EditField* KeyNow() {
     switch (w_->ThisScreen) {
-      case ScreenSudoku: return w_->SudEdKey;
-      case ScreenFutoshiki: return w_->FutEdKey;
-      case ScreenKakuro: return w_->KakEdKey;
-      case ScreenHexagon: return w_->HexEdKey;
+      case ScreenSudoku: return w_->Boards[KindSudoku].key;
+      case ScreenFutoshiki: return w_->Boards[KindFutoshiki].key;
+      case ScreenKakuro: return w_->Boards[KindKakuro].key;
+      case ScreenHexagon: return w_->Boards[KindHexagon].key;
       default: return nullptr;
     }
   }
   platform::PushButton* ResumeNow() {
     switch (w_->ThisScreen) {
-      case ScreenSudoku: return w_->SudbnResume;
-      case ScreenFutoshiki: return w_->FutbnResume;
-      case ScreenKakuro: return w_->KakbnResume;
-      case ScreenHexagon: return w_->HexbnResume;
+      case ScreenSudoku: return w_->Boards[KindSudoku].resume;
+      case ScreenFutoshiki: return w_->Boards[KindFutoshiki].resume;
+      case ScreenKakuro: return w_->Boards[KindKakuro].resume;
+      case ScreenHexagon: return w_->Boards[KindHexagon].resume;
       default: return nullptr;
     }
   }

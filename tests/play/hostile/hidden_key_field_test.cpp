@@ -25,7 +25,7 @@ class HiddenKeyField : public ::testing::Test {
     // Keyboard mode: the first empty square is selected and the field
     // placed on it with the focus.
     w->AllbnMode_Action(ModeKeyboard);
-    ASSERT_TRUE(w->SudEdKey->IsShown());
+    ASSERT_TRUE(w->Boards[KindSudoku].key->IsShown());
     row = Sudoku::State.SelectedRow;
     col = Sudoku::State.SelectedCol;
     ASSERT_GE(row, 0);
@@ -48,7 +48,7 @@ class HiddenKeyField : public ::testing::Test {
 
 TEST_F(HiddenKeyField, KeysInMouseModeChangeNothing) {
   w->AllbnMode_Action(ModeMouse);
-  ASSERT_FALSE(w->SudEdKey->IsShown());
+  ASSERT_FALSE(w->Boards[KindSudoku].key->IsShown());
   // The selection may rest on a square that holds a digit, as after a press.
   Sudoku::State.SelectedRow = row;
   Sudoku::State.SelectedCol = col;
@@ -60,13 +60,13 @@ TEST_F(HiddenKeyField, KeysInMouseModeChangeNothing) {
 TEST_F(HiddenKeyField, KeysWhilePausedChangeNothing) {
   w->AllbnPause_Action();
   ASSERT_TRUE(Sudoku::State.Paused);
-  ASSERT_FALSE(w->SudEdKey->IsShown());
+  ASSERT_FALSE(w->Boards[KindSudoku].key->IsShown());
   const std::string before = Board();
   for (const char* k : {"Backspace", "7", "8"}) platform::seams::PressKeys(*w, k);
   EXPECT_EQ(Board(), before);
   // After Resume the field is back on the square and typing works again.
   w->ClickAllbnResume();
-  ASSERT_TRUE(w->SudEdKey->IsShown());
+  ASSERT_TRUE(w->Boards[KindSudoku].key->IsShown());
   platform::seams::PressKeys(*w, "Backspace");
   platform::seams::PressKeys(*w, "6");
   EXPECT_EQ(Sudoku::State.Puzzle[row][col].ThisText.Get(), "6");
@@ -76,7 +76,7 @@ TEST_F(HiddenKeyField, KeysOnAnotherPageReachNoBoard) {
   // The Futoshiki page: the Sudoku field hides with its page.
   w->FileCommand(KindFutoshiki, RowSolve);
   ASSERT_EQ(w->ThisScreen, ScreenFutoshiki);
-  ASSERT_FALSE(w->SudEdKey->IsShown());
+  ASSERT_FALSE(w->Boards[KindSudoku].key->IsShown());
   const std::string before = Board();
   for (const char* k : {"Backspace", "3"}) platform::seams::PressKeys(*w, k);
   EXPECT_EQ(Board(), before);
@@ -92,21 +92,21 @@ TEST(GivenSelected, KeyFieldNeverWritesIntoAGiven) {
   wndMain* w = &testenv::StartRun();
   w->FileCommand(KindFutoshiki, RowSolve);
   futtest::InstallBoard(5);
-  w->UpdateFutoshiki();
+  w->UpdateBoardPage(KindFutoshiki);
   Futoshiki::Ops.InitSave();
   ASSERT_TRUE(Futoshiki::State.Puzzle[1][1].Fixed);
-  const int p = w->FutCanvas->Width() / 5, s = p * 4 / 5;
+  const int p = w->Boards[KindFutoshiki].canvas->Width() / 5, s = p * 4 / 5;
   // Mouse mode: a press in the gap right of the given (1, 1) selects it.
-  w->FutCanvas->SimulateMouseDown(p + s + 1, p + 2, false);
+  w->Boards[KindFutoshiki].canvas->SimulateMouseDown(p + s + 1, p + 2, false);
   ASSERT_EQ(Futoshiki::State.SelectedRow, 1);
   ASSERT_EQ(Futoshiki::State.SelectedCol, 1);
   // Keyboard mode keeps that selection; a relayout (a resize, a page switch)
   // and Undo and Redo must not bring the field up on the given.
   w->AllbnMode_Action(ModeKeyboard);
   for (int round = 0; round < 3; ++round) {
-    if (round == 0) w->UpdateFutoshiki();
+    if (round == 0) w->UpdateBoardPage(KindFutoshiki);
     if (round == 1) {
-      w->FutCanvas->SimulateMouseDown(2, 2 * p + 2, false);  // an open square, then back
+      w->Boards[KindFutoshiki].canvas->SimulateMouseDown(2, 2 * p + 2, false);  // an open square, then back
       w->AllbnPuzz_Action(PuzzUndo);
     }
     if (round == 2) w->AllbnPuzz_Action(PuzzRedo);

@@ -35,14 +35,14 @@ class KakuroWindowTest : public KakuroPlayTest {
   void TearDown() override {
     Kakuro::State.Paused = false;
     w->Pages->SetBounds(saved[0], saved[1], saved[2], saved[3]);
-    w->UpdateKakuro();
+    w->UpdateBoardPage(KindKakuro);
     KakuroPlayTest::TearDown();
   }
   void LayOut(int l, int t, int width, int height) {
     w->Pages->SetBounds(l, t, width, height);
-    w->UpdateKakuro();
+    w->UpdateBoardPage(KindKakuro);
   }
-  int Cell() const { return w->KakCanvas->Width() / (KakuroCreate::KakuroInfo.LastCol + 1); }
+  int Cell() const { return w->Boards[KindKakuro].canvas->Width() / (KakuroCreate::KakuroInfo.LastCol + 1); }
   wndMain* w = nullptr;
   std::array<int, 4> saved{};
 };
@@ -75,14 +75,14 @@ TEST_F(KakuroWindowTest, PageSizesTheBoardFromTheTighterSide) {
     SCOPED_TRACE(c.title);
     InstallPlainBoard(c.lastRow, c.lastCol);
     LayOut(0, 0, c.width, c.height);
-    EXPECT_EQ(w->KakCanvas->Width(), c.cell * (c.lastCol + 1));
-    EXPECT_EQ(w->KakCanvas->Height(), c.cell * (c.lastRow + 1));
-    EXPECT_EQ(w->KakCanvas->Left(), c.left);
-    EXPECT_EQ(w->KakCanvas->Top(), c.top);
-    EXPECT_TRUE(w->KakCanvas->Visible());
+    EXPECT_EQ(w->Boards[KindKakuro].canvas->Width(), c.cell * (c.lastCol + 1));
+    EXPECT_EQ(w->Boards[KindKakuro].canvas->Height(), c.cell * (c.lastRow + 1));
+    EXPECT_EQ(w->Boards[KindKakuro].canvas->Left(), c.left);
+    EXPECT_EQ(w->Boards[KindKakuro].canvas->Top(), c.top);
+    EXPECT_TRUE(w->Boards[KindKakuro].canvas->Visible());
     EXPECT_EQ(w->Title(), c.title);
-    EXPECT_EQ(w->KakbnResume->Top(), c.height / 2 + w->KakbnResume->Height());
-    EXPECT_EQ(w->KakEdKey->Width(), c.cell - 7);
+    EXPECT_EQ(w->Boards[KindKakuro].resume->Top(), c.height / 2 + w->Boards[KindKakuro].resume->Height());
+    EXPECT_EQ(w->Boards[KindKakuro].key->Width(), c.cell - 7);
     EXPECT_EQ(Kakuro::State.NumFont[0], w->FullFont);
     EXPECT_EQ(Kakuro::State.NumFont[1], w->FullFont);
     EXPECT_GE(w->HalfFont, w->ThirdFont);
@@ -90,12 +90,12 @@ TEST_F(KakuroWindowTest, PageSizesTheBoardFromTheTighterSide) {
     for (int n = 0; n <= 10; ++n) EXPECT_LE(Kakuro::State.EdHeight[n], c.cell - 6) << n;
     EXPECT_TRUE(w->CanvasPoss->Visible());
     EXPECT_FALSE(w->AllbnClear->Visible());
-    ASSERT_TRUE(w->KakBack);
-    EXPECT_EQ(w->KakBack->Width(), w->KakCanvas->Width());
+    ASSERT_TRUE(w->Boards[KindKakuro].back);
+    EXPECT_EQ(w->Boards[KindKakuro].back->Width(), w->Boards[KindKakuro].canvas->Width());
   }
   // No room for squares of a pixel: no board to draw or press.
   LayOut(0, 0, 25, 25);
-  EXPECT_FALSE(w->KakCanvas->Visible());
+  EXPECT_FALSE(w->Boards[KindKakuro].canvas->Visible());
 }
 
 int CountColour(const platform::Picture& pic, int x0, int y0, int x1, int y1, platform::Color colour,
@@ -126,7 +126,7 @@ int DarkPixels(const platform::Picture& pic) {
 
 TEST_F(KakuroWindowTest, BoardShowsCluesSelectionAndCheckOutlines) {
   ASSERT_EQ(Cell(), 80);
-  w->KakCanvas->SimulateMouseDown(60, 80 + 5);  // the across half of (1, 0)
+  w->Boards[KindKakuro].canvas->SimulateMouseDown(60, 80 + 5);  // the across half of (1, 0)
   ASSERT_EQ(Kakuro::State.SelectedRow, 1);
   ASSERT_TRUE(Kakuro::State.SelectedAcross);
   Sq(2, 1).Value = 1;   // right
@@ -134,7 +134,7 @@ TEST_F(KakuroWindowTest, BoardShowsCluesSelectionAndCheckOutlines) {
   SetMarks(3, 2, "12"); // holds the solution 1
   SetMarks(3, 3, "9");  // does not hold 3
   Kakuro::State.CheckMode = true;
-  auto pic = w->KakCanvas->RenderToPicture();
+  auto pic = w->Boards[KindKakuro].canvas->RenderToPicture();
   ASSERT_TRUE(pic);
   pic->SavePNG(testenv::ShotDir() + "/kakuro-board.png");
 
@@ -174,21 +174,21 @@ TEST_F(KakuroWindowTest, BoardShowsCluesSelectionAndCheckOutlines) {
 }
 
 TEST_F(KakuroWindowTest, PausedPageShowsOnlyPuzzlePausedAndHoldsTheBoard) {
-  w->KakCanvas->SimulateMouseDown(60, 80 + 5);
+  w->Boards[KindKakuro].canvas->SimulateMouseDown(60, 80 + 5);
   w->ClickAllbnPause();
   ASSERT_TRUE(Kakuro::State.Paused);
   LayOut(0, 0, 500, 400);  // a relayout while paused
-  EXPECT_TRUE(w->KakbnResume->Visible());
+  EXPECT_TRUE(w->Boards[KindKakuro].resume->Visible());
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(w->AllbnPuzz[i]->Enabled()) << i;
   const Kakuro::Board before = Kakuro::State.Puzzle;
-  w->KakCanvas->SimulateMouseDown(Cell() + 5, Cell() + 5);
+  w->Boards[KindKakuro].canvas->SimulateMouseDown(Cell() + 5, Cell() + 5);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(w->AllbnPuzz[i]->Enabled()) << i;
   w->ClickAllbnPuzz(PuzzSolve);
   w->ClickAllbnMode(ModeKeyboard);
   EXPECT_TRUE(Kakuro::State.Puzzle == before);
   EXPECT_FALSE(Kakuro::State.KeyboardMode);
 
-  auto pic = w->KakCanvas->RenderToPicture();
+  auto pic = w->Boards[KindKakuro].canvas->RenderToPicture();
   ASSERT_TRUE(pic);
   int white = 0, blue = 0;
   for (int y = 2; y < pic->Height() - 2; ++y)
@@ -210,19 +210,19 @@ TEST_F(KakuroWindowTest, PausedPageShowsOnlyPuzzlePausedAndHoldsTheBoard) {
 TEST_F(KakuroWindowTest, KeyFieldFollowsTheSelectionThroughARelayout) {
   Kakuro::Ops.bnModeAction(ModeKeyboard);
   Kakuro::Ops.IncSave();
-  ASSERT_TRUE(w->KakEdKey->Visible());
-  w->KakEdKey->SetText("4");
+  ASSERT_TRUE(w->Boards[KindKakuro].key->Visible());
+  w->Boards[KindKakuro].key->SetText("4");
   EXPECT_EQ(Sq(1, 1).Value, 4);
-  w->KakEdKey->SimulateKey(std::string(1, 9));
+  w->Boards[KindKakuro].key->SimulateKey(std::string(1, 9));
   EXPECT_EQ(Kakuro::State.SelectedCol, 2);
   Kakuro::State.CheckMode = true;
   LayOut(0, 0, 500, 420);
   const int cell = Cell();
   EXPECT_TRUE(Kakuro::State.CheckMode) << "a relayout leaves check mode as it was";
-  EXPECT_TRUE(w->KakEdKey->Visible());
-  EXPECT_EQ(w->KakEdKey->Left(), w->KakCanvas->Left() + 2 * cell + 4);
-  EXPECT_EQ(w->KakEdKey->Top(),
-            w->KakCanvas->Top() + cell + (cell - w->KakEdKey->Height()) / 2);
+  EXPECT_TRUE(w->Boards[KindKakuro].key->Visible());
+  EXPECT_EQ(w->Boards[KindKakuro].key->Left(), w->Boards[KindKakuro].canvas->Left() + 2 * cell + 4);
+  EXPECT_EQ(w->Boards[KindKakuro].key->Top(),
+            w->Boards[KindKakuro].canvas->Top() + cell + (cell - w->Boards[KindKakuro].key->Height()) / 2);
 }
 
 }  // namespace

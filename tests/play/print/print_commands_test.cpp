@@ -33,6 +33,8 @@
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
+#include "shell/pages/wndMainSudoku.h"
+#include "shell/pages/wndMainFutoshiki.h"
 #include "support/FreshRun.h"
 
 namespace {
@@ -96,16 +98,16 @@ TEST_F(CommandsTest, WrongSudokuDigitWarnsAndCancelReturnsToSolve) {
   Sudoku::State.Puzzle[2][2].ThisText.Set(std::to_string(Sudoku::State.Puzzle[2][2].Solution % 9 + 1));
   w->ThisScreen = ScreenSudoku;
   w->ThisBtnIdx = RowPrint;
-  w->SudCanvas->SetVisible(true);
+  w->Boards[KindSudoku].canvas->SetVisible(true);
 
-  w->PrintThisSud();
+  w->PrintThis(KindSudoku);
   Sudoku::State.KeyboardMode = false;
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, kWarning);
   EXPECT_EQ(messages[0].explanation, kWarningText);
   EXPECT_EQ(messages[0].buttons, (std::vector<std::string>{"O.K.", "Cancel"}));
   EXPECT_EQ(printDialogs, 0);
-  EXPECT_TRUE(w->SudCanvas->Visible());
+  EXPECT_TRUE(w->Boards[KindSudoku].canvas->Visible());
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
 }
 
@@ -120,14 +122,14 @@ TEST_F(CommandsTest, WrongFutoshikiDigitWarnsAndCancelReturnsToSolve) {
   Futoshiki::State.Puzzle[3][1].Value = std::int8_t(Futoshiki::State.Puzzle[3][1].Solution % 5 + 1);
   w->ThisScreen = ScreenFutoshiki;
   w->ThisBtnIdx = RowPrint;
-  w->FutCanvas->SetVisible(true);
+  w->Boards[KindFutoshiki].canvas->SetVisible(true);
 
-  w->PrintThisFut();
+  w->PrintThis(KindFutoshiki);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, kWarning);
   EXPECT_EQ(messages[0].explanation, kWarningText);
   EXPECT_EQ(printDialogs, 0);
-  EXPECT_TRUE(w->FutCanvas->Visible());
+  EXPECT_TRUE(w->Boards[KindFutoshiki].canvas->Visible());
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
 }
 
@@ -164,7 +166,7 @@ TEST_F(CommandsTest, PrintDialogOffersPartialAnswersOnlyWithEntries) {
       d.bnCancel->Push();
     });
     w->ThisBtnIdx = RowPrint;
-    w->PrintThisSud();
+    w->PrintThis(KindSudoku);
     EXPECT_TRUE(seen);
     EXPECT_EQ(visible, entry);
     if (!entry) {
@@ -172,7 +174,7 @@ TEST_F(CommandsTest, PrintDialogOffersPartialAnswersOnlyWithEntries) {
     }
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(printDialogs, 0);
-    EXPECT_TRUE(w->SudCanvas->Visible());
+    EXPECT_TRUE(w->Boards[KindSudoku].canvas->Visible());
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   }
 }
@@ -193,7 +195,7 @@ TEST_F(CommandsTest, OkOnTheWarningGoesOnToPrint) {
     visible = wndPrint::Shared().cbPartial->Visible();
     wndPrint::Shared().bnPrint->Push();
   });
-  w->PrintThisSud();
+  w->PrintThis(KindSudoku);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, kWarning);
   EXPECT_TRUE(visible);
@@ -208,13 +210,13 @@ TEST_F(CommandsTest, CancelledPrintMultiplePrintsNothing) {
     Actor user;
     user.Soon([] { wndPrintMult::Shared().bnCancel->Push(); });
     if (screen == ScreenSudoku)
-      w->PrintMultSud();
+      w->PrintMult(KindSudoku);
     else
-      w->PrintMultFut();
+      w->PrintMult(KindFutoshiki);
     EXPECT_TRUE(w->CreateCanceled);
     EXPECT_EQ(printDialogs, 0);
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-    EXPECT_TRUE((screen == ScreenSudoku ? w->SudCanvas : w->FutCanvas)->Visible());
+    EXPECT_TRUE((screen == ScreenSudoku ? w->Boards[KindSudoku].canvas : w->Boards[KindFutoshiki].canvas)->Visible());
   }
 }
 
@@ -248,7 +250,7 @@ TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
     d.rbSize[1]->Push();
     d.bnCreate->Push();
   });
-  auto run = printtest::PrintToPdf([&] { w->PrintMultFut(); });
+  auto run = printtest::PrintToPdf([&] { w->PrintMult(KindFutoshiki); });
   CreationEngines::seams::Reset();
 
   EXPECT_FALSE(w->CreateCanceled);
@@ -293,9 +295,9 @@ void ExpectInstructions(wndMain& w, const platform::Picture& pic, const std::vec
 TEST_F(CommandsTest, SudokuInstructions) {
   w->Lines[2][15] = "left over";
   w->LinesIdx = 4;
-  w->HintsSudoku();
+  w->ShowKindHints(KindSudoku);
   ExpectInstructions(
-      *w, Pictures::imgSud(),
+      *w, shell::SudokuPicture(),
       {{"Sudoku puzzle overview", 3,
         "Each row, each column and each small 3 by 3 outlined block must contain the digits 1 to 9."},
        {"Timer", 3, "The pause button hides the puzzle and stops the timer."},
@@ -310,13 +312,13 @@ TEST_F(CommandsTest, SudokuInstructions) {
 }
 
 TEST_F(CommandsTest, FutoshikiInstructions) {
-  w->HintsSudoku();
+  w->ShowKindHints(KindSudoku);
   std::string sudokuLines[6][21];
   for (int s = 0; s < 6; ++s)
     for (int r = 0; r < 21; ++r) sudokuLines[s][r] = w->Lines[s][r];
-  w->HintsFutoshiki();
+  w->ShowKindHints(KindFutoshiki);
   ExpectInstructions(
-      *w, Pictures::imgFut(),
+      *w, shell::FutoshikiPicture(),
       {{"Futoshiki puzzle overview", 3,
         "Each row and column must contain the digits 1 to 5 for a 5x5 grid, 1 to 7 for a 7x7 grid, or 1 to 9 for a "
         "9x9 grid."},
@@ -360,13 +362,13 @@ TEST_F(CommandsTest, WrongKakuroDigitWarnsAndCancelReturnsToSolve) {
     else
       sq.Value = 2;
     w->ThisBtnIdx = RowPrint;
-    w->KakCanvas->SetVisible(true);
-    w->PrintThisKak();
+    w->Boards[KindKakuro].canvas->SetVisible(true);
+    w->PrintThis(KindKakuro);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].message, kWarning);
     EXPECT_EQ(messages[0].explanation, kWarningText);
     EXPECT_EQ(printDialogs, 0);
-    EXPECT_TRUE(w->KakCanvas->Visible());
+    EXPECT_TRUE(w->Boards[KindKakuro].canvas->Visible());
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
   }
   Kakuro::State.KeyboardMode = false;
@@ -393,7 +395,7 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
     });
     w->ThisBtnIdx = RowPrint;
     platform::seams::SetPrintDialogHandler(nullptr);
-    const auto run = printtest::PrintToPdf([&] { w->PrintThisKak(); });
+    const auto run = printtest::PrintToPdf([&] { w->PrintThis(KindKakuro); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(visible, entry);
     if (!entry) {
@@ -404,7 +406,7 @@ TEST_F(CommandsTest, PrintTheCurrentKakuro) {
     const std::string header = std::string("Easy Kakuro puzzle : ") + dialogs::kAddressText;
     EXPECT_GE(printtest::TextsOf(run.ops, header).size(), 1u);
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-    EXPECT_TRUE(w->KakCanvas->Visible());
+    EXPECT_TRUE(w->Boards[KindKakuro].canvas->Visible());
   }
 }
 
@@ -424,19 +426,19 @@ TEST_F(CommandsTest, CancelledKakuroDialogsChangeNothing) {
       else
         wndPrintMult::Shared().bnCancel->Push();
     });
-    w->PrintMultKak();
+    w->PrintMult(KindKakuro);
     EXPECT_TRUE(w->CreateCanceled);
     EXPECT_EQ(printDialogs, 0);
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-    EXPECT_TRUE(w->KakCanvas->Visible());
+    EXPECT_TRUE(w->Boards[KindKakuro].canvas->Visible());
   }
   w->ThisBtnIdx = RowCreate;
   Actor user;
   user.Soon([] { wndCreate::Shared().bnCancel->Push(); });
-  w->CreateNewKak();
+  w->CreateNew(KindKakuro);
   EXPECT_TRUE(Kakuro::State.Puzzle == board);
   EXPECT_EQ(w->ThisBtnIdx, RowSolve);
-  EXPECT_TRUE(w->KakCanvas->Visible());
+  EXPECT_TRUE(w->Boards[KindKakuro].canvas->Visible());
 }
 
 // ---- Hexagon -----------------------------------------------------------------
@@ -448,7 +450,7 @@ void HexagonInPlay(wndMain& w) {
   Hexagon::State.Paused = false;
   w.ThisScreen = ScreenHexagon;
   w.ThisBtn = KindHexagon;
-  w.HexCanvas->SetVisible(true);
+  w.Boards[KindHexagon].canvas->SetVisible(true);
 }
 
 // Each dialog of the Hexagon column, cancelled: the board and its clock are
@@ -461,9 +463,9 @@ TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
     std::function<void()> cancel;
   };
   const Row rows[] = {
-      {"create", RowCreate, [&] { w->CreateNewHex(); }, [] { wndCreate::Shared().bnCancel->Push(); }},
-      {"print", RowPrint, [&] { w->PrintThisHex(); }, [] { wndPrint::Shared().bnCancel->Push(); }},
-      {"print multiple", RowPrintMultiple, [&] { w->PrintMultHex(); },
+      {"create", RowCreate, [&] { w->CreateNew(KindHexagon); }, [] { wndCreate::Shared().bnCancel->Push(); }},
+      {"print", RowPrint, [&] { w->PrintThis(KindHexagon); }, [] { wndPrint::Shared().bnCancel->Push(); }},
+      {"print multiple", RowPrintMultiple, [&] { w->PrintMult(KindHexagon); },
        [] { wndPrintMult::Shared().bnCancel->Push(); }},
   };
   for (const Row& row : rows) {
@@ -476,13 +478,13 @@ TEST_F(CommandsTest, HexagonDialogsCancelledReturnToSolve) {
     bool hidden = false;
     Actor user;
     user.Soon([&] {
-      hidden = !w->HexCanvas->Visible();
+      hidden = !w->Boards[KindHexagon].canvas->Visible();
       row.cancel();
     });
     w->ThisBtnIdx = row.row;
     row.launch();
     EXPECT_TRUE(hidden);
-    EXPECT_TRUE(w->HexCanvas->Visible());
+    EXPECT_TRUE(w->Boards[KindHexagon].canvas->Visible());
     EXPECT_EQ(w->ThisBtnIdx, RowSolve);
     EXPECT_TRUE(w->PuzzleTimer->Running());
     EXPECT_TRUE(Hexagon::State.Puzzle == board);
@@ -527,7 +529,7 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
       ticked = d.cbPartial->Value();
       d.bnCancel->Push();
     });
-    w->PrintThisHex();
+    w->PrintThis(KindHexagon);
     Hexagon::State.KeyboardMode = false;
     EXPECT_EQ(visible, row.shown);
     if (!row.shown) EXPECT_FALSE(ticked);
@@ -548,7 +550,7 @@ TEST_F(CommandsTest, HexagonPrintPrintsTheCurrentBoard) {
     d.bnPrint->Push();
   });
   const Hexagon::Board board = Hexagon::State.Puzzle;
-  auto run = printtest::PrintToPdf([&] { w->PrintThisHex(); });
+  auto run = printtest::PrintToPdf([&] { w->PrintThis(KindHexagon); });
   ASSERT_TRUE(run.fileWritten);
   EXPECT_EQ(run.pdfPages, 1);
   const std::string header = std::string("Medium Hexagon puzzle : ") + dialogs::kAddressText;

@@ -39,32 +39,32 @@ class SudokuWindowTest : public SudokuPlayTest {
     // The page panel goes back where the frame put it, for whoever comes next.
     Sudoku::State.Paused = false;
     w->Pages->SetBounds(saved[0], saved[1], saved[2], saved[3]);
-    w->UpdateSudoku();
+    w->UpdateBoardPage(KindSudoku);
     SudokuPlayTest::TearDown();
   }
   void LayOut(int l, int t, int width, int height) {
     w->Pages->SetBounds(l, t, width, height);
-    w->UpdateSudoku();
+    w->UpdateBoardPage(KindSudoku);
   }
-  int Cell() const { return w->SudCanvas->Width() / 9; }
+  int Cell() const { return w->Boards[KindSudoku].canvas->Width() / 9; }
   void Click(int r, int c, int d, bool contextual = false) {
     const int third = Cell() / 3;
-    w->SudCanvas->SimulateMouseDown(c * Cell() + ((d - 1) % 3) * third + 2, r * Cell() + ((d - 1) / 3) * third + 2,
-                                    contextual);
+    w->Boards[KindSudoku].canvas->SimulateMouseDown(c * Cell() + ((d - 1) % 3) * third + 2,
+                                                    r * Cell() + ((d - 1) / 3) * third + 2, contextual);
   }
   wndMain* w = nullptr;
   std::array<int, 4> saved{};
 };
 
 TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
-  EXPECT_EQ(w->SudCanvas->Left(), 102);
-  EXPECT_EQ(w->SudCanvas->Top(), 12);
-  EXPECT_EQ(w->SudCanvas->Width(), 495);
-  EXPECT_EQ(w->SudCanvas->Height(), 495);
-  EXPECT_TRUE(w->SudCanvas->Visible());
-  EXPECT_EQ(w->SudbnResume->Left(), (700 - w->SudbnResume->Width()) / 2);
-  EXPECT_EQ(w->SudbnResume->Top(), 260 + w->SudbnResume->Height());
-  EXPECT_FALSE(w->SudbnResume->Visible());
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Left(), 102);
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Top(), 12);
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Width(), 495);
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Height(), 495);
+  EXPECT_TRUE(w->Boards[KindSudoku].canvas->Visible());
+  EXPECT_EQ(w->Boards[KindSudoku].resume->Left(), (700 - w->Boards[KindSudoku].resume->Width()) / 2);
+  EXPECT_EQ(w->Boards[KindSudoku].resume->Top(), 260 + w->Boards[KindSudoku].resume->Height());
+  EXPECT_FALSE(w->Boards[KindSudoku].resume->Visible());
   EXPECT_EQ(w->Title(), "Velmor Number Dodoraz : Easy Sudoku  ");
   const int c = 55;
   EXPECT_GE(w->FullFont, w->HalfFont);
@@ -80,19 +80,19 @@ TEST_F(SudokuWindowTest, PageLayoutSizesTheBoardAndTheKeyFieldTables) {
       EXPECT_LE(Sudoku::State.NumFont[n], Sudoku::State.NumFont[n - 1]) << n;
     }
   }
-  EXPECT_EQ(w->SudEdKey->Width(), c - 7);
+  EXPECT_EQ(w->Boards[KindSudoku].key->Width(), c - 7);
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(w->AllrbShow[i]->Visible());
   EXPECT_FALSE(w->CanvasPoss->Visible());
 
   SudokuCreate::SudokuInfo.Difficulty = 7;
   LayOut(0, 0, 520, 480);
-  EXPECT_EQ(w->SudCanvas->Width(), 459);
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Width(), 459);
   EXPECT_EQ(w->Title(), "Velmor Number Dodoraz : Hard Sudoku  ");
   LayOut(0, 0, 20, 20);  // no room for a board: nothing divides by zero
-  EXPECT_EQ(w->SudCanvas->Width(), 459);
+  EXPECT_EQ(w->Boards[KindSudoku].canvas->Width(), 459);
   w->ThisBtnIdx = RowCreate;
   LayOut(0, 0, 700, 520);
-  EXPECT_FALSE(w->SudCanvas->Visible());
+  EXPECT_FALSE(w->Boards[KindSudoku].canvas->Visible());
 }
 
 TEST_F(SudokuWindowTest, RelayoutKeepsTheCheckDisplayAndHidesTheFieldWhilePausedOrFull) {
@@ -101,21 +101,21 @@ TEST_F(SudokuWindowTest, RelayoutKeepsTheCheckDisplayAndHidesTheFieldWhilePaused
   Sudoku::State.CheckMode = true;
   LayOut(0, 0, 700, 520);
   EXPECT_TRUE(Sudoku::State.CheckMode) << "a check in progress survives a relayout";
-  EXPECT_TRUE(w->SudEdKey->Visible());
-  EXPECT_EQ(w->SudEdKey->Top(),
-            w->SudCanvas->Top() + 4 * Cell() + (Cell() - w->SudEdKey->Height()) / 2);
+  EXPECT_TRUE(w->Boards[KindSudoku].key->Visible());
+  EXPECT_EQ(w->Boards[KindSudoku].key->Top(),
+            w->Boards[KindSudoku].canvas->Top() + 4 * Cell() + (Cell() - w->Boards[KindSudoku].key->Height()) / 2);
 
   Sudoku::State.Paused = true;
   LayOut(0, 0, 700, 520);
-  EXPECT_TRUE(w->SudbnResume->Visible());
-  EXPECT_FALSE(w->SudEdKey->Visible());
+  EXPECT_TRUE(w->Boards[KindSudoku].resume->Visible());
+  EXPECT_FALSE(w->Boards[KindSudoku].key->Visible());
   EXPECT_EQ(Sudoku::State.SelectedRow, 4);
   Sudoku::State.Paused = false;
 
   FillAllBut({});
   Sudoku::State.CheckMode = false;
   LayOut(0, 0, 700, 520);
-  EXPECT_FALSE(w->SudEdKey->Visible());
+  EXPECT_FALSE(w->Boards[KindSudoku].key->Visible());
   EXPECT_FALSE(Sudoku::State.CheckMode) << "the check mode ends as it was";
   EXPECT_EQ(Sudoku::State.SelectedRow, -1);
 }
@@ -146,28 +146,28 @@ TEST_F(SudokuWindowTest, ModeSwitchMovesTheHighlightAndTheKeyFieldTakesDigits) {
   EXPECT_EQ(w->AllRect->Left(), w->AllbnMode[1]->Left() - 2);
   EXPECT_FALSE(w->AllbnPuzz[PuzzPencilmarks]->Enabled());
   Click(4, 4, 1);
-  ASSERT_TRUE(w->SudEdKey->Visible());
-  EXPECT_EQ(w->SudEdKey->Left(), w->SudCanvas->Left() + 4 * Cell() + 4);
-  w->SudEdKey->SimulateKey("4");
+  ASSERT_TRUE(w->Boards[KindSudoku].key->Visible());
+  EXPECT_EQ(w->Boards[KindSudoku].key->Left(), w->Boards[KindSudoku].canvas->Left() + 4 * Cell() + 4);
+  w->Boards[KindSudoku].key->SimulateKey("4");
   EXPECT_EQ(Sq(4, 4).Value, 4);
-  w->SudEdKey->SimulateKey("2");
+  w->Boards[KindSudoku].key->SimulateKey("2");
   EXPECT_EQ(Sq(4, 4).ThisText.Get(), "42");
   EXPECT_EQ(Sq(4, 4).Value, -1);
-  w->SudEdKey->SimulateKey("a");
-  w->SudEdKey->SimulateKey("0");
-  EXPECT_EQ(w->SudEdKey->Text(), "42");
-  w->SudEdKey->SimulateKey(platform::EditField::kBackspace);
+  w->Boards[KindSudoku].key->SimulateKey("a");
+  w->Boards[KindSudoku].key->SimulateKey("0");
+  EXPECT_EQ(w->Boards[KindSudoku].key->Text(), "42");
+  w->Boards[KindSudoku].key->SimulateKey(platform::EditField::kBackspace);
   EXPECT_EQ(Sq(4, 4).ThisText.Get(), "4");
   EXPECT_EQ(Sq(4, 4).Value, 4);
-  w->SudEdKey->SimulateKey(platform::EditField::kTab);
+  w->Boards[KindSudoku].key->SimulateKey(platform::EditField::kTab);
   EXPECT_EQ(Sudoku::State.SelectedCol, 5);
-  EXPECT_EQ(w->SudEdKey->Left(), w->SudCanvas->Left() + 5 * Cell() + 4);
-  w->SudEdKey->SetText("9b\xC3\xA9");  // as a paste or a drop would
-  EXPECT_EQ(w->SudEdKey->Text(), "9");
+  EXPECT_EQ(w->Boards[KindSudoku].key->Left(), w->Boards[KindSudoku].canvas->Left() + 5 * Cell() + 4);
+  w->Boards[KindSudoku].key->SetText("9b\xC3\xA9");  // as a paste or a drop would
+  EXPECT_EQ(w->Boards[KindSudoku].key->Text(), "9");
   EXPECT_EQ(Sq(4, 5).Value, 9);
   // The menu shortcuts pass the field.
-  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->SudEdKey, 'k'));
-  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->SudEdKey, 'z'));
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->Boards[KindSudoku].key, 'k'));
+  EXPECT_FALSE(platform::PlayFieldTakesCtrlKey(*w->Boards[KindSudoku].key, 'z'));
 }
 
 TEST_F(SudokuWindowTest, TheLastRightDigitShowsSolved) {
@@ -191,14 +191,14 @@ TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
   Sq(5, 5).Small.Set(9, 1);
   Sudoku::State.CheckMode = true;
   w->ShowNo = Sq(0, 0).Solution;
-  auto pic = w->SudCanvas->RenderToPicture();
+  auto pic = w->Boards[KindSudoku].canvas->RenderToPicture();
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->Width(), 495);
   EXPECT_EQ(pic->Pixel(55, 100), play::kColInk);
     pic->SavePNG(testenv::ShotDir() + "/sudoku-board.png");
   for (int side : {3, 9, 1800}) {
-    w->SudCanvas->SetBounds(0, 0, side, side);
-    EXPECT_NO_THROW(w->SudCanvas->RenderToPicture()) << side;
+    w->Boards[KindSudoku].canvas->SetBounds(0, 0, side, side);
+    EXPECT_NO_THROW(w->Boards[KindSudoku].canvas->RenderToPicture()) << side;
   }
   w->ShowNo = 0;
 }
@@ -217,17 +217,19 @@ TEST_F(SudokuWindowTest, KeyboardModeWindowPicture) {
   Sudoku::Ops.bnModeAction(ModeKeyboard);
   Sudoku::Ops.IncSave();
   Click(2, 4, 1);
-  w->SudEdKey->SimulateKey("3");
-  w->SudEdKey->SimulateKey("7");
+  w->Boards[KindSudoku].key->SimulateKey("3");
+  w->Boards[KindSudoku].key->SimulateKey("7");
   Click(5, 5, 1);
-  w->SudEdKey->SimulateKey("6");
-  w->SudEdKey->SimulateKey(platform::EditField::kDown);
+  w->Boards[KindSudoku].key->SimulateKey("6");
+  w->Boards[KindSudoku].key->SimulateKey(platform::EditField::kDown);
   EXPECT_EQ(Sudoku::State.SelectedRow, 6);
   auto pic = w->Grab();
   ASSERT_TRUE(pic);
   // The selected square under the field takes the field's colour.
   const int c = Cell();
-  EXPECT_EQ(pic->Pixel(w->SudCanvas->Left() + 5 * c + 2, w->SudCanvas->Top() + 6 * c + 3), play::kColKeyField);
+  EXPECT_EQ(
+      pic->Pixel(w->Boards[KindSudoku].canvas->Left() + 5 * c + 2, w->Boards[KindSudoku].canvas->Top() + 6 * c + 3),
+      play::kColKeyField);
   if (const char* dir = std::getenv("VELMOR_SHOT_DIR")) pic->SavePNG(std::string(dir) + "/sudoku-keyboard.png");
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The Futoshiki page of the main window and its instructions, for the kind registry.
+#include <vector>
+
+#include "platform/gui/Picture.h"
+#include "shell/Kinds.h"
+#include "shell/pages/BoardPage.h"
+
+namespace shell {
+
+extern const BoardPageDesign kFutoshikiPage;
+const std::vector<HintRow>& FutoshikiHints();
+// Its picture at the top of its instructions.
+const platform::Picture& FutoshikiPicture();
+
+}  // namespace shell
