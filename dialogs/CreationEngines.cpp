@@ -1,42 +1,20 @@
 #include "dialogs/CreationEngines.h"
 
+#include <vector>
+
 namespace CreationEngines {
 
 namespace {
-TSudokuEngine& SudokuSlot() {
-  static TSudokuEngine e = RealSudokuEngine();
-  return e;
-}
-TFutoshikiEngine& FutoshikiSlot() {
-  static TFutoshikiEngine e = RealFutoshikiEngine();
-  return e;
-}
-TKakuroEngine& KakuroSlot() {
-  static TKakuroEngine e = RealKakuroEngine();
-  return e;
-}
-THexagonEngine& HexagonSlot() {
-  static THexagonEngine e = RealHexagonEngine();
-  return e;
+std::vector<void (*)()>& Resets() {
+  static std::vector<void (*)()> resets;
+  return resets;
 }
 }  // namespace
 
-const TSudokuEngine& SudokuEngine() { return SudokuSlot(); }
-const TFutoshikiEngine& FutoshikiEngine() { return FutoshikiSlot(); }
-const TKakuroEngine& KakuroEngine() { return KakuroSlot(); }
-const THexagonEngine& HexagonEngine() { return HexagonSlot(); }
+void detail::OnReset(void (*reset)()) { Resets().push_back(reset); }
 
-namespace seams {
-void SetSudokuEngine(TSudokuEngine e) { SudokuSlot() = std::move(e); }
-void SetFutoshikiEngine(TFutoshikiEngine e) { FutoshikiSlot() = std::move(e); }
-void SetKakuroEngine(TKakuroEngine e) { KakuroSlot() = std::move(e); }
-void SetHexagonEngine(THexagonEngine e) { HexagonSlot() = std::move(e); }
-void Reset() {
-  SudokuSlot() = RealSudokuEngine();
-  FutoshikiSlot() = RealFutoshikiEngine();
-  KakuroSlot() = RealKakuroEngine();
-  HexagonSlot() = RealHexagonEngine();
+void seams::Reset() {
+  for (void (*reset)() : Resets()) reset();
 }
-}  // namespace seams
 
 }  // namespace CreationEngines

@@ -1,36 +1,35 @@
 #pragma once
 // The engine entries the creation jobs call, behind one indirection so that
-// a test can put a failing, slow or scripted engine in their place. By
-// default they are the engines themselves.
-#include "engines/latin/FutoshikiEngine.h"
-#include "engines/latin/SudokuEngine.h"
-#include "engines/sums/HexagonEngine.h"
-#include "engines/sums/KakuroEngine.h"
+// a test can put a failing, slow or scripted engine in their place. Each kind's
+// maker keeps its engine in a slot of its own, named by the engine's real
+// entries; by default a slot holds the real engine.
+#include <utility>
 
 namespace CreationEngines {
 
-using TSudokuEngine = SudokuCreate::TEngine;
-using TFutoshikiEngine = FutoshikiCreate::TEngine;
-using TKakuroEngine = KakuroCreate::TEngine;
-using THexagonEngine = HexagonCreate::TEngine;
+namespace detail {
+// Remembers how to put a slot back to its real engine.
+void OnReset(void (*reset)());
+}  // namespace detail
 
-// The engines in use.
-const TSudokuEngine& SudokuEngine();
-const TFutoshikiEngine& FutoshikiEngine();
-const TKakuroEngine& KakuroEngine();
-const THexagonEngine& HexagonEngine();
-// The real engines.
-inline TSudokuEngine RealSudokuEngine() { return SudokuCreate::RealEngine(); }
-inline TFutoshikiEngine RealFutoshikiEngine() { return FutoshikiCreate::RealEngine(); }
-inline TKakuroEngine RealKakuroEngine() { return KakuroCreate::RealEngine(); }
-inline THexagonEngine RealHexagonEngine() { return HexagonCreate::RealEngine(); }
+// The engine in use of the kind whose real entries Real() gives.
+template <auto Real>
+decltype(Real())& Slot() {
+  static decltype(Real()) engine = [] {
+    detail::OnReset([] { Slot<Real>() = Real(); });
+    return Real();
+  }();
+  return engine;
+}
 
 namespace seams {
-// Replaces the engines until Reset() (an empty entry counts as a failure).
-void SetSudokuEngine(TSudokuEngine e);
-void SetFutoshikiEngine(TFutoshikiEngine e);
-void SetKakuroEngine(TKakuroEngine e);
-void SetHexagonEngine(THexagonEngine e);
+// Replaces the engine of the slot Real until Reset() (an empty entry counts as
+// a failure).
+template <auto Real>
+void Set(decltype(Real()) engine) {
+  Slot<Real>() = std::move(engine);
+}
+// Puts every slot back to its real engine.
 void Reset();
 }  // namespace seams
 

@@ -14,20 +14,24 @@
 #include "play/futoshiki/Futoshiki.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
+#include "play/futoshiki/FutoshikiSettings.h"
 #include "play/futoshiki/FutoshikiPrint.h"
 #include "records/FutoshikiSizes.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonFile.h"
+#include "play/hexagon/HexagonSettings.h"
 #include "records/HexagonSizes.h"
 #include "play/kakuro/Kakuro.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroFile.h"
+#include "play/kakuro/KakuroSettings.h"
 #include "records/KakuroSizes.h"
 #include "play/shared/PrintCommon.h"
 #include "play/sudoku/Sudoku.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "play/sudoku/SudokuFile.h"
+#include "play/sudoku/SudokuSettings.h"
 #include "play/sudoku/SudokuPrint.h"
 #include "records/SudokuSizes.h"
 #include "shell/pages/wndMainFutoshiki.h"
@@ -129,6 +133,7 @@ constexpr Kind kSudoku{
     .difficulty = [] { return std::int32_t{SudokuCreate::SudokuInfo.Difficulty}; },
     .WriteToFile = Sudoku::WriteToFile,
     .ReadFromFile = Sudoku::ReadFromFile,
+    .settings = &Sudoku::Settings,
     .page = &kSudokuPage,
     .possPaint = nullptr,
     .highestDigit = [] { return std::int32_t{9}; },
@@ -172,8 +177,9 @@ constexpr Kind kKakuro{
     .state = &KakuroCreate::KakuroInfo.State,
     .ops = &Kakuro::Ops,
     .difficulty = [] { return std::int32_t{KakuroCreate::KakuroInfo.Difficulty}; },
-    .WriteToFile = Kakuro::WriteToFile,
-    .ReadFromFile = Kakuro::ReadFromFile,
+    .WriteToFile = Kakuro::File::WriteToFile,
+    .ReadFromFile = Kakuro::File::ReadFromFile,
+    .settings = &Kakuro::Settings,
     .page = &kKakuroPage,
     .possPaint =
         [](platform::Graphics& g) {
@@ -221,6 +227,7 @@ constexpr Kind kFutoshiki{
     .difficulty = [] { return std::int32_t{FutoshikiCreate::FutoshikiInfo.Difficulty}; },
     .WriteToFile = Futoshiki::WriteToFile,
     .ReadFromFile = Futoshiki::ReadFromFile,
+    .settings = &Futoshiki::Settings,
     .page = &kFutoshikiPage,
     .possPaint = nullptr,
     // Digits above the board size cannot be on the board.
@@ -257,8 +264,9 @@ constexpr Kind kHexagon{
     .state = &HexagonCreate::HexagonInfo.State,
     .ops = &Hexagon::Ops,
     .difficulty = [] { return std::int32_t{HexagonCreate::HexagonInfo.Difficulty}; },
-    .WriteToFile = Hexagon::WriteToFile,
-    .ReadFromFile = Hexagon::ReadFromFile,
+    .WriteToFile = Hexagon::File::WriteToFile,
+    .ReadFromFile = Hexagon::File::ReadFromFile,
+    .settings = &Hexagon::Settings,
     .page = &kHexagonPage,
     .possPaint =
         [](platform::Graphics& g) {
@@ -299,10 +307,10 @@ const Kind* const* AllKinds() { return kAll; }
 
 bool Complete(const Kind& k) {
   return k.name && k.title && k.fileWords[0] && k.fileWords[1] && k.fileWords[2] && k.fileWords[3] && k.playState &&
-         k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile && k.ReadFromFile && k.page && k.page->paint &&
-         k.page->update && k.highestDigit && k.picture && k.hints && k.createTexts.create && k.printMultTexts.size0 &&
-         k.printMultTexts.create && k.createSize && k.printMultSize && k.maker && k.boardFilled && k.checkForPrint &&
-         k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
+         k.elapsed && k.state && k.ops && k.difficulty && k.WriteToFile && k.ReadFromFile && k.settings && k.page &&
+         k.page->paint && k.page->update && k.highestDigit && k.picture && k.hints && k.createTexts.create &&
+         k.printMultTexts.size0 && k.printMultTexts.create && k.createSize && k.printMultSize && k.maker &&
+         k.boardFilled && k.checkForPrint && k.printCurrent && k.printKindText && k.printBuffer && k.printMultKindText;
 }
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "play/shared/FrameCodes.h"
 #include "play/shared/PlayOperations.h"
 #include "play/shared/PlayState.h"
+#include "play/shared/SettingsSection.h"
 
 namespace platform {
 class Canvas;
@@ -68,6 +69,9 @@ struct Kind {
   std::int32_t (*difficulty)();     // of the current puzzle
   void (*WriteToFile)();
   bool (*ReadFromFile)();
+  // Its section of the settings file; the sections follow the order of the
+  // kinds.
+  const play::SettingsPart* settings;
 
   // ---- Its page of the main window ------------------------------------------
   // Its controls' design, its board's drawing and layout

@@ -4,6 +4,7 @@
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/shared/MakeCurrent.h"
@@ -12,11 +13,12 @@
 namespace dialogs {
 
 PuzzleMaker FutoshikiMaker(const JobChoice& choice) {
+  const auto& engine = CreationEngines::Slot<FutoshikiCreate::RealEngine>();
   const std::int32_t diff = choice.difficulty;
   const int n = Futoshiki::Sizes.ChosenBoard(choice.sizeIndex, choice.multiple).lastCol + 1;
   const auto play = std::make_shared<Futoshiki::Board>();
   PuzzleMaker m =
-      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, CreationEngines::FutoshikiEngine(), play), play,
+      MakerOf(FutoshikiCreate::Plan(n, diff, choice.multiple, engine, play), play,
               Futoshiki::State.PrintPuzzle, n - 1, n - 1);
   m.install = [play, n, diff] {
     FutoshikiCreate::TFutoshikiInfo info{};

@@ -4,6 +4,7 @@
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/MakerParts.h"
+#include "engines/latin/SudokuEngine.h"
 #include "engines/latin/SudokuInfo.h"
 #include "play/shared/MakeCurrent.h"
 #include "play/sudoku/SudokuBoard.h"
@@ -11,9 +12,10 @@
 namespace dialogs {
 
 PuzzleMaker SudokuMaker(const JobChoice& choice) {
+  const auto& engine = CreationEngines::Slot<SudokuCreate::RealEngine>();
   const std::int32_t diff = choice.difficulty;
   const auto play = std::make_shared<Sudoku::Board>();
-  PuzzleMaker m = MakerOf(SudokuCreate::Plan(diff, choice.multiple, CreationEngines::SudokuEngine(), play), play,
+  PuzzleMaker m = MakerOf(SudokuCreate::Plan(diff, choice.multiple, engine, play), play,
                           Sudoku::State.PrintPuzzle, Sudoku::LastIdx, Sudoku::LastIdx);
   m.install = [play, diff] {
     SudokuCreate::TSudokuInfo info{};

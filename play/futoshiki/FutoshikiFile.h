@@ -10,7 +10,7 @@ namespace Futoshiki {
 // prefix is the given flag, the solution digit and the two signs.
 struct FileLayout {
   using Square = PuzzleFile::FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kFutoshikiMagic;
+  static constexpr const char* kMagic = "ZEPFut";
   static constexpr bool kSizes = true;
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
@@ -19,8 +19,10 @@ struct FileLayout {
     f(s.AcrossArrow...);
     f(s.DownArrow...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Futoshiki::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader& h) {
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Futoshiki::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int row, int col, const Header& h) {
     return Futoshiki::SquareOk(s, row, col, h.LastRow, h.LastCol);
   }
 };

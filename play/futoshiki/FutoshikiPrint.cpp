@@ -17,12 +17,9 @@ using PrintCommon::Trunc;
 
 void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                     const std::string& header) {
-  count = PrintCommon::Count(count);
-  perPage = PrintCommon::PerPage(perPage);
+  if (!PrintCommon::HoldJob(count, perPage, lastRow, lastCol, LastIdx, LastIdx)) return;
   // Boards are square and at most 9 x 9; the smaller index decides.
-  const int last = std::min(std::min(lastRow, lastCol), LastIdx);
-  if (last < 0) return;
-  const int N = last + 1;
+  const int N = std::min(lastRow, lastCol) + 1;
 
   const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");
   PrintCommon::BoardPlaces places(page, band.height, perPage, N);

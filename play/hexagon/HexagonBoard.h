@@ -27,7 +27,8 @@ struct TPosnSquare {
   bool operator==(const TPosnSquare&) const = default;
 };
 
-struct HexagonState : play::PlayState<Board, SaveBoard> {
+// The lists of the selected across / down ring (play::SumLists).
+struct HexagonState : play::PlayState<Board, SaveBoard>, play::SumLists {
   // The key field's width for a keyboard text of n characters.
   records::Array<std::int32_t, 11> EdWidth;
   // The cells' places on the board canvas, and the quarter width and half
@@ -35,16 +36,6 @@ struct HexagonState : play::PlayState<Board, SaveBoard> {
   records::Grid<TPosnSquare, 12, 14> Posns;
   std::int32_t QuarterW = 0;
   std::int32_t HalfH = 0;
-  // Combinations of the selected across / down ring, which still fit, and
-  // the headings of the two lists; each list starts with 21 empty sets.
-  std::vector<play::DigitMask> PossStrsA = std::vector<play::DigitMask>(21);
-  records::Array<bool, 21> UsePossStrsA;
-  std::string HeaderA;
-  std::vector<play::DigitMask> PossStrsD = std::vector<play::DigitMask>(21);
-  records::Array<bool, 21> UsePossStrsD;
-  std::string HeaderD;
-  // The digits entered in the ring last weighed.
-  records::Array<bool, 10> LArray;
 };
 
 inline HexagonState State;

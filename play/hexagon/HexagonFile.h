@@ -1,10 +1,13 @@
 #pragma once
 // The Hexagon puzzle file "ZEPHex": save the current puzzle to a file the
-// user names, load a puzzle from a file the user picks.
+// user names, load a puzzle from a file the user picks (File::WriteToFile,
+// File::ReadFromFile).
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engines/sums/HexagonInfo.h"
+#include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
 
@@ -40,34 +43,19 @@ struct FileLayout {
     f(s.Number...);
     f(s.SeqNr...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Hexagon::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Hexagon::SquareOk(s); }
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Hexagon::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int, int, const Header&) { return Hexagon::SquareOk(s); }
 };
 
 // The suggested name: "Hexagon_Easy_R9_C9_0.dat"; a difficulty outside 0..2
 // gives no difficulty word ("_R9_C9_0.dat").
 std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t fileSaveId);
 
-// Makes texts and marks agree on the board in use (in mouse mode a white
-// hexagon's text becomes its entry or its marks; in keyboard mode an empty
-// hexagon's marks become the digits of its text), shows the save dialog and,
-// when a name is confirmed, raises State.FileSaveId and writes the file through a
-// temporary file. Reports its own failures.
-void WriteToFile();
-
-// Shows the open dialog and installs the puzzle of the chosen file into
-// HexagonCreate::HexagonInfo and State.Puzzle; the cells beyond the loaded
-// rows and columns are cleared. True when a puzzle was installed; false when
-// cancelled, refused or unreadable (board and header untouched). Reports its
-// own failures.
-bool ReadFromFile();
-
-// The current header and the board in use as a file carries them.
-FilePuzzle ToFilePuzzle();
-
-// The bytes of a Hexagon file, and a Hexagon file decoded (see
-// PuzzleFile::Encode, PuzzleFile::Decode).
-platform::Bytes Encode(const FilePuzzle& p);
-PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out);
+// The Hexagon file of the current puzzle: its bytes, the current puzzle as a
+// file carries it, the save and the load (see PuzzleFile::SumBoardFile).
+using File =
+    PuzzleFile::SumBoardFile<FileLayout, State, HexagonCreate::HexagonInfo, FileName, ColourBlack, ColourWhite>;
 
 }  // namespace Hexagon

@@ -1,6 +1,5 @@
 #include "play/hexagon/HexagonPrint.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/core/Threads.h"
@@ -85,12 +84,8 @@ void DrawBoard(Page& page, const Board& b, int lastRow, int lastCol, HexSize siz
 
 void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                     const std::string& header) {
-  count = PrintCommon::Count(count);
-  perPage = PrintCommon::PerPage(perPage);
-  // Only boards the arrays hold are drawn.
-  lastRow = std::min(lastRow, MaxLastRow);
-  lastCol = std::min(lastCol, MaxLastCol);
-  if (lastRow < 1 || lastCol < 1) return;
+  // Only boards the arrays hold are drawn, from the first row and column in.
+  if (!PrintCommon::HoldJob(count, perPage, lastRow, lastCol, MaxLastRow, MaxLastCol, 1)) return;
   const int W = page.W();
   const int P = page.H();
 

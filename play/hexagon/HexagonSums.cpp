@@ -22,13 +22,7 @@ play::SumFit FilterSum(int row, int col, int maxRow, int maxCol, bool intoDown) 
     total = State.Puzzle[row][col].Number;
   }
   const auto ring = RingCells(row, col, maxRow, maxCol);
-  const play::SumFit fit = play::FitSum(play::Poss, count, total, play::EnteredDigits(State.Puzzle, ring));
-  State.LArray = fit.entered;
-  if (intoDown)
-    play::StoreFit(fit, State.PossStrsD, State.UsePossStrsD);
-  else
-    play::StoreFit(fit, State.PossStrsA, State.UsePossStrsA);
-  return fit;
+  return play::KeepFit(State, State.Puzzle, count, total, ring, !intoDown);
 }
 
 void ApplyTotal(int row, int col, const play::SumFit& fit) {
@@ -37,8 +31,7 @@ void ApplyTotal(int row, int col, const play::SumFit& fit) {
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State.HeaderA, State.PossStrsA,
-                           State.UsePossStrsA, State.HeaderD, State.PossStrsD, State.UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State);
 }
 
 }  // namespace Hexagon

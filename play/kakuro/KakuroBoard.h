@@ -16,22 +16,12 @@ namespace Kakuro {
 // shared with Hexagon play.
 using play::Poss;
 
-struct KakuroState : play::PlayState<Board, SaveBoard> {
+// The lists of the selected across / down run (play::SumLists).
+struct KakuroState : play::PlayState<Board, SaveBoard>, play::SumLists {
   // The selected clue half: its across run (true) or its down run.
   bool SelectedAcross = false;
-  // The digits entered in the run last weighed, and those its fitting
-  // combinations still allow.
-  records::Array<bool, 10> LArray;
+  // The digits the fitting combinations of the run last weighed still allow.
   records::Array<bool, 10> PossArr;
-  // Combinations of the selected across / down run, and which still fit;
-  // each list starts with 21 empty sets.
-  std::vector<play::DigitMask> PossStrsA = std::vector<play::DigitMask>(21);
-  std::vector<play::DigitMask> PossStrsD = std::vector<play::DigitMask>(21);
-  records::Array<bool, 21> UsePossStrsA;
-  records::Array<bool, 21> UsePossStrsD;
-  // The headings of the two lists.
-  std::string HeaderA;
-  std::string HeaderD;
 };
 
 inline KakuroState State;

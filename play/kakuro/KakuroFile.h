@@ -1,10 +1,13 @@
 #pragma once
 // The Kakuro puzzle file "ZEPKak": save the current puzzle to a file the user
-// names, load a puzzle from a file the user picks.
+// names, load a puzzle from a file the user picks (File::WriteToFile,
+// File::ReadFromFile).
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engines/sums/KakuroInfo.h"
+#include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
 
@@ -36,7 +39,7 @@ using FilePuzzle = PuzzleFile::FilePuzzleOf<FileSquare>;
 // the clue row or column) with "Error reading puzzle file.".
 struct FileLayout {
   using Square = FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kKakuroMagic;
+  static constexpr const char* kMagic = "ZEPKak";
   static constexpr bool kSizes = true;
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
@@ -46,12 +49,14 @@ struct FileLayout {
     f(s.AcrossSeqNr...);
     f(s.DownSeqNr...);
   }
-  static PuzzleFile::ReadStatus HeaderOk(const PuzzleFile::FileHeader& h) {
+  template <class Header>
+  static PuzzleFile::ReadStatus HeaderOk(const Header& h) {
     if (!Kakuro::SizeOk(h)) return PuzzleFile::ReadStatus::Damaged;
     return Kakuro::HeaderOk(h) ? PuzzleFile::ReadStatus::Ok
                                                          : PuzzleFile::ReadStatus::Refused;
   }
-  static PuzzleFile::ReadStatus SquareOk(const Square& s, int row, int col, const PuzzleFile::FileHeader&) {
+  template <class Sq, class Header>
+  static PuzzleFile::ReadStatus SquareOk(const Sq& s, int row, int col, const Header&) {
     return Kakuro::SquareOk(s, row, col) ? PuzzleFile::ReadStatus::Ok
                                                                    : PuzzleFile::ReadStatus::Refused;
   }
@@ -62,28 +67,14 @@ struct FileLayout {
 // difficulty word ("_R8_C8_5.dat").
 std::string FileName(int difficulty, int lastRow, int lastCol, std::int32_t fileSaveId);
 
-// Makes texts and marks agree on the board in use (in mouse mode a white
-// square's text becomes its entry or its marks; in keyboard mode the marks of
-// a square that is no clue and holds no entry become the digits of its text),
-// even when the save is then cancelled; shows the save dialog and, when a
-// name is confirmed, raises State.FileSaveId and writes the file through a
-// temporary file. Reports its own failures.
-void WriteToFile();
+// Works out the run heads of the white squares of a loaded board, which the
+// file leaves out.
+void AfterLoad();
 
-// Shows the open dialog and installs the puzzle of the chosen file into
-// KakuroCreate::KakuroInfo (all but Symmetric) and rows 0..LastRow, columns
-// 0..LastCol of State.Puzzle, then works out the run heads of its white
-// squares; squares beyond the new size are cleared. True when a
-// puzzle was installed; false when cancelled, refused or unreadable (board
-// and header untouched). Reports its own failures.
-bool ReadFromFile();
-
-// The current header and the board in use as a file carries them.
-FilePuzzle ToFilePuzzle();
-
-// The bytes of a Kakuro file, and a Kakuro file decoded (see
-// PuzzleFile::Encode, PuzzleFile::Decode).
-platform::Bytes Encode(const FilePuzzle& p);
-PuzzleFile::ReadStatus Decode(const platform::Bytes& data, FilePuzzle& out);
+// The Kakuro file of the current puzzle: its bytes, the current puzzle as a
+// file carries it, the save and the load (see PuzzleFile::SumBoardFile). A
+// load installs all of the header but Symmetric.
+using File = PuzzleFile::SumBoardFile<FileLayout, State, KakuroCreate::KakuroInfo, FileName, ColourBlack, ColourWhite,
+                                      AfterLoad>;
 
 }  // namespace Kakuro

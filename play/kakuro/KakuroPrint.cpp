@@ -1,6 +1,5 @@
 #include "play/kakuro/KakuroPrint.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engines/sums/KakuroInfo.h"
@@ -17,11 +16,7 @@ using PrintCommon::Trunc;
 
 void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                     const std::string& header) {
-  count = PrintCommon::Count(count);
-  perPage = PrintCommon::PerPage(perPage);
-  lastRow = std::min(lastRow, MaxLastRow);
-  lastCol = std::min(lastCol, MaxLastCol);
-  if (lastRow < 0 || lastCol < 0) return;
+  if (!PrintCommon::HoldJob(count, perPage, lastRow, lastCol, MaxLastRow, MaxLastCol)) return;
   const int N = lastCol + 1;  // squares across, and the side the layout gives each board
 
   const PrintCommon::HeaderBand band = PrintCommon::FitHeader(page, header, "xxxxxxxxxx");

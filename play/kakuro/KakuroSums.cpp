@@ -40,13 +40,8 @@ play::SumFit SetPossStrs(int row, int col, bool across) {
   const auto cells = CurrentRun(row, col, across);
   RunSum sum;
   if (play::InBoard(State.Puzzle, {row, col})) sum = RunOf(State.Puzzle[row][col], across);
-  const play::SumFit fit = play::FitSum(Poss, sum.count, sum.total, play::EnteredDigits(State.Puzzle, cells));
-  State.LArray = fit.entered;
+  const play::SumFit fit = play::KeepFit(State, State.Puzzle, sum.count, sum.total, cells, across);
   State.PossArr = fit.usable;
-  if (across)
-    play::StoreFit(fit, State.PossStrsA, State.UsePossStrsA);
-  else
-    play::StoreFit(fit, State.PossStrsD, State.UsePossStrsD);
   return fit;
 }
 
@@ -56,8 +51,7 @@ void ApplyTotal(int row, int col, bool across, const play::SumFit& fit) {
 }
 
 play::PossState PossibilitiesState() {
-  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State.HeaderA, State.PossStrsA,
-                           State.UsePossStrsA, State.HeaderD, State.PossStrsD, State.UsePossStrsD);
+  return play::PossStateOf(State.Paused, State.SelectedRow, State.KeyboardMode, State);
 }
 
 }  // namespace Kakuro

@@ -6,15 +6,13 @@
 
 namespace play {
 
-PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const std::string& headerA,
-                      const std::vector<DigitMask>& setsA, const FitFlags& fitsA, const std::string& headerD,
-                      const std::vector<DigitMask>& setsD, const FitFlags& fitsD) {
+PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const SumLists& lists) {
   PossState s;
   s.paused = paused;
   s.selected = selectedRow >= 0;
   s.keyboardMode = keyboardMode;
-  s.across = {headerA, setsA, fitsA.v};
-  s.down = {headerD, setsD, fitsD.v};
+  s.across = {lists.HeaderA, lists.PossStrsA, lists.UsePossStrsA.v};
+  s.down = {lists.HeaderD, lists.PossStrsD, lists.UsePossStrsD.v};
   return s;
 }
 

@@ -41,11 +41,8 @@ struct PossState {
 };
 
 // The state of a kind's module: its paused flag, selected row (SelectNone
-// when nothing is selected), input mode, and the headings, combinations and
-// fit flags of its across (A) and down (D) lists.
-PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const std::string& headerA,
-                      const std::vector<DigitMask>& setsA, const FitFlags& fitsA, const std::string& headerD,
-                      const std::vector<DigitMask>& setsD, const FitFlags& fitsD);
+// when nothing is selected), input mode, and its lists.
+PossState PossStateOf(bool paused, int selectedRow, bool keyboardMode, const SumLists& lists);
 
 // The text measures of the layout at a text size: line height and ascent in
 // whole pixels, string width in fractional pixels.

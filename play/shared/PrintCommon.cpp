@@ -91,6 +91,14 @@ int PerPage(int perPage) { return perPage == 1 || perPage == 2 ? perPage : 6; }
 
 int Count(int count) { return std::clamp(count, 0, kMaxPuzzles); }
 
+bool HoldJob(int& count, int& perPage, int& lastRow, int& lastCol, int maxLastRow, int maxLastCol, int minLast) {
+  count = Count(count);
+  perPage = PerPage(perPage);
+  lastRow = std::min(lastRow, maxLastRow);
+  lastCol = std::min(lastCol, maxLastCol);
+  return lastRow >= minLast && lastCol >= minLast;
+}
+
 int Pages(int count, int perPage) {
   count = Count(count);
   perPage = PerPage(perPage);

@@ -98,6 +98,11 @@ int PerPage(int perPage);
 int Count(int count);
 // Pages of one pass, rounded up so that no puzzle is dropped.
 int Pages(int count, int perPage);
+// The start of a job on boards of rows 0..maxLastRow and columns
+// 0..maxLastCol: count and perPage held to what a job prints (Count,
+// PerPage), lastRow and lastCol to the board arrays. False when the board so
+// held has no row or no column from minLast on: nothing is drawn.
+bool HoldJob(int& count, int& perPage, int& lastRow, int& lastCol, int maxLastRow, int maxLastCol, int minLast = 0);
 
 // The sheets of a print job as both square-board kinds lay them out: one to
 // a page draws each puzzle with its solution below it on a sheet of its own;

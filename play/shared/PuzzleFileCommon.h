@@ -54,10 +54,6 @@ inline constexpr const char* kMsgWrongMagic = "Error reading puzzle file.";
 inline constexpr const char* kMsgReadFailed = "Error occurred while reading puzzle file.";
 inline constexpr const char* kExplReadFailed = "Returning to previous puzzle";
 
-inline constexpr const char* kSudokuMagic = "ZEPSud";
-inline constexpr const char* kFutoshikiMagic = "ZEPFut";
-inline constexpr const char* kKakuroMagic = "ZEPKak";
-
 // Longest text a square holds.
 inline constexpr int kMaxText = play::kMaxSquareText;
 
@@ -433,50 +429,55 @@ void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
 
 // ---- Boards of sums and squares to fill (Kakuro, Hexagon) ----
 
-// The save and the load of such a board, written once over the facts of its
-// kind:
-//   using Layout;                          its file layout
-//   Puzzle, Info, KeyboardMode, FileSaveId its board, header and state
-//   kBlack, kWhite                         the colours of sums and of squares to fill
-//   FileName(difficulty, lastRow, lastCol, fileSaveId)   the suggested name
-//   void AfterLoad()                       (may be absent) what a loaded board
-//                                          works out that the file leaves out
-template <class Kind>
+// The puzzle file of such a board, written once over the facts of its kind:
+// its file layout, its play state (board, input mode, file number), its
+// header record, the colours of sums and of squares to fill, the suggested
+// name FileName(difficulty, lastRow, lastCol, fileSaveId), and what a loaded
+// board works out that the file leaves out (nullptr: nothing).
+template <class Layout, auto& State, auto& Info, auto FileName, int kBlack, int kWhite, void (*AfterLoad)() = nullptr>
 struct SumBoardFile {
-  using Layout = typename Kind::Layout;
   using Record = typename Layout::Square;
   using Puzzle = FilePuzzleOf<Record>;
 
+  // The bytes of a file, and a file decoded (see PuzzleFile::Encode,
+  // PuzzleFile::Decode).
   static platform::Bytes Encode(const Puzzle& p) { return PuzzleFile::Encode<Layout>(p); }
   static ReadStatus Decode(const platform::Bytes& data, Puzzle& out) { return PuzzleFile::Decode<Layout>(data, out); }
 
   // The current header and the board in use as a file carries them.
   static Puzzle ToFilePuzzle() {
-    return ToFilePuzzleOf<Puzzle>(Kind::Info, Kind::Puzzle, [](const auto& sq) { return ToRecord<Layout>(sq); });
+    return ToFilePuzzleOf<Puzzle>(Info, State.Puzzle, [](const auto& sq) { return ToRecord<Layout>(sq); });
   }
 
+  // Makes texts and marks agree on the board in use (in mouse mode a square
+  // to fill takes its text as its entry or its marks; in keyboard mode the
+  // marks of a square that is no sum and holds no entry become the digits of
+  // its text), even when the save is then cancelled; shows the save dialog
+  // and, when a name is confirmed, raises State.FileSaveId and writes the
+  // file through a temporary file. Reports its own failures.
   static void WriteToFile() {
-    const auto& info = Kind::Info;
     AgreeAndSave(
-        Kind::Puzzle, info.LastRow, info.LastCol,
-        [](auto& sq) { AgreeSumBoardSquare(sq, Kind::KeyboardMode, Kind::kBlack, Kind::kWhite); },
-        Kind::FileName(info.Difficulty, info.LastRow, info.LastCol, Kind::FileSaveId), Kind::FileSaveId,
+        State.Puzzle, Info.LastRow, Info.LastCol,
+        [](auto& sq) { AgreeSumBoardSquare(sq, State.KeyboardMode, kBlack, kWhite); },
+        FileName(Info.Difficulty, Info.LastRow, Info.LastCol, State.FileSaveId), State.FileSaveId,
         [] { return Encode(ToFilePuzzle()); });
   }
 
-  // Installs the chosen file's puzzle; the squares beyond the loaded board
-  // hold nothing, so that no list, move or scan over the arrays meets a
-  // square of the puzzle that was there before.
+  // Shows the open dialog and installs the chosen file's puzzle into the
+  // header and rows 0..LastRow, columns 0..LastCol of the board; the squares
+  // beyond the loaded board hold nothing, so that no list, move or scan over
+  // the arrays meets a square of the puzzle that was there before. True when
+  // a puzzle was installed; false when cancelled, refused or unreadable
+  // (board and header untouched). Reports its own failures.
   static bool ReadFromFile() {
     std::optional<Puzzle> p = LoadWithDialog(&Decode);
     if (!p) return false;
-    auto& info = Kind::Info;
-    InstallHeader(info, p->Header);
+    InstallHeader(Info, p->Header);
     std::size_t i = 0;
-    for (int r = 0; r < Kind::Puzzle.Count(); ++r) {
-      for (int c = 0; c < Kind::Puzzle[r].Count(); ++c) {
-        auto& sq = Kind::Puzzle[r][c];
-        if (r <= info.LastRow && c <= info.LastCol) {
+    for (int r = 0; r < State.Puzzle.Count(); ++r) {
+      for (int c = 0; c < State.Puzzle[r].Count(); ++c) {
+        auto& sq = State.Puzzle[r][c];
+        if (r <= Info.LastRow && c <= Info.LastCol) {
           FromRecord<Layout>(sq, p->Squares[i++]);
         } else {
           sq = {};
@@ -485,7 +486,7 @@ struct SumBoardFile {
       }
       platform::Yield();
     }
-    if constexpr (requires { Kind::AfterLoad(); }) Kind::AfterLoad();
+    if constexpr (AfterLoad != nullptr) AfterLoad();
     return true;
   }
 };

@@ -126,6 +126,35 @@ void PruneSumMarks(Board& board, std::span<const BoardCell> cells, const DigitSe
 // beyond the sets keep their values and mean nothing).
 void StoreFit(const SumFit& fit, std::vector<DigitMask>& sets, FitFlags& fits);
 
+// The lists of a board of sums as its play state keeps them: the
+// combinations of the selected across (A) and down (D) sums, which of them
+// still fit, and their headings (each list starts with 21 empty sets); and
+// the digits entered in the sum last weighed.
+struct SumLists {
+  std::vector<DigitMask> PossStrsA = std::vector<DigitMask>(21);
+  FitFlags UsePossStrsA;
+  std::string HeaderA;
+  std::vector<DigitMask> PossStrsD = std::vector<DigitMask>(21);
+  FitFlags UsePossStrsD;
+  std::string HeaderD;
+  records::Array<bool, 10> LArray;
+};
+
+// Weighs a sum of count cells making total against the digits entered in
+// its cells on the board, keeps the entered digits and keeps the fit in the
+// across or the down list.
+template <class Board>
+SumFit KeepFit(SumLists& lists, const Board& board, int count, int total, std::span<const BoardCell> cells,
+               bool across) {
+  const SumFit fit = FitSum(Poss, count, total, EnteredDigits(board, cells));
+  lists.LArray = fit.entered;
+  if (across)
+    StoreFit(fit, lists.PossStrsA, lists.UsePossStrsA);
+  else
+    StoreFit(fit, lists.PossStrsD, lists.UsePossStrsD);
+  return fit;
+}
+
 // The heading of a list: prefix, the total, " in " and the count
 // ("Across : 23 in 3", or "16 in 2" with no prefix).
 std::string SumHeading(std::string_view prefix, int total, int count);

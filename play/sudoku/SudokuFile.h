@@ -11,7 +11,7 @@ namespace Sudoku {
 // is the given flag and the solution digit.
 struct FileLayout {
   using Square = PuzzleFile::FileSquare;
-  static constexpr const char* kMagic = PuzzleFile::kSudokuMagic;
+  static constexpr const char* kMagic = "ZEPSud";
   static constexpr bool kSizes = false;
   static int Rows(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
   static int Cols(const PuzzleFile::FileHeader&) { return LastIdx + 1; }
@@ -20,8 +20,10 @@ struct FileLayout {
     f(s.Fixed...);
     f(s.Solution...);
   }
-  static bool HeaderOk(const PuzzleFile::FileHeader& h) { return Sudoku::HeaderOk(h); }
-  static bool SquareOk(const Square& s, int, int, const PuzzleFile::FileHeader&) { return Sudoku::SquareOk(s); }
+  template <class Header>
+  static bool HeaderOk(const Header& h) { return Sudoku::HeaderOk(h); }
+  template <class Sq, class Header>
+  static bool SquareOk(const Sq& s, int, int, const Header&) { return Sudoku::SquareOk(s); }
 };
 
 // Makes texts and marks agree on the live board, shows the save dialog and,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/SudokuEngine.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
@@ -96,7 +97,7 @@ struct Script {
 };
 
 inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
-  CreationEngines::TSudokuEngine e;
+  SudokuCreate::TEngine e;
   e.Create = [s](int, SudokuCreate::TInputs in, SudokuCreate::TCreateGrid& g) {
     s->sudoku = in;
     ++s->attempt;
@@ -116,11 +117,11 @@ inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
     ++s->solveCalls;
     return SudokuCreate::SolveSudoku(d, g, p);
   };
-  CreationEngines::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
 }
 
 inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
-  CreationEngines::TFutoshikiEngine e;
+  FutoshikiCreate::TEngine e;
   e.Create = [s](int n, int, const FutoshikiCreate::TInputs& in, FutoshikiCreate::TCreateGrid& g) {
     s->futoshiki = in;
     ++s->attempt;
@@ -141,7 +142,7 @@ inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
     ++s->solveCalls;
     return FutoshikiCreate::SolveFutoshiki(n, in, g, p);
   };
-  CreationEngines::seams::SetFutoshikiEngine(e);
+  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(e);
 }
 
 // A window holding single-shot timers that act as the user while a modal

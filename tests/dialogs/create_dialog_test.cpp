@@ -11,6 +11,7 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
+#include "engines/latin/SudokuEngine.h"
 #include "dialogs/wndCreate.h"
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/latin/SudokuInfo.h"
@@ -560,7 +561,7 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   const SudokuSnapshot before;
   dlgtest::Actor user;
   auto d = Open();
-  CreationEngines::TSudokuEngine e;
+  SudokuCreate::TEngine e;
   e.Create = [](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     dlgtest::EasySudoku(g);
     return true;
@@ -574,7 +575,7 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
     }
     return true;
   };
-  CreationEngines::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
   EXPECT_TRUE(d->IsClosed());
@@ -610,7 +611,7 @@ TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
 TEST_F(CreateDialog, CancelIsSeenPromptly) {
   MakeOldSudoku();
   const SudokuSnapshot before;
-  CreationEngines::TSudokuEngine slow;
+  SudokuCreate::TEngine slow;
   dlgtest::Actor user;
   int attempts = 0, pressedIn = 0;
   slow.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid&) {
@@ -625,7 +626,7 @@ TEST_F(CreateDialog, CancelIsSeenPromptly) {
     while (attempts == 2 && pressedIn == 0 && std::chrono::steady_clock::now() < limit) platform::Yield();
     return false;
   };
-  CreationEngines::seams::SetSudokuEngine(slow);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(slow);
   user.After(5, [&] { wndCreate::Shared().bnCreate->Push(); });
   wndCreate::ShowShared();
   EXPECT_EQ(pressedIn, 2);

@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/CreationEngines.h"
+#include "engines/latin/SudokuEngine.h"
 #include "dialogs/Launchers.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
@@ -434,7 +435,7 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   dlgtest::Actor user;
   auto d = Open();
   int creates = 0, solves = 0;
-  CreationEngines::TSudokuEngine e;
+  SudokuCreate::TEngine e;
   e.Create = [&](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
     ++creates;
     dlgtest::EasySudoku(g);
@@ -452,7 +453,7 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
     }
     return ok;
   };
-  CreationEngines::seams::SetSudokuEngine(e);
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
   EXPECT_TRUE(d->IsClosed());

@@ -13,6 +13,8 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
+#include "engines/sums/HexagonEngine.h"
+#include "engines/sums/KakuroEngine.h"
 #include "dialogs/JobDialog.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrintMult.h"
@@ -114,13 +116,13 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       Main().SetTitle("old");
       // The pattern limits the engine is handed.
       std::vector<KakuroCreate::TPatternLimits> handed;
-      CreationEngines::TKakuroEngine e = CreationEngines::RealKakuroEngine();
+      KakuroCreate::TEngine e = KakuroCreate::RealEngine();
       e.Pattern = [&handed](KakuroCreate::TKakuroInfo info, const KakuroCreate::TPatternLimits& limits,
                             KakuroCreate::TWorkGrid& g) {
         handed.push_back(limits);
         return KakuroCreate::MakePattern(info, limits, g);
       };
-      CreationEngines::seams::SetKakuroEngine(e);
+      CreationEngines::seams::Set<KakuroCreate::RealEngine>(e);
       auto d = Open<wndCreate>(ScreenKakuro);
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
@@ -159,14 +161,14 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
       // What the engine is handed: the board plus a border.
       std::vector<HexagonCreate::THexagonInfo> handed;
       std::vector<HexagonCreate::TRingLimits> limitsHanded;
-      CreationEngines::THexagonEngine e = CreationEngines::RealHexagonEngine();
+      HexagonCreate::TEngine e = HexagonCreate::RealEngine();
       e.Pattern = [&](HexagonCreate::THexagonInfo info, const HexagonCreate::TRingLimits& limits,
                       HexagonCreate::TCreateGrid& g) {
         handed.push_back(info);
         limitsHanded.push_back(limits);
         return HexagonCreate::MakePattern(info, limits, g);
       };
-      CreationEngines::seams::SetHexagonEngine(e);
+      CreationEngines::seams::Set<HexagonCreate::RealEngine>(e);
       auto d = Open<wndCreate>(ScreenHexagon);
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
@@ -204,7 +206,7 @@ struct KakuroScript {
 };
 
 void UseKakuroScript(const std::shared_ptr<KakuroScript>& s) {
-  CreationEngines::TKakuroEngine e = CreationEngines::RealKakuroEngine();
+  KakuroCreate::TEngine e = KakuroCreate::RealEngine();
   e.Pattern = [s](KakuroCreate::TKakuroInfo info, const KakuroCreate::TPatternLimits& limits,
                   KakuroCreate::TWorkGrid& g) {
     ++s->attempt;
@@ -218,7 +220,7 @@ void UseKakuroScript(const std::shared_ptr<KakuroScript>& s) {
     return true;
   };
   e.Fill = [](KakuroCreate::TKakuroInfo, KakuroCreate::TWorkGrid&) { return true; };
-  CreationEngines::seams::SetKakuroEngine(e);
+  CreationEngines::seams::Set<KakuroCreate::RealEngine>(e);
 }
 
 KakuroCreate::TLimits Limits(const std::array<std::int32_t, 10>& row) {
@@ -318,8 +320,8 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
           }
           return real();
         };
-        CreationEngines::TKakuroEngine ke = CreationEngines::RealKakuroEngine();
-        CreationEngines::THexagonEngine he = CreationEngines::RealHexagonEngine();
+        KakuroCreate::TEngine ke = KakuroCreate::RealEngine();
+        HexagonCreate::TEngine he = HexagonCreate::RealEngine();
         auto kakReal = ke;
         auto hexReal = he;
         if (step == Pattern) {
@@ -332,8 +334,8 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
           ke.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return kakReal.Solve(info, g, p); }); };
           he.Solve = [&](auto info, auto& g, auto& p) { return around([&] { return hexReal.Solve(info, g, p); }); };
         }
-        CreationEngines::seams::SetKakuroEngine(ke);
-        CreationEngines::seams::SetHexagonEngine(he);
+        CreationEngines::seams::Set<KakuroCreate::RealEngine>(ke);
+        CreationEngines::seams::Set<HexagonCreate::RealEngine>(he);
         auto run = [&](auto d) {
           dialog = d.get();
           cancel = d->bnCancel;

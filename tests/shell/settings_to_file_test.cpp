@@ -35,10 +35,10 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"Sudoku", [] { return FileRoundTrip(Sudoku::ToFilePuzzle(), PuzzleFile::EncodeSudoku, PuzzleFile::DecodeSudoku); }},
-    {"Kakuro", [] { return FileRoundTrip(Kakuro::ToFilePuzzle(), Kakuro::Encode, Kakuro::Decode); }},
+    {"Kakuro", [] { return FileRoundTrip(Kakuro::File::ToFilePuzzle(), Kakuro::File::Encode, Kakuro::File::Decode); }},
     {"Futoshiki",
      [] { return FileRoundTrip(Futoshiki::ToFilePuzzle(), PuzzleFile::EncodeFutoshiki, PuzzleFile::DecodeFutoshiki); }},
-    {"Hexagon", [] { return FileRoundTrip(Hexagon::ToFilePuzzle(), Hexagon::Encode, Hexagon::Decode); }},
+    {"Hexagon", [] { return FileRoundTrip(Hexagon::File::ToFilePuzzle(), Hexagon::File::Encode, Hexagon::File::Decode); }},
 };
 
 // The first square of rows 0..lastRow and columns 0..lastCol that open(sq)
@@ -102,9 +102,9 @@ TEST_F(PreferencesTest, EveryBoardTheSettingsKeepSavesAndLoadsBackUnchanged) {
   const auto fileOf = [](std::size_t kind) {
     switch (kind) {
       case 0: return PuzzleFile::EncodeSudoku(Sudoku::ToFilePuzzle());
-      case 1: return Kakuro::Encode(Kakuro::ToFilePuzzle());
+      case 1: return Kakuro::File::Encode(Kakuro::File::ToFilePuzzle());
       case 2: return PuzzleFile::EncodeFutoshiki(Futoshiki::ToFilePuzzle());
-      default: return Hexagon::Encode(Hexagon::ToFilePuzzle());
+      default: return Hexagon::File::Encode(Hexagon::File::ToFilePuzzle());
     }
   };
   for (std::size_t k = 0; k < std::size(kKinds); ++k) defaults[k] = fileOf(k);

@@ -62,7 +62,7 @@ TEST_F(HexagonFileTest, MouseModeBytesOfAnEasyNineByNine) {
   State.Puzzle[3][2].ThisText.Set("8");   // so does a grey hexagon
   Dialogs d;
   d.saveTo = filetest::TempPath("e9.dat");
-  Hexagon::WriteToFile();
+  Hexagon::File::WriteToFile();
   ASSERT_TRUE(d.messages.empty());
   EXPECT_EQ(d.proposedNames, std::vector<std::string>{"Hexagon_Easy_R9_C9_0.dat"});
   EXPECT_EQ(Hexagon::State.FileSaveId, 1);
@@ -117,7 +117,7 @@ TEST_F(HexagonFileTest, SaveLoadSaveInBothModesAndSizes) {
 
     Dialogs d;
     d.saveTo = filetest::TempPath("first.dat");
-    Hexagon::WriteToFile();
+    Hexagon::File::WriteToFile();
     ASSERT_TRUE(d.messages.empty());
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
     EXPECT_EQ(Hexagon::State.FileSaveId, c.id + 1);
@@ -139,7 +139,7 @@ TEST_F(HexagonFileTest, SaveLoadSaveInBothModesAndSizes) {
 
     hexfixture::InstallCurrent(c.lastRow == 9 ? 11 : 9, c.lastRow == 9 ? 13 : 9);
     d.openFrom = d.saveTo;
-    ASSERT_TRUE(Hexagon::ReadFromFile());
+    ASSERT_TRUE(Hexagon::File::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
     EXPECT_EQ(info, header);
     EXPECT_EQ(info.Elapsed, 40000);
@@ -147,7 +147,7 @@ TEST_F(HexagonFileTest, SaveLoadSaveInBothModesAndSizes) {
       for (int col = 0; col <= c.lastCol; ++col) EXPECT_TRUE(State.Puzzle[r][col] == saved[r][col]) << r << "," << col;
 
     d.saveTo = filetest::TempPath("second.dat");
-    Hexagon::WriteToFile();
+    Hexagon::File::WriteToFile();
     EXPECT_EQ(filetest::ReadFile(d.saveTo), first);
   }
 }
@@ -159,10 +159,10 @@ TEST_F(HexagonFileTest, CancelledSaveAndNamesWithoutADifficulty) {
   hexfixture::InstallCurrent(9, 9);
   Mark(2, 2, "48");
   Dialogs d;  // Cancel
-  Hexagon::WriteToFile();
+  Hexagon::File::WriteToFile();
   EXPECT_EQ(State.Puzzle[2][2].ThisText.Get(), "48");
   EXPECT_EQ(Hexagon::State.FileSaveId, 0);
-  Hexagon::WriteToFile();
+  Hexagon::File::WriteToFile();
   EXPECT_EQ(d.proposedNames, (std::vector<std::string>{"Hexagon_Easy_R9_C9_0.dat", "Hexagon_Easy_R9_C9_0.dat"}));
   EXPECT_TRUE(d.messages.empty());
 
@@ -175,7 +175,7 @@ TEST_F(HexagonFileTest, CancelledSaveAndNamesWithoutADifficulty) {
 TEST_F(HexagonFileTest, NineByNineOverElevenByThirteenClearsTheCellsBeyond) {
   hexfixture::InstallCurrent(9, 9);
   State.Puzzle[5][5].Value = 3;
-  const Bytes nine = Hexagon::Encode(Hexagon::ToFilePuzzle());
+  const Bytes nine = Hexagon::File::Encode(Hexagon::File::ToFilePuzzle());
   const Hexagon::Board small = State.Puzzle;
 
   hexfixture::InstallCurrent(11, 13, records::DiffHard);
@@ -188,7 +188,7 @@ TEST_F(HexagonFileTest, NineByNineOverElevenByThirteenClearsTheCellsBeyond) {
   Dialogs d;
   d.openFrom = filetest::TempPath("r9.dat");
   filetest::WriteFile(d.openFrom, nine);
-  ASSERT_TRUE(Hexagon::ReadFromFile());
+  ASSERT_TRUE(Hexagon::File::ReadFromFile());
   EXPECT_EQ(HexagonCreate::HexagonInfo.LastRow, 9);
   EXPECT_EQ(HexagonCreate::HexagonInfo.LastCol, 9);
   EXPECT_EQ(HexagonCreate::HexagonInfo.Difficulty, records::DiffEasy);
@@ -204,7 +204,7 @@ TEST_F(HexagonFileTest, NineByNineOverElevenByThirteenClearsTheCellsBeyond) {
 TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
   hexfixture::InstallCurrent(9, 9);
   State.Puzzle[2][2].ThisText.Set("3");  // cell 22 carries one text byte
-  const Bytes good = Hexagon::Encode(Hexagon::ToFilePuzzle());
+  const Bytes good = Hexagon::File::Encode(Hexagon::File::ToFilePuzzle());
   // Offset of cell i (row by row) for i up to 22; cells after 22 are one
   // byte further on.
   auto cell = [](int i) { return std::size_t(12 + 14 * i + (i > 22 ? 1 : 0)); };
@@ -266,7 +266,7 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
     filetest::WriteFile(d.openFrom, row.bytes);
-    EXPECT_FALSE(Hexagon::ReadFromFile());
+    EXPECT_FALSE(Hexagon::File::ReadFromFile());
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].message, row.message);
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle");
@@ -277,16 +277,16 @@ TEST_F(HexagonFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
 
   // The edges that stay within range are taken; a stored entry of 0 is empty.
   Hexagon::FilePuzzle p;
-  EXPECT_EQ(Hexagon::Decode(with(cell(kWhite) + 3, 0), p), PuzzleFile::ReadStatus::Ok);
+  EXPECT_EQ(Hexagon::File::Decode(with(cell(kWhite) + 3, 0), p), PuzzleFile::ReadStatus::Ok);
   EXPECT_EQ(p.Squares[kWhite].Value, -1);
-  EXPECT_EQ(Hexagon::Decode(with(cell(kBlack) + 1, 45), p), PuzzleFile::ReadStatus::Ok);
+  EXPECT_EQ(Hexagon::File::Decode(with(cell(kBlack) + 1, 45), p), PuzzleFile::ReadStatus::Ok);
   // A text that typing cannot make comes back empty.
   for (char ch : {'x', '0'}) {
-    EXPECT_EQ(Hexagon::Decode(with(cell(kWhite) + 5, ch), p), PuzzleFile::ReadStatus::Ok);
+    EXPECT_EQ(Hexagon::File::Decode(with(cell(kWhite) + 5, ch), p), PuzzleFile::ReadStatus::Ok);
     EXPECT_EQ(p.Squares[kWhite].Text, "");
   }
-  EXPECT_EQ(Hexagon::Decode(with(11, 1), p), PuzzleFile::ReadStatus::Ok);
-  EXPECT_EQ(Hexagon::Decode(with(6, 2), p), PuzzleFile::ReadStatus::Ok);
+  EXPECT_EQ(Hexagon::File::Decode(with(11, 1), p), PuzzleFile::ReadStatus::Ok);
+  EXPECT_EQ(Hexagon::File::Decode(with(6, 2), p), PuzzleFile::ReadStatus::Ok);
 }
 
 // Cancelling the open dialog changes nothing and says nothing.
@@ -294,7 +294,7 @@ TEST_F(HexagonFileTest, CancelledLoad) {
   hexfixture::InstallCurrent(9, 9);
   const Hexagon::Board before = State.Puzzle;
   Dialogs d;
-  EXPECT_FALSE(Hexagon::ReadFromFile());
+  EXPECT_FALSE(Hexagon::File::ReadFromFile());
   EXPECT_EQ(d.openShown, 1);
   EXPECT_TRUE(d.messages.empty());
   EXPECT_TRUE(State.Puzzle == before);
@@ -310,7 +310,7 @@ TEST_F(HexagonFileTest, FailedSaveLeavesTheOldFile) {
     // The disk fills up 1000 bytes into the new file.
     testenv::FileSizeLimit full(1000);
     if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
-    Hexagon::WriteToFile();
+    Hexagon::File::WriteToFile();
   }
   EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
   EXPECT_EQ(Hexagon::State.FileSaveId, 1);
@@ -347,19 +347,19 @@ TEST_F(HexagonFileTest, EveryBoardTheProgramMayHoldLoadsBack) {
       }
     Hexagon::State.KeyboardMode = run % 2 == 1;
     SCOPED_TRACE(testing::Message() << "run " << run << ", " << lastRow << " x " << lastCol);
-    Hexagon::WriteToFile();
+    Hexagon::File::WriteToFile();
     ASSERT_TRUE(d.messages.empty());
     const Hexagon::Board written = State.Puzzle;
     const Bytes bytes = filetest::ReadFile(d.saveTo);
     State.Puzzle = Hexagon::Board{};
-    ASSERT_TRUE(Hexagon::ReadFromFile());
+    ASSERT_TRUE(Hexagon::File::ReadFromFile());
     ASSERT_TRUE(d.messages.empty());
     for (int r = 0; r <= lastRow; ++r)
       for (int c = 0; c <= lastCol; ++c) {
         Hexagon::TSolveSquare want = written[r][c];
         ASSERT_TRUE(State.Puzzle[r][c] == want) << r << "," << c;
       }
-    EXPECT_EQ(Hexagon::Encode(Hexagon::ToFilePuzzle()).size(), bytes.size());
+    EXPECT_EQ(Hexagon::File::Encode(Hexagon::File::ToFilePuzzle()).size(), bytes.size());
   }
 }
 

@@ -82,7 +82,7 @@ class KakuroFileTest : public testing::Test {
   // Saves the current puzzle to a new file and gives back its bytes.
   Bytes Save(Dialogs& d, const std::string& name = "k.dat") {
     d.saveTo = filetest::TempPath(name);
-    Kakuro::WriteToFile();
+    Kakuro::File::WriteToFile();
     return filetest::ReadFile(d.saveTo);
   }
 };
@@ -166,7 +166,7 @@ TEST_F(KakuroFileTest, SuggestedNamesAndTheCounter) {
     KakuroCreate::KakuroInfo.LastCol = c.lastCol;
     Kakuro::State.FileSaveId = c.id;
     Dialogs d;  // Cancel: nothing written, the counter stays
-    Kakuro::WriteToFile();
+    Kakuro::File::WriteToFile();
     EXPECT_EQ(d.proposedNames, std::vector<std::string>{c.name});
     EXPECT_EQ(Kakuro::State.FileSaveId, c.id);
   }
@@ -182,7 +182,7 @@ TEST_F(KakuroFileTest, SuggestedNamesAndTheCounter) {
 TEST_F(KakuroFileTest, CancelledSaveStillBringsTheOtherInputFormUpToDate) {
   Kakuro::State.Puzzle[2][2].Small.Set(4, records::MarkOn);
   Dialogs d;  // Cancel
-  Kakuro::WriteToFile();
+  Kakuro::File::WriteToFile();
   EXPECT_EQ(Kakuro::State.Puzzle[2][2].ThisText.Get(), "4");
   EXPECT_EQ(Kakuro::State.FileSaveId, 0);
   EXPECT_TRUE(d.messages.empty());
@@ -212,7 +212,7 @@ TEST_F(KakuroFileTest, SaveLoadSaveGivesTheSameBytesInBothModes) {
     KakuroCreate::KakuroInfo.Symmetric = false;
     for (auto [r, c] : kaktest::WhiteSquares()) Kakuro::State.Puzzle[r][c].Value = 5;
     d.openFrom = d.saveTo;
-    ASSERT_TRUE(Kakuro::ReadFromFile());
+    ASSERT_TRUE(Kakuro::File::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
     TKakuroInfo expected = header;
     expected.Symmetric = false;
@@ -233,7 +233,7 @@ TEST_F(KakuroFileTest, ElapsedKeepsItsLowSixteenBits) {
     Save(d);
     KakuroCreate::KakuroInfo.Elapsed = 0;
     d.openFrom = d.saveTo;
-    ASSERT_TRUE(Kakuro::ReadFromFile());
+    ASSERT_TRUE(Kakuro::File::ReadFromFile());
     EXPECT_EQ(KakuroCreate::KakuroInfo.Elapsed, back) << stored;
   }
 }
@@ -263,7 +263,7 @@ TEST_F(KakuroFileTest, SmallerBoardOverALargerOne) {
       s.Value = white && c == 1 ? 0 : -1;  // 0 is read as empty
       small.Squares.push_back(s);
     }
-  Bytes bytes = Kakuro::Encode(small);
+  Bytes bytes = Kakuro::File::Encode(small);
   ASSERT_EQ(bytes.size(), 12u + 12u * 16u);
 
   kaktest::InstallStarter();
@@ -271,7 +271,7 @@ TEST_F(KakuroFileTest, SmallerBoardOverALargerOne) {
   Dialogs d;
   d.openFrom = filetest::TempPath("small.dat");
   filetest::WriteFile(d.openFrom, bytes);
-  ASSERT_TRUE(Kakuro::ReadFromFile());
+  ASSERT_TRUE(Kakuro::File::ReadFromFile());
   EXPECT_TRUE(d.messages.empty());
   EXPECT_EQ(KakuroCreate::KakuroInfo.LastRow, 2);
   EXPECT_EQ(KakuroCreate::KakuroInfo.LastCol, 3);
@@ -367,7 +367,7 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     Dialogs d;
     d.openFrom = filetest::TempPath("damaged.dat");
     filetest::WriteFile(d.openFrom, row.bytes);
-    EXPECT_FALSE(Kakuro::ReadFromFile());
+    EXPECT_FALSE(Kakuro::File::ReadFromFile());
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].message, row.message);
     EXPECT_EQ(d.messages[0].explanation, "Returning to previous puzzle");
@@ -391,7 +391,7 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     Dialogs d;
     d.openFrom = filetest::TempPath("texts.dat");
     filetest::WriteFile(d.openFrom, b);
-    EXPECT_TRUE(Kakuro::ReadFromFile());
+    EXPECT_TRUE(Kakuro::File::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
     EXPECT_EQ(Kakuro::State.Puzzle[1][2].ThisText.Get(), t.back);
   }
@@ -400,7 +400,7 @@ TEST_F(KakuroFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
     Dialogs d;
     d.openFrom = filetest::TempPath("edge.dat");
     filetest::WriteFile(d.openFrom, with(at, v));
-    EXPECT_TRUE(Kakuro::ReadFromFile()) << at << " = " << v;
+    EXPECT_TRUE(Kakuro::File::ReadFromFile()) << at << " = " << v;
     EXPECT_TRUE(d.messages.empty());
   }
 }
@@ -409,13 +409,13 @@ TEST_F(KakuroFileTest, OpenCancelledOrUnreadable) {
   const Kakuro::Board before = Kakuro::State.Puzzle;
   {
     Dialogs d;  // Cancel
-    EXPECT_FALSE(Kakuro::ReadFromFile());
+    EXPECT_FALSE(Kakuro::File::ReadFromFile());
     EXPECT_TRUE(d.messages.empty());
   }
   {
     Dialogs d;
     d.openFrom = filetest::TempPath("missing.dat");  // never written
-    EXPECT_FALSE(Kakuro::ReadFromFile());
+    EXPECT_FALSE(Kakuro::File::ReadFromFile());
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].message, "Error occurred while reading puzzle file.");
   }
@@ -423,7 +423,7 @@ TEST_F(KakuroFileTest, OpenCancelledOrUnreadable) {
 }
 
 TEST_F(KakuroFileTest, FailedSaveLeavesTheOldFile) {
-  filetest::ExpectFullDiskKeepsTheOldFile(Kakuro::WriteToFile, Kakuro::State.FileSaveId);
+  filetest::ExpectFullDiskKeepsTheOldFile(Kakuro::File::WriteToFile, Kakuro::State.FileSaveId);
 }
 
 // Whatever a player can put on the board (entries, wrong ones included,
@@ -451,7 +451,7 @@ TEST_F(KakuroFileTest, AFileTheProgramWroteAlwaysLoadsBack) {
     const Bytes first = Save(d, "any.dat");
     ASSERT_TRUE(d.messages.empty());
     d.openFrom = d.saveTo;
-    ASSERT_TRUE(Kakuro::ReadFromFile());
+    ASSERT_TRUE(Kakuro::File::ReadFromFile());
     ASSERT_TRUE(d.messages.empty());
     EXPECT_EQ(Save(d, "again.dat"), first);
   }

@@ -549,7 +549,7 @@ class Monkey {
         ++loadsRefused;
         // Another kind's file (or no puzzle file at all) has its own message.
         const Bytes& f = files_[i];
-        const char* magic = w_->ThisScreen == ScreenSudoku ? PuzzleFile::kSudokuMagic : PuzzleFile::kFutoshikiMagic;
+        const char* magic = w_->ThisScreen == ScreenSudoku ? Sudoku::FileLayout::kMagic : Futoshiki::FileLayout::kMagic;
         const bool ownMagic = f.size() < 6 || std::equal(f.begin(), f.begin() + 6, magic);
         const std::string expected = ownMagic ? PuzzleFile::kMsgReadFailed : PuzzleFile::kMsgWrongMagic;
         if (w_->ThisScreen != ScreenKakuro && w_->ThisScreen != ScreenHexagon && messages_.back() != expected)

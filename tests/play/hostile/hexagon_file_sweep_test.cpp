@@ -35,7 +35,7 @@ monkey::Bytes HexagonFile(int lastRow, int lastCol, std::mt19937& rng) {
       }
       p.Squares.push_back(f);
     }
-  return Hexagon::Encode(p);
+  return Hexagon::File::Encode(p);
 }
 
 void ExpectPlayable(const FilePuzzle& p, const monkey::Bytes& bytes, const std::string& where) {
@@ -60,9 +60,9 @@ void ExpectPlayable(const FilePuzzle& p, const monkey::Bytes& bytes, const std::
   }
   // Written and read again, the puzzle stays as it was read.
   FilePuzzle again;
-  ASSERT_EQ(Hexagon::Decode(Hexagon::Encode(p), again), ReadStatus::Ok) << where;
-  ASSERT_TRUE(again.Squares == p.Squares && Hexagon::Encode(again) == Hexagon::Encode(p)) << where;
-  ASSERT_LE(Hexagon::Encode(p).size(), bytes.size()) << where;
+  ASSERT_EQ(Hexagon::File::Decode(Hexagon::File::Encode(p), again), ReadStatus::Ok) << where;
+  ASSERT_TRUE(again.Squares == p.Squares && Hexagon::File::Encode(again) == Hexagon::File::Encode(p)) << where;
+  ASSERT_LE(Hexagon::File::Encode(p).size(), bytes.size()) << where;
 }
 
 TEST(HexagonFileSweep, EdgeValuesCutsAndRandomDamage) {
@@ -74,7 +74,7 @@ TEST(HexagonFileSweep, EdgeValuesCutsAndRandomDamage) {
   int accepted = 0, refused = 0;
   auto check = [&](const monkey::Bytes& b, const std::string& where) {
     FilePuzzle target = sentinel;
-    const ReadStatus st = Hexagon::Decode(b, target);
+    const ReadStatus st = Hexagon::File::Decode(b, target);
     if (st == ReadStatus::Ok) {
       ++accepted;
       ExpectPlayable(target, b, where);

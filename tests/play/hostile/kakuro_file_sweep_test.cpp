@@ -38,7 +38,7 @@ void ExpectPlayable(const FilePuzzle& p, const std::string& where) {
   }
   // What was accepted writes back and reads back to the same puzzle.
   FilePuzzle again;
-  ASSERT_EQ(Kakuro::Decode(Kakuro::Encode(p), again), ReadStatus::Ok) << where;
+  ASSERT_EQ(Kakuro::File::Decode(Kakuro::File::Encode(p), again), ReadStatus::Ok) << where;
   ASSERT_TRUE(again.Squares == p.Squares) << where;
 }
 
@@ -55,7 +55,7 @@ monkey::Bytes StarterFile() {
     sq.ThisText.Set(t);
   }
   KakuroCreate::KakuroInfo.Elapsed = 4321;
-  return Kakuro::Encode(Kakuro::ToFilePuzzle());
+  return Kakuro::File::Encode(Kakuro::File::ToFilePuzzle());
 }
 
 // A target that a refused file must leave as it is.
@@ -75,7 +75,7 @@ TEST(KakuroFileSweep, EveryByteAtEveryEdgeValueAndEveryCut) {
   const monkey::Bytes file = StarterFile();
   {
     FilePuzzle whole = Sentinel();
-    ASSERT_EQ(Kakuro::Decode(file, whole), ReadStatus::Ok);
+    ASSERT_EQ(Kakuro::File::Decode(file, whole), ReadStatus::Ok);
   }
   int accepted = 0, refused = 0;
   for (std::size_t at = 0; at < file.size(); ++at) {
@@ -83,7 +83,7 @@ TEST(KakuroFileSweep, EveryByteAtEveryEdgeValueAndEveryCut) {
       monkey::Bytes b = file;
       b[at] = v;
       FilePuzzle target = Sentinel();
-      const ReadStatus st = Kakuro::Decode(b, target);
+      const ReadStatus st = Kakuro::File::Decode(b, target);
       const std::string where = "byte " + std::to_string(at) + " = " + std::to_string(int(v));
       if (at < 6) {
         ASSERT_EQ(st, b == file ? ReadStatus::Ok : ReadStatus::WrongMagic) << where;
@@ -99,7 +99,7 @@ TEST(KakuroFileSweep, EveryByteAtEveryEdgeValueAndEveryCut) {
   }
   for (std::size_t len = 0; len < file.size(); ++len) {
     FilePuzzle target = Sentinel();
-    ASSERT_NE(Kakuro::Decode(monkey::Bytes(file.begin(), file.begin() + long(len)), target), ReadStatus::Ok)
+    ASSERT_NE(Kakuro::File::Decode(monkey::Bytes(file.begin(), file.begin() + long(len)), target), ReadStatus::Ok)
         << "cut at " << len;
     ExpectUntouched(target, "cut at " + std::to_string(len));
   }
@@ -115,7 +115,7 @@ TEST(KakuroFileSweep, SeededRandomDamage) {
     const monkey::Bytes b = monkey::Mutate(file, rng);
     FilePuzzle target = Sentinel();
     const std::string where = "damage " + std::to_string(i);
-    if (Kakuro::Decode(b, target) == ReadStatus::Ok) {
+    if (Kakuro::File::Decode(b, target) == ReadStatus::Ok) {
       ++accepted;
       ExpectPlayable(target, where);
     } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "engines/latin/FutoshikiEngine.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
@@ -223,7 +224,7 @@ TEST_F(CommandsTest, CancelledPrintMultiplePrintsNothing) {
 // 9 x 9 boards, two to a page, under a header naming the difficulty chosen in
 // the dialog.
 TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
-  CreationEngines::TFutoshikiEngine e;
+  FutoshikiCreate::TEngine e;
   e.Create = [](int, int, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&) { return true; };
   e.Canned = [](int, int, FutoshikiCreate::TCreateGrid&) { return true; };
   e.Solve = [](int n, const FutoshikiCreate::TInputs&, FutoshikiCreate::TCreateGrid&, Futoshiki::Board& play) {
@@ -235,7 +236,7 @@ TEST_F(CommandsTest, PrintMultipleFutoshikiPrintsTheBoardsTheDialogMade) {
       }
     return true;
   };
-  CreationEngines::seams::SetFutoshikiEngine(e);
+  CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(e);
   FutoshikiCreate::FutoshikiInfo = {records::DiffEasy, 4, 4, 0, records::StatePlaying};
   Preferences::nPrintPages = 1;
   Preferences::PrintAnswers = false;
