@@ -10,17 +10,12 @@
 #include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/SudokuEngine.h"
 #include "tests/engines/latin/SudokuCounter.h"
+#include "tests/support/FirstPuzzle.h"
 #include "tools/futoshiki/FutoshikiCounter.h"
 
 namespace {
 
-// Attempts with one generator until one gives a puzzle (at most 300).
-template <class Create>
-auto FirstPuzzle(Create create) -> decltype(create()) {
-  for (int a = 0; a < 300; ++a)
-    if (auto p = create()) return p;
-  return std::nullopt;
-}
+using testenv::FirstPuzzle;
 
 class LatinEngineEntry : public ::testing::Test {
  protected:

@@ -13,16 +13,11 @@
 #include "engines/sums/SumRules.h"
 #include "tests/engines/sums/HexagonCounter.h"
 #include "tests/engines/sums/KakuroTestGrids.h"
+#include "tests/support/FirstPuzzle.h"
 
 namespace {
 
-// Attempts with one generator until one gives a puzzle (at most 300).
-template <class Create>
-auto FirstPuzzle(Create create) -> decltype(create()) {
-  for (int a = 0; a < 300; ++a)
-    if (auto p = create()) return p;
-  return std::nullopt;
-}
+using testenv::FirstPuzzle;
 
 class SumEngineEntry : public ::testing::Test {
  protected:
