@@ -433,8 +433,10 @@ void AgreeSumBoardSquare(Square& sq, bool keyboardMode, int black, int white) {
 // its file layout, its play state (board, input mode, file number), its
 // header record, the colours of sums and of squares to fill, the suggested
 // name FileName(difficulty, lastRow, lastCol, fileSaveId), and what a loaded
-// board works out that the file leaves out (nullptr: nothing).
-template <class Layout, auto& State, auto& Info, auto FileName, int kBlack, int kWhite, void (*AfterLoad)() = nullptr>
+// board works out that the file leaves out (NothingAfterLoad: nothing).
+inline void NothingAfterLoad() {}
+template <class Layout, auto& State, auto& Info, auto FileName, int kBlack, int kWhite,
+          void (*AfterLoad)() = NothingAfterLoad>
 struct SumBoardFile {
   using Record = typename Layout::Square;
   using Puzzle = FilePuzzleOf<Record>;
@@ -486,7 +488,7 @@ struct SumBoardFile {
       }
       platform::Yield();
     }
-    if constexpr (AfterLoad != nullptr) AfterLoad();
+    AfterLoad();
     return true;
   }
 };
