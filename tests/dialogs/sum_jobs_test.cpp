@@ -5,10 +5,10 @@
 // the tests' own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogTestSupport.h"
@@ -22,6 +22,7 @@
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/KakuroTestGrids.h"
+#include "platform/core/Threads.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "shell/Kinds.h"
@@ -286,6 +287,8 @@ TEST_F(SumJobs, KakuroPrintRunKeepsTheRelaxedLimits) {
 // The engines yield inside each step of an attempt: a Cancel pressed while a
 // step runs closes the dialog before the step returns, and the job then ends
 // without installing or printing anything, even when the attempt succeeded.
+platform::PushButton* g_cancelAtYield = nullptr;
+
 TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
   enum Step { Pattern, Fill, Solve };
   for (bool multiple : {false, true})
@@ -300,21 +303,22 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         Main().nPrintRows = Main().nPrintCols = 3;
         Kakuro::State.PrintPuzzle[0][0][0].Spare = 3;
         Hexagon::State.PrintPuzzle[0][0][0].Spare = 3;
-        dlgtest::Actor user;
         std::unique_ptr<dialogs::JobDialog> holder;
         dialogs::JobDialog* dialog = nullptr;
         platform::PushButton* cancel = nullptr;
         int reached = 0;
         bool closedInside = false;
-        // Before the step: the press is due and the last event round is
-        // long enough ago that the step's first yield takes it.
+        // The user presses Cancel at the step's first yield: the press
+        // lands inside the step, whatever the clock says.
         auto around = [&](const std::function<bool()>& real) {
           if (reached++ == 0) {
-            user.After(1, [&] { cancel->Push(); });
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(25);
-            while (std::chrono::steady_clock::now() < until) {
-            }
+            g_cancelAtYield = cancel;
+            platform::seams::SetYieldWatch([] {
+              if (platform::PushButton* b = std::exchange(g_cancelAtYield, nullptr)) b->Push();
+            });
             const bool ok = real();
+            platform::seams::SetYieldWatch(nullptr);
+            g_cancelAtYield = nullptr;
             closedInside = dialog->IsClosed();
             return ok;
           }
