@@ -145,6 +145,27 @@ inline void UseFutoshikiScript(const std::shared_ptr<Script>& s) {
   CreationEngines::seams::Set<FutoshikiCreate::RealEngine>(e);
 }
 
+// The user presses b at the next yield of the running job, once, whatever
+// the clock says (the yield watch sees every yield, open or gated).
+inline platform::PushButton*& ButtonForNextYield() {
+  static platform::PushButton* b = nullptr;
+  return b;
+}
+inline void PressAtNextYield(platform::PushButton* b) {
+  ButtonForNextYield() = b;
+  platform::seams::SetYieldWatch([] {
+    platform::PushButton* p = ButtonForNextYield();
+    ButtonForNextYield() = nullptr;
+    platform::seams::SetYieldWatch(nullptr);
+    if (p) p->Push();
+  });
+}
+// No press pending any more (a step that never yielded leaves none behind).
+inline void ForgetPressAtYield() {
+  ButtonForNextYield() = nullptr;
+  platform::seams::SetYieldWatch(nullptr);
+}
+
 // A window holding single-shot timers that act as the user while a modal
 // loop or a job runs.
 class Actor {

@@ -559,7 +559,6 @@ TEST_F(CreateDialog, CancelOrEscapeDuringARunKeepsTheOldPuzzle) {
 TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   MakeOldSudoku();
   const SudokuSnapshot before;
-  dlgtest::Actor user;
   auto d = Open();
   SudokuCreate::TEngine e;
   e.Create = [](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid& g) {
@@ -568,16 +567,14 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   };
   e.Solve = [&](int, SudokuCreate::TCreateGrid&, Sudoku::Board& p) {
     p = Sudoku::Board{};
-    user.After(1, [&] { d->bnCancel->Push(); });
-    // No yield here: the press is seen in the job's own yield.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    // No yield here: the press comes at the job's own yield.
+    dlgtest::PressAtNextYield(d->bnCancel);
     return true;
   };
   CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
+  dlgtest::ForgetPressAtYield();
   EXPECT_TRUE(d->IsClosed());
   before.ExpectUnchanged();
 }

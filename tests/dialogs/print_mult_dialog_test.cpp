@@ -3,7 +3,6 @@
 // the print buffer after a run, page counts on paper, Cancel and Escape.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -432,7 +431,6 @@ TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
 // runs after the dialog closed, and nothing is printed.
 TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   for (int k = 0; k < 24; ++k) Sudoku::State.PrintPuzzle[k][0][0].Spare = 3;
-  dlgtest::Actor user;
   auto d = Open();
   int creates = 0, solves = 0;
   SudokuCreate::TEngine e;
@@ -444,18 +442,15 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   e.Solve = [&](int level, SudokuCreate::TCreateGrid& g, Sudoku::Board& p) {
     const bool ok = SudokuCreate::SolveSudoku(level, g, p);
     if (++solves == 2) {
-      // Puzzle 2 is accepted; the press waits for the job's next yield,
-      // which comes once the yield period has passed.
-      user.After(0, [&] { d->bnCancel->Push(); });
-      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-      while (std::chrono::steady_clock::now() < until) {
-      }
+      // Puzzle 2 is accepted; the press comes at the job's next yield.
+      dlgtest::PressAtNextYield(d->bnCancel);
     }
     return ok;
   };
   CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
   d->rbDiff[0]->Push();
   d->bnCreate->Push();
+  dlgtest::ForgetPressAtYield();
   EXPECT_TRUE(d->IsClosed());
   EXPECT_FALSE(d->Completed());
   EXPECT_EQ(creates, 2);

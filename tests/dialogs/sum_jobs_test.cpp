@@ -8,7 +8,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "DialogTestSupport.h"
@@ -22,7 +21,6 @@
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "engines/sums/KakuroTestGrids.h"
-#include "platform/core/Threads.h"
 #include "play/hexagon/HexagonBoard.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "shell/Kinds.h"
@@ -287,8 +285,6 @@ TEST_F(SumJobs, KakuroPrintRunKeepsTheRelaxedLimits) {
 // The engines yield inside each step of an attempt: a Cancel pressed while a
 // step runs closes the dialog before the step returns, and the job then ends
 // without installing or printing anything, even when the attempt succeeded.
-platform::PushButton* g_cancelAtYield = nullptr;
-
 TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
   enum Step { Pattern, Fill, Solve };
   for (bool multiple : {false, true})
@@ -312,13 +308,9 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
         // lands inside the step, whatever the clock says.
         auto around = [&](const std::function<bool()>& real) {
           if (reached++ == 0) {
-            g_cancelAtYield = cancel;
-            platform::seams::SetYieldWatch([] {
-              if (platform::PushButton* b = std::exchange(g_cancelAtYield, nullptr)) b->Push();
-            });
+            dlgtest::PressAtNextYield(cancel);
             const bool ok = real();
-            platform::seams::SetYieldWatch(nullptr);
-            g_cancelAtYield = nullptr;
+            dlgtest::ForgetPressAtYield();
             closedInside = dialog->IsClosed();
             return ok;
           }
