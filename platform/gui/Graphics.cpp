@@ -8,7 +8,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 #include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Picture.h"
@@ -137,9 +136,9 @@ double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
 }
 
 // Figures measured by rulers, kept for the next ruler of the same font: a
-// board is sized again at every relayout, mostly at the sizes it had.
+// board is sized again at every relayout, mostly at the sizes it had. Only
+// the GUI thread measures text, so the store needs no lock.
 namespace {
-std::mutex g_figuresLock;
 std::map<std::string, double>& Figures() {
   static std::map<std::string, double> figures;
   return figures;
@@ -200,13 +199,9 @@ TextRuler::~TextRuler() = default;
 namespace {
 template <class Measure>
 double Remembered(const std::string& key, Measure&& measure) {
-  {
-    std::lock_guard<std::mutex> lock(g_figuresLock);
-    auto it = Figures().find(key);
-    if (it != Figures().end()) return it->second;
-  }
+  auto it = Figures().find(key);
+  if (it != Figures().end()) return it->second;
   const double v = measure();
-  std::lock_guard<std::mutex> lock(g_figuresLock);
   if (Figures().size() >= kMaxFigures) Figures().clear();
   Figures().emplace(key, v);
   return v;
