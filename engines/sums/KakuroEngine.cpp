@@ -3,7 +3,6 @@
 #include "engines/EngineCall.h"
 #include "engines/EngineHooks.h"
 #include "engines/sums/detail/KakuroSteps.h"
-#include "platform/core/Threads.h"
 #include "records/KakuroSizes.h"
 
 namespace GeneratorSettings {
@@ -101,8 +100,6 @@ TEngine RealEngine() { return {&MakePattern, &Fill, &Solve}; }
 
 engines::AttemptPlan Plan(const GeneratorSettings::TKakuroSettings& s, std::int32_t difficulty, const TEngine& entries,
                           std::shared_ptr<Kakuro::Board> accepted) {
-  // The job sets its run-shape limits up entry by entry, yielding after each.
-  for (int k = 1; k <= 9; ++k) platform::Yield();
   const auto engine = std::make_shared<const TEngine>(entries);
   const auto work = std::make_shared<TWorkGrid>();
   // The limits in force: relaxed once, they stay relaxed for the rest of the
