@@ -15,6 +15,9 @@
 //                                    is pending
 //   undo_setup_ms                    processor time of the four kinds' undo
 //                                    histories being set up at the opening
+//   print_library_loaded             1 when the print system's library was
+//                                    loaded by then (it should be loaded only
+//                                    when something is printed)
 // Later rounds close the window and open it again; their time is the
 // window's opening to its first paint, without the process's own start.
 #include <benchmark/benchmark.h>
@@ -42,6 +45,7 @@ struct FirstStart {
   double cpuMs = 0;
   double rssMib = 0;
   double undoSetupMs = 0;
+  bool printLibraryLoaded = false;
 };
 FirstStart g_first;
 
@@ -58,6 +62,15 @@ double ResidentMib() {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
   return 0;
+}
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool LibraryLoaded(const char* name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos) return true;
+  return false;
 }
 
 // Makes the main window and handles events until its board has been painted
@@ -94,6 +107,7 @@ void TakeFirstStart() {
   // Idle: whatever the first paint left queued has been handled.
   for (int i = 0; i < 100; ++i) platform::Application::ProcessPendingEvents();
   g_first.rssMib = ResidentMib();
+  g_first.printLibraryLoaded = LibraryLoaded("libQt6PrintSupport");
   g_first.taken = true;
 }
 
@@ -104,6 +118,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   state.counters["cpu_to_first_paint_ms"] = g_first.cpuMs;
   state.counters["idle_rss_mib"] = g_first.rssMib;
   state.counters["undo_setup_ms"] = g_first.undoSetupMs;
+  state.counters["print_library_loaded"] = g_first.printLibraryLoaded ? 1 : 0;
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 

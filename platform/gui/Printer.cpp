@@ -1,38 +1,74 @@
 #include "platform/gui/Printer.h"
 
-#include <QPageLayout>
-#include <QPageSize>
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QtDebug>
 
 #include "platform/gui/GraphicsImpl.h"
+#include "platform/gui/PrintModule.h"
 #include "platform/gui/Window.h"
 
 namespace platform {
 
 namespace {
 std::function<std::optional<std::string>()> g_printHandler;
+std::vector<std::string> g_moduleFolders;
 
-// Pages are laid out inside half-inch margins, which every printer can reach;
-// the user may still change them in the print dialog.
-void SetPageMargins(QPrinter& printer) {
-  printer.setFullPage(false);
-  printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+// The printer module is looked for beside the program, then in the folder it
+// was built in (where the tests and benchmarks find it). It is loaded once
+// and stays loaded; a module that cannot be loaded is looked for again at
+// the next print.
+const print::Entry* LoadModule(const std::vector<QString>& folders) {
+  QString reasons;
+  for (const QString& folder : folders) {
+    QLibrary lib(folder + QStringLiteral("/" VELMOR_PRINT_MODULE_FILE));
+    auto fn = reinterpret_cast<const print::Entry* (*)()>(lib.resolve(VELMOR_PRINT_ENTRY));
+    if (const print::Entry* entry = fn ? fn() : nullptr) return entry;
+    reasons += QStringLiteral("\n  ") + lib.errorString();
+  }
+  qWarning().noquote() << "Printing is not available: the printer module could not be loaded:" << reasons;
+  return nullptr;
 }
+
+const print::Entry* Module() {
+  if (!g_moduleFolders.empty()) {
+    std::vector<QString> folders;
+    for (const std::string& f : g_moduleFolders) folders.push_back(ToQ(f));
+    return LoadModule(folders);
+  }
+  static const print::Entry* entry = nullptr;
+  if (!entry)
+    entry = LoadModule({QCoreApplication::applicationDirPath(), QStringLiteral(VELMOR_PRINT_MODULE_DIR)});
+  return entry;
+}
+
+struct DeviceDeleter {
+  const print::Entry* module = nullptr;
+  void operator()(QPagedPaintDevice* d) const {
+    if (d) module->destroy(d);
+  }
+};
+using Device = std::unique_ptr<QPagedPaintDevice, DeviceDeleter>;
 }  // namespace
 
 struct Printer::Impl {
-  std::unique_ptr<QPrinter> printer;
+  const print::Entry* module = nullptr;
+  // Null when no printer could be had: the job then draws nothing and fails.
+  Device printer;
   QPainter painter;
   std::unique_ptr<Graphics> g;
   bool started = false;
   bool finished = false;
   bool ok = true;
 
+  Impl(const print::Entry* m, QPagedPaintDevice* d) : module(m), printer(d, DeviceDeleter{m}) {}
+
   // The printable area inside the margins, in points; drawing starts at its
   // top-left corner.
   QSizeF PagePoints() const {
+    if (!printer) return QSizeF(0, 0);
     QRectF r = printer->pageLayout().paintRectPoints();
     return r.size();
   }
@@ -44,9 +80,9 @@ struct Printer::Impl {
   void Begin() {
     if (started || finished) return;
     started = true;
-    ok = painter.begin(printer.get());
+    ok = printer && painter.begin(printer.get());
     if (ok) {
-      double scale = printer->resolution() / 72.0;
+      double scale = module->resolution(printer.get()) / 72.0;
       painter.scale(scale, scale);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -82,27 +118,21 @@ bool Printer::Finish() {
   if (impl_->finished) return impl_->ok;
   impl_->finished = true;
   impl_->g->impl().external = nullptr;
+  if (!impl_->printer) return impl_->ok = false;
   // A job that failed on the way is withdrawn, not sent half drawn.
-  if (!impl_->ok && impl_->painter.isActive()) impl_->printer->abort();
+  if (!impl_->ok && impl_->painter.isActive()) impl_->module->abort(impl_->printer.get());
   if (impl_->painter.isActive()) {
     bool ended = impl_->painter.end();
     impl_->ok = impl_->ok && ended;
   }
   // The print system may turn the job down only as it is handed over.
-  QPrinter::PrinterState state = impl_->printer->printerState();
-  if (state == QPrinter::Error || state == QPrinter::Aborted) impl_->ok = false;
+  if (impl_->module->refused(impl_->printer.get())) impl_->ok = false;
   return impl_->ok;
 }
 
 std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) {
-  auto impl = std::make_unique<Printer::Impl>();
-  impl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  impl->printer->setOutputFormat(QPrinter::PdfFormat);
-  impl->printer->setOutputFileName(ToQ(path));
-  impl->printer->setPageSize(QPageSize(QPageSize::A4));
-  impl->printer->setPageOrientation(QPageLayout::Portrait);
-  SetPageMargins(*impl->printer);
-  return std::make_unique<Printer>(std::move(impl));
+  const print::Entry* m = Module();
+  return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m ? m->openPdf(ToQ(path)) : nullptr));
 }
 
 std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
@@ -111,16 +141,17 @@ std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
     if (!path) return nullptr;
     return OpenPdfPrinter(*path);
   }
-  auto impl = std::make_unique<Printer::Impl>();
-  impl->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  SetPageMargins(*impl->printer);
-  QPrintDialog dialog(impl->printer.get(), parent ? parent->Widget() : nullptr);
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
-  return std::make_unique<Printer>(std::move(impl));
+  const print::Entry* m = Module();
+  // Without the module there is no dialog to show: the job fails at once.
+  if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr));
+  QPagedPaintDevice* device = m->openDialog(parent ? parent->Widget() : nullptr);
+  if (!device) return nullptr;
+  return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, device));
 }
 
 namespace seams {
 void SetPrintDialogHandler(std::function<std::optional<std::string>()> h) { g_printHandler = std::move(h); }
+void SetPrintModuleFolders(std::vector<std::string> folders) { g_moduleFolders = std::move(folders); }
 }  // namespace seams
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Graphics.h"
 
@@ -43,6 +44,9 @@ namespace seams {
 // While set, the print dialog asks the handler instead of the user: a path
 // gives a PDF printer writing there, nullopt counts as Cancel.
 void SetPrintDialogHandler(std::function<std::optional<std::string>()> h);
+// While not empty, the printer module is looked for in these folders only,
+// and looked up afresh at each print.
+void SetPrintModuleFolders(std::vector<std::string> folders);
 }  // namespace seams
 
 }  // namespace platform

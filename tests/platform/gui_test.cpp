@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -195,6 +196,36 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   std::regex page("/Type\\s*/Page[^s]");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
+}
+
+// The printer lives in a module loaded at the first print. When it cannot be
+// loaded (missing, or a damaged file in its place) every job fails cleanly:
+// nothing is drawn, nothing written, and the job says it failed.
+TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
+  const std::string empty = testenv::MakeTempDir("no-module");
+  const std::string damaged = testenv::MakeTempDir("bad-module");
+  { std::ofstream(damaged + "/libvelmor_print.so") << "not a library"; }
+  const std::string out = testenv::MakeTempDir("print-out") + "/out.pdf";
+  for (const std::string& folder : {empty, damaged}) {
+    SCOPED_TRACE(folder);
+    seams::SetPrintModuleFolders({folder});
+    for (bool dialog : {false, true}) {
+      std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out);
+      ASSERT_NE(printer, nullptr) << "a job that cannot print is a failure, not a cancel";
+      EXPECT_EQ(printer->PageWidth(), 0);
+      EXPECT_EQ(printer->PageHeight(), 0);
+      printer->GetGraphics().DrawString("lost", 72, 72);
+      printer->NextPage();
+      EXPECT_FALSE(printer->Finish());
+    }
+  }
+  seams::SetPrintModuleFolders({});
+  EXPECT_FALSE(std::ifstream(out).good());
+  // With the module found again, printing works.
+  auto printer = OpenPdfPrinter(out);
+  printer->GetGraphics().DrawString("found", 72, 72);
+  EXPECT_TRUE(printer->Finish());
+  EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
 }
 
 TEST(Dialogs, OpenAndSaveSeamsAnswerForTheUser) {
