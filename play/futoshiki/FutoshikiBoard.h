@@ -8,6 +8,6 @@
 
 namespace Futoshiki {
 
-inline play::PlayState<Board, SaveBoard> State;
+inline constinit play::PlayState<Board, SaveBoard> State;
 
 }  // namespace Futoshiki

@@ -38,6 +38,6 @@ struct HexagonState : play::PlayState<Board, SaveBoard>, play::SumLists {
   std::int32_t HalfH = 0;
 };
 
-inline HexagonState State;
+inline constinit HexagonState State;
 
 }  // namespace Hexagon

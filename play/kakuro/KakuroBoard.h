@@ -24,6 +24,6 @@ struct KakuroState : play::PlayState<Board, SaveBoard>, play::SumLists {
   records::Array<bool, 10> PossArr;
 };
 
-inline KakuroState State;
+inline constinit KakuroState State;
 
 }  // namespace Kakuro

@@ -74,7 +74,7 @@ SumFit FitSum(const CombinationTable& table, int count, int total, const DigitSe
   return fit;
 }
 
-void StoreFit(const SumFit& fit, std::vector<DigitMask>& sets, FitFlags& fits) {
+void StoreFit(const SumFit& fit, SetList& sets, FitFlags& fits) {
   sets = fit.sets;
   for (std::size_t i = 0; i < sets.size(); ++i) fits[static_cast<long>(i)] = fit.fits[static_cast<long>(i)];
 }

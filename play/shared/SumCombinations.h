@@ -7,6 +7,10 @@
 // A sum is given by its cell count and total and by the board cells it adds
 // up; each kind works out those cells (a Kakuro run, a Hexagon ring) and
 // passes them in, already limited to its board.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,19 +126,67 @@ void PruneSumMarks(Board& board, std::span<const BoardCell> cells, const DigitSe
     if (InBoard(board, cell)) PruneMarks(board[cell.row][cell.col], candidates);
 }
 
+// The combinations of one sum as a play state keeps them: at most kFitSlots
+// sets (no sum has more), held in place, so that a play state is complete
+// as the program is loaded and nothing of it is written before it is used.
+// A set beyond the last slot raises records::OutOfBoundsException and
+// changes nothing.
+class SetList {
+ public:
+  constexpr SetList() = default;
+  // n empty sets.
+  constexpr explicit SetList(std::size_t n) { assign(n, DigitMask{0}); }
+  SetList(std::initializer_list<DigitMask> sets) { assign(sets.begin(), sets.end()); }
+  SetList& operator=(std::span<const DigitMask> sets) {
+    assign(sets.begin(), sets.end());
+    return *this;
+  }
+
+  constexpr void assign(std::size_t n, DigitMask set) {
+    if (n > sets_.size()) throw records::OutOfBoundsException();
+    size_ = n;
+    for (std::size_t i = 0; i < n; ++i) sets_[i] = set;
+  }
+  template <std::input_iterator It>
+  void assign(It first, It last) {
+    const auto n = static_cast<std::size_t>(std::distance(first, last));
+    if (n > sets_.size()) throw records::OutOfBoundsException();
+    std::copy(first, last, sets_.begin());
+    size_ = n;
+  }
+  void clear() { size_ = 0; }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const DigitMask* data() const { return sets_.data(); }
+  const DigitMask* begin() const { return sets_.data(); }
+  const DigitMask* end() const { return sets_.data() + size_; }
+  DigitMask operator[](std::size_t i) const { return std::span<const DigitMask>(*this)[i]; }
+  operator std::span<const DigitMask>() const { return {sets_.data(), size_}; }
+  operator std::vector<DigitMask>() const { return {begin(), end()}; }
+
+  friend bool operator==(const SetList& a, std::span<const DigitMask> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  std::array<DigitMask, kFitSlots> sets_{};
+  std::size_t size_ = 0;
+};
+
 // Copies a fit into a list's module state: its sets and its flags (flags
 // beyond the sets keep their values and mean nothing).
-void StoreFit(const SumFit& fit, std::vector<DigitMask>& sets, FitFlags& fits);
+void StoreFit(const SumFit& fit, SetList& sets, FitFlags& fits);
 
 // The lists of a board of sums as its play state keeps them: the
 // combinations of the selected across (A) and down (D) sums, which of them
 // still fit, and their headings (each list starts with 21 empty sets); and
 // the digits entered in the sum last weighed.
 struct SumLists {
-  std::vector<DigitMask> PossStrsA = std::vector<DigitMask>(21);
+  SetList PossStrsA = SetList(kFitSlots);
   FitFlags UsePossStrsA;
   std::string HeaderA;
-  std::vector<DigitMask> PossStrsD = std::vector<DigitMask>(21);
+  SetList PossStrsD = SetList(kFitSlots);
   FitFlags UsePossStrsD;
   std::string HeaderD;
   records::Array<bool, 10> LArray;

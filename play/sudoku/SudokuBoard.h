@@ -6,6 +6,6 @@
 
 namespace Sudoku {
 
-inline play::PlayState<Board, SaveBoard> State;
+inline constinit play::PlayState<Board, SaveBoard> State;
 
 }  // namespace Sudoku

@@ -214,13 +214,41 @@ TEST(SumFitTest, HeadingsAndStoring) {
   EXPECT_EQ(play::SumHeading("Down : ", 6, 3), "Down : 6 in 3");
 
   const auto table = Table();
-  std::vector<play::DigitMask> sets(21, 0x3FE);
+  play::SetList sets;
+  sets.assign(21, 0x3FE);
   play::FitFlags fits;
   fits.Fill(true);
   play::StoreFit(play::FitSum(table, 2, 5, Digits({4})), sets, fits);
   EXPECT_EQ(sets, (std::vector<play::DigitMask>{0x12, 0x0C}));  // {1,4} and {2,3}
   EXPECT_TRUE(fits[0]);
   EXPECT_FALSE(fits[1]);
+}
+
+// A sum's list is kept in place: it holds as many sets as the most any sum
+// has, starts with 21 empty sets in a play state, and refuses more sets than
+// it has slots without changing what it held.
+TEST(SumFitTest, SetListsHoldTheLongestListAndRefuseMore) {
+  const auto table = Table();
+  std::size_t longest = 0;
+  for (int count = 1; count <= 9; ++count)
+    for (int total = 1; total <= 45; ++total) longest = std::max(longest, table[count][total].size());
+  play::SetList sets;
+  EXPECT_TRUE(sets.empty());
+  for (int count = 1; count <= 9; ++count)
+    for (int total = 1; total <= 45; ++total) {
+      sets = table[count][total];
+      ASSERT_EQ(sets, table[count][total]) << count << " in " << total;
+    }
+  EXPECT_LE(longest, static_cast<std::size_t>(play::kFitSlots));
+
+  EXPECT_EQ(play::SumLists{}.PossStrsA, std::vector<play::DigitMask>(21, 0));
+  EXPECT_EQ(play::SumLists{}.PossStrsD, std::vector<play::DigitMask>(21, 0));
+
+  sets = {0x12, 0x0C};
+  const std::vector<play::DigitMask> tooMany(play::kFitSlots + 1, 0x2);
+  EXPECT_THROW(sets = tooMany, records::OutOfBoundsException);
+  EXPECT_THROW(sets.assign(play::kFitSlots + 1, 0), records::OutOfBoundsException);
+  EXPECT_EQ(sets, (std::vector<play::DigitMask>{0x12, 0x0C}));
 }
 
 }  // namespace
