@@ -179,7 +179,7 @@ struct Box {
 // The list of one run of a white square in keyboard mode: the clue heading
 // it, when the square names a clue square before it; else an empty list.
 void FillSquareList(int clueRow, int clueCol, bool across, bool headOk) {
-  std::string& header = across ? State.HeaderA : State.HeaderD;
+  play::Heading& header = across ? State.HeaderA : State.HeaderD;
   if (!headOk || !IsClue(clueRow, clueCol)) {
     header.clear();
     (across ? State.PossStrsA : State.PossStrsD).clear();

@@ -11,6 +11,8 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -127,42 +129,41 @@ void PruneSumMarks(Board& board, std::span<const BoardCell> cells, const DigitSe
 }
 
 // The combinations of one sum as a play state keeps them: at most kFitSlots
-// sets (no sum has more), held in place, so that a play state is complete
-// as the program is loaded and nothing of it is written before it is used.
-// A set beyond the last slot raises records::OutOfBoundsException and
-// changes nothing.
+// sets (no sum has more), held in place. A new list holds kFitSlots empty
+// sets, as a sum's list starts, and is all zero bytes, so that a play state
+// is complete as the program is loaded and nothing of it is written before
+// it is used. More sets than slots raise records::OutOfBoundsException and
+// change nothing.
 class SetList {
  public:
   constexpr SetList() = default;
-  // n empty sets.
-  constexpr explicit SetList(std::size_t n) { assign(n, DigitMask{0}); }
   SetList(std::initializer_list<DigitMask> sets) { assign(sets.begin(), sets.end()); }
   SetList& operator=(std::span<const DigitMask> sets) {
     assign(sets.begin(), sets.end());
     return *this;
   }
 
-  constexpr void assign(std::size_t n, DigitMask set) {
+  void assign(std::size_t n, DigitMask set) {
     if (n > sets_.size()) throw records::OutOfBoundsException();
-    size_ = n;
-    for (std::size_t i = 0; i < n; ++i) sets_[i] = set;
+    std::fill_n(sets_.begin(), n, set);
+    unused_ = sets_.size() - n;
   }
   template <std::input_iterator It>
   void assign(It first, It last) {
     const auto n = static_cast<std::size_t>(std::distance(first, last));
     if (n > sets_.size()) throw records::OutOfBoundsException();
     std::copy(first, last, sets_.begin());
-    size_ = n;
+    unused_ = sets_.size() - n;
   }
-  void clear() { size_ = 0; }
+  void clear() { unused_ = sets_.size(); }
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return sets_.size() - unused_; }
+  bool empty() const { return size() == 0; }
   const DigitMask* data() const { return sets_.data(); }
   const DigitMask* begin() const { return sets_.data(); }
-  const DigitMask* end() const { return sets_.data() + size_; }
+  const DigitMask* end() const { return sets_.data() + size(); }
   DigitMask operator[](std::size_t i) const { return std::span<const DigitMask>(*this)[i]; }
-  operator std::span<const DigitMask>() const { return {sets_.data(), size_}; }
+  operator std::span<const DigitMask>() const { return {sets_.data(), size()}; }
   operator std::vector<DigitMask>() const { return {begin(), end()}; }
 
   friend bool operator==(const SetList& a, std::span<const DigitMask> b) {
@@ -171,7 +172,33 @@ class SetList {
 
  private:
   std::array<DigitMask, kFitSlots> sets_{};
-  std::size_t size_ = 0;
+  std::size_t unused_ = 0;  // the slots after the last set
+};
+
+// The heading of a sum's list as a play state keeps it ("Across : 23 in 3"),
+// held in place like its sets: a new heading is empty and all zero bytes.
+// A text longer than its room raises records::OutOfBoundsException and
+// changes nothing.
+class Heading {
+ public:
+  constexpr Heading() = default;
+  Heading& operator=(std::string_view text) {
+    if (text.size() > text_.size()) throw records::OutOfBoundsException();
+    std::copy(text.begin(), text.end(), text_.begin());
+    size_ = static_cast<std::uint8_t>(text.size());
+    return *this;
+  }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {text_.data(), size_}; }
+  operator std::string_view() const { return view(); }
+
+  friend bool operator==(const Heading& a, std::string_view b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const Heading& h) { return out << h.view(); }
+
+ private:
+  std::array<char, 31> text_{};
+  std::uint8_t size_ = 0;
 };
 
 // Copies a fit into a list's module state: its sets and its flags (flags
@@ -183,12 +210,12 @@ void StoreFit(const SumFit& fit, SetList& sets, FitFlags& fits);
 // still fit, and their headings (each list starts with 21 empty sets); and
 // the digits entered in the sum last weighed.
 struct SumLists {
-  SetList PossStrsA = SetList(kFitSlots);
+  SetList PossStrsA;
   FitFlags UsePossStrsA;
-  std::string HeaderA;
-  SetList PossStrsD = SetList(kFitSlots);
+  Heading HeaderA;
+  SetList PossStrsD;
   FitFlags UsePossStrsD;
-  std::string HeaderD;
+  Heading HeaderD;
   records::Array<bool, 10> LArray;
 };
 

@@ -233,6 +233,8 @@ TEST(SumFitTest, SetListsHoldTheLongestListAndRefuseMore) {
   for (int count = 1; count <= 9; ++count)
     for (int total = 1; total <= 45; ++total) longest = std::max(longest, table[count][total].size());
   play::SetList sets;
+  EXPECT_EQ(sets, std::vector<play::DigitMask>(21, 0)) << "a list starts with 21 empty sets";
+  sets.clear();
   EXPECT_TRUE(sets.empty());
   for (int count = 1; count <= 9; ++count)
     for (int total = 1; total <= 45; ++total) {
@@ -249,6 +251,18 @@ TEST(SumFitTest, SetListsHoldTheLongestListAndRefuseMore) {
   EXPECT_THROW(sets = tooMany, records::OutOfBoundsException);
   EXPECT_THROW(sets.assign(play::kFitSlots + 1, 0), records::OutOfBoundsException);
   EXPECT_EQ(sets, (std::vector<play::DigitMask>{0x12, 0x0C}));
+
+  // Headings too are kept in place: the longest a list can have fits, and a
+  // longer text is refused without changing the heading.
+  play::Heading heading;
+  EXPECT_TRUE(heading.empty());
+  const std::string longestHeading = play::SumHeading("Across : ", 45, 9);
+  heading = longestHeading;
+  EXPECT_EQ(heading, longestHeading);
+  EXPECT_THROW(heading = std::string(32, 'x'), records::OutOfBoundsException);
+  EXPECT_EQ(heading, longestHeading);
+  heading.clear();
+  EXPECT_EQ(heading, "");
 }
 
 }  // namespace
