@@ -1,8 +1,11 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QMetaObject>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -66,6 +69,69 @@ class GuardedApplication : public QApplication {
     return false;
   }
 };
+// The icon of the button a menu bar shows when its menus do not fit, loaded
+// from the style the first time it is drawn or measured. The menu bar asks
+// for it as it is made, and loading it makes the toolkit load every picture
+// format plug-in it has, to learn the format of the icon's file (about
+// 0.2 MB of memory for good); the menus of this program's window always fit.
+class LaterIcon : public QIconEngine {
+ public:
+  LaterIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+  // Draws the icon's picture for the rect's size filling the rect, as the
+  // style's own icons do.
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPaintDevice* device = painter->device();
+    const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Real().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Real().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return Real().pixmap(size / scale, scale, mode, state);
+  }
+  void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+    Real().addPixmap(pixmap, mode, state);
+  }
+  void addFile(const QString& file, const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    Real().addFile(file, size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Real().availableSizes(mode, state);
+  }
+  QString iconName() override { return Real().name(); }
+  // The style's own icons are never empty; saying so loads nothing.
+  bool isNull() override { return loaded_ ? real_.isNull() : false; }
+  QIconEngine* clone() const override { return new LaterIcon(*this); }
+
+ private:
+  QIcon& Real() {
+    if (!loaded_) {
+      loaded_ = true;
+      real_ = style_->standardIcon(which_, nullptr, nullptr);
+    }
+    return real_;
+  }
+
+  const QStyle* style_;
+  QStyle::StandardPixmap which_;
+  bool loaded_ = false;
+  QIcon real_;
+};
+
+// The platform's own style, with the menu bar's overflow icon loaded late.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (!option && (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton))
+      return QIcon(new LaterIcon(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
 }  // namespace
 
 struct Application::Impl {
@@ -76,6 +142,7 @@ struct Application::Impl {
     // hundred kilobytes for the main window alone). Drawn anew, a face looks
     // the same.
     QPixmapCache::setCacheLimit(0);
+    QApplication::setStyle(new Style);
   }
   GuardedApplication app;
 };

@@ -3,6 +3,11 @@
 // the unhandled-exception handling.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <fstream>
@@ -56,6 +61,39 @@ std::string ReadFile(const std::string& path) {
 }
 
 }  // namespace
+
+// The menu bar's overflow icon is loaded only when it is drawn or measured;
+// it is then the style's own, at every size and in every mode.
+TEST(Style, MenuBarOverflowIconIsTheStylesOwn) {
+  auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  for (QStyle::StandardPixmap which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon real = proxy->baseStyle()->standardIcon(which);
+    const QIcon later = QApplication::style()->standardIcon(which);
+    EXPECT_FALSE(later.isNull());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+      for (int side : {8, 12, 16, 24, 32}) {
+        const QSize size(side, side);
+        EXPECT_EQ(later.actualSize(size, mode), real.actualSize(size, mode)) << side;
+        EXPECT_EQ(later.pixmap(size, mode).toImage(), real.pixmap(size, mode).toImage()) << side << " " << mode;
+        QImage drawnLater(size, QImage::Format_ARGB32_Premultiplied), drawnReal = drawnLater;
+        drawnLater.fill(Qt::white);
+        drawnReal.fill(Qt::white);
+        {
+          QPainter p(&drawnLater);
+          later.paint(&p, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode);
+          QPainter q(&drawnReal);
+          real.paint(&q, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode);
+        }
+        EXPECT_EQ(drawnLater, drawnReal) << side << " " << mode;
+      }
+    EXPECT_EQ(later.availableSizes(), real.availableSizes());
+  }
+  // Any other icon, and one asked for with options, comes from the style as it is.
+  EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+            proxy->baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
+}
 
 TEST(Graphics, ShapesLandOnTheirPixels) {
   Picture pic(32, 26);
