@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Picture.h"
@@ -120,9 +123,35 @@ void Graphics::SetPenWidth(int w) { impl_->penW = std::max(1, w); }
 int Graphics::PenHeight() const { return impl_->penH; }
 void Graphics::SetPenHeight(int h) { impl_->penH = std::max(1, h); }
 
-double Graphics::StringWidth(const std::string& text) const {
-  return QFontMetricsF(impl_->Font()).horizontalAdvance(ToQ(text));
+namespace {
+// Widths measured, kept per font: a board measures each digit it centres at
+// every paint, and measuring a text means shaping it. Only the GUI thread
+// measures, so no lock; either list starting again when full keeps the
+// store small.
+struct WidthsInFont {
+  QFont font;
+  std::map<std::string, double> widths;
+};
+constexpr std::size_t kMaxWidthFonts = 32;
+constexpr std::size_t kMaxWidthTexts = 1024;
+
+double MeasuredWidth(const QFont& font, const std::string& text) {
+  static std::vector<WidthsInFont> store;
+  auto in = std::find_if(store.begin(), store.end(), [&](const WidthsInFont& w) { return w.font == font; });
+  if (in == store.end()) {
+    if (store.size() >= kMaxWidthFonts) store.clear();
+    in = store.insert(store.end(), WidthsInFont{font, {}});
+  }
+  auto it = in->widths.find(text);
+  if (it != in->widths.end()) return it->second;
+  if (in->widths.size() >= kMaxWidthTexts) in->widths.clear();
+  const double w = QFontMetricsF(font).horizontalAdvance(ToQ(text));
+  in->widths.emplace(text, w);
+  return w;
 }
+}  // namespace
+
+double Graphics::StringWidth(const std::string& text) const { return MeasuredWidth(impl_->Font(), text); }
 double Graphics::TextHeight() const { return QFontMetricsF(impl_->Font()).height(); }
 double Graphics::TextAscent() const { return QFontMetricsF(impl_->Font()).ascent(); }
 double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
@@ -254,6 +283,67 @@ void SetPen(QPainter* p, Color c, int w) {
 }
 }  // namespace
 
+namespace {
+// Texts shaped once, for drawing on the screen and into pictures. Shaping a
+// text (finding its glyphs and their places) is most of the work of drawing
+// it, and a board draws the same few digits hundreds of times at every
+// paint. Drawn from its shaped glyphs, a text looks exactly as drawn from
+// its characters; printed pages are still drawn from the characters, so
+// that a PDF keeps its text. Only the GUI thread draws, so no lock.
+struct Shaped {
+  QList<QGlyphRun> runs;
+  qreal ascent = 0;
+};
+// The texts shaped in one font for one kind of device. A board draws in a
+// handful of fonts, so they are few; either list starting again when full
+// keeps the store small.
+struct ShapedInFont {
+  QFont font;
+  int dpiX = 0, dpiY = 0;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  std::map<QString, Shaped> texts;
+};
+constexpr std::size_t kMaxShapedFonts = 32;
+constexpr std::size_t kMaxShapedTexts = 512;
+
+const Shaped& ShapedText(const QFont& font, const QString& text, QPaintDevice* device, Qt::LayoutDirection dir) {
+  static std::vector<ShapedInFont> store;
+  const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+  auto in = std::find_if(store.begin(), store.end(), [&](const ShapedInFont& s) {
+    return s.dpiX == dpiX && s.dpiY == dpiY && s.direction == dir && s.font == font;
+  });
+  if (in == store.end()) {
+    if (store.size() >= kMaxShapedFonts) store.clear();
+    in = store.insert(store.end(), ShapedInFont{font, dpiX, dpiY, dir, {}});
+  }
+  auto it = in->texts.find(text);
+  if (it != in->texts.end()) return it->second;
+  if (in->texts.size() >= kMaxShapedTexts) in->texts.clear();
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(dir);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  Shaped shaped;
+  shaped.runs = layout.glyphRuns();
+  shaped.ascent = line.isValid() ? line.ascent() : 0;
+  return in->texts.emplace(text, std::move(shaped)).first->second;
+}
+
+// Whether a text may be drawn from its shaped glyphs: a raster painter (the
+// screen, a picture), a font of a pixel size without decorations, and a
+// text of one line with no control characters.
+bool DrawsShaped(QPainter* p, const QFont& font, const QString& text) {
+  const QPaintEngine* engine = p->paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || !p->device()) return false;
+  if (font.pixelSize() <= 0 || font.underline() || font.strikeOut() || font.overline()) return false;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph; });
+}
+}  // namespace
+
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
   DrawCall call;
   call.kind = DrawCall::Text;
@@ -270,7 +360,13 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
     p->drawText(QRectF(x, y - fm.ascent(), wrapWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                 ToQ(text));
   } else {
-    p->drawText(QPointF(x, y), ToQ(text));
+    const QString q = ToQ(text);
+    if (DrawsShaped(p, p->font(), q)) {
+      const Shaped& shaped = ShapedText(p->font(), q, p->device(), p->layoutDirection());
+      for (const QGlyphRun& run : shaped.runs) p->drawGlyphRun(QPointF(x, y - shaped.ascent), run);
+    } else {
+      p->drawText(QPointF(x, y), q);
+    }
   }
 }
 

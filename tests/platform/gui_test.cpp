@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -169,6 +170,97 @@ TEST(Graphics, PicturesDrawIntoPicturesAndTextIsMeasured) {
   EXPECT_GT(g.StringHeight("many words that wrap around", 30), g.TextHeight());
   g.SetBold(true);
   EXPECT_GE(g.StringWidth("Print Multiple"), big);
+}
+
+// A width is the toolkit's own measure of the text in the context's font,
+// when first measured and when measured again (kept), across changes of
+// face, size and style in between.
+TEST(Graphics, StringWidthIsTheToolkitsMeasureEveryTime) {
+  Picture pic(10, 10);
+  Graphics& g = pic.GetGraphics();
+  const std::string texts[] = {"5", "123", "Print Multiple", "AVAWAY ffi", ""};
+  for (int round = 0; round < 2; ++round)
+    for (const std::string face : {"Times New Roman", ""})
+      for (int size = 5; size <= 45; size += 10)
+        for (bool bold : {false, true})
+          for (const std::string& text : texts) {
+            g.SetTextFont(face);
+            g.SetTextSize(size);
+            g.SetBold(bold);
+            QFont f = QApplication::font();
+            if (!face.empty()) {
+              f.setFamily(QString::fromStdString(face));
+              f.setStyleHint(QFont::AnyStyle);
+            }
+            f.setPixelSize(size);
+            f.setBold(bold);
+            EXPECT_EQ(g.StringWidth(text), QFontMetricsF(f).horizontalAdvance(QString::fromStdString(text)))
+                << round << " '" << face << "' " << size << " " << bold << " '" << text << "'";
+          }
+}
+
+// A text drawn on the screen or into a picture looks exactly as the
+// toolkit draws it from its characters, at every size, in the board
+// typeface and the system font, plain, bold, italic and underlined, at
+// whole and fractional places, each drawn twice (the second time from the
+// shaped text kept by the first).
+TEST(Graphics, DrawnTextIsThePaintersOwnText) {
+  struct Face {
+    std::string font;
+    bool bold, italic, underline;
+  } faces[] = {{"Times New Roman", false, false, false}, {"Times New Roman", true, false, false},
+               {"", false, false, false}, {"", false, true, false}, {"DejaVu Sans", true, true, false},
+               {"", false, false, true}};
+  const std::string texts[] = {"5", "123", "Solve puzzle", "00:00:03", "AVAWAY ffi", "a\tb",
+                               "Pencil \xe2\x86\x92 \xe6\xb1\x89"};
+  const double places[][2] = {{2, 40}, {3.5, 41.25}};
+  constexpr int W = 150, H = 64;
+  int compared = 0;
+  for (const Face& face : faces)
+    for (int size = 4; size <= 40; size += 4)
+      for (const std::string& text : texts)
+        for (const auto& place : places) {
+          Picture pic(W, H);
+          Graphics& g = pic.GetGraphics();
+          g.SetForeColor(0xFFFFFF);
+          g.FillRect(0, 0, W, H);
+          g.SetTextFont(face.font);
+          g.SetTextSize(size);
+          g.SetBold(face.bold);
+          g.SetItalic(face.italic);
+          g.SetUnderline(face.underline);
+          g.SetForeColor(0xCC2233);
+          for (int pass = 0; pass < 2; ++pass) g.DrawString(text, place[0], place[1] + pass * 18);
+
+          QImage direct(W, H, QImage::Format_ARGB32_Premultiplied);
+          direct.fill(Qt::white);
+          {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            QFont f = QApplication::font();
+            if (!face.font.empty()) {
+              f.setFamily(QString::fromStdString(face.font));
+              f.setStyleHint(QFont::AnyStyle);
+            }
+            f.setPixelSize(size);
+            f.setBold(face.bold);
+            f.setItalic(face.italic);
+            f.setUnderline(face.underline);
+            p.setFont(f);
+            p.setPen(QColor(0xCC, 0x22, 0x33));
+            for (int pass = 0; pass < 2; ++pass)
+              p.drawText(QPointF(place[0], place[1] + pass * 18), QString::fromUtf8(text.c_str()));
+          }
+          int differing = 0;
+          for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differing += pic.Pixel(x, y) != (direct.pixel(x, y) & 0xFFFFFFu);
+          EXPECT_EQ(differing, 0) << "'" << face.font << "' size " << size << " bold " << face.bold << " italic "
+                                  << face.italic << " underline " << face.underline << " '" << text << "' at "
+                                  << place[0] << "," << place[1];
+          ++compared;
+        }
+  EXPECT_EQ(compared, 6 * 10 * 7 * 2);
 }
 
 // The ruler gives exactly the context's own figures at every size, for the
