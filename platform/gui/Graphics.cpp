@@ -124,30 +124,40 @@ int Graphics::PenHeight() const { return impl_->penH; }
 void Graphics::SetPenHeight(int h) { impl_->penH = std::max(1, h); }
 
 namespace {
-// Widths measured, kept per font: a board measures each digit it centres at
-// every paint, and measuring a text means shaping it. Only the GUI thread
-// measures, so no lock; either list starting again when full keeps the
-// store small.
-struct WidthsInFont {
-  QFont font;
-  std::map<std::string, double> widths;
-};
-constexpr std::size_t kMaxWidthFonts = 32;
-constexpr std::size_t kMaxWidthTexts = 1024;
-
-double MeasuredWidth(const QFont& font, const std::string& text) {
-  static std::vector<WidthsInFont> store;
-  auto in = std::find_if(store.begin(), store.end(), [&](const WidthsInFont& w) { return w.font == font; });
-  if (in == store.end()) {
-    if (store.size() >= kMaxWidthFonts) store.clear();
-    in = store.insert(store.end(), WidthsInFont{font, {}});
+// Results kept per font, for the texts measured or shaped in it: a board
+// measures and draws the same few texts in a handful of fonts at every
+// paint and relayout. Either list starts again when full, which keeps the
+// store small. Only the GUI thread measures and draws, so no lock.
+template <class Font, class Text, class Value, std::size_t MaxFonts, std::size_t MaxTexts>
+class KeptPerFont {
+ public:
+  template <class Make>
+  const Value& Get(const Font& font, const Text& text, Make&& make) {
+    auto in = std::find_if(fonts_.begin(), fonts_.end(), [&](const Entry& e) { return e.font == font; });
+    if (in == fonts_.end()) {
+      if (fonts_.size() >= MaxFonts) fonts_.clear();
+      in = fonts_.insert(fonts_.end(), Entry{font, {}});
+    }
+    auto it = in->texts.find(text);
+    if (it != in->texts.end()) return it->second;
+    Value value = make();
+    if (in->texts.size() >= MaxTexts) in->texts.clear();
+    return in->texts.emplace(text, std::move(value)).first->second;
   }
-  auto it = in->widths.find(text);
-  if (it != in->widths.end()) return it->second;
-  if (in->widths.size() >= kMaxWidthTexts) in->widths.clear();
-  const double w = QFontMetricsF(font).horizontalAdvance(ToQ(text));
-  in->widths.emplace(text, w);
-  return w;
+
+ private:
+  struct Entry {
+    Font font;
+    std::map<Text, Value> texts;
+  };
+  std::vector<Entry> fonts_;
+};
+
+// Widths measured in the drawing context's font: a board measures each
+// digit it centres at every paint, and measuring a text means shaping it.
+double MeasuredWidth(const QFont& font, const std::string& text) {
+  static KeptPerFont<QFont, std::string, double, 32, 1024> widths;
+  return widths.Get(font, text, [&] { return QFontMetricsF(font).horizontalAdvance(ToQ(text)); });
 }
 }  // namespace
 
@@ -163,17 +173,6 @@ double Graphics::StringHeight(const std::string& text, double wrapWidth) const {
   QRectF r = fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, ToQ(text));
   return r.height();
 }
-
-// Figures measured by rulers, kept for the next ruler of the same font: a
-// board is sized again at every relayout, mostly at the sizes it had. Only
-// the GUI thread measures text, so the store needs no lock.
-namespace {
-std::map<std::string, double>& Figures() {
-  static std::map<std::string, double> figures;
-  return figures;
-}
-constexpr std::size_t kMaxFigures = 4096;
-}  // namespace
 
 // The toolkit sets up a font for every pixel size a text is measured at:
 // looking it up in the font configuration costs about as much as measuring
@@ -226,25 +225,23 @@ TextRuler::TextRuler(const Graphics& g) : impl_(std::make_unique<Impl>()) {
 TextRuler::~TextRuler() = default;
 
 namespace {
-template <class Measure>
-double Remembered(const std::string& key, Measure&& measure) {
-  auto it = Figures().find(key);
-  if (it != Figures().end()) return it->second;
-  const double v = measure();
-  if (Figures().size() >= kMaxFigures) Figures().clear();
-  Figures().emplace(key, v);
-  return v;
+// Figures measured by rulers, kept for the next ruler of the same font: a
+// board is sized again at every relayout, mostly at the sizes it had.
+// Texts are named by their size and text, heights by their size alone.
+KeptPerFont<std::string, std::string, double, 32, 1024>& Figures() {
+  static KeptPerFont<std::string, std::string, double, 32, 1024> figures;
+  return figures;
 }
 }  // namespace
 
 double TextRuler::StringWidth(int size, const std::string& text) {
   if (text.empty()) return 0;
-  return Remembered(impl_->fontKey + '\x1f' + std::to_string(size) + '\x1f' + text,
-                    [&] { return impl_->Width(size, text); });
+  return Figures().Get(impl_->fontKey, std::to_string(size) + '\x1f' + text,
+                       [&] { return impl_->Width(size, text); });
 }
 
 double TextRuler::TextHeight(int size) {
-  return Remembered(impl_->fontKey + '\x1e' + std::to_string(size), [&] { return impl_->Height(size); });
+  return Figures().Get(impl_->fontKey, std::to_string(size), [&] { return impl_->Height(size); });
 }
 
 double TextRuler::Impl::Width(int size, const std::string& text) {
@@ -289,48 +286,33 @@ namespace {
 // it, and a board draws the same few digits hundreds of times at every
 // paint. Drawn from its shaped glyphs, a text looks exactly as drawn from
 // its characters; printed pages are still drawn from the characters, so
-// that a PDF keeps its text. Only the GUI thread draws, so no lock.
+// that a PDF keeps its text.
 struct Shaped {
   QList<QGlyphRun> runs;
   qreal ascent = 0;
 };
-// The texts shaped in one font for one kind of device. A board draws in a
-// handful of fonts, so they are few; either list starting again when full
-// keeps the store small.
-struct ShapedInFont {
+// What a text's shaping depends on besides the text: the font, the
+// device's resolution and the direction.
+struct ShapingFont {
   QFont font;
   int dpiX = 0, dpiY = 0;
   Qt::LayoutDirection direction = Qt::LeftToRight;
-  std::map<QString, Shaped> texts;
+  bool operator==(const ShapingFont&) const = default;
 };
-constexpr std::size_t kMaxShapedFonts = 32;
-constexpr std::size_t kMaxShapedTexts = 512;
 
 const Shaped& ShapedText(const QFont& font, const QString& text, QPaintDevice* device, Qt::LayoutDirection dir) {
-  static std::vector<ShapedInFont> store;
-  const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
-  auto in = std::find_if(store.begin(), store.end(), [&](const ShapedInFont& s) {
-    return s.dpiX == dpiX && s.dpiY == dpiY && s.direction == dir && s.font == font;
+  static KeptPerFont<ShapingFont, QString, Shaped, 32, 512> shaped;
+  return shaped.Get(ShapingFont{font, device->logicalDpiX(), device->logicalDpiY(), dir}, text, [&] {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(dir);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return Shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
   });
-  if (in == store.end()) {
-    if (store.size() >= kMaxShapedFonts) store.clear();
-    in = store.insert(store.end(), ShapedInFont{font, dpiX, dpiY, dir, {}});
-  }
-  auto it = in->texts.find(text);
-  if (it != in->texts.end()) return it->second;
-  if (in->texts.size() >= kMaxShapedTexts) in->texts.clear();
-  QTextLayout layout(text, font, device);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTextDirection(dir);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  Shaped shaped;
-  shaped.runs = layout.glyphRuns();
-  shaped.ascent = line.isValid() ? line.ascent() : 0;
-  return in->texts.emplace(text, std::move(shaped)).first->second;
 }
 
 // Whether a text may be drawn from its shaped glyphs: a raster painter (the

@@ -164,7 +164,6 @@ class SetList {
   const DigitMask* end() const { return sets_.data() + size(); }
   DigitMask operator[](std::size_t i) const { return std::span<const DigitMask>(*this)[i]; }
   operator std::span<const DigitMask>() const { return {sets_.data(), size()}; }
-  operator std::vector<DigitMask>() const { return {begin(), end()}; }
 
   friend bool operator==(const SetList& a, std::span<const DigitMask> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());

@@ -172,6 +172,21 @@ TEST(Graphics, PicturesDrawIntoPicturesAndTextIsMeasured) {
   EXPECT_GE(g.StringWidth("Print Multiple"), big);
 }
 
+// The toolkit's font for a face (empty: the system font) at a pixel size,
+// built here on its own as the reference the context is checked against.
+QFont ToolkitFont(const std::string& face, int size, bool bold, bool italic = false, bool underline = false) {
+  QFont f = QApplication::font();
+  if (!face.empty()) {
+    f.setFamily(QString::fromStdString(face));
+    f.setStyleHint(QFont::AnyStyle);
+  }
+  f.setPixelSize(size);
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
 // A width is the toolkit's own measure of the text in the context's font,
 // when first measured and when measured again (kept), across changes of
 // face, size and style in between.
@@ -187,13 +202,7 @@ TEST(Graphics, StringWidthIsTheToolkitsMeasureEveryTime) {
             g.SetTextFont(face);
             g.SetTextSize(size);
             g.SetBold(bold);
-            QFont f = QApplication::font();
-            if (!face.empty()) {
-              f.setFamily(QString::fromStdString(face));
-              f.setStyleHint(QFont::AnyStyle);
-            }
-            f.setPixelSize(size);
-            f.setBold(bold);
+            const QFont f = ToolkitFont(face, size, bold);
             EXPECT_EQ(g.StringWidth(text), QFontMetricsF(f).horizontalAdvance(QString::fromStdString(text)))
                 << round << " '" << face << "' " << size << " " << bold << " '" << text << "'";
           }
@@ -238,16 +247,7 @@ TEST(Graphics, DrawnTextIsThePaintersOwnText) {
             QPainter p(&direct);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setRenderHint(QPainter::TextAntialiasing, true);
-            QFont f = QApplication::font();
-            if (!face.font.empty()) {
-              f.setFamily(QString::fromStdString(face.font));
-              f.setStyleHint(QFont::AnyStyle);
-            }
-            f.setPixelSize(size);
-            f.setBold(face.bold);
-            f.setItalic(face.italic);
-            f.setUnderline(face.underline);
-            p.setFont(f);
+            p.setFont(ToolkitFont(face.font, size, face.bold, face.italic, face.underline));
             p.setPen(QColor(0xCC, 0x22, 0x33));
             for (int pass = 0; pass < 2; ++pass)
               p.drawText(QPointF(place[0], place[1] + pass * 18), QString::fromUtf8(text.c_str()));

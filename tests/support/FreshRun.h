@@ -47,13 +47,12 @@ inline void ResetModuleState() {
     k.playState->Paused = false;
     k.playState->KeyboardMode = false;
     k.playState->SelectedRow = 0;
+    k.playState->SelectedCol = 0;
+    k.playState->CheckMode = false;
+    k.playState->ThisInitClick = false;
+    k.playState->FileSaveId = 0;
   }
-  Sudoku::State.SelectedCol = Kakuro::State.SelectedCol = Futoshiki::State.SelectedCol = Hexagon::State.SelectedCol = 0;
   Kakuro::State.SelectedAcross = false;
-  Sudoku::State.CheckMode = Kakuro::State.CheckMode = Futoshiki::State.CheckMode = Hexagon::State.CheckMode = false;
-  Sudoku::State.ThisInitClick = Kakuro::State.ThisInitClick = Futoshiki::State.ThisInitClick =
-      Hexagon::State.ThisInitClick = false;
-  Sudoku::State.FileSaveId = Kakuro::State.FileSaveId = Futoshiki::State.FileSaveId = Hexagon::State.FileSaveId = 0;
   detail::AttachView<Sudoku::View>();
   detail::AttachView<Kakuro::View>();
   detail::AttachView<Futoshiki::View>();

@@ -240,7 +240,7 @@ TEST_F(HexagonPlayTest, KeyboardPressListsEachSumsCombinationsUnderItsHeading) {
       {1, 4, {{1, 2, 5}}, {"1,5", "-2,4"}, {"1,3"}},
   };
   // The list as it reads: unusable combinations marked.
-  const auto shown = [](const std::vector<play::DigitMask>& sets, const auto& use) {
+  const auto shown = [](std::span<const play::DigitMask> sets, const auto& use) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < sets.size(); ++i)
       if (sets[i] != 0) out.push_back((use[i] ? "" : "-") + play::SetText(sets[i]));

@@ -50,7 +50,7 @@ class HexagonSumsTest : public ::testing::Test {
       if (State.Puzzle[r][c].Small.Get(d) == 1) out += static_cast<char>('0' + d);
     return out;
   }
-  static std::vector<std::string> Fitting(const std::vector<play::DigitMask>& sets, const play::FitFlags& fits) {
+  static std::vector<std::string> Fitting(std::span<const play::DigitMask> sets, const play::FitFlags& fits) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < sets.size(); ++i)
       if (fits[i]) out.push_back(play::SetText(sets[i]));

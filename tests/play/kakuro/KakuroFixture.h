@@ -126,7 +126,7 @@ class KakuroPlayTest : public ::testing::Test {
         if (!skip) Sq(r, c).Value = static_cast<std::int8_t>(kSolution[r][c]);
       }
   }
-  static std::string Joined(const std::vector<play::DigitMask>& sets) {
+  static std::string Joined(std::span<const play::DigitMask> sets) {
     std::string s;
     for (const auto& set : sets) s += (s.empty() ? "" : "/") + play::SetText(set);
     return s;
