@@ -20,9 +20,6 @@ inline constexpr int LibraryFlagCount = 501;  // indexes 0..500
 template <std::size_t N>
 class TextTable {
  public:
-  static constexpr int Count() { return static_cast<int>(N); }
-  static constexpr int Last() { return static_cast<int>(N) - 1; }
-
   void Bind(const char* const (&texts)[N - 1]) { texts_ = texts; }
 
   std::string operator[](long i) const {

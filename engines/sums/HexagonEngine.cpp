@@ -1,7 +1,5 @@
 #include "engines/sums/HexagonEngine.h"
 
-#include "engines/EngineCall.h"
-#include "engines/EngineHooks.h"
 #include "engines/sums/detail/HexagonSteps.h"
 #include "records/HexagonSizes.h"
 
@@ -44,46 +42,25 @@ THexagonInfo JobInfo(const GeneratorSettings::THexagonSettings& s, std::int32_t 
 }
 
 bool MakePattern(THexagonInfo info, const TRingLimits& limits, TCreateGrid& work) {
-  std::int32_t err = 0;
-  BWCreateBW(info, limits, work, err);
-  return err == 0;
+  return sums::Succeeds(BWCreateBW, info, limits, work);
 }
 
-bool Fill(THexagonInfo info, TCreateGrid& work) {
-  std::int32_t err = 0;
-  FillGrid(info, work, err);
-  return err == 0;
-}
+bool Fill(THexagonInfo info, TCreateGrid& work) { return sums::Succeeds(FillGrid, info, work); }
 
 bool Solve(THexagonInfo info, TCreateGrid& work, Hexagon::Board& play) {
-  std::int32_t err = 0;
-  SolveHexGrid(info, work, play, err);
-  return err == 0;
+  return sums::Succeeds(SolveHexGrid, info, work, play);
 }
 
 std::optional<Hexagon::Board> CreateOnce(THexagonInfo info, const TRingLimits& limits, platform::Random& rnd) {
-  const engines::UseRnd use(rnd);
-  auto work = std::make_unique<TCreateGrid>();
-  std::optional<Hexagon::Board> play(std::in_place);
-  if (MakePattern(info, limits, *work) && Fill(info, *work) && Solve(info, *work, *play)) return play;
-  return std::nullopt;
+  return sums::CreateOnce(RealEngine(), info, limits, rnd);
 }
 
 TEngine RealEngine() { return {&MakePattern, &Fill, &Solve}; }
 
 engines::AttemptPlan Plan(const GeneratorSettings::THexagonSettings& s, std::int32_t difficulty, const TEngine& entries,
                           std::shared_ptr<Hexagon::Board> accepted) {
-  const auto engine = std::make_shared<const TEngine>(entries);
-  const auto work = std::make_shared<TCreateGrid>();
-  const TRingLimits limits{s.MinSeqNr, s.MaxSeqNr};
-  const THexagonInfo info = JobInfo(s, difficulty);
-  engines::AttemptPlan p;
-  p.tries = s.Tries;
-  p.generate = [engine, work, limits, info](bool) {
-    return engines::Call(engine->Pattern, info, limits, *work) && engines::Call(engine->Fill, info, *work);
-  };
-  p.solve = [engine, work, accepted, info] { return engines::Call(engine->Solve, info, *work, *accepted); };
-  return p;
+  return sums::StepPlan(s.Tries, entries, JobInfo(s, difficulty),
+                        std::make_shared<const TRingLimits>(TRingLimits{s.MinSeqNr, s.MaxSeqNr}), std::move(accepted));
 }
 
 }  // namespace HexagonCreate

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engines/Attempts.h"
+#include "engines/sums/SumEngine.h"
 #include "platform/core/Random.h"
 #include "records/HexagonEngineRecords.h"
 #include "records/HexagonRecords.h"
@@ -63,11 +64,7 @@ std::optional<Hexagon::Board> CreateOnce(THexagonInfo info, const TRingLimits& l
 
 // The steps a creation job calls, replaceable by a test (an empty or throwing
 // entry counts as a failed step).
-struct TEngine {
-  std::function<bool(THexagonInfo info, const TRingLimits& limits, TCreateGrid& work)> Pattern;
-  std::function<bool(THexagonInfo info, TCreateGrid& work)> Fill;
-  std::function<bool(THexagonInfo info, TCreateGrid& work, Hexagon::Board& play)> Solve;
-};
+using TEngine = sums::StepEngine<THexagonInfo, TRingLimits, TCreateGrid, Hexagon::Board>;
 TEngine RealEngine();
 
 // The attempts of a job with these settings, each accepted puzzle written to

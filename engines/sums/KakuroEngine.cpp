@@ -1,7 +1,5 @@
 #include "engines/sums/KakuroEngine.h"
 
-#include "engines/EngineCall.h"
-#include "engines/EngineHooks.h"
 #include "engines/sums/detail/KakuroSteps.h"
 #include "records/KakuroSizes.h"
 
@@ -71,50 +69,31 @@ TKakuroInfo JobInfo(const GeneratorSettings::TKakuroSettings& s, std::int32_t di
 }
 
 bool MakePattern(TKakuroInfo info, const TPatternLimits& limits, TWorkGrid& work) {
-  std::int32_t err = 0;
-  BWCreateBlkWht(info, limits, work, err);
-  return err == 0;
+  return sums::Succeeds(BWCreateBlkWht, info, limits, work);
 }
 
-bool Fill(TKakuroInfo info, TWorkGrid& work) {
-  std::int32_t err = 0;
-  FillGrid(info, work, err);
-  return err == 0;
-}
+bool Fill(TKakuroInfo info, TWorkGrid& work) { return sums::Succeeds(FillGrid, info, work); }
 
 bool Solve(TKakuroInfo info, TWorkGrid& work, Kakuro::Board& play) {
-  std::int32_t err = 0;
-  SolveKakuroGrid(info, work, play, err);
-  return err == 0;
+  return sums::Succeeds(SolveKakuroGrid, info, work, play);
 }
 
 std::optional<Kakuro::Board> CreateOnce(TKakuroInfo info, const TPatternLimits& limits, platform::Random& rnd) {
-  const engines::UseRnd use(rnd);
-  auto work = std::make_unique<TWorkGrid>();
-  std::optional<Kakuro::Board> play(std::in_place);
-  if (MakePattern(info, limits, *work) && Fill(info, *work) && Solve(info, *work, *play)) return play;
-  return std::nullopt;
+  return sums::CreateOnce(RealEngine(), info, limits, rnd);
 }
 
 TEngine RealEngine() { return {&MakePattern, &Fill, &Solve}; }
 
 engines::AttemptPlan Plan(const GeneratorSettings::TKakuroSettings& s, std::int32_t difficulty, const TEngine& entries,
                           std::shared_ptr<Kakuro::Board> accepted) {
-  const auto engine = std::make_shared<const TEngine>(entries);
-  const auto work = std::make_shared<TWorkGrid>();
   // The limits in force: relaxed once, they stay relaxed for the rest of the
   // job, although each puzzle of a series counts its attempts afresh.
   const auto limits = std::make_shared<TPatternLimits>(PatternLimits(s));
-  const TKakuroInfo info = JobInfo(s, difficulty);
-  engines::AttemptPlan p;
-  p.tries = s.Tries;
+  engines::AttemptPlan p = sums::StepPlan(s.Tries, entries, JobInfo(s, difficulty),
+                                          std::shared_ptr<const TPatternLimits>(limits), std::move(accepted));
   p.relax = [s, limits](std::int32_t tries) {
     if (tries > GeneratorSettings::KakuroRelaxAfter) *limits = PatternLimits(s, true);
   };
-  p.generate = [engine, work, limits, info](bool) {
-    return engines::Call(engine->Pattern, info, *limits, *work) && engines::Call(engine->Fill, info, *work);
-  };
-  p.solve = [engine, work, accepted, info] { return engines::Call(engine->Solve, info, *work, *accepted); };
   return p;
 }
 

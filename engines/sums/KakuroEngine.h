@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engines/Attempts.h"
+#include "engines/sums/SumEngine.h"
 #include "platform/core/Random.h"
 #include "records/KakuroEngineRecords.h"
 #include "records/KakuroRecords.h"
@@ -75,11 +76,7 @@ std::optional<Kakuro::Board> CreateOnce(TKakuroInfo info, const TPatternLimits& 
 
 // The steps a creation job calls, replaceable by a test (an empty or throwing
 // entry counts as a failed step).
-struct TEngine {
-  std::function<bool(TKakuroInfo info, const TPatternLimits& limits, TWorkGrid& work)> Pattern;
-  std::function<bool(TKakuroInfo info, TWorkGrid& work)> Fill;
-  std::function<bool(TKakuroInfo info, TWorkGrid& work, Kakuro::Board& play)> Solve;
-};
+using TEngine = sums::StepEngine<TKakuroInfo, TPatternLimits, TWorkGrid, Kakuro::Board>;
 TEngine RealEngine();
 
 // The attempts of a job with these settings, each accepted puzzle written to
