@@ -1,7 +1,6 @@
 #include "play/kakuro/KakuroSettings.h"
 
 #include "engines/sums/KakuroInfo.h"
-#include "engines/sums/KakuroRunHeads.h"
 #include "engines/sums/Starters.h"
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroFile.h"
@@ -22,7 +21,7 @@ struct Extras {
   }
   // Play indexes the board by the run heads; they are worked out from the
   // layout rather than trusted.
-  static void Kept() { SetRunHeads(State.Puzzle, KakuroCreate::KakuroInfo.LastRow, KakuroCreate::KakuroInfo.LastCol); }
+  static void Kept() { AfterLoad(); }
 };
 
 }  // namespace

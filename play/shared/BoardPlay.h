@@ -545,23 +545,14 @@ struct BoardPlay {
 
   // A kind that shows the possibilities list beside the board shows it
   // anew after every mode switch and puzzle action.
-  static void ModeActionAndList(int index) {
-    bnModeAction(index);
-    View::RefreshPoss();
-  }
-  static void PuzzActionAndList(int index) {
-    bnPuzzAction(index);
+  template <void (*Action)(std::int32_t)>
+  static void WithList(std::int32_t index) {
+    Action(index);
     View::RefreshPoss();
   }
 
   // The operations of the kind's play, its board press among them.
   static constexpr PlayOperations Operations() {
-    void (*modeAction)(std::int32_t) = bnModeAction;
-    void (*puzzAction)(std::int32_t) = bnPuzzAction;
-    if constexpr (kPossList) {
-      modeAction = ModeActionAndList;
-      puzzAction = PuzzActionAndList;
-    }
     return PlayOperations{
         .InitSave = InitSave,
         .IncSave = IncSave,
@@ -569,8 +560,8 @@ struct BoardPlay {
         .ReClick = ReClick,
         .SetButtons = SetButtons,
         .Finished = Finished,
-        .bnModeAction = modeAction,
-        .bnPuzzAction = puzzAction,
+        .bnModeAction = kPossList ? WithList<bnModeAction> : bnModeAction,
+        .bnPuzzAction = kPossList ? WithList<bnPuzzAction> : bnPuzzAction,
         .RestoreKeyField = RestoreKeyField,
         .ClickCanvas = Click,
         .CheckFilled = CheckFilled,

@@ -1,6 +1,7 @@
 #include "play/shared/PossibilitiesList.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "play/shared/BoardGeometry.h"
 
@@ -33,8 +34,11 @@ double GraphicsPossMeasure::Width(const std::string& text, int size) const {
 
 namespace {
 
+// The length of a set's text ("1,2,3"): its digits and the commas between.
+int SetTextLength(DigitMask set) { return std::max(0, 2 * std::popcount(static_cast<unsigned>(set & 0x3FE)) - 1); }
+
 // Sets of more than 11 characters (runs of 7 cells or more) never share a row.
-bool FitsTwoColumns(const PossListState& list) { return !list.sets.empty() && SetText(list.sets[0]).size() < 12; }
+bool FitsTwoColumns(const PossListState& list) { return !list.sets.empty() && SetTextLength(list.sets[0]) < 12; }
 
 int RowsOf(int count, bool twoColumns) { return twoColumns ? (count + 1) / 2 : count; }
 

@@ -162,7 +162,7 @@ class SetList {
   const DigitMask* data() const { return sets_.data(); }
   const DigitMask* begin() const { return sets_.data(); }
   const DigitMask* end() const { return sets_.data() + size(); }
-  DigitMask operator[](std::size_t i) const { return std::span<const DigitMask>(*this)[i]; }
+  DigitMask operator[](std::size_t i) const { return sets_[i]; }
   operator std::span<const DigitMask>() const { return {sets_.data(), size()}; }
 
   friend bool operator==(const SetList& a, std::span<const DigitMask> b) {
