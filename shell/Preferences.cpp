@@ -67,13 +67,6 @@ void FlagsSection(IO& io) {
   }
 }
 
-// The whole file, section by section in its order.
-void AllSections(SettingsWriter& io) {
-  CommonSection(io);
-  for (int i = 0; i < shell::kKindCount; ++i) shell::AllKinds()[i]->settings->write(io);
-  FlagsSection(io);
-}
-
 // ---- validation helpers --------------------------------------------------
 
 bool Outside(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo || hi < v; }
@@ -166,8 +159,10 @@ platform::FolderItem SettingsFile() {
 }
 
 platform::Bytes EncodePreferences() {
+  // The whole file: the parts in their order, then the library usage flags.
   SettingsWriter w;
-  AllSections(w);
+  for (std::size_t i = 0; i < kPartCount; ++i) PartAt(i).write(w);
+  FlagsSection(w);
   return w.Take();
 }
 

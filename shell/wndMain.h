@@ -143,6 +143,11 @@ class wndMain : public platform::Window {
   // What a board of sums takes from the page to draw: the text sizes the
   // layout measured, the main text size, the page and key-field colours.
   play::SumBoardLook SumLook() const;
+  // A board page's background picture made again for its board as laid out,
+  // by `draw` with the page's look; a page that wants none, or a board of no
+  // pixels, is left without one.
+  void DrawBoardBack(BoardControls& page, bool wanted,
+                     void (*draw)(platform::Graphics& g, int W, int H, const play::SumBoardLook& look));
   // A board page's "Resume Puzzle" button in its place, and the page's pause
   // applied: a paused page shows it with the clock stopped and the controls
   // off; any other hides it, asks for the clock and turns the controls on.

@@ -48,34 +48,6 @@ bool KeyboardModeOf(std::int32_t screen) {
   const Kind* k = KindOf(screen);
   return k && k->playState->KeyboardMode;
 }
-
-// The dialog rows of a kind's selector; nothing for an index of no kind.
-void LaunchCreateOf(std::int32_t kind) {
-  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchCreate(*k);
-}
-void LaunchPrintOf(std::int32_t kind) {
-  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrint(*k);
-}
-void LaunchPrintMultOf(std::int32_t kind) {
-  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrintMult(*k);
-}
-
-// Sizes the instructions canvas to the kind's picture, gives the board its
-// starting selection when the kind asks for one, and fills the instruction
-// lines from its table, starting at the first topic. Nothing for a kind
-// without instructions.
-void ShowHintsOf(wndMain& w, std::int32_t kind) {
-  const Kind* k = shell::KindAt(kind);
-  if (!k) return;
-  const platform::Picture& picture = k->picture();
-  w.CanvasInstruct->SetWidth(picture.Width());
-  w.CanvasInstruct->SetHeight(picture.Height());
-  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->InitClick();
-  for (auto& section : w.Lines)
-    for (auto& row : section) row = "=";
-  w.LinesIdx = 0;
-  for (const shell::HintRow& h : k->hints()) w.Lines[h.section][h.row] = h.text;
-}
 }  // namespace
 
 namespace wndMainSeams {
@@ -330,11 +302,11 @@ void wndMain::ClickLeft(std::int32_t kind, std::int32_t y) {
         if (!k.possPaint) ShowNo = ShowNone;
         UpdateBoardPage(k.index);
         break;
-      case RowCreate: LaunchCreateOf(ThisBtn); break;
-      case RowPrint: LaunchPrintOf(ThisBtn); break;
-      case RowPrintMultiple: LaunchPrintMultOf(ThisBtn); break;
+      case RowCreate: CreateNew(ThisBtn); break;
+      case RowPrint: PrintThis(ThisBtn); break;
+      case RowPrintMultiple: PrintMult(ThisBtn); break;
       case RowInstructions:
-        ShowHintsOf(*this, ThisBtn);
+        ShowKindHints(ThisBtn);
         UpdateInstruct();
         break;
       default: break;
@@ -726,10 +698,31 @@ void wndMain::Event_EnableMenuItems() {
     if (platform::MenuItem* item = bar->Find(shell::kPuzzleFnName, i)) item->SetEnabled(enabled[i]);
 }
 
-void wndMain::CreateNew(std::int32_t kind) { LaunchCreateOf(kind); }
-void wndMain::PrintThis(std::int32_t kind) { LaunchPrintOf(kind); }
-void wndMain::PrintMult(std::int32_t kind) { LaunchPrintMultOf(kind); }
-void wndMain::ShowKindHints(std::int32_t kind) { ShowHintsOf(*this, kind); }
+void wndMain::CreateNew(std::int32_t kind) {
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchCreate(*k);
+}
+void wndMain::PrintThis(std::int32_t kind) {
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrint(*k);
+}
+void wndMain::PrintMult(std::int32_t kind) {
+  if (const dialogs::DialogKind* k = shell::DialogKindAt(kind)) dialogs::LaunchPrintMult(*k);
+}
+
+// Sizes the instructions canvas to the kind's picture, gives the board its
+// starting selection when the kind asks for one, and fills the instruction
+// lines from its table, starting at the first topic.
+void wndMain::ShowKindHints(std::int32_t kind) {
+  const Kind* k = shell::KindAt(kind);
+  if (!k) return;
+  const platform::Picture& picture = k->picture();
+  CanvasInstruct->SetWidth(picture.Width());
+  CanvasInstruct->SetHeight(picture.Height());
+  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->InitClick();
+  for (auto& section : Lines)
+    for (auto& row : section) row = "=";
+  LinesIdx = 0;
+  for (const shell::HintRow& h : k->hints()) Lines[h.section][h.row] = h.text;
+}
 
 bool wndMain::FileCommand(std::int32_t kind, std::int32_t row) {
   ClickLeft(kind, shell::SelectorRowY(SelectBtn[kind]->Height(), row));

@@ -4,10 +4,12 @@
 // Puzzle" button of a paused puzzle; a kind gives only where they stand and
 // what its board does with a press or a key (shell/pages/BoardPage.h).
 // Also the first step of every board page's layout.
+#include <memory>
 #include <string>
 
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Picture.h"
 #include "play/shared/PlayOperations.h"
 #include "shell/Kinds.h"
 #include "shell/pages/BoardPage.h"
@@ -102,4 +104,13 @@ void wndMain::ShowBoardPage(platform::Canvas* board, bool possibilitiesList) {
     platform::Yield();
   }
   AllbnClear->SetVisible(!possibilitiesList);
+}
+
+void wndMain::DrawBoardBack(BoardControls& page, bool wanted,
+                            void (*draw)(platform::Graphics& g, int W, int H, const play::SumBoardLook& look)) {
+  page.back.reset();
+  const int width = page.canvas->Width(), height = page.canvas->Height();
+  if (!wanted || width < 1 || height < 1) return;
+  page.back = std::make_unique<platform::Picture>(width, height);
+  draw(page.back->GetGraphics(), width, height, SumLook());
 }

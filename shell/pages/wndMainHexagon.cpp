@@ -2,7 +2,6 @@
 // the board's background picture.
 #include "shell/pages/wndMainHexagon.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@
 #include "shell/wndMain.h"
 
 namespace {
-
-// Draws the board's background picture for the board as laid out.
-void CreateBack(wndMain& w);
 
 void Paint(wndMain& w, platform::Graphics& g) {
   wndMain::BoardControls& page = w.Boards[KindHexagon];
@@ -74,7 +70,7 @@ void Update(wndMain& w) {
   const bool savedCheck = State.CheckMode;
   Ops.RestoreKeyField(laidOut);
   w.SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
-  CreateBack(w);
+  w.DrawBoardBack(page, BoardFits() && State.QuarterW > 0, DrawBackground);
   if (laidOut) {
     Ops.ReClick();
     Ops.CheckFilled();
@@ -85,15 +81,6 @@ void Update(wndMain& w) {
   // While paused nothing may change the hidden board: the buttons stay off.
   if (State.Paused) w.DisableAll();
   State.CheckMode = savedCheck;
-}
-
-void CreateBack(wndMain& w) {
-  wndMain::BoardControls& page = w.Boards[KindHexagon];
-  page.back.reset();
-  const int width = page.canvas->Width(), height = page.canvas->Height();
-  if (!Hexagon::BoardFits() || Hexagon::State.QuarterW <= 0 || width <= 0 || height <= 0) return;
-  page.back = std::make_unique<platform::Picture>(width, height);
-  Hexagon::DrawBackground(page.back->GetGraphics(), width, height, w.SumLook());
 }
 
 // The board of the kind's picture: a patch of flat-topped hexagons, a few of them clues.

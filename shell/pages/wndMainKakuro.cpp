@@ -2,7 +2,6 @@
 // board's background picture.
 #include "shell/pages/wndMainKakuro.h"
 
-#include <memory>
 #include <string>
 
 #include "engines/sums/KakuroInfo.h"
@@ -19,9 +18,6 @@
 #include "shell/wndMain.h"
 
 namespace {
-
-// Draws the board's background picture for the board as laid out.
-void CreateBack(wndMain& w);
 
 void Paint(wndMain& w, platform::Graphics& g) {
   wndMain::BoardControls& page = w.Boards[KindKakuro];
@@ -68,26 +64,15 @@ void Update(wndMain& w) {
   const bool savedCheck = State.CheckMode;
   Ops.RestoreKeyField(place.laidOut);
   w.SetTitle(WindowTitle(info.Difficulty, info.LastRow, info.LastCol));
+  w.DrawBoardBack(page, place.laidOut, DrawBackground);
   if (place.laidOut) {
-    CreateBack(w);
     Ops.ReClick();
     Ops.CheckFilled();
-  } else {
-    page.back.reset();
   }
   page.canvas->Refresh();
   w.CanvasPoss->Refresh();
   Ops.SetButtons();
   State.CheckMode = savedCheck;
-}
-
-void CreateBack(wndMain& w) {
-  wndMain::BoardControls& page = w.Boards[KindKakuro];
-  const int W = page.canvas->Width(), H = page.canvas->Height();
-  page.back.reset();
-  if (W < 1 || H < 1) return;
-  page.back = std::make_unique<platform::Picture>(W, H);
-  Kakuro::DrawBackground(page.back->GetGraphics(), W, H, w.SumLook());
 }
 
 // The board of the kind's picture: a 4 x 4 Kakuro: clue squares split by their diagonal, white squares.

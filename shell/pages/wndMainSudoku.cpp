@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engines/latin/SudokuInfo.h"
-#include "platform/gui/PlayKeyField.h"
 #include "play/shared/BoardFonts.h"
 #include "play/shared/BoardGeometry.h"
 #include "play/sudoku/Sudoku.h"
@@ -24,16 +23,12 @@ void Paint(wndMain& w, platform::Graphics& g) {
   look.showNo = w.ShowNo;
   look.mainFont = Preferences::MainFont;
   look.back = w.BackColor();
-  if (page.key) look.keyBack = page.key->BackColor();
-  const int width = page.canvas ? page.canvas->Width() : g.Width();
-  const int height = page.canvas ? page.canvas->Height() : g.Height();
-  Sudoku::DrawBoard(g, width, height, look);
+  look.keyBack = page.key->BackColor();
+  Sudoku::DrawBoard(g, page.canvas->Width(), page.canvas->Height(), look);
 }
 
 void Update(wndMain& w) {
   wndMain::BoardControls& page = w.Boards[KindSudoku];
-  if (!page.canvas || !w.Pages) return;
-  if (page.key) platform::PlayLetShortcutsThrough(*page.key);
   w.ShowBoardPage(page.canvas, false);
   w.ShowThisTime(SudokuCreate::SudokuInfo.Elapsed);
 
@@ -57,10 +52,9 @@ void Update(wndMain& w) {
     w.FullFont = sizes.full;
     w.HalfFont = sizes.half;
     w.ThirdFont = sizes.third;
-    if (page.key) page.key->SetWidth(c - 7);
-    if (page.sizer)
-      play::MeasureKeyTables(page.sizer->GetGraphics(), sizes, page.key ? page.key->Width() : c - 7, c - 6,
-                             Sudoku::State.NumFont, Sudoku::State.EdHeight);
+    page.key->SetWidth(c - 7);
+    play::MeasureKeyTables(page.sizer->GetGraphics(), sizes, page.key->Width(), c - 6, Sudoku::State.NumFont,
+                           Sudoku::State.EdHeight);
   }
   Sudoku::Ops.RestoreKeyField(place.cell >= 1);
 
