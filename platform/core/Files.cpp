@@ -23,38 +23,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kTempInfix = ".velmor-";
 constexpr int kTempSuffix = 6;
 
-bool IsLetterOrDigit(QChar ch) {
-  return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
-}
-
-// Whether entry is the name of a temporary file of a write to name.
-bool IsTemporaryNameOf(const QString& entry, const QString& name) {
-  const QString prefix = name + QLatin1String(kTempInfix);
-  if (entry.size() != prefix.size() + kTempSuffix || !entry.startsWith(prefix)) return false;
-  for (qsizetype i = prefix.size(); i < entry.size(); ++i)
-    if (!IsLetterOrDigit(entry[i])) return false;
-  return true;
-}
-
 QString TemporaryNameOf(const QString& name) {
   static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   QString t = name + QLatin1String(kTempInfix);
   for (int i = 0; i < kTempSuffix; ++i)
     t += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
   return t;
-}
-
-// Removes the temporary files that earlier writes to name left in dir (a
-// write stopped between its last byte and the rename leaves one behind):
-// regular files named as such only, never a link, a folder or any other
-// name.
-void RemoveLeftovers(const QDir& dir, const QString& name) {
-  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-  for (const QString& entry : entries) {
-    if (!IsTemporaryNameOf(entry, name)) continue;
-    const QFileInfo info(dir.filePath(entry));
-    if (info.isFile() && !info.isSymLink()) QFile::remove(info.filePath());
-  }
 }
 
 std::filesystem::path FsPath(const QString& s) {
@@ -113,9 +87,13 @@ bool FolderItem::WriteReplacing(const Bytes& data) const {
   const QDir dir = target.absoluteDir();
   const QString name = target.fileName();
   const QString finalPath = dir.filePath(name);
-  RemoveLeftovers(dir, name);
 
-  // A temporary file of a name no file has yet, beside the file.
+  // A temporary file of a name no file has yet, beside the file. It is the
+  // only file this write ever removes, and only when it does not take the
+  // file's place: a file of a similar name (the user's own, or the temporary
+  // file of another copy of the program writing the same file now) is never
+  // touched. A write stopped between its last byte and the rename leaves its
+  // complete temporary file behind.
   QFile f;
   for (int attempt = 0;; ++attempt) {
     f.setFileName(dir.filePath(TemporaryNameOf(name)));

@@ -28,9 +28,9 @@ class FolderItem {
   // Writes data to a temporary file in the same folder and renames it over
   // this file only when complete. On any failure the old file is untouched
   // and false is returned. The temporary file is named after this file:
-  // Name() + ".velmor-" + six letters or digits. Such files that earlier
-  // writes to this file left behind (stopped before the rename) are removed
-  // first; no other file is touched.
+  // Name() + ".velmor-" + six letters or digits, of a name no file had yet.
+  // The write removes that file of its own when it fails or the rename does
+  // not happen, and no other file ever, whatever its name.
   bool WriteReplacing(const Bytes& data) const;
 
  private:

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/core/BinaryStream.h"
@@ -55,6 +56,9 @@ TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
   FolderItem f = dir.Child("data.bin");
   const Bytes old{1, 2, 3, 4, 5};
   ASSERT_TRUE(f.WriteReplacing(old));
+  // A file named like a temporary file of a write to data.bin, not this one's.
+  const Bytes neighbour{6, 6};
+  ASSERT_TRUE(dir.Child("data.bin.velmor-ab12cd").WriteReplacing(neighbour));
   struct Case {
     long room;
     std::size_t size;
@@ -66,10 +70,11 @@ TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
       EXPECT_FALSE(f.WriteReplacing(Bytes(c.size, 9))) << c.size << " bytes into room for " << c.room;
     }
     EXPECT_EQ(*f.ReadAll(), old) << c.size << " bytes into room for " << c.room;
-    // No temporary file is left beside it.
-    int entries = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
-    EXPECT_EQ(entries, 1);
+    // The write's own temporary file is gone, and nothing else.
+    std::set<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"data.bin", "data.bin.velmor-ab12cd"}));
+    EXPECT_EQ(dir.Child("data.bin.velmor-ab12cd").ReadAll(), neighbour);
   }
   // With room enough the same write replaces the file.
   const Bytes fresh(8000, 7);
@@ -80,13 +85,13 @@ TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
   EXPECT_EQ(*f.ReadAll(), fresh);
 }
 
-// A write stopped between its last byte and the rename leaves its complete
-// temporary file beside the file. The next write to that file removes such
-// leftovers of its own, and nothing else in the folder.
-TEST(Files, AWriteRemovesTheTemporaryFilesEarlierWritesToTheFileLeft) {
+// A write removes no file but the temporary file it made itself: never a
+// file of the user's that merely looks like one, nor the temporary file of
+// another copy of the program saving the same file at that moment.
+TEST(Files, AWriteRemovesNoFileButItsOwnTemporaryFile) {
   namespace fs = std::filesystem;
-  FolderItem dir(testenv::MakeTempDir("leftovers"));
-  FolderItem f = dir.Child("Sudoku_Easy_3.dat");
+  FolderItem dir(testenv::MakeTempDir("neighbours"));
+  FolderItem f = dir.Child("T.dat");
   ASSERT_TRUE(f.WriteReplacing(Bytes{1, 2, 3}));
   const Bytes other{9, 9};
   ASSERT_TRUE(dir.Child("precious").WriteReplacing(other));
@@ -94,48 +99,57 @@ TEST(Files, AWriteRemovesTheTemporaryFilesEarlierWritesToTheFileLeft) {
   struct Entry {
     const char* name;
     What what;
-    bool removed;
   };
   const Entry entries[] = {
-      {"Sudoku_Easy_3.dat.velmor-Ab3dE9", File, true},
-      {"Sudoku_Easy_3.dat.velmor-zzzzzz", File, true},
-      {"Sudoku_Easy_3.dat.velmor-000000", File, true},
-      {"Sudoku_Easy_3.dat.velmor-Ab3dE", File, false},    // five characters
-      {"Sudoku_Easy_3.dat.velmor-Ab3dE9x", File, false},  // seven
-      {"Sudoku_Easy_3.dat.velmor-Ab3-E9", File, false},   // not letters and digits only
-      {"Sudoku_Easy_3.dat.backup", File, false},
-      {"Sudoku_Easy_3.dat.Ab3dE9", File, false},
-      {"Sudoku_Easy_3.dat.VELMOR-Ab3dE9", File, false},
-      {"Other.dat.velmor-Ab3dE9", File, false},           // another file's
-      {"xSudoku_Easy_3.dat.velmor-Ab3dE9", File, false},
-      {"Sudoku_Easy_3.velmor-Ab3dE9", File, false},
-      {"Sudoku_Easy_3.dat.velmor-Folder", Folder, false},
-      {"Sudoku_Easy_3.dat.velmor-LinkAB", Link, false},   // to "precious"
+      {"T.dat.velmor-backup", File},  // the user's own
+      {"T.dat.velmor-Ab3dE9", File},  // left by a write stopped before its rename
+      {"T.dat.velmor-000000", File},
+      {"T.dat.velmor-Folder", Folder},
+      {"T.dat.velmor-LinkAB", Link},  // to "precious"
   };
+  const Bytes kept{7, 7, 7};
   for (const Entry& e : entries) {
     const std::string path = dir.Child(e.name).Path();
-    if (e.what == File) ASSERT_TRUE(FolderItem(path).WriteReplacing(Bytes{7, 7, 7}));
-    if (e.what == Folder) ASSERT_TRUE(FolderItem(path).CreateFolder());
-    if (e.what == Link) fs::create_symlink("precious", path);
+    switch (e.what) {
+      case File: ASSERT_TRUE(FolderItem(path).WriteReplacing(kept)); break;
+      case Folder: ASSERT_TRUE(FolderItem(path).CreateFolder()); break;
+      case Link: fs::create_symlink("precious", path); break;
+    }
   }
+  // Another copy of the program is half way through its save of T.dat.
+  const std::string theirs = dir.Child("T.dat.velmor-ab12cd").Path();
+  std::ofstream other_copy(theirs, std::ios::binary);
+  other_copy << "first half,";
+  other_copy.flush();
 
   const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(f.Path(), perms);
-
   const Bytes fresh{4, 5, 6, 7};
   ASSERT_TRUE(f.WriteReplacing(fresh));
   EXPECT_EQ(*f.ReadAll(), fresh);
   EXPECT_EQ(fs::status(f.Path()).permissions(), perms) << "the replaced file keeps its permissions";
-  for (const Entry& e : entries)
-    EXPECT_EQ(fs::exists(fs::symlink_status(dir.Child(e.name).Path())), !e.removed) << e.name;
+  for (const Entry& e : entries) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir.Child(e.name).Path()))) << e.name;
+    if (e.what == File) {
+      EXPECT_EQ(dir.Child(e.name).ReadAll(), kept) << e.name;
+    }
+  }
   EXPECT_EQ(*dir.Child("precious").ReadAll(), other);
   // Nothing else is there: no temporary file of this write either.
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir.Path())) names.insert(e.path().filename().string());
-  std::set<std::string> expected{"Sudoku_Easy_3.dat", "precious"};
-  for (const Entry& e : entries)
-    if (!e.removed) expected.insert(e.name);
+  std::set<std::string> expected{"T.dat", "precious", "T.dat.velmor-ab12cd"};
+  for (const Entry& e : entries) expected.insert(e.name);
   EXPECT_EQ(names, expected);
+
+  // The other copy's save still completes.
+  other_copy << "second half";
+  other_copy.close();
+  std::error_code ec;
+  fs::rename(theirs, f.Path(), ec);
+  EXPECT_FALSE(ec) << ec.message();
+  const std::string text = "first half,second half";
+  EXPECT_EQ(f.ReadAll(), Bytes(text.begin(), text.end()));
 }
 
 TEST(Files, MissingFoldersAndFilesReadAsAbsent) {
