@@ -13,13 +13,22 @@
 namespace testenv {
 namespace {
 std::string g_home;
+
+// A new folder, named `prefix` and six characters, inside `parent`.
+std::string NewFolder(const std::string& parent, const std::string& prefix) {
+  std::string path = parent + "/" + prefix + "XXXXXX";
+  if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed in " + parent + ": " + std::strerror(errno));
+  return path;
 }
+}  // namespace
 
 void IsolateHome() {
-  char tmpl[] = "/tmp/velmor-test-XXXXXX";
-  char* dir = mkdtemp(tmpl);
-  if (!dir) throw std::runtime_error("mkdtemp failed");
-  g_home = dir;
+  // A test process started by a test (a death test's child, a program run
+  // from another folder) makes its home inside the home of the process that
+  // started it, which removes it with its own however the child ends.
+  const char* parent = std::getenv("VELMOR_TEST_HOME");
+  g_home = NewFolder(parent && *parent && std::filesystem::is_directory(parent) ? parent : "/tmp", "velmor-test-");
+  setenv("VELMOR_TEST_HOME", g_home.c_str(), 1);
   std::filesystem::create_directories(g_home + "/.config");
   setenv("HOME", g_home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
@@ -37,11 +46,8 @@ void IsolateHome() {
 
 const std::string& HomeDir() { return g_home; }
 
-std::string MakeTempDir(const std::string& name) {
-  std::string d = g_home + "/" + name;
-  std::filesystem::create_directories(d);
-  return d;
-}
+std::string MakeTempDir(const std::string& name) { return NewFolder(g_home, name + "-"); }
+
 std::string ShotDir() {
   const char* env = std::getenv("VELMOR_SHOT_DIR");
   std::string d = (env && *env) ? std::string(env) : g_home + "/shots";

@@ -6,11 +6,15 @@
 
 namespace testenv {
 // Gives this test process a fresh, empty HOME and XDG_CONFIG_HOME, so that no
-// test sees the settings of another test or of the user.
+// test sees the settings of another test or of the user. The folder is
+// removed as the process exits; the folder of a test process started by
+// another one lies inside that one's and goes with it.
 void IsolateHome();
 // The temporary home folder made by IsolateHome().
 const std::string& HomeDir();
-// A fresh empty folder inside the temporary home.
+// A new empty folder inside the temporary home, named `name` and six
+// characters: each call makes another, so a test that runs again in the same
+// process (--gtest_repeat) finds nothing of its earlier run.
 std::string MakeTempDir(const std::string& name);
 // Where tests save pictures worth looking at: $VELMOR_SHOT_DIR when set,
 // otherwise a folder in the temporary home (removed with it).
