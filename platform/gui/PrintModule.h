@@ -12,9 +12,17 @@ class QWidget;
 
 namespace platform::print {
 
+// The version of Entry this program calls. A module whose entry has another
+// version was built for another program (or an older build of this one) and
+// is refused as a missing module is.
+inline constexpr int kVersion = 2;
+
 // The functions the module offers. A device it hands out is given back to
 // `destroy` and to nothing else.
 struct Entry {
+  // kVersion of the program the module was built with; read before anything
+  // else in the entry.
+  int version;
   // A printer writing a PDF file of A4 portrait pages.
   QPagedPaintDevice* (*openPdf)(const QString& path);
   // Shows the print dialog; nullptr when it is cancelled.
@@ -30,6 +38,7 @@ struct Entry {
 
 }  // namespace platform::print
 
-// The module's one exported symbol.
-#define VELMOR_PRINT_ENTRY "velmor_print_entry"
-extern "C" Q_DECL_EXPORT const platform::print::Entry* velmor_print_entry();
+// The module's one exported symbol. (Modules whose entry had no version
+// exported "velmor_print_entry"; they are not found under this name.)
+#define VELMOR_PRINT_ENTRY "velmor_print_module"
+extern "C" Q_DECL_EXPORT const platform::print::Entry* velmor_print_module();

@@ -16,17 +16,21 @@ namespace {
 std::function<std::optional<std::string>()> g_printHandler;
 std::vector<std::string> g_moduleFolders;
 
-// The printer module is looked for beside the program, then in the folder it
-// was built in (where the tests and benchmarks find it). It is loaded once
-// and stays loaded; a module that cannot be loaded is looked for again at
-// the next print.
+// The printer module is looked for beside the program and nowhere else (a
+// folder named when the program was built may since belong to anybody). It
+// is loaded once and stays loaded; a module that cannot be loaded, or is of
+// another version, is looked for again at the next print.
 const print::Entry* LoadModule(const std::vector<QString>& folders) {
   QString reasons;
   for (const QString& folder : folders) {
     QLibrary lib(folder + QStringLiteral("/" VELMOR_PRINT_MODULE_FILE));
     auto fn = reinterpret_cast<const print::Entry* (*)()>(lib.resolve(VELMOR_PRINT_ENTRY));
-    if (const print::Entry* entry = fn ? fn() : nullptr) return entry;
-    reasons += QStringLiteral("\n  ") + lib.errorString();
+    const print::Entry* entry = fn ? fn() : nullptr;
+    if (entry && entry->version == print::kVersion) return entry;
+    if (entry)
+      reasons += QStringLiteral("\n  %1: version %2, not %3").arg(lib.fileName()).arg(entry->version).arg(print::kVersion);
+    else
+      reasons += QStringLiteral("\n  ") + lib.errorString();
   }
   qWarning().noquote() << "Printing is not available: the printer module could not be loaded:" << reasons;
   return nullptr;
@@ -40,7 +44,7 @@ const print::Entry* Module() {
   }
   static const print::Entry* entry = nullptr;
   if (!entry)
-    entry = LoadModule({QCoreApplication::applicationDirPath(), QStringLiteral(VELMOR_PRINT_MODULE_DIR)});
+    entry = LoadModule({QCoreApplication::applicationDirPath()});
   return entry;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -59,6 +62,36 @@ void DrawSample(Graphics& g) {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The messages Qt is given (warnings and the like) while alive.
+class CapturedMessages {
+ public:
+  CapturedMessages() {
+    seen_ = &text_;
+    old_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+      *seen_ += m.toStdString() + "\n";
+    });
+  }
+  ~CapturedMessages() {
+    qInstallMessageHandler(old_);
+    seen_ = nullptr;
+  }
+  CapturedMessages(const CapturedMessages&) = delete;
+  CapturedMessages& operator=(const CapturedMessages&) = delete;
+  const std::string& Text() const { return text_; }
+
+ private:
+  static inline std::string* seen_ = nullptr;
+  std::string text_;
+  QtMessageHandler old_ = nullptr;
+};
+
+// Puts `from` at `to` as a hard link, or as a copy where no link can be made.
+void PlaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(from, to, ec);
+  if (ec) std::filesystem::copy_file(from, to);
 }
 
 }  // namespace
@@ -329,17 +362,20 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
 }
 
 // The printer lives in a module loaded at the first print. When it cannot be
-// loaded (missing, or a damaged file in its place) every job fails cleanly:
-// nothing is drawn, nothing written, and the job says it failed.
+// loaded (missing, a damaged file in its place, or a module of another
+// version) every job fails cleanly: nothing is drawn, nothing written, the
+// job says it failed, and the standard error says why.
 TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   const std::string empty = testenv::MakeTempDir("no-module");
   const std::string damaged = testenv::MakeTempDir("bad-module");
   { std::ofstream(damaged + "/libvelmor_print.so") << "not a library"; }
+  const std::string otherVersion = VELMOR_OTHER_VERSION_PRINT_DIR;
   const std::string out = testenv::MakeTempDir("print-out") + "/out.pdf";
-  for (const std::string& folder : {empty, damaged}) {
+  for (const std::string& folder : {empty, damaged, otherVersion}) {
     SCOPED_TRACE(folder);
     seams::SetPrintModuleFolders({folder});
     for (bool dialog : {false, true}) {
+      CapturedMessages messages;
       std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out);
       ASSERT_NE(printer, nullptr) << "a job that cannot print is a failure, not a cancel";
       EXPECT_EQ(printer->PageWidth(), 0);
@@ -347,6 +383,7 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
       printer->GetGraphics().DrawString("lost", 72, 72);
       printer->NextPage();
       EXPECT_FALSE(printer->Finish());
+      EXPECT_NE(messages.Text().find("Printing is not available"), std::string::npos) << messages.Text();
     }
   }
   seams::SetPrintModuleFolders({});
@@ -356,6 +393,37 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   printer->GetGraphics().DrawString("found", 72, 72);
   EXPECT_TRUE(printer->Finish());
   EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+}
+
+// A program looks for the printer module in its own folder and nowhere else.
+// This test program, moved out of the folder it was built in, runs its PDF
+// test there: it fails while the module stays behind in the build folder,
+// and passes once the module is beside it again.
+TEST(Printer, AMovedProgramLoadsTheModuleFromItsOwnFolderOnly) {
+  namespace fs = std::filesystem;
+  const fs::path built = QCoreApplication::applicationFilePath().toStdString();
+  const fs::path moved = testenv::MakeTempDir("moved");
+  PlaceFile(built, moved / built.filename());
+  struct Run {
+    int exitCode;
+    std::string output;
+  };
+  auto run = [&] {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(QString::fromStdString(moved.string()));
+    p.start(QString::fromStdString((moved / built.filename()).string()),
+            {"--gtest_filter=Printer.PrintDialogSeamGivesAPdfOrCancel"});
+    p.waitForFinished(-1);
+    return Run{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll().toStdString()};
+  };
+  const Run alone = run();
+  EXPECT_EQ(alone.exitCode, 1) << "the module of the build folder was used:\n" << alone.output;
+  EXPECT_NE(alone.output.find("Printing is not available"), std::string::npos) << alone.output;
+
+  PlaceFile(built.parent_path() / "libvelmor_print.so", moved / "libvelmor_print.so");
+  const Run beside = run();
+  EXPECT_EQ(beside.exitCode, 0) << beside.output;
 }
 
 TEST(Dialogs, OpenAndSaveSeamsAnswerForTheUser) {

@@ -47,8 +47,8 @@ bool Refused(QPagedPaintDevice* device) {
 }
 void Destroy(QPagedPaintDevice* device) { delete AsPrinter(device); }
 
-const platform::print::Entry kEntry{OpenPdf, OpenDialog, Resolution, Abort, Refused, Destroy};
+const platform::print::Entry kEntry{platform::print::kVersion, OpenPdf, OpenDialog, Resolution, Abort, Refused, Destroy};
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT const platform::print::Entry* velmor_print_entry() { return &kEntry; }
+extern "C" Q_DECL_EXPORT const platform::print::Entry* velmor_print_module() { return &kEntry; }
