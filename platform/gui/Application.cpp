@@ -131,6 +131,16 @@ class Style : public QProxyStyle {
       return QIcon(new LaterIcon(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
   }
+  // A menu keeps a little room above its first item and below its last, so
+  // that a separator there is a line of its own, not drawn on the frame.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_MenuVMargin) return std::max(value, kMenuVMargin);
+    return value;
+  }
+
+ private:
+  static constexpr int kMenuVMargin = 3;
 };
 }  // namespace
 

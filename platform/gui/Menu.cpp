@@ -83,6 +83,8 @@ void MenuItem::Build(QMenuBar* bar, QMenu* parent, Window* w) {
   if (bar || !children_.empty()) {
     menu_ = bar ? bar->addMenu(ToQ(caption_)) : parent->addMenu(ToQ(caption_));
     action_ = menu_->menuAction();
+    // Every separator of the table is drawn, one that opens a menu too.
+    menu_->setSeparatorsCollapsible(false);
     QObject::connect(menu_, &QMenu::aboutToShow, [w] {
       Guarded([w] {
         if (w->GetMenuBar()) w->GetMenuBar()->RunEnabling(w);

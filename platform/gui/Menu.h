@@ -1,6 +1,7 @@
 #pragma once
 // Menus: a menu bar of menus of items, found by name (and index, for items
-// that share a name). An item with the caption "-" is a separator. Shortcuts
+// that share a name). An item with the caption "-" is a separator; every
+// separator is drawn, one that opens a menu too. Shortcuts
 // are written "Cmd+K" or "Cmd+Shift+Z" (Cmd is Ctrl here).
 //
 // A command item can be chosen, by the mouse or by its shortcut, only while

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QWidget>
@@ -32,6 +33,7 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
 #include "support/EventLoop.h"
+#include "support/MenuPicture.h"
 #include "support/TestEnv.h"
 
 using namespace platform;
@@ -727,6 +729,33 @@ TEST(Application, UnhandledExceptionShowsAMessageByDefault) {
   EXPECT_EQ(shown[0].message, "An unexpected error occurred.");
   EXPECT_EQ(shown[0].explanation, "index 10 outside 0..9");
   EXPECT_GT(throws, 2) << "the timer went on ticking after the errors";
+}
+
+// Every separator of a menu is drawn as a line of its own, the one the menu
+// opens with too (the toolkit leaves out a leading one unless told not to,
+// and the style would draw it on the menu's frame).
+TEST(Menus, EverySeparatorIsALineOfItsOwnALeadingOneToo) {
+  MenuBar bar;
+  Window w;
+  MenuItem* file = bar.Append("FileMenu", "File");
+  file->Append("sep", "-");
+  file->Append("mnSolve", "Solve");
+  file->Append("sep0", "-");
+  file->Append("mnSave", "Save");
+  w.SetMenuBar(&bar);
+  QMenu* menu = file->qmenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_TRUE(actions[0]->isSeparator());
+  EXPECT_TRUE(actions[2]->isSeparator());
+  // Down the middle of the menu: the frame, then the leading separator's
+  // line with the background between them; the line between the items.
+  EXPECT_EQ(testenv::MenuLinesBetween(*menu, 0, menu->actionGeometry(actions[1]).top()), 2);
+  EXPECT_EQ(testenv::MenuLinesBetween(*menu, menu->actionGeometry(actions[1]).bottom() + 1,
+                                      menu->actionGeometry(actions[3]).top()),
+            1);
+  w.SetMenuBar(nullptr);
 }
 
 TEST(Menus, ItemsAreFoundByNameAndEnabledBeforeEachChoice) {

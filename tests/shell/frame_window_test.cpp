@@ -34,6 +34,7 @@
 #include "shell/wndMain.h"
 #include "support/EventLoop.h"
 #include "support/FreshRun.h"
+#include "support/MenuPicture.h"
 
 namespace {
 
@@ -495,6 +496,17 @@ TEST_F(FrameWindow, MenuBarHoldsTheTableAndTheCaptionFollowsTheKind) {
   }
   EXPECT_EQ(mnPuzzleFn(8)->Caption(), "Redo move");
   EXPECT_EQ(FindMenuItem("mnFileCreateSuduko")->Caption(), "Create Suduko");
+  // The File menu opens with a separator line above "Solve Sudoku": below
+  // the frame, a line of its own.
+  {
+    QMenu* file = bar->Menus()[0]->qmenu();
+    ASSERT_NE(file, nullptr);
+    const QList<QAction*> actions = file->actions();
+    ASSERT_GE(actions.size(), 2);
+    EXPECT_TRUE(actions[0]->isSeparator());
+    EXPECT_EQ(actions[1]->text().toStdString(), "Solve Sudoku");
+    EXPECT_EQ(testenv::MenuLinesBetween(*file, 0, file->actionGeometry(actions[1]).top()), 2);
+  }
 
   // A File command acts as a click on its row.
   EXPECT_TRUE(FindMenuItem("mnFileSolveHexagon")->Choose());
