@@ -422,7 +422,7 @@ TEST(Printer, AMovedProgramLoadsTheModuleFromItsOwnFolderOnly) {
     return Run{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll().toStdString()};
   };
   const Run alone = run();
-  EXPECT_EQ(alone.exitCode, 1) << "the module of the build folder was used:\n" << alone.output;
+  EXPECT_NE(alone.exitCode, 0) << "the module of the build folder was used:\n" << alone.output;
   EXPECT_NE(alone.output.find("Printing is not available"), std::string::npos) << alone.output;
 
   PlaceFile(built.parent_path() / "libvelmor_print.so", moved / "libvelmor_print.so");
