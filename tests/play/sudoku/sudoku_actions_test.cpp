@@ -325,7 +325,9 @@ TEST_F(ActionsTest, DamagedValuesNeverCrashTheActions) {
   EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzRestart));
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
-      if (!Sq(r, c).Fixed) EXPECT_EQ(Sq(r, c).Value, -1) << r << "," << c;
+      if (!Sq(r, c).Fixed) {
+        EXPECT_EQ(Sq(r, c).Value, -1) << r << "," << c;
+      }
       EXPECT_EQ(Marks(r, c), "") << r << "," << c;
       EXPECT_EQ(Sq(r, c).ThisText.Get(), "") << r << "," << c;
     }
