@@ -57,6 +57,9 @@ constexpr std::int8_t NormalDifficulty(int difficulty) {
 }
 inline constexpr std::int8_t StatePlaying = 2;   // the clock counts
 inline constexpr std::int8_t StateRevealed = 1;  // solved with "Solve puzzle"
+// The longest time of play, in seconds, that the puzzle files and the
+// settings keep (16 bits, read back as 0..65535): the clock stops there.
+inline constexpr std::int32_t ElapsedMost = 65535;
 
 // Fixed-size array with tested indexes. Value-initialised (all zero / false /
 // empty) unless given values.

@@ -1,7 +1,8 @@
 #include "shell/PuzzleClock.h"
 
 #include <cmath>
-#include <limits>
+
+#include "records/Records.h"
 
 namespace shell {
 
@@ -38,8 +39,9 @@ bool ClockTick(ClockTimer& timer, std::int32_t& elapsed, std::int8_t state) {
   if (state == kStateRevealed) return false;
   if (timer.periodMs < 999) {
     timer.periodMs = kTickMs;
-  } else if (elapsed < std::numeric_limits<std::int32_t>::max()) {
-    // The count stops at the largest stored value instead of wrapping.
+  } else if (elapsed < records::ElapsedMost) {
+    // The count stops at the longest time the files keep, so that the time
+    // saved is the time shown.
     ++elapsed;
   }
   return true;

@@ -29,8 +29,8 @@ void StopClock(ClockTimer& timer);
 
 // One tick for the current kind's record. Returns true when the display must
 // show `elapsed` (the first tick after a start only switches to the 1000 ms
-// period; each later tick counts one second). A puzzle revealed with "Solve
-// puzzle" neither counts nor shows.
+// period; each later tick counts one second, up to records::ElapsedMost). A
+// puzzle revealed with "Solve puzzle" neither counts nor shows.
 bool ClockTick(ClockTimer& timer, std::int32_t& elapsed, std::int8_t state);
 
 }  // namespace shell

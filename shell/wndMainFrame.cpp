@@ -564,7 +564,10 @@ void wndMain::ClickAllbnLoad() {
     UpdateBoardPage(k->index);
     k->ops->InitClick();
     k->ops->InitSave();
-    // The clock as the loaded puzzle has it: stopped when it comes finished.
+    // The clock as the loaded puzzle has it: its time in the field at once
+    // (no tick comes to show it when the puzzle comes finished), and stopped
+    // when it comes finished.
+    ShowThisTime(*k->elapsed);
     StartTimer();
     Boards[k->index].canvas->Refresh();
   }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "records/Records.h"
 #include "shell/PuzzleClock.h"
 
 namespace {
@@ -60,12 +63,22 @@ TEST(ClockTicks, RevealedPuzzleFreezesAndPausedKindIgnoresStart) {
   EXPECT_EQ(stopped.periodMs, before.periodMs);
 }
 
-TEST(ClockTicks, CountStopsAtTheLargestValue) {
-  shell::ClockTimer t;
-  t.periodMs = 1000;
-  std::int32_t elapsed = std::numeric_limits<std::int32_t>::max();
-  EXPECT_TRUE(shell::ClockTick(t, elapsed, shell::kStatePlaying));
-  EXPECT_EQ(elapsed, std::numeric_limits<std::int32_t>::max());
+// The count stops at the longest time the files keep (16 bits), and still
+// shows; a larger value is never counted on.
+TEST(ClockTicks, CountStopsAtTheLongestTimeTheFilesKeep) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {
+      {65534, 65535},
+      {65535, 65535},
+      {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+  };
+  for (auto [before, after] : cases) {
+    shell::ClockTimer t;
+    t.periodMs = 1000;
+    std::int32_t elapsed = before;
+    EXPECT_TRUE(shell::ClockTick(t, elapsed, shell::kStatePlaying)) << before;
+    EXPECT_EQ(elapsed, after) << before;
+  }
+  EXPECT_EQ(records::ElapsedMost, 65535);
 }
 
 }  // namespace

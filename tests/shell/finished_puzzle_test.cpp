@@ -1,15 +1,16 @@
 // A finished puzzle (revealed by Solve, or completed right by the player)
 // stays finished on every page: its clock stays stopped and " Solved" stays
 // in place of Pause through Undo, Redo, Check, page switches, the
-// instructions, mode switches and cancelled dialogs; a revealed puzzle stays
-// revealed through a saved file and a restart of the program. Only Restart,
-// a created puzzle or a loaded one plays again.
+// instructions, mode switches and cancelled dialogs, and a tick of the clock
+// counts nothing; a finished puzzle stays finished through a saved file, and
+// a revealed one through a restart of the program. Only Restart, a created
+// puzzle or a loaded one plays again.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "kind_page_fixture.h"
 #include "dialogs/Launchers.h"
 #include "dialogs/wndCreate.h"
 #include "dialogs/wndPrint.h"
@@ -17,22 +18,8 @@
 #include "engines/latin/FutoshikiInfo.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
-#include "platform/core/Files.h"
-#include "platform/gui/Controls.h"
-#include "platform/gui/Dialogs.h"
-#include "platform/gui/Window.h"
-#include "play/futoshiki/FutoshikiBoard.h"
-#include "play/hexagon/HexagonBoard.h"
-#include "play/kakuro/KakuroBoard.h"
-#include "play/shared/FrameCodes.h"
-#include "play/sudoku/SudokuBoard.h"
 #include "shell/DialogLinks.h"
-#include "shell/FrameLayout.h"
-#include "shell/Kinds.h"
-#include "shell/Preferences.h"
 #include "shell/Startup.h"
-#include "shell/wndMain.h"
-#include "support/TestEnv.h"
 
 namespace {
 
@@ -84,58 +71,8 @@ int FillKind(int kind) {
   }
 }
 
-class FinishedPuzzle : public ::testing::TestWithParam<int> {
+class FinishedPuzzle : public shelltest::KindPage {
  protected:
-  void SetUp() override {
-    std::remove(Preferences::SettingsFile().Path().c_str());
-    dir_ = testenv::MakeTempDir("finished");
-    OpenWindow();
-  }
-  void TearDown() override {
-    platform::seams::SetModalHook(nullptr);
-    platform::seams::SetSaveDialogHandler(nullptr);
-    platform::seams::SetOpenDialogHandler(nullptr);
-    wndMain::Release();
-    platform::seams::SetScreenAvailable({});
-    std::remove(Preferences::SettingsFile().Path().c_str());
-  }
-
-  void OpenWindow() {
-    platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
-    Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = false;
-    w = &wndMain::Instance();
-    if (w->FirstTime) w->SimulateActivate();
-    Show(GetParam(), RowSolve);
-  }
-
-  const shell::Kind& K() const { return *shell::KindAt(GetParam()); }
-  void Show(int kind, int row) {
-    w->SelectBtn[std::size_t(kind)]->SimulateMouseDown(5, shell::SelectorRowY(w->SelectBtn[0]->Height(), row));
-  }
-  void Push(int action) { w->AllbnPuzz[std::size_t(action)]->Push(); }
-
-  bool SolvedShown() const {
-    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() && K().ops->Finished();
-  }
-  bool Playing() const {
-    return !w->AllCompleted->Visible() && w->AllbnPause->Visible() && w->PuzzleTimer->Running() &&
-           *K().state == records::StatePlaying && !K().ops->Finished();
-  }
-
-  void Save(const std::string& name) {
-    const std::string path = dir_ + "/" + name;
-    platform::seams::SetSaveDialogHandler([path](const std::string&) { return platform::FolderItem(path); });
-    w->AllbnSave->Push();
-    platform::seams::SetSaveDialogHandler(nullptr);
-    ASSERT_TRUE(platform::FolderItem(path).Exists());
-  }
-  void Load(const std::string& name) {
-    const std::string path = dir_ + "/" + name;
-    platform::seams::SetOpenDialogHandler([path] { return platform::FolderItem(path); });
-    w->AllbnLoad->Push();
-    platform::seams::SetOpenDialogHandler(nullptr);
-  }
-
   // Opens a dialog of the kind and leaves it with Cancel.
   static void Cancelled(void (*launch)(const dialogs::DialogKind&), const shell::Kind& k) {
     bool shown = false;
@@ -181,8 +118,20 @@ class FinishedPuzzle : public ::testing::TestWithParam<int> {
     }
   }
 
-  wndMain* w = nullptr;
-  std::string dir_;
+  // The player fills the board in keyboard mode, the last square by typing
+  // its digit into the key field.
+  void CompleteByThePlayer() {
+    w->AllbnMode[ModeKeyboard]->Push();
+    const int digit = FillKind(GetParam());
+    ASSERT_GE(digit, 1);
+    K().ops->InitClick();  // the only empty square is the first one now
+    platform::EditField* key = w->Boards[K().index].key;
+    ASSERT_TRUE(key->Visible());
+    key->SetText(std::to_string(digit));
+    EXPECT_FALSE(key->Visible());
+    ASSERT_TRUE(SolvedShown());
+    EXPECT_EQ(*K().state, records::StatePlaying);
+  }
 };
 
 TEST_P(FinishedPuzzle, RevealedStaysRevealedUntilRestart) {
@@ -215,26 +164,85 @@ TEST_P(FinishedPuzzle, RevealedStaysRevealedUntilRestart) {
 TEST_P(FinishedPuzzle, CompletedByThePlayerStaysFinished) {
   ASSERT_TRUE(Playing());
   Save("playing.dat");
-  w->AllbnMode[ModeKeyboard]->Push();
-  const int digit = FillKind(GetParam());
-  ASSERT_GE(digit, 1);
-  K().ops->InitClick();  // the only empty square is the first one now
-  platform::EditField* key = w->Boards[K().index].key;
-  ASSERT_TRUE(key->Visible());
-  key->SetText(std::to_string(digit));
-  EXPECT_FALSE(key->Visible());
-  ASSERT_TRUE(SolvedShown());
-  EXPECT_EQ(*K().state, records::StatePlaying);
+  ASSERT_NO_FATAL_FAILURE(CompleteByThePlayer());
   ExpectStaysFinished(records::StatePlaying);
 
   Load("playing.dat");
   EXPECT_TRUE(Playing());
 }
 
+// A completed puzzle is saved with the state of a puzzle in play; read
+// again after another puzzle, it comes back finished from its board.
+TEST_P(FinishedPuzzle, CompletedComesBackFinishedAfterAnotherPuzzle) {
+  ASSERT_TRUE(Playing());
+  Save("playing.dat");
+  ASSERT_NO_FATAL_FAILURE(CompleteByThePlayer());
+  *K().elapsed = 754;
+  Save("completed.dat");
+
+  Load("playing.dat");
+  ASSERT_TRUE(Playing());
+  Load("completed.dat");
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().state, records::StatePlaying);
+  EXPECT_EQ(*K().elapsed, 754);
+  EXPECT_EQ(ClockText(), "00:12:34");
+  Tick();
+  EXPECT_EQ(*K().elapsed, 754);
+}
+
+// A tick still on its way when the puzzle was finished, by the player or by
+// Solve, neither counts nor changes the clock field.
+TEST_P(FinishedPuzzle, ATickAfterTheEndCountsNothing) {
+  ASSERT_TRUE(Playing());
+  *K().elapsed = 99;
+  Tick();  // the first tick after a start only shows the time
+  Tick();
+  ASSERT_EQ(*K().elapsed, 100);
+  ASSERT_EQ(ClockText(), "00:01:40");
+
+  ASSERT_NO_FATAL_FAILURE(CompleteByThePlayer());
+  Tick();
+  Tick();
+  EXPECT_EQ(*K().elapsed, 100);
+  EXPECT_EQ(ClockText(), "00:01:40");
+  EXPECT_TRUE(SolvedShown());
+
+  Push(PuzzRestart);
+  ASSERT_TRUE(Playing());
+  Tick();
+  Tick();
+  ASSERT_EQ(*K().elapsed, 1);
+  Push(PuzzSolve);
+  Tick();
+  Tick();
+  EXPECT_EQ(*K().elapsed, 1);
+  EXPECT_EQ(ClockText(), "00:00:01");
+  EXPECT_TRUE(SolvedShown());
+}
+
+// Loading a finished puzzle shows its time in the clock field at once: no
+// tick will come to show it.
+TEST_P(FinishedPuzzle, LoadedFinishedPuzzleShowsItsTimeAtOnce) {
+  ASSERT_TRUE(Playing());
+  *K().elapsed = 3725;
+  Push(PuzzSolve);
+  ASSERT_TRUE(SolvedShown());
+  Save("solved.dat");
+
+  Push(PuzzRestart);
+  ASSERT_TRUE(Playing());
+  for (int i = 0; i < 8; ++i) Tick();
+  ASSERT_EQ(*K().elapsed, 7);
+  ASSERT_EQ(ClockText(), "00:00:07");
+
+  Load("solved.dat");
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().elapsed, 3725);
+  EXPECT_EQ(ClockText(), "01:02:05");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FinishedPuzzle,
-                         ::testing::Values(KindSudoku, KindKakuro, KindFutoshiki, KindHexagon),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(shell::KindAt(info.param)->name);
-                         });
+                         ::testing::Values(KindSudoku, KindKakuro, KindFutoshiki, KindHexagon), shelltest::KindName);
 
 }  // namespace

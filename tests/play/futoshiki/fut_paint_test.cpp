@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "play/futoshiki/FutoshikiPaint.h"
 #include "play/futoshiki/fut_fixture.h"
 #include "platform/core/Threads.h"
 #include "support/EventLoop.h"
+#include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "shell/wndMain.h"
 
@@ -186,7 +188,29 @@ TEST_F(FutoshikiPaintTest, PausedOrUnplayableBoardShowsNoSquares) {
   auto odd = Render(250, 250);
   EXPECT_EQ(Ink(*odd, 0, 0, 249, 249), 0);
   FutoshikiCreate::FutoshikiInfo.LastRow = 4;
-  for (int w : {0, 1, 3, 12}) Render(w > 0 ? w : 1, w > 0 ? w : 1);  // tiny canvases paint safely
+  // A canvas too small for boxes of 3 pixels shows the ground alone; from
+  // there on every box is outlined.
+  for (int w : {1, 3, 12, 19, 20}) {
+    SCOPED_TRACE(w);
+    std::vector<platform::DrawCall> log;
+    auto g = platform::Graphics::Recording(w, w, &log);
+    EXPECT_NO_THROW(PaintBoard(*g, w, w, Fonts()));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].kind, platform::DrawCall::FillRect);
+    EXPECT_EQ(log[0].x2, w);
+    EXPECT_EQ(log[0].color, play::kColBack);
+    const int p = w / 5, side = 4 * p / 5;
+    int boxes = 0;
+    for (const platform::DrawCall& d : log)
+      if (d.kind == platform::DrawCall::Rect && d.color == platform::kBlack && d.x2 == side && d.y2 == side &&
+          d.x1 % p == 0 && d.y1 % p == 0)
+        ++boxes;
+    if (side < 3) {
+      EXPECT_EQ(log.size(), 1u);
+    } else {
+      EXPECT_EQ(boxes, 25);
+    }
+  }
 }
 
 TEST_F(FutoshikiPaintTest, PaintNeverYields) {
@@ -246,6 +270,23 @@ TEST_F(FutoshikiPaintTest, ScreenshotsOfFiveAndNine) {
     f.thirdFont = n == 5 ? 18 : 11;
     auto pic = Render(pitch * n, pitch * n, f);
     EXPECT_TRUE(pic->SavePNG(std::string(dir) + "/futoshiki_board_" + std::to_string(n) + ".png"));
+    // Each entry or given stands in its box, and each mark of an empty
+    // square is yellow in its cell.
+    const int s = 4 * pitch / 5, t = s / 3;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        SCOPED_TRACE(testing::Message() << n << " x " << n << " at " << r << "," << c);
+        const TSolveSquare& sq = State.Puzzle[r][c];
+        const int x = c * pitch, y = r * pitch;
+        if (sq.Value >= 0) {
+          EXPECT_GT(Ink(*pic, x + 3, y + 3, x + s - 4, y + s - 4), 20);
+          EXPECT_EQ(Count(*pic, play::kColMarked, x + 3, y + 3, x + s - 4, y + s - 4), 0);
+        } else if ((r + c) % 3 == 2) {
+          const int d = (r + 2 * c) % n + 1;
+          const int cx = x + (d - 1) % 3 * t, cy = y + (d - 1) / 3 * t;
+          EXPECT_GT(Count(*pic, play::kColMarked, cx + 2, cy + 2, cx + t - 2, cy + t - 2), t);
+        }
+      }
   }
 }
 

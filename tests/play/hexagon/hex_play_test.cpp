@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/Graphics.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonView.h"
 #include "play/hexagon/hex_fixture.h"
@@ -114,6 +115,39 @@ TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
   EXPECT_GT(Ui().possRefreshes, 0);
   EXPECT_FALSE(Ui().keyVisible);
   EXPECT_EQ(State.ThisSaveIdx, 2) << "the marks changed: one undo step";
+}
+
+// What the possibilities list draws now: the texts of its paint.
+std::vector<std::string> ListTexts() {
+  std::vector<platform::DrawCall> log;
+  auto g = platform::Graphics::Recording(150, 300, &log);
+  CanvasPossPaint(*g, 150, 300, 12);
+  std::vector<std::string> texts;
+  for (const platform::DrawCall& c : log)
+    if (c.kind == platform::DrawCall::Text) texts.push_back(c.text);
+  return texts;
+}
+
+// Solve ends the selection of a sum, and the list, blank with nothing
+// selected, is painted again.
+TEST_F(HexagonPlayTest, SolveWithASumSelectedBlanksTheList) {
+  for (bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard);
+    SetUp();
+    if (keyboard) {
+      Ops.bnModeAction(ModeKeyboard);
+      PressCell(2, 2);
+    } else {
+      PressCell(2, 1);
+    }
+    ASSERT_NE(State.SelectedRow, records::SelectNone);
+    ASSERT_FALSE(ListTexts().empty());
+    const int before = Ui().possRefreshes;
+    Ops.bnPuzzAction(PuzzSolve);
+    EXPECT_EQ(State.SelectedRow, records::SelectNone);
+    EXPECT_TRUE(ListTexts().empty());
+    EXPECT_GT(Ui().possRefreshes, before);
+  }
 }
 
 TEST_F(HexagonPlayTest, MousePressOnAWhiteEntersErasesAndToggles) {

@@ -58,11 +58,14 @@ void ExpectPlayable(const FilePuzzle& p, const monkey::Bytes& bytes, const std::
     for (char ch : s.Text) ASSERT_TRUE(ch >= '1' && ch <= '9') << where;
     for (auto m : s.Marks) ASSERT_TRUE(m >= -1 && m <= 9) << where;
   }
-  // Written and read again, the puzzle stays as it was read.
+  // Written and read again, the puzzle stays as it was read (so it is
+  // written again to the same bytes), and it takes no more bytes than the
+  // file it was read from.
+  const monkey::Bytes written = Hexagon::File::Encode(p);
+  ASSERT_LE(written.size(), bytes.size()) << where;
   FilePuzzle again;
-  ASSERT_EQ(Hexagon::File::Decode(Hexagon::File::Encode(p), again), ReadStatus::Ok) << where;
-  ASSERT_TRUE(again.Squares == p.Squares && Hexagon::File::Encode(again) == Hexagon::File::Encode(p)) << where;
-  ASSERT_LE(Hexagon::File::Encode(p).size(), bytes.size()) << where;
+  ASSERT_EQ(Hexagon::File::Decode(written, again), ReadStatus::Ok) << where;
+  ASSERT_TRUE(again == p) << where;
 }
 
 TEST(HexagonFileSweep, EdgeValuesCutsAndRandomDamage) {

@@ -9,6 +9,7 @@
 
 #include "KakuroFixture.h"
 #include "engines/sums/Starters.h"
+#include "platform/gui/Graphics.h"
 #include "play/shared/FrameCodes.h"
 
 namespace kakurotest {
@@ -65,6 +66,39 @@ TEST_F(KakuroPlayTest, PressesThatAreIgnored) {
     EXPECT_TRUE(Kakuro::State.CheckMode) << "an ignored press leaves check mode on";
     EXPECT_TRUE(Kakuro::State.Puzzle == before);
     EXPECT_EQ(Kakuro::State.ThisSaveIdx, 1);
+  }
+}
+
+// What the possibilities list draws now: the texts of its paint.
+std::vector<std::string> ListTexts() {
+  std::vector<platform::DrawCall> log;
+  auto g = platform::Graphics::Recording(150, 300, &log);
+  Kakuro::CanvasPossPaint(*g, 150, 300, 12);
+  std::vector<std::string> texts;
+  for (const platform::DrawCall& c : log)
+    if (c.kind == platform::DrawCall::Text) texts.push_back(c.text);
+  return texts;
+}
+
+// Solve ends the selection of a run, and the list, blank with nothing
+// selected, is painted again.
+TEST_F(KakuroPlayTest, SolveWithARunSelectedBlanksTheList) {
+  for (bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard);
+    SetUp();
+    if (keyboard) {
+      Kakuro::Ops.bnModeAction(ModeKeyboard);
+      PressAt(2 * kCell + 20, 2 * kCell + 20);
+    } else {
+      PressClue(1, 0, true);
+    }
+    ASSERT_NE(Kakuro::State.SelectedRow, records::SelectNone);
+    ASSERT_FALSE(ListTexts().empty());
+    const int before = Ui().possRefreshes;
+    Kakuro::Ops.bnPuzzAction(PuzzSolve);
+    EXPECT_EQ(Kakuro::State.SelectedRow, records::SelectNone);
+    EXPECT_TRUE(ListTexts().empty());
+    EXPECT_GT(Ui().possRefreshes, before);
   }
 }
 

@@ -108,6 +108,7 @@ TEST(PossibilitiesLayoutTest, TwelveSetsTakeTwoColumnsWhenTheRowsAreTight) {
 TEST(PossibilitiesLayoutTest, ColumnsAndShrinkingTable) {
   const List l20("20 in 4", 4, 20), l3("Down : 3 in 2", 2, 3), l6("6 in 3", 3, 6), l35("35 in 7", 7, 35);
   const List d6("Down : 6 in 3", 3, 6), d35("Down : 35 in 7", 7, 35), none("Down : 0 in 0", 0, 0);
+  const List l35in6("35 in 6", 6, 35), d35in6("Down : 35 in 6", 6, 35);
   const struct {
     const char* what;
     play::PossState state;
@@ -121,8 +122,12 @@ TEST(PossibilitiesLayoutTest, ColumnsAndShrinkingTable) {
       {"mouse, pitch 16", Mouse(l20), 212, 12, 12, 32, {6}, {true}},
       // ...but not in keyboard mode: 12 + 1 sets on 266 pixels give 16.
       {"keyboard, pitch 16", Keyboard(l20, l3), 266, 12, 12, 16, {12, 1}, {false, false}},
-      // Sets of seven digits never share a row, however tight.
+      // Sets of seven digits (13 characters) never share a row, however
+      // tight; sets of six (11 characters) still do.
       {"mouse, seven digits", Mouse(l35), 60, 12, 7, 11, {4}, {false}},
+      {"mouse, six digits", Mouse(l35in6), 60, 12, 12, 20, {2}, {true}},
+      {"keyboard, six over seven", Keyboard(l35in6, d35), 150, 12, 12, 15, {2, 4}, {true, false}},
+      {"keyboard, seven over six", Keyboard(l35, d35in6), 150, 12, 12, 15, {4, 2}, {false, true}},
       // Too low: the text shrinks a point at a time until 7 lines fit 100.
       {"mouse, shrinking", Mouse(l20), 100, 12, 10, 13, {6}, {true}},
       {"mouse, never below 3", Mouse(l20), 20, 12, 3, 1, {6}, {true}},

@@ -280,18 +280,71 @@ TEST_F(ActionsTest, SetButtonsTable) {
   }
 }
 
+// Values outside 1..9 (a damaged file) never stop an action, nor reach a
+// mark: each action does to the rest of the board what it always does.
 TEST_F(ActionsTest, DamagedValuesNeverCrashTheActions) {
   Sq(0, 0).Solution = 42;  // a given whose digit is out of range
   Sq(0, 0).Value = 42;
   Sq(4, 4).Solution = 0;
   Sq(5, 5).Value = 100;
   Sq(5, 5).Solution = -7;
+  const auto damagedGivenKept = [] {
+    EXPECT_TRUE(Sq(0, 0).Fixed);
+    EXPECT_EQ(Sq(0, 0).Value, 42);
+    EXPECT_EQ(Sq(0, 0).Solution, 42);
+  };
+
   EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzPencilmarks));
+  // The digits standing in a square's row, column and block are struck; the
+  // damaged 42 and 100 strike nothing, and the filled 100 gets no marks.
+  EXPECT_EQ(Marks(4, 4), "1236789");  // 4 below in its column, 5 in its block
+  EXPECT_EQ(Marks(0, 1), "235689");   // 4 and 7 in its row, 1 below in its column
+  EXPECT_EQ(Marks(5, 5), "");
+  EXPECT_EQ(Sq(5, 5).Value, 100);
+  damagedGivenKept();
+  const Sudoku::Board marked = Sudoku::State.Puzzle;
+
   EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzCheck));
+  EXPECT_TRUE(Sudoku::State.CheckMode);
+  EXPECT_TRUE(Sudoku::State.Puzzle == marked) << "Check changes no square";
+
   EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzSolve));
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      if (Sq(r, c).Fixed || (r == 4 && c == 4) || (r == 5 && c == 5)) continue;
+      EXPECT_EQ(Sq(r, c).Value, SolutionAt(r, c)) << r << "," << c;
+      EXPECT_EQ(Sq(r, c).ThisText.Get(), std::to_string(SolutionAt(r, c))) << r << "," << c;
+    }
+  EXPECT_EQ(Marks(4, 4), "1236789") << "Solve keeps the marks";
+  damagedGivenKept();
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, records::StateRevealed);
+  EXPECT_TRUE(Sudoku::Ops.Finished());
+  EXPECT_FALSE(Ui().timerRunning);
+  EXPECT_TRUE(Ui().completedShown);
+
   EXPECT_NO_THROW(Sudoku::Ops.bnPuzzAction(PuzzRestart));
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      if (!Sq(r, c).Fixed) {
+        EXPECT_EQ(Sq(r, c).Value, -1) << r << "," << c;
+      }
+      EXPECT_EQ(Marks(r, c), "") << r << "," << c;
+      EXPECT_EQ(Sq(r, c).ThisText.Get(), "") << r << "," << c;
+    }
+  damagedGivenKept();
+  EXPECT_EQ(SudokuCreate::SudokuInfo.State, records::StatePlaying);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
+  EXPECT_FALSE(Sudoku::Ops.Finished());
+  EXPECT_TRUE(Ui().timerRunning);
+  EXPECT_FALSE(Ui().completedShown);
+
+  // The switch to mouse mode turns the texts into marks.
   Sudoku::State.KeyboardMode = true;
+  Sq(2, 2).ThisText.Set("37");
   EXPECT_NO_THROW(Sudoku::Ops.bnModeAction(ModeMouse));
+  EXPECT_FALSE(Sudoku::State.KeyboardMode);
+  EXPECT_EQ(Marks(2, 2), "37");
+  damagedGivenKept();
 }
 
 }  // namespace

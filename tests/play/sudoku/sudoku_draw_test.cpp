@@ -1,10 +1,13 @@
 // The Sudoku board drawn into an off-screen picture.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
 
 #include "SudokuFixture.h"
 #include "platform/core/Threads.h"
 #include "support/EventLoop.h"
+#include "platform/gui/Graphics.h"
 #include "platform/gui/Picture.h"
 #include "play/sudoku/SudokuDraw.h"
 
@@ -25,6 +28,24 @@ class DrawTest : public SudokuPlayTest {
     for (int y = r * 50 + 4; y < r * 50 + 46; ++y)
       for (int x = c * 50 + 4; x < c * 50 + 46; ++x) n += p.Pixel(x, y) == colour;
     return n;
+  }
+  // The calls of a drawing of the board on a canvas of side x side.
+  void Record(int side, std::vector<platform::DrawCall>& log) {
+    auto g = platform::Graphics::Recording(side, side, &log);
+    Sudoku::DrawBoard(*g, side, side, look);
+  }
+  static int Count(const std::vector<platform::DrawCall>& log, platform::DrawCall::Kind kind) {
+    int n = 0;
+    for (const auto& d : log) n += d.kind == kind;
+    return n;
+  }
+  static bool HasLine(const std::vector<platform::DrawCall>& log, int x1, int y1, int x2, int y2,
+                      platform::Color colour) {
+    for (const auto& d : log)
+      if (d.kind == platform::DrawCall::Line && d.x1 == x1 && d.y1 == y1 && d.x2 == x2 && d.y2 == y2 &&
+          d.color == colour)
+        return true;
+    return false;
   }
   Sudoku::BoardLook look{30, 12, 0, 14};
 };
@@ -123,11 +144,35 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
   Sq(5, 5).Value = 100;
   Sq(6, 7).Solution = -3;
   Sq(6, 7).Small.Set(1, 1);
-  for (int side : {1, 5, 8, 9, 17, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
   auto pic = Draw();
   EXPECT_EQ(pic->Pixel(200 + 25, 200 + 2), play::kColGiven) << "a mark can't match a damaged solution";
-  Sudoku::State.KeyboardMode = true;
-  for (int side : {1, 9, 2000}) EXPECT_NO_THROW(Draw(side)) << side;
+  // At every size: the ground over the whole canvas; a board only where a
+  // square gets a pixel, its grid lines on the multiples of the square, and
+  // the damaged square outlined red in both modes.
+  for (bool keyboard : {false, true}) {
+    Sudoku::State.KeyboardMode = keyboard;
+    for (int side : {1, 5, 8, 9, 17, 2000}) {
+      SCOPED_TRACE(testing::Message() << "side " << side << (keyboard ? ", keyboard" : ", mouse"));
+      std::vector<platform::DrawCall> log;
+      EXPECT_NO_THROW(Record(side, log));
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log[0].kind, platform::DrawCall::FillRect);
+      EXPECT_EQ(std::make_tuple(log[0].x1, log[0].y1, log[0].x2, log[0].y2), std::make_tuple(0, 0, side, side));
+      EXPECT_EQ(log[0].color, look.back);
+      const int c = side / 9;
+      if (c < 1) {
+        EXPECT_EQ(Count(log, platform::DrawCall::Line), 0);
+        EXPECT_EQ(Count(log, platform::DrawCall::Text), 0);
+        continue;
+      }
+      for (int i = 0; i <= 9; ++i) {
+        EXPECT_TRUE(HasLine(log, 0, i * c, 9 * c, i * c, play::kColInk)) << "row line " << i;
+        EXPECT_TRUE(HasLine(log, i * c, 0, i * c, 9 * c, play::kColInk)) << "column line " << i;
+      }
+      // The top stroke of (4, 4), its mark 3 against the damaged solution 42.
+      EXPECT_TRUE(HasLine(log, 4 * c, 4 * c + 2, 5 * c - 2, 4 * c + 2, play::kColGiven));
+    }
+  }
 }
 
 TEST_F(DrawTest, PaintNeverYields) {

@@ -196,10 +196,31 @@ TEST_F(SudokuWindowTest, PaintRendersTheBoardAtTinyAndLargeSizes) {
   EXPECT_EQ(pic->Width(), 495);
   EXPECT_EQ(pic->Pixel(55, 100), play::kColInk);
     pic->SavePNG(testenv::ShotDir() + "/sudoku-board.png");
+  // A canvas too small for squares of a pixel shows the ground alone; any
+  // larger one the board, its grid lines on the multiples of the square.
   for (int side : {3, 9, 1800}) {
+    SCOPED_TRACE(side);
     w->Boards[KindSudoku].canvas->SetBounds(0, 0, side, side);
-    EXPECT_NO_THROW(w->Boards[KindSudoku].canvas->RenderToPicture()) << side;
+    std::unique_ptr<platform::Picture> at;
+    EXPECT_NO_THROW(at = w->Boards[KindSudoku].canvas->RenderToPicture());
+    ASSERT_TRUE(at);
+    ASSERT_EQ(at->Width(), side);
+    const int c = side / 9;
+    if (c < 1) {
+      EXPECT_EQ(at->Pixel(1, 1), w->BackColor());
+      continue;
+    }
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(at->Pixel(i * c, c / 2 + 4 * c), play::kColInk) << "column line " << i;
+      EXPECT_EQ(at->Pixel(c / 2 + 4 * c, i * c), play::kColInk) << "row line " << i;
+    }
   }
+  // Squares of 200: the wrong 3 of (1, 1) outlined red, mark 9 of (5, 5) on
+  // yellow, the given 1 of (0, 0) highlighted.
+  auto large = w->Boards[KindSudoku].canvas->RenderToPicture();
+  EXPECT_EQ(large->Pixel(200 + 100, 200 + 2), play::kColGiven);
+  EXPECT_EQ(large->Pixel(1000 + 190, 1000 + 190), play::kColMarked);
+  EXPECT_EQ(large->Pixel(20, 100), play::kColShown);
   w->ShowNo = 0;
 }
 

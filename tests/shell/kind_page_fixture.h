@@ -1,0 +1,97 @@
+#pragma once
+// The main window opened on the board page of one kind (the test's
+// parameter), for the tests that play, save and load a puzzle through the
+// window's own buttons. Files go to a fresh folder through the file dialogs'
+// seams. The clock counts only when a test calls Tick(): on its own the
+// window's timer would count whole seconds whenever a busy machine makes a
+// step take that long.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Files.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Window.h"
+#include "play/futoshiki/FutoshikiBoard.h"
+#include "play/hexagon/HexagonBoard.h"
+#include "play/kakuro/KakuroBoard.h"
+#include "play/shared/FrameCodes.h"
+#include "play/sudoku/SudokuBoard.h"
+#include "shell/FrameLayout.h"
+#include "shell/Kinds.h"
+#include "shell/Preferences.h"
+#include "shell/wndMain.h"
+#include "support/TestEnv.h"
+
+namespace shelltest {
+
+class KindPage : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    std::remove(Preferences::SettingsFile().Path().c_str());
+    dir_ = testenv::MakeTempDir("kindpage");
+    OpenWindow();
+  }
+  void TearDown() override {
+    platform::seams::SetModalHook(nullptr);
+    platform::seams::SetSaveDialogHandler(nullptr);
+    platform::seams::SetOpenDialogHandler(nullptr);
+    wndMain::Release();
+    platform::seams::SetScreenAvailable({});
+    std::remove(Preferences::SettingsFile().Path().c_str());
+  }
+
+  // Opens the main window (reading the settings file, if any) on the Solve
+  // page of the test's kind.
+  void OpenWindow() {
+    platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
+    Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = false;
+    w = &wndMain::Instance();
+    w->PuzzleTimer->Action = [] {};
+    if (w->FirstTime) w->SimulateActivate();
+    Show(GetParam(), RowSolve);
+  }
+
+  const shell::Kind& K() const { return *shell::KindAt(GetParam()); }
+  void Show(int kind, int row) {
+    w->SelectBtn[std::size_t(kind)]->SimulateMouseDown(5, shell::SelectorRowY(w->SelectBtn[0]->Height(), row));
+  }
+  void Push(int action) { w->AllbnPuzz[std::size_t(action)]->Push(); }
+  // One tick of the clock's timer, as if its period had passed.
+  void Tick() { w->PuzzleTimer_Action(); }
+  std::string ClockText() const { return w->AllEdTimer->Text(); }
+
+  bool SolvedShown() const {
+    return w->AllCompleted->Visible() && !w->AllbnPause->Visible() && !w->PuzzleTimer->Running() && K().ops->Finished();
+  }
+  bool Playing() const {
+    return !w->AllCompleted->Visible() && w->AllbnPause->Visible() && w->PuzzleTimer->Running() &&
+           *K().state == records::StatePlaying && !K().ops->Finished();
+  }
+
+  void Save(const std::string& name) {
+    const std::string path = dir_ + "/" + name;
+    platform::seams::SetSaveDialogHandler([path](const std::string&) { return platform::FolderItem(path); });
+    w->AllbnSave->Push();
+    platform::seams::SetSaveDialogHandler(nullptr);
+    ASSERT_TRUE(platform::FolderItem(path).Exists());
+  }
+  void Load(const std::string& name) {
+    const std::string path = dir_ + "/" + name;
+    platform::seams::SetOpenDialogHandler([path] { return platform::FolderItem(path); });
+    w->AllbnLoad->Push();
+    platform::seams::SetOpenDialogHandler(nullptr);
+  }
+
+  wndMain* w = nullptr;
+  std::string dir_;
+};
+
+// Names the instances of a suite over the four kinds by the kind.
+inline std::string KindName(const ::testing::TestParamInfo<int>& info) {
+  return std::string(shell::KindAt(info.param)->name);
+}
+
+}  // namespace shelltest
