@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
-#include <QSettings>
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -154,17 +153,6 @@ struct Application::Impl {
     // the same.
     QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(new Style);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // The toolkit's file dialog keeps its state (the folders visited, its
-    // side bar and columns) in QtProject.conf in the user's configuration
-    // folder, a file every program of the toolkit shares, and writes it as
-    // each dialog closes. This program writes no file but its settings and
-    // the user's puzzles: the toolkit's user settings are given a folder
-    // that can never be made (a path below /dev/null), so they are kept for
-    // this run only. No setting of the program's own goes through them.
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-      QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/velmor-no-settings"));
-#endif
   }
   GuardedApplication app;
 };

@@ -6,14 +6,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -446,51 +444,6 @@ TEST(Dialogs, OpenAndSaveSeamsAnswerForTheUser) {
   EXPECT_FALSE(GetOpenFolderItem().IsValid());
   seams::SetOpenDialogHandler(nullptr);
   seams::SetSaveDialogHandler(nullptr);
-}
-
-// The toolkit's file dialogs, answered as a user would, leave no file of
-// their own behind (their toolkit keeps a history of folders in a file of
-// the configuration folder unless told otherwise): the program writes only
-// its settings and the files the user chooses.
-TEST(Dialogs, TheFileDialogsWriteNoFileOfTheirOwn) {
-  namespace fs = std::filesystem;
-  const std::string chosen = testenv::MakeTempDir("chosen") + "/Sudoku_Easy_3.dat";
-  int answered = 0;
-  // Answers the next file dialog from the event loop: picks `path`, or
-  // cancels for an empty one.
-  auto answerNextDialog = [&answered](const std::string& path) {
-    auto* poll = new QTimer;
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, path, &answered] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      poll->stop();
-      poll->deleteLater();
-      ++answered;
-      if (path.empty()) {
-        dialog->reject();
-      } else {
-        dialog->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();  // as the dialog's Save or Open button does
-      }
-    });
-    poll->start();
-  };
-  answerNextDialog("");
-  EXPECT_FALSE(GetSaveFolderItem("Sudoku_Easy_3.dat").IsValid());
-  answerNextDialog(chosen);
-  EXPECT_EQ(GetSaveFolderItem("Sudoku_Easy_3.dat").Path(), chosen);
-  ASSERT_TRUE(FolderItem(chosen).WriteReplacing(Bytes{1, 2}));
-  answerNextDialog(chosen);
-  EXPECT_EQ(GetOpenFolderItem().Path(), chosen);
-  answerNextDialog("");
-  EXPECT_FALSE(GetOpenFolderItem().IsValid());
-  EXPECT_EQ(answered, 4);
-
-  std::vector<std::string> written;
-  for (const auto& e : fs::recursive_directory_iterator(testenv::HomeDir()))
-    if (e.path().filename() == "QtProject.conf") written.push_back(e.path().string());
-  EXPECT_TRUE(written.empty()) << written.front();
 }
 
 TEST(Controls, RadioButtonsExcludeEachOtherWithinTheirContainerOnly) {
