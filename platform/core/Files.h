@@ -30,8 +30,10 @@ class FolderItem {
   // and false is returned. The temporary file is named after this file:
   // Name() + ".velmor-" + six letters or digits. Such files that earlier
   // writes to this file left behind (stopped before the rename) are removed
-  // first; no other file is touched.
-  bool WriteReplacing(const Bytes& data) const;
+  // first; no other file is touched. When `why` is given, a failure puts
+  // the system's reason there ("Permission denied", "No space left on
+  // device").
+  bool WriteReplacing(const Bytes& data, std::string* why = nullptr) const;
 
  private:
   std::string path_;
