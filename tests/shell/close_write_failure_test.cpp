@@ -81,7 +81,7 @@ TEST(CloseWithFailedSettingsWrite, AWarningSaysThePlayWasNotKeptAndWhyThenTheWin
     const bool visible = w.IsVisible();
     testenv::EndRun();
     if (!unavailable.empty()) {
-      std::printf("[  SKIPPED ] %s: %s\n", c.what, unavailable.c_str());
+      std::printf("not tried here, %s: %s\n", c.what, unavailable.c_str());
       continue;
     }
 

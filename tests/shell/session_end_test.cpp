@@ -36,7 +36,7 @@ using Bytes = std::vector<unsigned char>;
 
 // The longest a child may take to come to the next step. Only a child that
 // has stopped working comes near it; it is a bound, never a measure.
-constexpr std::chrono::seconds kBound{240};
+constexpr std::chrono::seconds kBound{120};
 
 // A child process with its own home and configuration folder, headless; its
 // standard output and error are read by the test.
