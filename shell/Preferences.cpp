@@ -207,20 +207,28 @@ void ReadPreferences() {
   ReadPreferencesFrom(file.ReadAll());
 }
 
-void WritePreferences() {
+bool TryWritePreferences(std::string& why) {
   platform::FolderItem file = SettingsFile();
-  if (!file.IsValid()) return;
+  if (!file.IsValid()) {
+    why = "there is no configuration folder";
+    return false;
+  }
   if (g_captureGeometry) g_captureGeometry();
   // Written whole, then put in place of the old file; a failure leaves the
-  // old file untouched and is not reported. Nothing here may keep the
-  // program from quitting.
+  // old file untouched. Nothing here may keep the program from quitting.
   platform::Bytes bytes;
   try {
     bytes = EncodePreferences();
-  } catch (const std::exception&) {
-    return;
+  } catch (const std::exception& e) {
+    why = e.what();
+    return false;
   }
-  file.WriteReplacing(bytes);
+  return file.WriteReplacing(bytes, &why);
+}
+
+void WritePreferences() {
+  std::string why;
+  TryWritePreferences(why);
 }
 
 }  // namespace Preferences

@@ -4,12 +4,12 @@
 //
 // The file "com.numbers.velmor.preferences" lives in the user's
 // configuration folder. It is read once while the main window opens and
-// written when the window closes and whenever a library puzzle is given out.
-// It is always written whole into memory first and then put in place of the
-// old file, so a failed write leaves the old file as it was. A missing or
-// unreadable file silently gives the defaults; so does a file cut short or
-// damaged, for each part it lacks or holds damaged: the window (with the text
-// size) and each kind's puzzle are kept or put back on their own.
+// written when the run ends (see Startup.h) and whenever a library puzzle is
+// given out. It is always written whole into memory first and then put in
+// place of the old file, so a failed write leaves the old file as it was. A
+// missing or unreadable file silently gives the defaults; so does a file cut
+// short or damaged, for each part it lacks or holds damaged: the window (with
+// the text size) and each kind's puzzle are kept or put back on their own.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,6 +89,9 @@ bool CheckPreferences();
 void ReadPreferences();
 // Writes the settings file (replacing it only when complete). Never reports.
 void WritePreferences();
+// Writes the settings file as WritePreferences does; false when it could not
+// be written, with the reason (the system's words) in `why`.
+bool TryWritePreferences(std::string& why);
 
 // The settings file's place (in the configuration folder).
 platform::FolderItem SettingsFile();

@@ -1,7 +1,10 @@
 #include "shell/Startup.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
+#include "play/shared/Messages.h"
 #include "shell/MainMenu.h"
 #include "shell/Pictures.h"
 #include "shell/Preferences.h"
@@ -14,6 +17,61 @@ namespace Startup {
 namespace {
 std::unique_ptr<MainMenu> g_menu;
 std::function<void()> g_closeWriter;
+std::function<void()> g_beforeLoop;
+// The run's end has begun: its settings are written (or being written), and
+// a later request to end only quits.
+bool g_ending = false;
+// The end was asked for from outside (a signal, the session, the event loop
+// ending): nobody waits for a message, so a failed write goes to standard
+// error.
+bool g_unattended = false;
+
+bool WriteSettings(std::string& why) {
+  if (g_closeWriter) {
+    g_closeWriter();
+    return true;
+  }
+  return Preferences::TryWritePreferences(why);
+}
+
+void TellWriteFailure(const std::string& why, bool onStandardError) {
+  const std::string path = Preferences::SettingsFile().Path();
+  if (onStandardError) {
+    std::fprintf(stderr,
+                 "velmor: the settings file %s could not be written (%s); the puzzles, entries and clocks of "
+                 "this session have not been kept.\n",
+                 path.c_str(), why.c_str());
+    std::fflush(stderr);
+    return;
+  }
+  play::WarningMessage("Error while writing settings file.",
+                       "The puzzles, entries and clocks of this session have not been kept.\r\r"
+                       "The settings file " + path + " could not be written: " + why + ".");
+}
+
+// Writes the settings for the run's end, once per end.
+void WriteForEnd() {
+  if (g_ending) return;
+  g_ending = true;
+  std::string why;
+  if (!WriteSettings(why)) TellWriteFailure(why, g_unattended);
+}
+
+void OnSystemRequest(platform::SystemRequest request) {
+  if (request == platform::SystemRequest::SaveState) {
+    if (g_ending) return;
+    std::string why;
+    if (!WriteSettings(why)) TellWriteFailure(why, true);
+    return;
+  }
+  g_unattended = true;
+  // The run ends as a close of the main window ends it; a close under way
+  // (one that shows its message, perhaps) ends at once.
+  if (!g_ending && wndMain::Exists())
+    wndMain::Instance().Close();
+  else
+    EndRun();
+}
 }  // namespace
 
 platform::MenuBar* TheMenuBar() {
@@ -30,16 +88,35 @@ int Main(int argc, char** argv) {
   VelmorNumberPuzz app(argc, argv);
   TheMenuBar();
   wndMain::Instance();
+  // The settings have been read: from here on every end of the run keeps
+  // what it played.
+  app.SetSystemRequestHandler(&OnSystemRequest);
+  app.SetAboutToQuitHandler([] {
+    g_unattended = true;
+    WriteForEnd();
+  });
+  if (g_beforeLoop) g_beforeLoop();
   int status = app.Run();
   Finalize();
   return status;
 }
 
 void Finalize() {
+  if (platform::Application* app = platform::Application::Instance()) {
+    app->SetSystemRequestHandler(nullptr);
+    app->SetAboutToQuitHandler(nullptr);
+  }
+  g_ending = false;
+  g_unattended = false;
   wndMain::Release();
   Pictures::ReleaseAll();
   if (platform::Application::Instance()) platform::Application::Instance()->SetMenuBar(nullptr);
   g_menu.reset();
+}
+
+void EndRun() {
+  WriteForEnd();
+  platform::Application::Quit(0);
 }
 
 void WriteSettingsAtClose() {
@@ -51,6 +128,7 @@ void WriteSettingsAtClose() {
 
 namespace seams {
 void SetSettingsWriterAtClose(std::function<void()> writer) { g_closeWriter = std::move(writer); }
+void SetBeforeEventLoop(std::function<void()> hook) { g_beforeLoop = std::move(hook); }
 }  // namespace seams
 
 }  // namespace Startup

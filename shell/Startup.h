@@ -1,6 +1,16 @@
 #pragma once
 // The program's entry and end: the application object with its menu bar,
 // the main window, the event loop, and the release of what start-up made.
+//
+// However the run ends, the settings are written once, then the program
+// quits with status 0: when the user closes the main window; when the
+// system or the session sends a quit (a log-out, a shut-down); on the
+// signals SIGTERM, SIGHUP and SIGINT; and when the event loop ends for any
+// other reason. When the user closed the window, a failed write is told in
+// a warning message on the window, which then closes; an end asked for from
+// outside waits for nobody, and tells a failed write on standard error.
+// When the session manager asks the program to keep its state, the settings
+// are written at once (a failure on standard error) and the run goes on.
 #include <functional>
 
 #include "platform/gui/Application.h"
@@ -25,8 +35,14 @@ platform::MenuBar* TheMenuBar();
 // then the release. Returns the exit status.
 int Main(int argc, char** argv);
 
-// Releases the main window, the pictures and the menu bar.
+// Releases the main window, the pictures and the menu bar; the next run
+// starts anew.
 void Finalize();
+
+// Ends the run as closing the main window does: the settings are written
+// (unless this end has written them already), a failure is told, then the
+// application quits with status 0.
+void EndRun();
 
 // Writes the settings as the main window closes.
 void WriteSettingsAtClose();
@@ -34,6 +50,9 @@ void WriteSettingsAtClose();
 namespace seams {
 // Replaces the settings writer called at close (tests count the calls).
 void SetSettingsWriterAtClose(std::function<void()> writer);
+// Called once by Main when the main window is open, just before the event
+// loop runs (a test's run of the program plays there).
+void SetBeforeEventLoop(std::function<void()> hook);
 }  // namespace seams
 
 }  // namespace Startup

@@ -275,6 +275,5 @@ void wndMain::CreateControls() {
 
 void wndMain::Event_Close() {
   // Closing the only window always saves the settings and quits.
-  Startup::WriteSettingsAtClose();
-  platform::Application::Quit(0);
+  Startup::EndRun();
 }

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -29,6 +30,12 @@ QString TemporaryNameOf(const QString& name) {
   for (int i = 0; i < kTempSuffix; ++i)
     t += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
   return t;
+}
+
+// A failed write: its reason for whoever asked, and false.
+bool Failed(std::string* why, const std::string& reason) {
+  if (why) *why = reason;
+  return false;
 }
 
 std::filesystem::path FsPath(const QString& s) {
@@ -74,16 +81,16 @@ std::optional<Bytes> FolderItem::ReadAll() const {
   return Bytes(all.begin(), all.end());
 }
 
-bool FolderItem::WriteReplacing(const Bytes& data) const {
-  if (path_.empty()) return false;
+bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
+  if (path_.empty()) return Failed(why, std::strerror(ENOENT));
   // A link is followed to the file it names, which is the one replaced.
   QFileInfo target(Q(path_));
   for (int depth = 0; target.isSymLink(); ++depth) {
-    if (depth == 128) return false;
+    if (depth == 128) return Failed(why, std::strerror(ELOOP));
     target.setFile(target.symLinkTarget());
   }
-  if (target.isDir()) return false;
-  if (target.exists() && !target.isWritable()) return false;
+  if (target.isDir()) return Failed(why, std::strerror(EISDIR));
+  if (target.exists() && !target.isWritable()) return Failed(why, std::strerror(EACCES));
   const QDir dir = target.absoluteDir();
   const QString name = target.fileName();
   const QString finalPath = dir.filePath(name);
@@ -100,24 +107,37 @@ bool FolderItem::WriteReplacing(const Bytes& data) const {
     // Unbuffered, so that every byte reaches the system in write() and a
     // refused write (a full disk, a file-size limit) shows in its count.
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-    if (attempt == 20 || !f.exists()) return false;  // the folder refuses, or no free name
+    if (attempt == 20 || !f.exists()) return Failed(why, f.errorString().toStdString());  // the folder refuses, or no free name
   }
   if (target.exists()) f.setPermissions(target.permissions());
+  // A write cut short (a full disk, a file-size limit) is followed by one
+  // for the rest, which the system refuses with its reason.
   const qint64 n = static_cast<qint64>(data.size());
-  bool ok = f.write(reinterpret_cast<const char*>(data.data()), n) == n && f.flush() &&
-            f.error() == QFileDevice::NoError;
+  qint64 written = 0;
+  for (qint64 k = 0; written < n; written += k) {
+    k = f.write(reinterpret_cast<const char*>(data.data()) + written, n - written);
+    if (k <= 0) break;
+  }
+  bool ok = written == n && f.flush() && f.error() == QFileDevice::NoError;
+  std::string reason = ok ? std::string() : f.errorString().toStdString();
 #if defined(Q_OS_UNIX)
   // Some file systems report a full disk only when the data is synced.
-  if (ok && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+  if (ok && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+    ok = false;
+    reason = std::strerror(errno);
+  }
 #endif
   f.close();
-  ok = ok && f.error() == QFileDevice::NoError;
+  if (ok && f.error() != QFileDevice::NoError) {
+    ok = false;
+    reason = f.errorString().toStdString();
+  }
   // Only a complete file takes the place of the old one, in one step.
   std::error_code ec;
   if (ok) std::filesystem::rename(FsPath(f.fileName()), FsPath(finalPath), ec);
   if (!ok || ec) {
     f.remove();
-    return false;
+    return Failed(why, ok ? ec.message() : reason);
   }
   return true;
 }

@@ -30,8 +30,10 @@ class FolderItem {
   // and false is returned. The temporary file is named after this file:
   // Name() + ".velmor-" + six letters or digits, of a name no file had yet.
   // The write removes that file of its own when it fails or the rename does
-  // not happen, and no other file ever, whatever its name.
-  bool WriteReplacing(const Bytes& data) const;
+  // not happen, and no other file ever, whatever its name. When `why` is
+  // given, a failure puts the system's reason there ("Permission denied",
+  // "No space left on device").
+  bool WriteReplacing(const Bytes& data, std::string* why = nullptr) const;
 
  private:
   std::string path_;

@@ -6,9 +6,21 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <deque>
 #include <exception>
+
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#endif
 
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/GraphicsImpl.h"
@@ -53,6 +65,107 @@ void ReportLater(std::string what) {
   QMetaObject::invokeMethod(app, [] { ShowPending(); }, Qt::QueuedConnection);
 }
 
+// ---- requests from outside ---------------------------------------------------
+
+std::function<void(SystemRequest)> g_requestHandler;
+std::function<void()> g_aboutToQuitHandler;
+// Requests waiting for the handler, in the order they came, each once.
+std::deque<SystemRequest> g_requests;
+bool g_delivering = false;
+
+void Deliver(SystemRequest request) {
+  if (!g_requestHandler) return;
+  if (std::find(g_requests.begin(), g_requests.end(), request) == g_requests.end()) g_requests.push_back(request);
+  if (g_delivering) return;  // handed over when the running handler returns
+  g_delivering = true;
+  while (!g_requests.empty() && g_requestHandler) {
+    const SystemRequest next = g_requests.front();
+    g_requests.pop_front();
+    try {
+      std::function<void(SystemRequest)> handler = g_requestHandler;
+      handler(next);
+    } catch (...) {
+      Application::ReportCurrentException();
+    }
+  }
+  g_requests.clear();
+  g_delivering = false;
+}
+
+#if defined(Q_OS_UNIX)
+// The signals that ask the program to end. Their handler only writes a byte
+// into a pipe; the event loop reads it and hands the request over.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+volatile std::sig_atomic_t g_signalPipeIn = -1;
+
+void OnEndSignal(int) {
+  const int saved = errno;
+  const int fd = g_signalPipeIn;
+  const char byte = 1;
+  if (fd >= 0) {
+    [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
+  }
+  errno = saved;
+}
+
+bool MakeNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+}
+
+// Catches the end signals while it lives; their former actions come back as
+// it goes.
+class EndSignalCatcher {
+ public:
+  EndSignalCatcher() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    out_ = fds[0];
+    in_ = fds[1];
+    if (!MakeNonBlocking(out_) || !MakeNonBlocking(in_)) return;
+    notifier_ = std::make_unique<QSocketNotifier>(out_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+      char buffer[64];
+      while (::read(out_, buffer, sizeof buffer) > 0) {
+      }
+      Deliver(SystemRequest::Quit);
+    });
+    g_signalPipeIn = in_;
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+      struct sigaction former {};
+      if (::sigaction(kEndSignals[i], nullptr, &former) != 0) continue;
+      // A signal the program was started to ignore (nohup, a background job)
+      // stays ignored.
+      if (!(former.sa_flags & SA_SIGINFO) && former.sa_handler == SIG_IGN) continue;
+      struct sigaction caught {};
+      caught.sa_handler = &OnEndSignal;
+      sigemptyset(&caught.sa_mask);
+      for (int s : kEndSignals) sigaddset(&caught.sa_mask, s);
+      caught.sa_flags = SA_RESTART;
+      if (::sigaction(kEndSignals[i], &caught, &former_[i]) == 0) set_[i] = true;
+    }
+  }
+  ~EndSignalCatcher() {
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+      if (set_[i]) ::sigaction(kEndSignals[i], &former_[i], nullptr);
+    g_signalPipeIn = -1;
+    notifier_.reset();
+    if (in_ >= 0) ::close(in_);
+    if (out_ >= 0) ::close(out_);
+  }
+  EndSignalCatcher(const EndSignalCatcher&) = delete;
+  EndSignalCatcher& operator=(const EndSignalCatcher&) = delete;
+
+ private:
+  int out_ = -1, in_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  struct sigaction former_[std::size(kEndSignals)] {};
+  bool set_[std::size(kEndSignals)] = {};
+};
+#else
+class EndSignalCatcher {};
+#endif
+
 // Hands an exception that would otherwise leave the event loop to the
 // unhandled-exception handling, so that the program goes on. The program's
 // handlers catch their own exceptions where Qt calls them; this is the last
@@ -67,6 +180,15 @@ class GuardedApplication : public QApplication {
       Application::ReportCurrentException();
     }
     return false;
+  }
+  // A quit that the system or the session sends would close every window on
+  // its way; while the program handles requests from outside, it decides.
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Quit && g_requestHandler) {
+      Deliver(SystemRequest::Quit);
+      return true;
+    }
+    return QApplication::event(e);
   }
 };
 // The icon of the button a menu bar shows when its menus do not fit, loaded
@@ -153,13 +275,36 @@ struct Application::Impl {
     // the same.
     QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(new Style);
+#if QT_CONFIG(sessionmanager)
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
+      Deliver(SystemRequest::SaveState);
+    });
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager&) {
+      Deliver(SystemRequest::SaveState);
+    });
+#endif
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+      if (!g_aboutToQuitHandler) return;
+      try {
+        std::function<void()> handler = g_aboutToQuitHandler;
+        handler();
+      } catch (...) {
+        // The loop has ended: there is nowhere left to show it.
+      }
+    });
   }
   GuardedApplication app;
+  // Made when a request handler is set; goes before the application object.
+  std::unique_ptr<EndSignalCatcher> endSignals;
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) { g_app = this; }
 
 Application::~Application() {
+  impl_->endSignals.reset();
+  g_requestHandler = nullptr;
+  g_aboutToQuitHandler = nullptr;
+  g_requests.clear();
   if (g_app == this) g_app = nullptr;
   // Reports that never reached the event loop are dropped with it.
   g_pending.clear();
@@ -176,6 +321,17 @@ void Application::ProcessPendingEvents() {
   QApplication::sendPostedEvents();
   QApplication::processEvents(QEventLoop::AllEvents);
 }
+
+void Application::SetSystemRequestHandler(std::function<void(SystemRequest)> handler) {
+  g_requestHandler = std::move(handler);
+  if (g_requestHandler && !impl_->endSignals) impl_->endSignals = std::make_unique<EndSignalCatcher>();
+  if (!g_requestHandler) {
+    impl_->endSignals.reset();
+    g_requests.clear();
+  }
+}
+
+void Application::SetAboutToQuitHandler(std::function<void()> handler) { g_aboutToQuitHandler = std::move(handler); }
 
 void Application::HandleUnhandledException(const std::string& what) {
   if (g_exceptionHandler) {

@@ -8,6 +8,16 @@ namespace platform {
 
 class MenuBar;
 
+// What the system asks of the program from outside the window.
+enum class SystemRequest {
+  // End now: the signals SIGTERM, SIGHUP and SIGINT, and a quit that the
+  // system or the session sends to the application.
+  Quit,
+  // Keep your state: the session manager asks before a log-out or shut-down,
+  // which may still be cancelled.
+  SaveState,
+};
+
 class Application {
  public:
   Application(int& argc, char** argv);
@@ -37,6 +47,17 @@ class Application {
   // event that is still being handled). Several reports of one text that are
   // waiting at the same time are shown once.
   static void ReportCurrentException() noexcept;
+
+  // Hands each request from outside to `handler` on the event loop, never
+  // inside a signal handler. While one is set, the signals SIGTERM, SIGHUP
+  // and SIGINT are caught (those that were ignored when the handler was set
+  // stay ignored) and a quit sent to the application closes no window by
+  // itself; nullptr gives them their former actions again. A request that
+  // comes while the handler runs is handed over after it returns, once.
+  void SetSystemRequestHandler(std::function<void(SystemRequest)> handler);
+  // Calls `handler` each time the event loop is about to end, whatever ends
+  // it, before Run() returns; nullptr removes it.
+  void SetAboutToQuitHandler(std::function<void()> handler);
 
  private:
   struct Impl;

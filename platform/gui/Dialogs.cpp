@@ -54,6 +54,7 @@ MessageDialog::Button MessageDialog::ShowModalWithin(Window* parent) {
     view.message = FromQ(box.text());
     view.explanation = FromQ(box.informativeText());
     view.noteIcon = box.icon() == QMessageBox::Information;
+    view.warningIcon = box.icon() == QMessageBox::Warning;
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(action), cancel, alternate})
       if (b) view.buttons.push_back(FromQ(b->text()));
     std::string choice = g_messageHandler(view);

@@ -18,6 +18,7 @@ struct MessageDialogView {
   std::string message;      // main text
   std::string explanation;  // secondary text; line breaks as '\n'
   bool noteIcon = false;
+  bool warningIcon = false;
   std::vector<std::string> buttons;  // captions, action button first
 };
 

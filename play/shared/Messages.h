@@ -9,4 +9,8 @@ namespace play {
 // false only when Cancel was pressed.
 bool OKCancelMessage(const std::string& message, const std::string& explanation, bool showCancel);
 
+// Shows message and explanation with the warning icon and an "O.K." button:
+// something the user asked for could not be done.
+void WarningMessage(const std::string& message, const std::string& explanation);
+
 }  // namespace play

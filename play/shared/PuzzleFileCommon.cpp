@@ -52,7 +52,7 @@ std::string RowsColsFileName(const char* kind, int difficulty, int rows, int col
   return name + "_R" + std::to_string(rows) + "_C" + std::to_string(cols) + "_" + std::to_string(fileSaveId) + ".dat";
 }
 
-void ReportWriteFailure() { play::OKCancelMessage(kMsgWriteFailed, kExplWriteFailed, false); }
+void ReportWriteFailure() { play::WarningMessage(kMsgWriteFailed, kExplWriteFailed); }
 
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
                     const std::function<platform::Bytes()>& encode) {

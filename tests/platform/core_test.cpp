@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Files.h"
@@ -67,7 +70,9 @@ TEST(Files, ReplacingWriteThatTheSystemRefusesKeepsTheOldFile) {
     {
       testenv::FileSizeLimit full(c.room);
       if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
-      EXPECT_FALSE(f.WriteReplacing(Bytes(c.size, 9))) << c.size << " bytes into room for " << c.room;
+      std::string why;
+      EXPECT_FALSE(f.WriteReplacing(Bytes(c.size, 9), &why)) << c.size << " bytes into room for " << c.room;
+      EXPECT_EQ(why, std::strerror(EFBIG)) << "the system's reason, also after a write cut short";
     }
     EXPECT_EQ(*f.ReadAll(), old) << c.size << " bytes into room for " << c.room;
     // The write's own temporary file is gone, and nothing else.

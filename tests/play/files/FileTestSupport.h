@@ -23,6 +23,7 @@ struct Message {
   std::string message;
   std::string explanation;
   std::vector<std::string> buttons;
+  bool warningIcon = false;
 };
 
 // Answers the dialogs for one test: the save dialog with saveTo (empty:
@@ -40,7 +41,7 @@ class Dialogs {
       return openFrom.empty() ? platform::FolderItem() : platform::FolderItem(openFrom);
     });
     platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
-      messages.push_back({v.message, v.explanation, v.buttons});
+      messages.push_back({v.message, v.explanation, v.buttons, v.warningIcon});
       return std::string("O.K.");
     });
   }
@@ -123,6 +124,7 @@ inline void ExpectFullDiskKeepsTheOldFile(const std::function<void()>& save, con
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
   EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  EXPECT_TRUE(d.messages[0].warningIcon);
 }
 
 }  // namespace filetest

@@ -317,6 +317,7 @@ TEST_F(HexagonFileTest, FailedSaveLeavesTheOldFile) {
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
   EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  EXPECT_TRUE(d.messages[0].warningIcon);
 }
 
 // Whatever a board that the program may hold carries (every field anywhere

@@ -161,11 +161,13 @@ TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
   EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
   EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
+  EXPECT_TRUE(d.messages[0].warningIcon);
 
   // A folder that does not exist.
   d.saveTo = filetest::TempPath("x") + ".missing/puzzle.dat";
   Sudoku::WriteToFile();
-  EXPECT_EQ(d.messages.size(), 2u);
+  ASSERT_EQ(d.messages.size(), 2u);
+  EXPECT_TRUE(d.messages[1].warningIcon);
   EXPECT_FALSE(std::filesystem::exists(d.saveTo));
 }
 

@@ -48,6 +48,7 @@ TEST(MessageSheet, ButtonsAndResults) {
               c.result);
     EXPECT_EQ(seen.buttons, c.buttons);
     EXPECT_TRUE(seen.noteIcon);
+    EXPECT_FALSE(seen.warningIcon);
   }
 }
 
@@ -73,4 +74,19 @@ TEST(MessageSheet, TextsAreShownAsGivenWithTheirLineBreaks) {
     EXPECT_EQ(seen.message, c.message);
     EXPECT_EQ(seen.explanation, c.shownExplanation);
   }
+}
+
+TEST(MessageSheet, AWarningHasTheWarningIconAndOnlyOK) {
+  MessageDialogView seen;
+  platform::seams::SetMessageDialogHandler([&](const MessageDialogView& v) {
+    seen = v;
+    return std::string();
+  });
+  play::WarningMessage("Error while writing puzzle file.", "Puzzle file has not been written");
+  platform::seams::SetMessageDialogHandler(nullptr);
+  EXPECT_TRUE(seen.warningIcon);
+  EXPECT_FALSE(seen.noteIcon);
+  EXPECT_EQ(seen.message, "Error while writing puzzle file.");
+  EXPECT_EQ(seen.explanation, "Puzzle file has not been written");
+  EXPECT_EQ(seen.buttons, std::vector<std::string>{"O.K."});
 }
