@@ -629,6 +629,8 @@ void wndMain::CanvasInstruct_Paint(platform::Graphics& g) {
 }
 
 void wndMain::UpdateInstruct() {
+  const PageLayout layout(*this);
+  if (!layout.Alone()) return;
   DisableAll();
   StopTimer();
   AllEdTimer->SetText("");
