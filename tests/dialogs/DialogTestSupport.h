@@ -45,6 +45,12 @@ inline wndMain& Main() {
   return w;
 }
 
+// Shows the page of a kind (a screen code, ScreenSudoku .. ScreenHexagon)
+// as the window does when the user picks it (the File menu's Solve command):
+// selector, screen and page change together. Writing the screen field alone
+// would leave the selector at whatever kind the test before chose.
+inline void SelectKind(std::int32_t screen) { Main().FileCommand(screen - ScreenSudoku + KindSudoku, RowSolve); }
+
 // A solved Sudoku: rows are shifts of one another.
 inline int SudokuDigit(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }
 // A Latin square of size n.

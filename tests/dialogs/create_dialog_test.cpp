@@ -33,7 +33,7 @@ class CreateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     wndMain& m = Main();
-    m.ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     m.CreateCanceled = false;
     Preferences::MainFont = 14;
     // As the launcher does before it shows the dialog: the clock must not
@@ -105,7 +105,7 @@ TEST_F(CreateDialog, LayoutOfEveryKind) {
   platform::Graphics& g = Main().CanvasSizer->GetGraphics();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
-    Main().ThisScreen = row.kind;
+    dlgtest::SelectKind(row.kind);
     auto d = Open();
     const bool sudoku = row.kind == ScreenSudoku;
     EXPECT_EQ(d->Title(), "Untitled");
@@ -169,7 +169,7 @@ TEST_F(CreateDialog, LayoutOfEveryKind) {
 
 TEST_F(CreateDialog, LargeMainFontIsNotClamped) {
   Preferences::MainFont = 90;
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   auto d = Open();
   platform::Graphics& g = Main().CanvasSizer->GetGraphics();
   const double wide = g.StringWidth("Create new Futoshiki") + 20;
@@ -206,7 +206,7 @@ TEST_F(CreateDialog, PreselectsTheCurrentDifficultyAndSize) {
     FutoshikiCreate::FutoshikiInfo.LastCol = static_cast<std::int8_t>(r.lastCol);
     HexagonCreate::HexagonInfo.Difficulty = r.difficulty;
     HexagonCreate::HexagonInfo.LastCol = r.lastCol;
-    Main().ThisScreen = r.kind;
+    dlgtest::SelectKind(r.kind);
     auto d = Open();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d->rbDiff[i]->Value(), i == r.diffButton) << i;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d->rbSize[i]->Value(), i == r.sizeButton) << i;
@@ -219,7 +219,7 @@ TEST_F(CreateDialog, PreselectsTheCurrentDifficultyAndSize) {
 }
 
 TEST_F(CreateDialog, DifficultyAndSizeAreIndependentChoices) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   auto d = Open();
   d->rbSize[1]->Push();
   d->rbDiff[0]->Push();
@@ -347,7 +347,7 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
 }
 
 TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   const int sizes[3] = {5, 7, 9};
   for (int si = 0; si < 3; ++si)
     for (int diff = 0; diff <= 2; ++diff) {
@@ -391,7 +391,7 @@ TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
 TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
   for (int diff = 0; diff <= 2; ++diff) {
     SCOPED_TRACE(testing::Message() << "Sudoku difficulty " << diff);
-    Main().ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     auto d = Open();
     d->rbDiff[diff]->Push();
     d->bnCreate->Push();
@@ -405,7 +405,7 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
     for (int diff = 0; diff <= 2; ++diff) {
       const int n = sizes[si];
       SCOPED_TRACE(testing::Message() << "Futoshiki " << n << " difficulty " << diff);
-      Main().ThisScreen = ScreenFutoshiki;
+      dlgtest::SelectKind(ScreenFutoshiki);
       auto f = Open();
       f->rbDiff[diff]->Push();
       f->rbSize[si]->Push();
@@ -454,7 +454,7 @@ TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
 }
 
 TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   struct Row {
     int sizeButton, n, diff, generatorAttempts, relaxFrom, relaxedMax;
   };
