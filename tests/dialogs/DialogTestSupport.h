@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/SudokuEngine.h"
+#include "platform/core/Random.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
@@ -50,6 +55,38 @@ inline wndMain& Main() {
 // selector, screen and page change together. Writing the screen field alone
 // would leave the selector at whatever kind the test before chose.
 inline void SelectKind(std::int32_t screen) { Main().FileCommand(screen - ScreenSudoku + KindSudoku, RowSolve); }
+
+// While it lives, the engines draw from a generator of its own, seeded
+// afresh for each test (or from $VELMOR_TEST_SEED, to replay a failure): the
+// seed is named in every failure message and recorded with the test's
+// result. A test fixture holds one, so that runs of the real engines can be
+// replayed.
+class SeededEngines {
+ public:
+  SeededEngines()
+      : window_(Main()),
+        seed_(PickSeed()),
+        rnd_(seed_),
+        use_(rnd_),
+        trace_(__FILE__, __LINE__,
+               ::testing::Message() << "engine seed " << seed_ << " (VELMOR_TEST_SEED=" << seed_ << " replays it)") {
+    ::testing::Test::RecordProperty("engine_seed", std::to_string(seed_));
+  }
+  std::uint64_t Seed() const { return seed_; }
+
+ private:
+  static std::uint64_t PickSeed() {
+    if (const char* s = std::getenv("VELMOR_TEST_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
+    std::random_device dev;
+    return (std::uint64_t{dev()} << 32) | dev();
+  }
+  // Made first: opening the window points the engines at its own generator.
+  wndMain& window_;
+  std::uint64_t seed_;
+  platform::Random rnd_;
+  engines::UseRnd use_;
+  ::testing::ScopedTrace trace_;
+};
 
 // A solved Sudoku: rows are shifts of one another.
 inline int SudokuDigit(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }

@@ -51,6 +51,8 @@ class CreateDialog : public ::testing::Test {
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 // A Sudoku in progress that a creation must leave alone or replace.

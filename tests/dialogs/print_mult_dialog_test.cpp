@@ -59,6 +59,8 @@ class PrintMultDialog : public ::testing::Test {
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 TEST_F(PrintMultDialog, LayoutCaptionsAndPresets) {

@@ -87,6 +87,8 @@ class SumJobs : public ::testing::Test {
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 // A puzzle in progress of each kind that a creation replaces or keeps.
