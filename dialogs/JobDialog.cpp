@@ -3,6 +3,7 @@
 #include "dialogs/DialogLayout.h"
 #include "records/Records.h"
 #include "platform/core/Threads.h"
+#include "platform/gui/Application.h"
 #include "dialogs/DialogHost.h"
 
 namespace dialogs {
@@ -123,8 +124,15 @@ void JobDialog::RunJob(const std::function<void()>& job) {
       if (!g_running.empty()) return;
       const std::vector<std::function<void()>> after = std::move(g_afterJobs);
       g_afterJobs.clear();
-      for (const auto& f : after)
-        if (f) f();
+      // Run also when the job ended by an exception: a fault of theirs goes
+      // where a handler's would.
+      for (const auto& f : after) {
+        try {
+          if (f) f();
+        } catch (...) {
+          platform::Application::ReportCurrentException();
+        }
+      }
     }
   } done{*this};
   platform::RunWorker(job);
