@@ -683,7 +683,7 @@ TEST_F(CreateDialog, ACancelAtAnyYieldEitherKeepsTheOldPuzzleOrComesAfterCreate)
     const SudokuSnapshot before;
     job.Run(at, [&job] { job.d->bnCancel->Push(); });
     ASSERT_TRUE(job.d->IsClosed());
-    const bool cancelled = at <= job.afterSolve + 1;
+    const bool cancelled = at <= job0.afterSolve + 1;
     EXPECT_EQ(job.d->Completed(), !cancelled);
     EXPECT_EQ(Main().CreateCanceled, cancelled);
     if (cancelled) {
