@@ -4,13 +4,18 @@
 //
 // The flag wndMain.CreateCanceled is tested after every attempt and again
 // after the yield that follows an accepted one, and the dialog is never
-// touched once it has been closed. The dialog object itself lives on until
-// the job has returned (its Create handler runs the job).
+// touched once it has been closed. That last test decides: a Cancel before it
+// keeps the old puzzle; from it on the new puzzle is installed and the page
+// laid out without handling any event, and the dialog closes as after
+// Create, so that what the user sees agrees with what happened. The dialog
+// object itself lives on until the job has returned (its Create handler runs
+// the job).
 #include "dialogs/DialogHost.h"
 #include "dialogs/DialogKind.h"
 #include "dialogs/JobProgress.h"
 #include "dialogs/PuzzleMaker.h"
 #include "dialogs/wndCreate.h"
+#include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "play/shared/FrameCodes.h"
 
@@ -27,6 +32,9 @@ void wndCreate::CreateThread_Run(const dialogs::DialogKind& kind) {
         Progress->SetValue(GeneratorSettings::SingleProgress(tries, t.HalfTries, t.FullTries));
       });
   if (!accepted) return;
+  // No yield has come since the last cancel check.
+  const platform::EventHold hold;
+  CommitJob();
 
   // A full bar; the new puzzle (with no digit highlighted, for kinds that
   // highlight digits rather than list combinations), an empty clock field,

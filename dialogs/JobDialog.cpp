@@ -3,6 +3,7 @@
 #include "dialogs/DialogLayout.h"
 #include "records/Records.h"
 #include "platform/core/Threads.h"
+#include "platform/gui/Application.h"
 #include "dialogs/DialogHost.h"
 
 namespace dialogs {
@@ -62,11 +63,23 @@ void JobDialog::ShowModalWithinMain() {
 namespace {
 // Dialogs whose cancelled jobs are still finishing their attempt.
 int g_mainHolds = 0;
+// Dialogs whose jobs are running, and what runs once the last has returned.
+std::vector<JobDialog*> g_running;
+std::vector<std::function<void()>> g_afterJobs;
 }  // namespace
+
+void EndJobsThen(std::function<void()> then) {
+  if (g_running.empty()) {
+    if (then) then();
+    return;
+  }
+  g_afterJobs.push_back(std::move(then));
+  for (JobDialog* d : std::vector<JobDialog*>(g_running)) d->bnCancel_Action();
+}
 
 void JobDialog::Event_Close() {
   closed_ = true;
-  if (jobClosing_ || !MainExists()) return;
+  if (jobClosing_ || committed_ || !MainExists()) return;
   // Escape and the close box cancel as the Cancel button does.
   Host().CreateCanceled() = true;
   // The dialog goes at once, but its job ends only after the attempt it is
@@ -79,6 +92,8 @@ void JobDialog::Event_Close() {
 }
 
 void JobDialog::bnCancel_Action() {
+  // A closed dialog has nothing left to cancel; a committed job finishes.
+  if (closed_ || committed_) return;
   if (MainExists()) Host().CreateCanceled() = true;
   Close();
 }
@@ -96,20 +111,35 @@ bool JobDialog::Cancelled() const {
 void JobDialog::RunJob(const std::function<void()>& job) {
   if (running_ || closed_ || !job) return;
   running_ = true;
+  g_running.push_back(this);
   struct Done {
     JobDialog& d;
     ~Done() {
       d.running_ = false;
-      if (!d.holdsMain_) return;
-      d.holdsMain_ = false;
-      if (--g_mainHolds == 0 && MainExists()) Host().MainWindow().SetInputEnabled(true);
+      std::erase(g_running, &d);
+      if (d.holdsMain_) {
+        d.holdsMain_ = false;
+        if (--g_mainHolds == 0 && MainExists()) Host().MainWindow().SetInputEnabled(true);
+      }
+      if (!g_running.empty()) return;
+      const std::vector<std::function<void()>> after = std::move(g_afterJobs);
+      g_afterJobs.clear();
+      // Run also when the job ended by an exception: a fault of theirs goes
+      // where a handler's would.
+      for (const auto& f : after) {
+        try {
+          if (f) f();
+        } catch (...) {
+          platform::Application::ReportCurrentException();
+        }
+      }
     }
   } done{*this};
   platform::RunWorker(job);
 }
 
 void JobDialog::CloseAfterJob() {
-  if (closed_) return;
+  if (closed_ && !committed_) return;
   jobClosing_ = true;
   completed_ = true;
   Close();

@@ -5,7 +5,9 @@
 // Cancel button that sets wndMain.CreateCanceled and closes the dialog.
 // Escape and the close box cancel as the Cancel button does; Return presses
 // nothing. A job tests Cancelled() wherever it would touch the dialog after a
-// yield, and the dialog object lives on until its job has returned.
+// yield, and the dialog object lives on until its job has returned. A job
+// that has passed its last cancel check commits: from then on it finishes
+// without handling any event, and closes the dialog as completed.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -84,7 +86,12 @@ class JobDialog : public platform::Window {
   bool CanStartJob() const { return !running_ && !closed_; }
   // Runs the job to its end unless one is running or the dialog is closed.
   void RunJob(const std::function<void()>& job);
-  // Closes the dialog at the end of a completed job, unless it is closed.
+  // The job has passed its last cancel check and will finish: from here no
+  // Cancel, Escape or close box cancels it (none can come while it holds the
+  // events, as it does from now on).
+  void CommitJob() { committed_ = true; }
+  // Closes the dialog at the end of a completed job, unless it was closed
+  // before the job committed.
   void CloseAfterJob();
 
  private:
@@ -93,10 +100,18 @@ class JobDialog : public platform::Window {
   bool running_ = false;
   bool jobClosing_ = false;
   bool completed_ = false;
+  bool committed_ = false;
   // This dialog keeps the main window from taking commands while its
   // cancelled job finishes the attempt it is in.
   bool holdsMain_ = false;
 };
+
+// Ends every running job as its Cancel button would (a committed job just
+// finishes) and runs `then` once the last of them has returned; at once when
+// none runs. Closing the main window goes through here, so that no job goes
+// on working behind a window that has gone and the settings hold what the
+// jobs left.
+void EndJobsThen(std::function<void()> then);
 
 // The one shown instance of a job dialog class: made when asked for and none
 // is open. A closed dialog is replaced by a fresh one at the next request, so

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "dialogs/JobDialog.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/PlayKeyField.h"
 #include "play/shared/Frame.h"
@@ -274,6 +275,8 @@ void wndMain::CreateControls() {
 }
 
 void wndMain::Event_Close() {
-  // Closing the only window always saves the settings and quits.
-  Startup::EndRun();
+  // A creation job still running is ended first (it stops after the attempt
+  // it is in); then closing the only window always saves the settings and
+  // quits.
+  dialogs::EndJobsThen([] { Startup::EndRun(); });
 }

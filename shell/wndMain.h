@@ -5,11 +5,13 @@
 // and file buttons. The play modules reach it through wndMain::Instance()
 // and find its controls by the member names below (or Find by name).
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Picture.h"
 #include "platform/gui/Window.h"
@@ -104,6 +106,8 @@ class wndMain : public platform::Window {
 
   // ---- Board pages -------------------------------------------------------------
   // Lays out the page of a kind (0..3) for its current puzzle; draws its board.
+  // A page layout runs whole and alone: it handles no event on the way, so
+  // no other layout (a resize's, say) ever runs inside it.
   void UpdateBoardPage(std::int32_t kind);
   void PaintBoard(std::int32_t kind, platform::Graphics& g);
 
@@ -188,6 +192,29 @@ class wndMain : public platform::Window {
   // What the play modules reach of this window.
   std::unique_ptr<play::Frame> frame_;
   bool inResize_ = false;
+  // A page layout is running (UpdateBoardPage, UpdateInstruct).
+  bool layingOut_ = false;
+  // Marks a page layout while it lives, with the events held. One asked for
+  // inside another would be a fault of the program: it is refused (Alone()
+  // false), and debug builds stop there.
+  class PageLayout {
+   public:
+    explicit PageLayout(wndMain& w) : w_(w), alone_(!w.layingOut_) {
+      assert(alone_ && "a page layout inside another");
+      w_.layingOut_ = true;
+    }
+    ~PageLayout() {
+      if (alone_) w_.layingOut_ = false;
+    }
+    PageLayout(const PageLayout&) = delete;
+    PageLayout& operator=(const PageLayout&) = delete;
+    bool Alone() const { return alone_; }
+
+   private:
+    wndMain& w_;
+    bool alone_;
+    platform::EventHold hold_;
+  };
   // The size the window system gave at the last resize, and the size the
   // placement then asked for: a system that gives its size again instead of
   // the one asked for is not asked again.

@@ -632,6 +632,8 @@ void wndMain::CanvasInstruct_Paint(platform::Graphics& g) {
 }
 
 void wndMain::UpdateInstruct() {
+  const PageLayout layout(*this);
+  if (!layout.Alone()) return;
   DisableAll();
   StopTimer();
   AllEdTimer->SetText("");

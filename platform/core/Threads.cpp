@@ -8,6 +8,7 @@
 namespace platform {
 namespace {
 int g_depth = 0;
+int g_holds = 0;
 long g_processed = 0;
 
 // Milliseconds of a monotonic clock. Every Yield() reads it, so it is the
@@ -44,6 +45,7 @@ bool InWorker() { return g_depth > 0; }
 void Yield() {
   if (g_depth == 0) return;
   if (g_watch) g_watch();
+  if (g_holds > 0) return;
   const std::int64_t now = NowMs();
   if (now - g_last < 15) return;
   g_last = now;
@@ -52,6 +54,11 @@ void Yield() {
 }
 
 long YieldProcessCount() { return g_processed; }
+
+EventHold::EventHold() { ++g_holds; }
+EventHold::~EventHold() { --g_holds; }
+
+bool EventsHeld() { return g_holds > 0; }
 
 namespace seams {
 void SetYieldWatch(void (*watch)()) { g_watch = watch; }

@@ -23,10 +23,24 @@ void Yield();
 // How many times Yield() actually processed events (for tests).
 long YieldProcessCount();
 
+// While one lives, Yield() processes no events: a piece of work that the
+// user must see as one step (a new puzzle installed and its page laid out)
+// runs whole, and whatever arrived meanwhile is handled after it. Holds nest.
+class EventHold {
+ public:
+  EventHold();
+  ~EventHold();
+  EventHold(const EventHold&) = delete;
+  EventHold& operator=(const EventHold&) = delete;
+};
+
+// True while an EventHold lives.
+bool EventsHeld();
+
 namespace seams {
 // Called at every Yield() inside a worker body, whether or not it processes
-// events (benchmarks measure how far apart the yields of a loop lie);
-// nullptr removes it.
+// events, held ones included (benchmarks measure how far apart the yields of
+// a loop lie); nullptr removes it.
 void SetYieldWatch(void (*watch)());
 }  // namespace seams
 

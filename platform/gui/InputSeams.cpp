@@ -47,4 +47,12 @@ void ResizeByUser(Window& window, int contentWidth, int contentHeight) {
   QApplication::processEvents();
 }
 
+void QueueResizeByUser(Window& window, int contentWidth, int contentHeight) {
+  QWidget* top = window.Widget();
+  const int menu = window.Top() - top->geometry().y();
+  // The system's window takes the size and reports it back through the
+  // event queue; the widget hears of it only then.
+  if (QWindow* handle = top->windowHandle()) handle->resize(contentWidth, contentHeight + menu);
+}
+
 }  // namespace platform::seams

@@ -19,6 +19,9 @@ bool PressKeys(Window& window, const std::string& keys);
 // Resizes the window's content area as the user dragging its frame would, so
 // that the window gets its resize event.
 void ResizeByUser(Window& window, int contentWidth, int contentHeight);
+// The same new size as the window system reports it, queued: the window gets
+// its resize event when events are next processed.
+void QueueResizeByUser(Window& window, int contentWidth, int contentHeight);
 
 }  // namespace seams
 }  // namespace platform

@@ -87,6 +87,8 @@ void wndMain::CreateBoardPages() {
 }
 
 void wndMain::UpdateBoardPage(std::int32_t kind) {
+  const PageLayout layout(*this);
+  if (!layout.Alone()) return;
   if (const shell::Kind* k = shell::KindAt(kind)) k->page->update(*this);
 }
 

@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "dialogs/CreationEngines.h"
+#include "engines/EngineHooks.h"
 #include "engines/latin/FutoshikiEngine.h"
 #include "engines/latin/SudokuEngine.h"
+#include "platform/core/Random.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Printer.h"
@@ -44,6 +49,44 @@ inline wndMain& Main() {
   }
   return w;
 }
+
+// Shows the page of a kind (a screen code, ScreenSudoku .. ScreenHexagon)
+// as the window does when the user picks it (the File menu's Solve command):
+// selector, screen and page change together. Writing the screen field alone
+// would leave the selector at whatever kind the test before chose.
+inline void SelectKind(std::int32_t screen) { Main().FileCommand(screen - ScreenSudoku + KindSudoku, RowSolve); }
+
+// While it lives, the engines draw from a generator of its own, seeded
+// afresh for each test (or from $VELMOR_TEST_SEED, to replay a failure): the
+// seed is named in every failure message and recorded with the test's
+// result. A test fixture holds one, so that runs of the real engines can be
+// replayed.
+class SeededEngines {
+ public:
+  SeededEngines()
+      : window_(Main()),
+        seed_(PickSeed()),
+        rnd_(seed_),
+        use_(rnd_),
+        trace_(__FILE__, __LINE__,
+               ::testing::Message() << "engine seed " << seed_ << " (VELMOR_TEST_SEED=" << seed_ << " replays it)") {
+    ::testing::Test::RecordProperty("engine_seed", std::to_string(seed_));
+  }
+  std::uint64_t Seed() const { return seed_; }
+
+ private:
+  static std::uint64_t PickSeed() {
+    if (const char* s = std::getenv("VELMOR_TEST_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
+    std::random_device dev;
+    return (std::uint64_t{dev()} << 32) | dev();
+  }
+  // Made first: opening the window points the engines at its own generator.
+  wndMain& window_;
+  std::uint64_t seed_;
+  platform::Random rnd_;
+  engines::UseRnd use_;
+  ::testing::ScopedTrace trace_;
+};
 
 // A solved Sudoku: rows are shifts of one another.
 inline int SudokuDigit(int r, int c) { return (r * 3 + r / 3 + c) % 9 + 1; }
@@ -82,7 +125,7 @@ inline void EasyFutoshiki(FutoshikiCreate::TCreateGrid& g, int n, int blanks = 3
 // A scripted engine: the generator succeeds from attempt `succeedAt` on
 // (never when 0), hands out an easy candidate and the real solver judges it;
 // every call is counted and `onCreate` runs before each generator call with
-// the number of that attempt. The inputs of the latest generator call stay
+// the number of that attempt, `onSolved` after each judgement. The inputs of the latest generator call stay
 // in sudoku / futoshiki, those of the latest judge call in futoshikiSolve.
 struct Script {
   int succeedAt = 1;
@@ -91,6 +134,7 @@ struct Script {
   int solveCalls = 0;
   int attempt = 0;
   std::function<void(int attempt)> onCreate;
+  std::function<void()> onSolved;
   SudokuCreate::TInputs sudoku;
   FutoshikiCreate::TInputs futoshiki;
   FutoshikiCreate::TInputs futoshikiSolve;
@@ -115,7 +159,9 @@ inline void UseSudokuScript(const std::shared_ptr<Script>& s) {
   };
   e.Solve = [s](int d, SudokuCreate::TCreateGrid& g, Sudoku::Board& p) {
     ++s->solveCalls;
-    return SudokuCreate::SolveSudoku(d, g, p);
+    const bool ok = SudokuCreate::SolveSudoku(d, g, p);
+    if (s->onSolved) s->onSolved();
+    return ok;
   };
   CreationEngines::seams::Set<SudokuCreate::RealEngine>(e);
 }
@@ -165,6 +211,60 @@ inline void ForgetPressAtYield() {
   ButtonForNextYield() = nullptr;
   platform::seams::SetYieldWatch(nullptr);
 }
+
+// The user acting at one yield of the running job, as the window system
+// delivers it. The yield watch counts every yield from Watch() on (1 the
+// first); at yield `at` the window system queues the user's event (`queue`,
+// which may do nothing), and the first yield from there on that may handle
+// events handles it (`handle`); a yield inside an event hold handles none.
+// When the job has returned with the event still unhandled, Flush() handles
+// it, as the next round of the event loop would.
+class UserAtYield {
+ public:
+  static void Watch(long at, std::function<void()> handle, std::function<void()> queue = nullptr) {
+    State& s = Get();
+    s = State{};
+    s.at = at;
+    s.queue = std::move(queue);
+    s.handle = std::move(handle);
+    platform::seams::SetYieldWatch(&OnYield);
+  }
+  // The yields seen since Watch(), and which of them could handle events.
+  static long Yields() { return Get().yields; }
+  static bool Open(long yield) { return Get().open.at(static_cast<std::size_t>(yield - 1)); }
+  // Ends the watch, then handles an event still unhandled.
+  static void Flush() {
+    platform::seams::SetYieldWatch(nullptr);
+    State& s = Get();
+    if (s.queue) Take(s.queue);
+    if (s.handle) Take(s.handle);
+  }
+
+ private:
+  struct State {
+    long at = 0;
+    long yields = 0;
+    std::vector<bool> open;
+    std::function<void()> queue, handle;
+  };
+  static State& Get() {
+    static State s;
+    return s;
+  }
+  static void Take(std::function<void()>& f) {
+    const std::function<void()> g = std::move(f);
+    f = nullptr;
+    g();
+  }
+  static void OnYield() {
+    State& s = Get();
+    const bool open = !platform::EventsHeld();
+    s.open.push_back(open);
+    if (++s.yields < s.at) return;
+    if (s.queue) Take(s.queue);
+    if (open && s.handle) Take(s.handle);
+  }
+};
 
 // A window holding single-shot timers that act as the user while a modal
 // loop or a job runs.

@@ -3,7 +3,10 @@
 // jobs with their thresholds, library fallback, progress and installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,10 +21,13 @@
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
 #include "platform/core/Threads.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/DlgSupport.h"
+#include "platform/gui/InputSeams.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "shell/Preferences.h"
+#include "shell/Startup.h"
 #include "shell/wndMain.h"
 
 using dlgtest::Main;
@@ -33,7 +39,7 @@ class CreateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     wndMain& m = Main();
-    m.ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     m.CreateCanceled = false;
     Preferences::MainFont = 14;
     // As the launcher does before it shows the dialog: the clock must not
@@ -51,6 +57,8 @@ class CreateDialog : public ::testing::Test {
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 // A Sudoku in progress that a creation must leave alone or replace.
@@ -105,7 +113,7 @@ TEST_F(CreateDialog, LayoutOfEveryKind) {
   platform::Graphics& g = Main().CanvasSizer->GetGraphics();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
-    Main().ThisScreen = row.kind;
+    dlgtest::SelectKind(row.kind);
     auto d = Open();
     const bool sudoku = row.kind == ScreenSudoku;
     EXPECT_EQ(d->Title(), "Untitled");
@@ -169,7 +177,7 @@ TEST_F(CreateDialog, LayoutOfEveryKind) {
 
 TEST_F(CreateDialog, LargeMainFontIsNotClamped) {
   Preferences::MainFont = 90;
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   auto d = Open();
   platform::Graphics& g = Main().CanvasSizer->GetGraphics();
   const double wide = g.StringWidth("Create new Futoshiki") + 20;
@@ -206,7 +214,7 @@ TEST_F(CreateDialog, PreselectsTheCurrentDifficultyAndSize) {
     FutoshikiCreate::FutoshikiInfo.LastCol = static_cast<std::int8_t>(r.lastCol);
     HexagonCreate::HexagonInfo.Difficulty = r.difficulty;
     HexagonCreate::HexagonInfo.LastCol = r.lastCol;
-    Main().ThisScreen = r.kind;
+    dlgtest::SelectKind(r.kind);
     auto d = Open();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d->rbDiff[i]->Value(), i == r.diffButton) << i;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d->rbSize[i]->Value(), i == r.sizeButton) << i;
@@ -219,7 +227,7 @@ TEST_F(CreateDialog, PreselectsTheCurrentDifficultyAndSize) {
 }
 
 TEST_F(CreateDialog, DifficultyAndSizeAreIndependentChoices) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   auto d = Open();
   d->rbSize[1]->Push();
   d->rbDiff[0]->Push();
@@ -347,7 +355,7 @@ TEST_F(CreateDialog, SudokuInstalledAtEachDifficulty) {
 }
 
 TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   const int sizes[3] = {5, 7, 9};
   for (int si = 0; si < 3; ++si)
     for (int diff = 0; diff <= 2; ++diff) {
@@ -391,7 +399,7 @@ TEST_F(CreateDialog, FutoshikiInstalledAtEverySizeAndDifficulty) {
 TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
   for (int diff = 0; diff <= 2; ++diff) {
     SCOPED_TRACE(testing::Message() << "Sudoku difficulty " << diff);
-    Main().ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     auto d = Open();
     d->rbDiff[diff]->Push();
     d->bnCreate->Push();
@@ -405,7 +413,7 @@ TEST_F(CreateDialog, RealEnginesMakeUniquePuzzles) {
     for (int diff = 0; diff <= 2; ++diff) {
       const int n = sizes[si];
       SCOPED_TRACE(testing::Message() << "Futoshiki " << n << " difficulty " << diff);
-      Main().ThisScreen = ScreenFutoshiki;
+      dlgtest::SelectKind(ScreenFutoshiki);
       auto f = Open();
       f->rbDiff[diff]->Push();
       f->rbSize[si]->Push();
@@ -454,7 +462,7 @@ TEST_F(CreateDialog, SudokuLibraryFallbackAndRelaxation) {
 }
 
 TEST_F(CreateDialog, FutoshikiLibraryFallbackAndRelaxation) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   struct Row {
     int sizeButton, n, diff, generatorAttempts, relaxFrom, relaxedMax;
   };
@@ -579,8 +587,9 @@ TEST_F(CreateDialog, CancelAfterTheAcceptedAttemptInstallsNothing) {
   before.ExpectUnchanged();
 }
 
-// A cancel while the accepted puzzle is being installed leaves it installed
-// and the closed dialog alone.
+// A Cancel pushed while the accepted puzzle is being installed (by a handler
+// the installation runs: no event of the user is handled then) finds the job
+// committed: the new puzzle stays and the dialog closes as after Create.
 TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
   MakeOldSudoku();
   auto script = std::make_shared<Script>();
@@ -596,9 +605,200 @@ TEST_F(CreateDialog, CancelDuringInstallationKeepsTheNewPuzzle) {
   Main().AllEdTimer->TextChange = oldHandler;
   EXPECT_GE(presses, 1);
   EXPECT_TRUE(d->IsClosed());
+  EXPECT_TRUE(d->Completed());
+  EXPECT_FALSE(Main().CreateCanceled);
   EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{2, 0, 2}));
   EXPECT_EQ(Sudoku::State.Puzzle[0][0].Solution, dlgtest::SudokuDigit(0, 0));
   EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+}
+
+// ---- The end of a job, as the user meets it ------------------------------------
+
+// A job whose second attempt is accepted, with the old Sudoku in place; the
+// yields are counted from Create on.
+struct EndOfJob {
+  std::shared_ptr<Script> script = std::make_shared<Script>();
+  // The yields made when the accepted attempt's judgement had returned: the
+  // next one is the last where a Cancel is taken.
+  long afterSolve = 0;
+
+  EndOfJob() {
+    script->succeedAt = 2;
+    script->onSolved = [this] { afterSolve = dlgtest::UserAtYield::Yields(); };
+    MakeOldSudoku();
+    dlgtest::UseSudokuScript(script);
+  }
+  // The dialog, fresh.
+  std::unique_ptr<wndCreate> d = std::make_unique<wndCreate>();
+
+  // Opens the dialog and runs its job at Easy; the user's event comes at
+  // yield `at` (see UserAtYield) and is handled at the latest after the job.
+  void Run(long at, std::function<void()> handle, std::function<void()> queue = nullptr) {
+    d->Open();
+    d->rbDiff[0]->Push();
+    dlgtest::UserAtYield::Watch(at, std::move(handle), std::move(queue));
+    d->bnCreate->Push();
+    dlgtest::UserAtYield::Flush();
+  }
+  // A job run through: where its accepted attempt was judged, and all its
+  // yields, the installation and page layout included.
+  struct Counts {
+    long afterSolve, total;
+  };
+  static Counts DryRun() {
+    EndOfJob dry;
+    dry.Run(0, nullptr);
+    return {dry.afterSolve, dlgtest::UserAtYield::Yields()};
+  }
+};
+
+// From the job's last cancel check to its end (the new puzzle installed, the
+// page laid out, the dialog closed) no yield handles an event.
+TEST_F(CreateDialog, NoEventIsHandledFromTheLastCancelCheckToTheEndOfTheJob) {
+  EndOfJob job;
+  Main().SetTitle("old");
+  job.Run(0, nullptr);
+  ASSERT_TRUE(job.d->Completed());
+  EXPECT_NE(Main().Title(), "old");  // the page was laid out within the job
+  const long total = dlgtest::UserAtYield::Yields();
+  ASSERT_GT(job.afterSolve, 0);
+  // The installation and the layout yield as they go.
+  ASSERT_GT(total, job.afterSolve + 1);
+  // The yield after the accepted attempt still takes a Cancel; none after it.
+  EXPECT_TRUE(dlgtest::UserAtYield::Open(job.afterSolve + 1));
+  for (long y = job.afterSolve + 2; y <= total; ++y) EXPECT_FALSE(dlgtest::UserAtYield::Open(y)) << "yield " << y;
+}
+
+// The user clicks Cancel at each yield of a job and after its end: what the
+// user sees agrees with what happened. Up to the job's last cancel check the
+// old puzzle stays and the dialog is cancelled; from there on the new puzzle
+// is installed and the dialog closed as after Create, the Cancel finding it
+// closed. Never a mix of the two.
+TEST_F(CreateDialog, ACancelAtAnyYieldEitherKeepsTheOldPuzzleOrComesAfterCreate) {
+  const EndOfJob::Counts job0 = EndOfJob::DryRun();
+  // From the judgement's last yields on.
+  for (long at = std::max(1L, job0.afterSolve - 5); at <= job0.total + 1; ++at) {
+    SCOPED_TRACE(testing::Message() << "Cancel at yield " << at << " of " << job0.total);
+    EndOfJob job;
+    const SudokuSnapshot before;
+    job.Run(at, [&job] { job.d->bnCancel->Push(); });
+    ASSERT_TRUE(job.d->IsClosed());
+    const bool cancelled = at <= job0.afterSolve + 1;
+    EXPECT_EQ(job.d->Completed(), !cancelled);
+    EXPECT_EQ(Main().CreateCanceled, cancelled);
+    if (cancelled) {
+      before.ExpectUnchanged();
+    } else {
+      EXPECT_EQ(SudokuCreate::SudokuInfo, (SudokuCreate::TSudokuInfo{0, 0, 2}));
+      EXPECT_EQ(Sudoku::State.Puzzle[0][0].Solution, dlgtest::SudokuDigit(0, 0));
+      EXPECT_EQ(Sudoku::State.ThisSaveIdx, 1);
+    }
+  }
+}
+
+// What a Sudoku page layout decides: the board's place, the key field and
+// the text sizes measured for the board's squares.
+std::vector<int> SudokuPageLayout() {
+  const wndMain& m = Main();
+  const auto& page = m.Boards[KindSudoku];
+  std::vector<int> v{m.Pages->Width(), m.Pages->Height(), page.canvas->Left(), page.canvas->Top(),
+                     page.canvas->Width(), page.key->Width(), m.FullFont,        m.HalfFont,
+                     m.ThirdFont};
+  for (int n = 0; n < 11; ++n) {
+    v.push_back(Sudoku::State.NumFont[n]);
+    v.push_back(Sudoku::State.EdHeight[n]);
+  }
+  return v;
+}
+
+// A resize that the window system reports at any yield of the installation
+// and page layout is handled after the job, by a layout of its own: no
+// layout runs inside another, and the page ends laid out for the new size
+// as a layout of its own would lay it out.
+TEST_F(CreateDialog, AResizeDuringTheInstallationIsHandledAfterTheLayout) {
+  const EndOfJob::Counts job0 = EndOfJob::DryRun();
+  const int width0 = Main().Width(), height0 = Main().Height();
+  // Every third yield: a layout inside the layout leaves its traces over
+  // runs of many yields.
+  for (long at = job0.afterSolve + 2; at <= job0.total; at += 3) {
+    SCOPED_TRACE(testing::Message() << "resize at yield " << at << " of " << job0.total);
+    // Two sizes by turns (the window is no smaller than 700 x 560).
+    const int width = at % 2 ? 790 : 740, height = at % 2 ? 590 : 570;
+    EndOfJob job;
+    job.Run(
+        at, [] { platform::Application::ProcessPendingEvents(); },
+        [&] { platform::seams::QueueResizeByUser(Main(), width, height); });
+    ASSERT_TRUE(job.d->Completed());
+    ASSERT_EQ(Main().Width(), width);
+    ASSERT_EQ(Main().Height(), height);
+    const std::vector<int> laidOut = SudokuPageLayout();
+    Main().UpdateBoardPage(KindSudoku);
+    EXPECT_EQ(SudokuPageLayout(), laidOut);
+  }
+  platform::seams::ResizeByUser(Main(), width0, height0);
+}
+
+// Runs the program's event loop, lets the user start a Sudoku creation whose
+// attempts never succeed and close the main window during its third attempt
+// (after pressing the dialog's Cancel first when `cancelFirst`), and ends
+// the process with the loop's status after telling what happened.
+[[noreturn]] void CloseTheMainWindowDuringAJob(bool cancelFirst) {
+  wndMain& w = Main();
+  dlgtest::SelectKind(ScreenSudoku);
+  wndCreate* dialog = nullptr;
+  int writes = 0, writesWhileTheJobRan = 0, attempts = 0;
+  Startup::seams::SetSettingsWriterAtClose([&] {
+    ++writes;
+    if (dialog && dialog->JobRunning()) ++writesWhileTheJobRan;
+  });
+  // Should the close not end the loop, the guard ends it with a telling
+  // status; it starts only as the window is closed.
+  auto* guard = w.Create<platform::Timer>("guard");
+  guard->SetMode(platform::Timer::kModeOff);
+  guard->SetPeriod(30000);
+  guard->Action = [] { platform::Application::Quit(3); };
+  auto script = std::make_shared<Script>();
+  script->succeedAt = 0;
+  script->onCreate = [&](int attempt) {
+    attempts = attempt;
+    if (attempt > 50) {
+      std::fprintf(stderr, "the job went on after the close\n");
+      std::fflush(stderr);
+      std::_Exit(5);
+    }
+    if (attempt != 3) return;
+    if (cancelFirst) dialog->bnCancel->Push();
+    guard->SetMode(platform::Timer::kModeSingle);
+    w.SimulateCloseBox();
+  };
+  dlgtest::UseSudokuScript(script);
+  // The user picks Create in the dialog as soon as it shows.
+  platform::seams::SetModalHook([&](platform::Window& shown) {
+    if (auto* c = dynamic_cast<wndCreate*>(&shown)) {
+      dialog = c;
+      c->bnCreate->Push();
+    }
+  });
+  dlgtest::Actor user;
+  user.After(1, [&w] { w.FileCommand(KindSudoku, RowCreate); });
+  const int status = App().Run();
+  std::fprintf(stderr, "attempts %d, settings written %d times, %d while the job ran, window visible %d\n", attempts,
+               writes, writesWhileTheJobRan, w.IsVisible() ? 1 : 0);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
+
+// Closing the main window while a creation job runs, or after its Cancel
+// while it finishes its attempt, ends the job with that attempt; then the
+// window closes as usual: the settings written once, and the run ends with
+// status 0.
+TEST(CreateDialogDeathTest, ClosingTheMainWindowEndsTheJobFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (bool cancelFirst : {false, true}) {
+    SCOPED_TRACE(cancelFirst ? "after Cancel" : "while the job runs");
+    EXPECT_EXIT(CloseTheMainWindowDuringAJob(cancelFirst), testing::ExitedWithCode(0),
+                "attempts 3, settings written 1 times, 0 while the job ran, window visible 0");
+  }
 }
 
 // The user's Cancel reaches a running job while the engine is inside an

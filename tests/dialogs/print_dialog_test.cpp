@@ -31,7 +31,7 @@ namespace {
 class PrintDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    Main().ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     Preferences::MainFont = 14;
     Preferences::PrintAnswers = false;
     Preferences::PrintPartial = false;
@@ -199,7 +199,7 @@ TEST_F(PrintDialog, PrintsOnce) {
 
 TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
   // Futoshiki 5 x 5 Easy: rows and columns 0..4 of slot 0.
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   FutoshikiCreate::FutoshikiInfo = {0, 4, 4, 0, records::StatePlaying};
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) {
@@ -238,7 +238,7 @@ TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
   for (Row row : {Row{ScreenKakuro, 7, 7, 8, 8}, Row{ScreenHexagon, 11, 13, 12, 14}, Row{ScreenKakuro, 40, 99, 12, 14},
                   Row{ScreenHexagon, -3, 5, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << row.kind << " " << row.lastRow << " " << row.lastCol);
-    Main().ThisScreen = row.kind;
+    dlgtest::SelectKind(row.kind);
     KakuroCreate::KakuroInfo.LastRow = static_cast<std::int8_t>(row.lastRow);
     KakuroCreate::KakuroInfo.LastCol = static_cast<std::int8_t>(row.lastCol);
     HexagonCreate::HexagonInfo.LastRow = row.lastRow;

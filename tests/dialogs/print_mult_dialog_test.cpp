@@ -41,7 +41,7 @@ namespace {
 class PrintMultDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    Main().ThisScreen = ScreenSudoku;
+    dlgtest::SelectKind(ScreenSudoku);
     Main().CreateCanceled = true;
     // As the launcher does before it shows the dialog: the clock must not
     // count into the header records that the runs compare.
@@ -59,6 +59,8 @@ class PrintMultDialog : public ::testing::Test {
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 TEST_F(PrintMultDialog, LayoutCaptionsAndPresets) {
@@ -88,7 +90,7 @@ TEST_F(PrintMultDialog, LayoutCaptionsAndPresets) {
     FutoshikiCreate::FutoshikiInfo = {static_cast<std::int8_t>(r.difficulty), static_cast<std::int8_t>(r.lastCol),
                                       static_cast<std::int8_t>(r.lastCol)};
     HexagonCreate::HexagonInfo = {r.difficulty, 9, r.lastCol};
-    Main().ThisScreen = r.kind;
+    dlgtest::SelectKind(r.kind);
     Main().CreateCanceled = true;
     auto d = Open();
     const bool sudoku = r.kind == ScreenSudoku;
@@ -210,7 +212,7 @@ TEST_F(PrintMultDialog, RunsFillThePrintBufferAndPrint) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "kind " << row.kind << " pages " << row.pages << " per page " << row.perPage);
-    Main().ThisScreen = row.kind;
+    dlgtest::SelectKind(row.kind);
     Main().nPrintRows = Main().nPrintCols = -5;
     const auto sudInfo = SudokuCreate::SudokuInfo;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
@@ -279,7 +281,7 @@ TEST_F(PrintMultDialog, RealEnginesGiveUniquePuzzles) {
   };
   for (Row row : {Row{ScreenSudoku, 0, 9}, Row{ScreenFutoshiki, 0, 5}}) {
     SCOPED_TRACE(row.kind);
-    Main().ThisScreen = row.kind;
+    dlgtest::SelectKind(row.kind);
     auto d = Open();
     d->rbDiff[0]->Push();
     d->rbSize[row.sizeButton]->Push();
@@ -370,7 +372,7 @@ TEST_F(PrintMultDialog, SudokuHardFallsBackPerPuzzleAndIsNeverRelaxed) {
 // 9 x 9 Hard: the relaxed MaxToFill arrives with the library (after 30
 // attempts) and stays for the next puzzle, which starts with the generator.
 TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
-  Main().ThisScreen = ScreenFutoshiki;
+  dlgtest::SelectKind(ScreenFutoshiki);
   auto script = std::make_shared<Script>();
   script->succeedAt = 0;
   // The clue weight of each generator call.
@@ -397,7 +399,7 @@ TEST_F(PrintMultDialog, FutoshikiHardRelaxesOnceForTheRun) {
 TEST_F(PrintMultDialog, CancelDuringPuzzleThreeKeepsTheRest) {
   for (bool escape : {false, true}) {
     SCOPED_TRACE(escape);
-    Main().ThisScreen = ScreenFutoshiki;
+    dlgtest::SelectKind(ScreenFutoshiki);
     Main().nPrintRows = Main().nPrintCols = 2;
     for (int k = 0; k < 24; ++k) Futoshiki::State.PrintPuzzle[k][0][0].Spare = 3;
     const auto futInfo = FutoshikiCreate::FutoshikiInfo;
@@ -501,7 +503,7 @@ TEST_F(PrintMultDialog, CancelledRunNeverPrintsEvenIfAnotherDialogRanMeanwhile) 
   EXPECT_TRUE(Main().InputEnabled());
   // A run that goes to its end prints.
   sudoku->onCreate = nullptr;
-  Main().ThisScreen = ScreenSudoku;
+  dlgtest::SelectKind(ScreenSudoku);
   dialogs::LaunchPrintMult(*shell::DialogKindAt(KindSudoku));
   EXPECT_EQ(printDialogs, 1);
   platform::seams::SetModalHook(nullptr);

@@ -80,13 +80,15 @@ class SumJobs : public ::testing::Test {
     wndCreate::DiscardShared();
     wndPrintMult::DiscardShared();
   }
+  // A fresh dialog, opened for the kind selected.
   template <class Dialog>
-  std::unique_ptr<Dialog> Open(int screen) {
-    Main().ThisScreen = screen;
+  std::unique_ptr<Dialog> Open() {
     auto d = std::make_unique<Dialog>();
     d->Open();
     return d;
   }
+  // The real engines draw from a seeded generator.
+  dlgtest::SeededEngines seeded_;
 };
 
 // A puzzle in progress of each kind that a creation replaces or keeps.
@@ -111,6 +113,7 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
     for (int diff = 0; diff <= 2; ++diff) {
       const int lastRow = kKakuroLastRow[si], lastCol = kKakuroLastCol[si];
       SCOPED_TRACE(testing::Message() << "size " << si << " difficulty " << diff);
+      dlgtest::SelectKind(ScreenKakuro);
       MakeOldPuzzles();
       Main().SetTitle("old");
       // The pattern limits the engine is handed.
@@ -122,7 +125,7 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
         return KakuroCreate::MakePattern(info, limits, g);
       };
       CreationEngines::seams::Set<KakuroCreate::RealEngine>(e);
-      auto d = Open<wndCreate>(ScreenKakuro);
+      auto d = Open<wndCreate>();
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
       d->bnCreate->Push();
@@ -155,6 +158,7 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
   for (int si = 0; si < 2; ++si)
     for (int diff = 0; diff <= 2; ++diff) {
       SCOPED_TRACE(testing::Message() << "size " << si << " difficulty " << diff);
+      dlgtest::SelectKind(ScreenHexagon);
       MakeOldPuzzles();
       Main().SetTitle("old");
       // What the engine is handed: the board plus a border.
@@ -168,7 +172,7 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
         return HexagonCreate::MakePattern(info, limits, g);
       };
       CreationEngines::seams::Set<HexagonCreate::RealEngine>(e);
-      auto d = Open<wndCreate>(ScreenHexagon);
+      auto d = Open<wndCreate>();
       d->rbDiff[diff]->Push();
       d->rbSize[si]->Push();
       d->bnCreate->Push();
@@ -231,13 +235,14 @@ KakuroCreate::TLimits Limits(const std::array<std::int32_t, 10>& row) {
 // Medium and Hard loosen their run shapes from attempt 52 on; Easy never.
 // A job starts from its own row whatever the last job left.
 TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
+  dlgtest::SelectKind(ScreenKakuro);
   for (int diff = 0; diff <= 2; ++diff) {
     SCOPED_TRACE(diff);
     const auto s = GeneratorSettings::ForKakuro(7, diff);
     auto script = std::make_shared<KakuroScript>();
     script->succeedAt = 60;
     UseKakuroScript(script);
-    auto d = Open<wndCreate>(ScreenKakuro);
+    auto d = Open<wndCreate>();
     script->progress = d->Progress;
     d->rbDiff[diff]->Push();
     d->rbSize[0]->Push();
@@ -252,7 +257,7 @@ TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
   auto script = std::make_shared<KakuroScript>();
   script->succeedAt = 30;
   UseKakuroScript(script);
-  auto d = Open<wndCreate>(ScreenKakuro);
+  auto d = Open<wndCreate>();
   script->progress = d->Progress;
   d->rbDiff[0]->Push();
   d->rbSize[0]->Push();
@@ -266,11 +271,12 @@ TEST_F(SumJobs, KakuroRelaxesAfterFiftyAttempts) {
 // In print-multiple the relaxed limits, once reached, stay for every later
 // puzzle of the run although each puzzle counts its attempts afresh.
 TEST_F(SumJobs, KakuroPrintRunKeepsTheRelaxedLimits) {
+  dlgtest::SelectKind(ScreenKakuro);
   const auto s = GeneratorSettings::ForKakuro(13, 1);
   auto script = std::make_shared<KakuroScript>();
   script->succeedAt = 60;
   UseKakuroScript(script);
-  auto d = Open<wndPrintMult>(ScreenKakuro);
+  auto d = Open<wndPrintMult>();
   d->rbDiff[1]->Push();
   d->rbSize[1]->Push();
   d->bnCreate->Push();
@@ -291,6 +297,7 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
     for (int screen : {ScreenKakuro, ScreenHexagon})
       for (Step step : {Pattern, Fill, Solve}) {
         SCOPED_TRACE(testing::Message() << "multiple " << multiple << " kind " << screen << " step " << step);
+        dlgtest::SelectKind(screen);
         MakeOldPuzzles();
         const auto kak = KakuroCreate::KakuroInfo;
         const auto hex = HexagonCreate::HexagonInfo;
@@ -341,9 +348,9 @@ TEST_F(SumJobs, CancelIsSeenInsideEveryEngineStep) {
           holder = std::move(d);
         };
         if (multiple)
-          run(Open<wndPrintMult>(screen));
+          run(Open<wndPrintMult>());
         else
-          run(Open<wndCreate>(screen));
+          run(Open<wndCreate>());
         EXPECT_EQ(reached, 1);
         EXPECT_TRUE(closedInside);
         EXPECT_TRUE(Main().CreateCanceled);
@@ -373,6 +380,7 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "kind " << row.screen << " size " << row.sizeButton << " diff " << row.diff);
+    dlgtest::SelectKind(row.screen);
     MakeOldPuzzles();
     const auto kak = KakuroCreate::KakuroInfo;
     const auto hex = HexagonCreate::HexagonInfo;
@@ -384,7 +392,7 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
       Kakuro::State.PrintPuzzle[k][0][0].Spare = 3;
       Hexagon::State.PrintPuzzle[k][0][0].Spare = 3;
     }
-    auto d = Open<wndPrintMult>(row.screen);
+    auto d = Open<wndPrintMult>();
     d->rbDiff[row.diff]->Push();
     d->rbSize[row.sizeButton]->Push();
     d->bnCreate->Push();
@@ -431,9 +439,10 @@ TEST_F(SumJobs, PrintRunsFillTheBufferWithUniquePuzzles) {
 TEST_F(SumJobs, TwoPagesWithAnswersPrintFourPages) {
   for (int screen : {ScreenKakuro, ScreenHexagon}) {
     SCOPED_TRACE(screen);
+    dlgtest::SelectKind(screen);
     Preferences::nPrintPages = 2;
     Preferences::PrintAnswers = false;
-    auto d = Open<wndPrintMult>(screen);
+    auto d = Open<wndPrintMult>();
     d->rbDiff[0]->Push();
     d->rbSize[1]->Push();
     d->cbAnswers->Push();

@@ -97,11 +97,11 @@ bool SolvesAtDifficulty(int n, int difficulty, const TCreateGrid& candidate) {
 // Seeds the engines' random generator for the length of a test.
 class SeededRandom {
  public:
-  explicit SeededRandom(std::uint64_t seed) : rnd_(seed) { engines::SetRnd(&rnd_); }
-  ~SeededRandom() { engines::SetRnd(nullptr); }
+  explicit SeededRandom(std::uint64_t seed) : rnd_(seed), use_(rnd_) {}
 
  private:
   platform::Random rnd_;
+  engines::UseRnd use_;
 };
 
 // The counter the other tests trust, on boards whose counts are known.

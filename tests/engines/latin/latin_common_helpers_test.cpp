@@ -161,7 +161,7 @@ TEST(LatinLibraryScan, FollowsTheCycleRules) {
 
 TEST(LatinRandom, DrawStartAndShuffleUseTheProgramGenerator) {
   platform::Random rnd(11);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   // Every entry can be the start, the first and the last included.
   std::set<int> drawn;
   for (int n = 0; n < 20000; ++n) drawn.insert(DrawStart());
@@ -179,5 +179,4 @@ TEST(LatinRandom, DrawStartAndShuffleUseTheProgramGenerator) {
   }
   EXPECT_EQ(sum, 190);
   EXPECT_TRUE(moved);
-  engines::SetRnd(nullptr);
 }

@@ -56,7 +56,7 @@ bool SolvesAt(const Digits& givens, int level) {
 
 TEST(SudokuGenerator, EveryDifficultyGivesUniqueLogicalPuzzlesOfRealDifficulty) {
   platform::Random rnd(777);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   constexpr int kPerDifficulty = 10;
   double meanGivens[3] = {};
   for (int difficulty = 0; difficulty < 3; ++difficulty) {
@@ -91,12 +91,11 @@ TEST(SudokuGenerator, EveryDifficultyGivesUniqueLogicalPuzzlesOfRealDifficulty) 
   }
   EXPECT_GT(meanGivens[0], meanGivens[1]);
   EXPECT_GT(meanGivens[1], meanGivens[2]);
-  engines::SetRnd(nullptr);
 }
 
 TEST(SudokuGenerator, WritesEverySquareOverAnyOldCandidate) {
   platform::Random rnd(4);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   TCreateGrid g;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -115,5 +114,4 @@ TEST(SudokuGenerator, WritesEverySquareOverAnyOldCandidate) {
       }
     }
   }
-  engines::SetRnd(nullptr);
 }

@@ -48,7 +48,7 @@ TEST_F(HexagonGenerate, EveryBoardAndDifficultyGivesUniqueLogicalPuzzles) {
       {0, 9, 9, 2, 3}, {1, 9, 9, 3, 4}, {2, 9, 9, 5, 6}, {0, 11, 13, 2, 3}, {1, 11, 13, 3, 4}, {2, 11, 13, 5, 6},
   };
   platform::Random rnd(4711);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   for (const Job& job : jobs) {
     SCOPED_TRACE(testing::Message() << "difficulty " << job.difficulty << ", " << job.lastRow << " x " << job.lastCol);
     const TRingLimits limits{job.minSeq, job.maxSeq};
@@ -113,7 +113,6 @@ TEST_F(HexagonGenerate, EveryBoardAndDifficultyGivesUniqueLogicalPuzzles) {
       EXPECT_TRUE(replay == play);
     }
   }
-  engines::SetRnd(nullptr);
 }
 
 // The filling writes totals and digits only: the pattern and its ring
@@ -121,7 +120,7 @@ TEST_F(HexagonGenerate, EveryBoardAndDifficultyGivesUniqueLogicalPuzzles) {
 // every total is its ring's sum.
 TEST_F(HexagonGenerate, FillingKeepsThePatternAndAddsUpItsRings) {
   platform::Random rnd(99);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   const TRingLimits limits{3, 4};
   const THexagonInfo info = hextest::Header(1, 13, 15);
   int filled = 0;
@@ -156,7 +155,6 @@ TEST_F(HexagonGenerate, FillingKeepsThePatternAndAddsUpItsRings) {
       }
   }
   EXPECT_GT(filled, 5);
-  engines::SetRnd(nullptr);
 }
 
 }  // namespace

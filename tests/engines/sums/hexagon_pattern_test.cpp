@@ -121,7 +121,7 @@ TEST(HexagonPattern, RandomGreyingDrawsWithinItsBoundsAndTurns) {
 
 TEST(HexagonPattern, HardGreysOnlyBetweenRingsOfSixAndNeverFails) {
   platform::Random rnd(20240611);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   const TRingLimits limits = LimitsOf(records::DiffHard);
   for (bool large : {false, true}) {
     const THexagonInfo info = EngineHeader(records::DiffHard, large);
@@ -142,12 +142,11 @@ TEST(HexagonPattern, HardGreysOnlyBetweenRingsOfSixAndNeverFails) {
       ExpectRingCountsTrue(info, grid);
     }
   }
-  engines::SetRnd(nullptr);
 }
 
 TEST(HexagonPattern, PatternsKeepTheirRingsWithinTheLimits) {
   platform::Random rnd(77);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   for (int difficulty : {0, 1, 2}) {
     const TRingLimits limits = LimitsOf(difficulty);
     for (bool large : {false, true}) {
@@ -176,7 +175,6 @@ TEST(HexagonPattern, PatternsKeepTheirRingsWithinTheLimits) {
       }
     }
   }
-  engines::SetRnd(nullptr);
 }
 
 // A ring of six whose whites all border rings already down to two cannot be

@@ -257,7 +257,7 @@ bool RandomTotals(const THexagonInfo& info, TCreateGrid& grid, platform::Random&
 // filling, and hands over that filling.
 TEST_F(HexagonSolver, AcceptsOnlyBoardsWithOneSolutionAndHandsItOver) {
   platform::Random rnd(31337);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   int accepted = 0, several = 0, none = 0;
   for (int run = 0; run < 300; ++run) {
     const int difficulty = run % 3 == 2 ? 1 : 0;
@@ -285,7 +285,6 @@ TEST_F(HexagonSolver, AcceptsOnlyBoardsWithOneSolutionAndHandsItOver) {
       EXPECT_EQ(play[r][c].Number, counter.found[w]) << "run " << run << " white " << r << "," << c;
     }
   }
-  engines::SetRnd(nullptr);
   // The runs met every kind of board.
   EXPECT_GT(accepted, 10);
   EXPECT_GT(several, 10);

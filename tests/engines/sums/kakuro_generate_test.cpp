@@ -56,7 +56,7 @@ std::array<int, 10> TallestBlocks(const Kakuro::Board& b, int lastRow, int lastC
 TEST_P(KakuroGenerate, AcceptedPuzzlesMeetTheirLevelAndHaveOneSolution) {
   const Level lv = GetParam();
   platform::Random rnd(1000 + lv.lastCol * 10 + lv.difficulty);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   TKakuroInfo info{};
   info.Difficulty = static_cast<std::int8_t>(lv.difficulty);
   info.LastRow = static_cast<std::int8_t>(lv.lastRow);
@@ -156,7 +156,6 @@ TEST_P(KakuroGenerate, AcceptedPuzzlesMeetTheirLevelAndHaveOneSolution) {
           EXPECT_EQ(b[r][c].Number, solution[r * 16 + c]);
         }
   }
-  engines::SetRnd(nullptr);
 }
 
 std::string LevelName(const testing::TestParamInfo<Level>& p) {

@@ -156,7 +156,7 @@ TEST(KakuroPatternCheck, ALoneWhiteAgainstTheLastColumnOrRowIsRefused) {
 
 TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
   platform::Random rnd(99);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   struct Size {
     int lastRow, lastCol;
     bool symmetric;
@@ -212,7 +212,6 @@ TEST(KakuroPatternDriver, WritesOnlyTheColoursOfAnAcceptedPattern) {
     EXPECT_GE(blacks, s.minBlack);
     EXPECT_LE(blacks, s.maxBlack);
   }
-  engines::SetRnd(nullptr);
 
   // A header beyond the pattern grid is refused at once.
   TWorkGrid work;

@@ -23,7 +23,6 @@ class SumEngineEntry : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { KakuroCreate::InitKakuroData(); }
   void TearDown() override {
-    engines::SetRnd(nullptr);
     engines::SetDrawScript({});
   }
 };
@@ -38,7 +37,7 @@ TEST_F(SumEngineEntry, KakuroAttemptsGiveUniquePuzzlesRepeatablyBySeed) {
     const KakuroCreate::TKakuroInfo info = KakuroCreate::JobInfo(s, row.difficulty);
     // The program's generator is left alone: the attempts draw from theirs.
     platform::Random program(99);
-    engines::SetRnd(&program);
+    const engines::UseRnd useProgram(program);
     const int programDraw = platform::Random(99).InRange(0, 1000000);
     std::vector<Kakuro::Board> boards;
     for (int run = 0; run < 2; ++run) {
@@ -54,7 +53,9 @@ TEST_F(SumEngineEntry, KakuroAttemptsGiveUniquePuzzlesRepeatablyBySeed) {
     ASSERT_EQ(kaktest::Counter(kaktest::RunsOfPlay(s.LastRow, s.LastCol, boards[0])).Count(2, &first), 1);
     for (int r = 0; r <= s.LastRow; ++r)
       for (int c = 0; c <= s.LastCol; ++c)
-        if (boards[0][r][c].Colour == Kakuro::ColourWhite) EXPECT_EQ(boards[0][r][c].Number, first[r * 16 + c]);
+        if (boards[0][r][c].Colour == Kakuro::ColourWhite) {
+          EXPECT_EQ(boards[0][r][c].Number, first[r * 16 + c]);
+        }
   }
 }
 

@@ -20,11 +20,11 @@ using sums::TSumPuzzle;
 
 class SeededDraws {
  public:
-  explicit SeededDraws(std::uint64_t seed) : rnd_(seed) { engines::SetRnd(&rnd_); }
-  ~SeededDraws() { engines::SetRnd(nullptr); }
+  explicit SeededDraws(std::uint64_t seed) : rnd_(seed), use_(rnd_) {}
 
  private:
   platform::Random rnd_;
+  engines::UseRnd use_;
 };
 
 using kaktest::FromPicture;

@@ -136,7 +136,7 @@ long CountFillings(const TSumPuzzle& p, const std::vector<int>& totals, std::vec
 // square to the digits handed back, which are then the only filling.
 TEST(SumTotalsFill, TotalsFoundHaveOneFillingThatTheLogicFixes) {
   platform::Random rnd(2025);
-  engines::SetRnd(&rnd);
+  const engines::UseRnd useRnd(rnd);
   int filled = 0;
   for (int round = 0; round < 150; ++round) {
     TSumPuzzle p;
@@ -167,7 +167,6 @@ TEST(SumTotalsFill, TotalsFoundHaveOneFillingThatTheLogicFixes) {
     std::vector<int> digit(p.Cells, 0);
     EXPECT_EQ(CountFillings(p, totals, digit, 0, 2), 1);
   }
-  engines::SetRnd(nullptr);
   EXPECT_GT(filled, 20);
 }
 
