@@ -114,8 +114,8 @@ TEST(Files, AWriteRemovesTheTemporaryFilesEarlierWritesToTheFileLeft) {
   };
   for (const Entry& e : entries) {
     const std::string path = dir.Child(e.name).Path();
-    if (e.what == File) ASSERT_TRUE(FolderItem(path).WriteReplacing(Bytes{7, 7, 7}));
-    if (e.what == Folder) ASSERT_TRUE(FolderItem(path).CreateFolder());
+    if (e.what == File) { ASSERT_TRUE(FolderItem(path).WriteReplacing(Bytes{7, 7, 7})); }
+    if (e.what == Folder) { ASSERT_TRUE(FolderItem(path).CreateFolder()); }
     if (e.what == Link) fs::create_symlink("precious", path);
   }
 

@@ -54,7 +54,7 @@ TEST_F(SumEngineEntry, KakuroAttemptsGiveUniquePuzzlesRepeatablyBySeed) {
     ASSERT_EQ(kaktest::Counter(kaktest::RunsOfPlay(s.LastRow, s.LastCol, boards[0])).Count(2, &first), 1);
     for (int r = 0; r <= s.LastRow; ++r)
       for (int c = 0; c <= s.LastCol; ++c)
-        if (boards[0][r][c].Colour == Kakuro::ColourWhite) EXPECT_EQ(boards[0][r][c].Number, first[r * 16 + c]);
+        if (boards[0][r][c].Colour == Kakuro::ColourWhite) { EXPECT_EQ(boards[0][r][c].Number, first[r * 16 + c]); }
   }
 }
 
