@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 BUILD=${BUILD_DIR:-build-release}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMOR_TESTS=OFF
+scripts/configure.sh "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELMOR_TESTS=OFF
 cmake --build "$BUILD" -j"$(nproc)" --target velmor
 exec "$BUILD/velmor" "$@"

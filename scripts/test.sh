@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 BUILD=${BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMOR_SANITIZE=ON -DVELMOR_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="-O1"
+# A warning in the program's own code fails the build.
+scripts/configure.sh "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DVELMOR_SANITIZE=ON -DVELMOR_TESTS=ON \
+  -DVELMOR_WERROR=ON -DCMAKE_CXX_FLAGS="-O1"
 JOBS=${JOBS:-$(nproc)}
 cmake --build "$BUILD" -j"$JOBS"
 export QT_QPA_PLATFORM=offscreen

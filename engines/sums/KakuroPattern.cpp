@@ -17,17 +17,12 @@ bool IsWhite(const TBWGrid& g, int r, int c) { return g[r][c].Colour == ColourWh
 
 void BWInitialize(TKakuroInfo info, TBWGrid& grid) {
   const int lastRow = info.LastRow + 1, lastCol = info.LastCol + 1;
+  const TBWSquare border{ColourBlack, 0, 0, true};
   for (int r = 0; r <= lastRow; ++r) {
-    for (int c = 0; c <= lastCol; ++c) grid[r][c] = TBWSquare{};
+    for (int c = 0; c <= lastCol; ++c) {
+      grid[r][c] = r == 0 || r == lastRow || c == 0 || c == lastCol ? border : TBWSquare{};
+    }
     platform::Yield();
-  }
-  for (int c = 0; c <= lastCol; ++c) {
-    grid[0][c] = {ColourBlack, 0, 0, true};
-    grid[lastRow][c] = {ColourBlack, 0, 0, true};
-  }
-  for (int r = 0; r <= lastRow; ++r) {
-    grid[r][0] = {ColourBlack, 0, 0, true};
-    grid[r][lastCol] = {ColourBlack, 0, 0, true};
   }
 }
 

@@ -31,7 +31,10 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   };
 
   const auto drawPuzzle = [&](int pass, int k, int slot) {
-    const auto [left, top] = places.Place(pass, k);
+    // Plain variables, not a structured binding: the lambdas below capture
+    // them, which not every compiler of the language level takes.
+    const std::pair<int, int> place = places.Place(pass, k);
+    const int left = place.first, top = place.second;
     const Board& b = State.PrintPuzzle[slot];
     const auto eachSquare = [&](auto draw) {
       for (int r = 0; r <= lastRow; ++r) {

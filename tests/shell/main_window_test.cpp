@@ -127,7 +127,7 @@ TEST(MainWindowDesign, EveryControlAsDesigned) {
     } else {
       EXPECT_EQ(c->Panel(), nullptr);
     }
-    if (r.text) EXPECT_EQ(TextOf(*c), r.text);
+    if (r.text) { EXPECT_EQ(TextOf(*c), r.text); }
     EXPECT_EQ(c->Visible(), r.visible);
     EXPECT_TRUE(c->Enabled());
   }

@@ -261,7 +261,7 @@ TEST_F(PreferencesTest, DamagedFilesFallBackPartByPart) {
       }
     }
     EXPECT_EQ(row.fallBack == kAll, IsDefaultState());
-    if (!(row.fallBack & kWindow)) EXPECT_GE(Preferences::FormTop, 0);
+    if (!(row.fallBack & kWindow)) { EXPECT_GE(Preferences::FormTop, 0); }
     // Whatever was read, the result is something play can use.
     EXPECT_TRUE(Preferences::CheckPreferences());
   }

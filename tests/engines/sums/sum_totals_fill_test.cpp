@@ -118,7 +118,7 @@ long CountFillings(const TSumPuzzle& p, const std::vector<int>& totals, std::vec
       if (std::find(cells.begin(), cells.end(), cell) == cells.end()) continue;
       int sum = d;
       for (int x : cells) {
-        if (x >= cell) continue;
+        if (x < 0 || x >= cell) continue;  // only the squares filled so far
         clash = clash || digit[x] == d;
         sum += digit[x];
       }

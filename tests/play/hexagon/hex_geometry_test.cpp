@@ -279,7 +279,7 @@ TEST(HexagonGeometry, HitTestNeverLeavesTheBoardArrays) {
       for (int y : {kLow, -1, 0, kHigh}) {
         std::optional<Cell> hit;
         ASSERT_NO_THROW(hit = HexagonAt(posns, k.lastRow, k.lastCol, {x, y})) << x << "," << y;
-        if (hit) ASSERT_TRUE(OnBoard(*hit, k.lastRow, k.lastCol)) << x << "," << y;
+        if (hit) { ASSERT_TRUE(OnBoard(*hit, k.lastRow, k.lastCol)) << x << "," << y; }
       }
   }
 }

@@ -97,7 +97,7 @@ TEST(HexagonFileSweep, EdgeValuesCutsAndRandomDamage) {
         b[at] = v;
         const std::string where = size + " byte " + std::to_string(at) + " = " + std::to_string(int(v));
         const ReadStatus st = check(b, where);
-        if (at < 6) ASSERT_EQ(st, b == f ? ReadStatus::Ok : ReadStatus::WrongMagic) << where;
+        if (at < 6) { ASSERT_EQ(st, b == f ? ReadStatus::Ok : ReadStatus::WrongMagic) << where; }
       }
     for (std::size_t len = 0; len < f.size(); ++len)
       ASSERT_NE(check(monkey::Bytes(f.begin(), f.begin() + long(len)), size), ReadStatus::Ok) << "cut at " << len;

@@ -532,7 +532,7 @@ TEST_F(CommandsTest, HexagonPrintOffersPartialAnswersOnlyWithAWhiteEntry) {
     w->PrintThis(KindHexagon);
     Hexagon::State.KeyboardMode = false;
     EXPECT_EQ(visible, row.shown);
-    if (!row.shown) EXPECT_FALSE(ticked);
+    if (!row.shown) { EXPECT_FALSE(ticked); }
   }
 }
 

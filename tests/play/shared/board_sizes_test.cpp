@@ -32,7 +32,7 @@ void ExpectRoundTrips(const Table& sizes, const std::string& kind) {
     const records::PrintSizeButton& b = sizes.print[static_cast<std::size_t>(j)];
     SCOPED_TRACE(b.caption);
     EXPECT_EQ(sizes.PrintButtonOfCol(b.board.lastCol), j);
-    if (Table::kCreateCount > 0) EXPECT_TRUE(sizes.Offers(b.board)) << "a board to print that cannot be created";
+    if (Table::kCreateCount > 0) { EXPECT_TRUE(sizes.Offers(b.board)) << "a board to print that cannot be created"; }
   }
 }
 
