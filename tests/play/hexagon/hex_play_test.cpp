@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/Graphics.h"
+#include "support/DrawnTexts.h"
 #include "play/hexagon/Hexagon.h"
 #include "play/hexagon/HexagonView.h"
 #include "play/hexagon/hex_fixture.h"
@@ -119,13 +120,7 @@ TEST_F(HexagonPlayTest, MousePressOnASumListsItAndMarksItsRing) {
 
 // What the possibilities list draws now: the texts of its paint.
 std::vector<std::string> ListTexts() {
-  std::vector<platform::DrawCall> log;
-  auto g = platform::Graphics::Recording(150, 300, &log);
-  CanvasPossPaint(*g, 150, 300, 12);
-  std::vector<std::string> texts;
-  for (const platform::DrawCall& c : log)
-    if (c.kind == platform::DrawCall::Text) texts.push_back(c.text);
-  return texts;
+  return testenv::DrawnTexts(150, 300, [](platform::Graphics& g) { CanvasPossPaint(g, 150, 300, 12); });
 }
 
 // Solve ends the selection of a sum, and the list, blank with nothing

@@ -10,6 +10,7 @@
 #include "KakuroFixture.h"
 #include "engines/sums/Starters.h"
 #include "platform/gui/Graphics.h"
+#include "support/DrawnTexts.h"
 #include "play/shared/FrameCodes.h"
 
 namespace kakurotest {
@@ -71,13 +72,7 @@ TEST_F(KakuroPlayTest, PressesThatAreIgnored) {
 
 // What the possibilities list draws now: the texts of its paint.
 std::vector<std::string> ListTexts() {
-  std::vector<platform::DrawCall> log;
-  auto g = platform::Graphics::Recording(150, 300, &log);
-  Kakuro::CanvasPossPaint(*g, 150, 300, 12);
-  std::vector<std::string> texts;
-  for (const platform::DrawCall& c : log)
-    if (c.kind == platform::DrawCall::Text) texts.push_back(c.text);
-  return texts;
+  return testenv::DrawnTexts(150, 300, [](platform::Graphics& g) { Kakuro::CanvasPossPaint(g, 150, 300, 12); });
 }
 
 // Solve ends the selection of a run, and the list, blank with nothing
