@@ -187,7 +187,8 @@ TEST(HexagonPattern, ARingThatCannotBeTrimmedFailsThePattern) {
   ASSERT_EQ(grid[br][bc].SeqNr, 6);
   std::vector<std::pair<int, int>> ring;
   ForEachRingWhite(grid, br, bc, [&](int r, int c) { ring.push_back({r, c}); });
-  for (auto [wr, wc] : ring) {
+  for (const auto& w : ring) {
+    const int wr = w.first, wc = w.second;
     const TCreateSquare& white = grid[wr][wc];
     const int side = white.BlacksRow.Get(0) == br && white.BlacksCol.Get(0) == bc ? 1 : 0;
     const int orow = white.BlacksRow.Get(side), ocol = white.BlacksCol.Get(side);
