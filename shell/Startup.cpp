@@ -120,10 +120,8 @@ void EndRun() {
 }
 
 void WriteSettingsAtClose() {
-  if (g_closeWriter)
-    g_closeWriter();
-  else
-    Preferences::WritePreferences();
+  std::string why;
+  WriteSettings(why);
 }
 
 namespace seams {

@@ -44,7 +44,8 @@ void Finalize();
 // application quits with status 0.
 void EndRun();
 
-// Writes the settings as the main window closes.
+// Writes the settings as the end of a run does (through the writer a test
+// set, if any), telling no failure and ending nothing.
 void WriteSettingsAtClose();
 
 namespace seams {
