@@ -14,4 +14,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=86"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The tests make their temporary homes in the build folder's test-tmp; a test
+# program that was killed leaves its home there, for this run to remove.
+rm -rf "$BUILD/test-tmp"
+mkdir -p "$BUILD/test-tmp"
 ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600 "$@"

@@ -16,9 +16,24 @@ const std::string& HomeDir();
 // characters: each call makes another, so a test that runs again in the same
 // process (--gtest_repeat) finds nothing of its earlier run.
 std::string MakeTempDir(const std::string& name);
+// The folder of the tests' temporary homes: the build folder's test-tmp,
+// which the test command empties before it runs the tests.
+std::string TestTmpRoot();
 // Where tests save pictures worth looking at: $VELMOR_SHOT_DIR when set,
 // otherwise a folder in the temporary home (removed with it).
 std::string ShotDir();
+
+// For a test of what the system refuses an ordinary user (a read-only folder
+// or file), which root's rights would let through. Run by root, it runs the
+// current test again in a child test process that has dropped to the
+// ordinary user `nobody` before it started, takes the child's result for the
+// test's (its failures, or its skip), and returns true: the test then
+// returns at once. Where no such child can be made (the drop is refused, or
+// the child cannot reach its folder or the test program), the test is
+// skipped with the reason. Run by anyone else, it returns false and the test
+// goes on in this process. Use it first thing in the test:
+//   if (testenv::RanAsOrdinaryUser()) return;
+bool RanAsOrdinaryUser();
 
 // While alive, no file this process writes can grow past `bytes`: the system
 // refuses the write that would (EFBIG, with SIGXFSZ ignored), cut short as a
