@@ -319,6 +319,13 @@ std::unique_ptr<Picture> Window::Grab() {
   return pic;
 }
 
+std::unique_ptr<Picture> Window::GrabWithMenuBar() {
+  auto pic = std::make_unique<Picture>(impl_->frame->width(), impl_->frame->height());
+  QPainter p(&pic->impl().image);
+  impl_->frame->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return pic;
+}
+
 QWidget* Window::Widget() const { return impl_->frame; }
 QWidget* Window::Content() const { return impl_->content; }
 

@@ -99,10 +99,13 @@ class Window {
   virtual void Event_EnableMenuItems() {}
 
   // Test seams: raise the activate event as the system would; press the
-  // close box; draw the whole window into a picture.
+  // close box; draw the window's content (below the menu bar) into a
+  // picture; draw the window as the user sees it inside its frame, the menu
+  // bar above the content, into a picture.
   void SimulateActivate();
   void SimulateCloseBox();
   std::unique_ptr<Picture> Grab();
+  std::unique_ptr<Picture> GrabWithMenuBar();
 
   QWidget* Widget() const;
   QWidget* Content() const;

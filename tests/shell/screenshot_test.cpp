@@ -151,8 +151,21 @@ TEST(MainWindowPicture, EachKindsPageShowsItsBoardInPlay) {
     for (int y = board->Top(); y < board->Top() + board->Height(); y += 3)
       for (int x = board->Left(); x < board->Left() + board->Width(); x += 3) colours.insert(pic->Pixel(x, y));
     EXPECT_GT(colours.size(), 2u);
+    // The picture saved is the window as the user sees it: the menu bar
+    // (its captions drawn) above the same content.
+    auto whole = w.GrabWithMenuBar();
+    ASSERT_EQ(whole->Width(), pic->Width());
+    const int bar = whole->Height() - pic->Height();
+    ASSERT_GT(bar, 10);
+    std::set<std::uint32_t> barColours;
+    for (int y = 0; y < bar; ++y)
+      for (int x = 0; x < whole->Width() / 4; ++x) barColours.insert(whole->Pixel(x, y));
+    EXPECT_GT(barColours.size(), 2u);
+    for (int y = board->Top(); y < board->Top() + board->Height(); y += 17)
+      for (int x = board->Left(); x < board->Left() + board->Width(); x += 17)
+        ASSERT_EQ(whole->Pixel(x, y + bar), pic->Pixel(x, y)) << x << "," << y;
     if (dir) {
-      EXPECT_TRUE(pic->SavePNG(std::string(dir) + "/" + c.file));
+      EXPECT_TRUE(whole->SavePNG(std::string(dir) + "/" + c.file));
     }
   }
 }
