@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/core/Files.h"
@@ -92,18 +93,34 @@ TEST(BoundedRead, AHugeFileIsRefusedFromItsSize) {
   EXPECT_LT(testenv::PeakMemoryBytes() - peak, testenv::kHugeFileBytes / 4);
 }
 
+// The bytes this thread has read from files so far, as the system counts
+// them; nullopt where the system keeps no count.
+std::optional<std::uint64_t> BytesThisThreadRead() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string key;
+  std::uint64_t n = 0;
+  while (io >> key >> n)
+    if (key == "rchar:") return n;
+  return std::nullopt;
+}
+
 // A file whose content runs past the size the system records (as one that
-// grows while it is read) is refused once the read passes the bound. The
-// system's own files report no size and hold more.
-TEST(BoundedRead, AFileLongerThanItsRecordedSizeIsStoppedAtTheBound) {
-  const FolderItem status("/proc/self/status");
+// grows while it is read) is refused, and the read stops one byte past the
+// bound: the system's own files report no size and hold more.
+TEST(BoundedRead, AFileLongerThanItsRecordedSizeIsReadOnlyToTheBound) {
+  const FolderItem maps("/proc/self/smaps");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(status.Path(), ec) || std::filesystem::file_size(status.Path(), ec) != 0)
-    GTEST_SKIP() << "no system file of unrecorded size here";
-  const std::optional<Bytes> whole = status.ReadAll(1 << 20);
+  if (!std::filesystem::is_regular_file(maps.Path(), ec) || std::filesystem::file_size(maps.Path(), ec) != 0 ||
+      !BytesThisThreadRead())
+    GTEST_SKIP() << "no system file of unrecorded size, or no count of bytes read, here";
+  const std::optional<Bytes> whole = maps.ReadAll(1 << 30);
   ASSERT_TRUE(whole.has_value());
-  ASSERT_GT(whole->size(), 10u);
+  ASSERT_GT(whole->size(), 4096u);
   bool tooLarge = false;
-  EXPECT_FALSE(status.ReadAll(10, &tooLarge).has_value());
+  const std::uint64_t before = *BytesThisThreadRead();
+  EXPECT_FALSE(maps.ReadAll(10, &tooLarge).has_value());
+  const std::uint64_t read = *BytesThisThreadRead() - before;
   EXPECT_TRUE(tooLarge);
+  // The 11 bytes, and the count itself read once.
+  EXPECT_LT(read, 11u + 1024u) << "of " << whole->size();
 }
