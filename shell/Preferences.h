@@ -7,7 +7,8 @@
 // written when the run ends (see Startup.h) and whenever a library puzzle is
 // given out. It is always written whole into memory first and then put in
 // place of the old file, so a failed write leaves the old file as it was. A
-// missing or unreadable file silently gives the defaults; so does a file cut
+// missing or unreadable file silently gives the defaults, and so does a file
+// larger than any the program writes, which is not read; so does a file cut
 // short or damaged, for each part it lacks or holds damaged: the window (with
 // the text size) and each kind's puzzle are kept or put back on their own.
 #include <cstdint>
@@ -97,6 +98,11 @@ bool TryWritePreferences(std::string& why);
 platform::FolderItem SettingsFile();
 // The bytes of a settings file for the present values.
 platform::Bytes EncodePreferences();
+// The most bytes a settings file the program writes can hold: the window's
+// part, each kind's part on its largest board with every square's text at
+// its longest, and the library usage flags. ReadPreferences refuses a larger
+// file from its size, unread, and takes the defaults.
+std::uint64_t MostSettingsBytes();
 // Reads settings from the contents of a file (nullopt: no file), exactly as
 // ReadPreferences does with the file on disk.
 void ReadPreferencesFrom(const std::optional<platform::Bytes>& data);

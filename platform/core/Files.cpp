@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,17 +69,38 @@ bool FolderItem::CreateFolder() const {
   return QDir().mkpath(Q(path_));
 }
 
-std::optional<Bytes> FolderItem::ReadAll() const {
+std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) const {
+  if (tooLarge) *tooLarge = false;
   if (path_.empty()) return std::nullopt;
   // Only a regular file is read: a folder, a pipe or a device in its place
   // counts as no file (a pipe would wait for a writer for ever).
   QFileInfo info(Q(path_));
   if (!info.exists() || !info.isFile()) return std::nullopt;
+  const auto refused = [tooLarge]() -> std::optional<Bytes> {
+    if (tooLarge) *tooLarge = true;
+    return std::nullopt;
+  };
+  // The size the system records decides before anything is read.
+  if (info.size() < 0 || static_cast<std::uint64_t>(info.size()) > most) return refused();
+  // Unbuffered, so that no read-ahead takes more than is asked for.
   QFile f(Q(path_));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray all = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return Bytes(all.begin(), all.end());
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  // A file that has grown since shows in one byte beyond the bound.
+  const std::uint64_t limit = most == std::numeric_limits<std::uint64_t>::max() ? most : most + 1;
+  constexpr std::uint64_t kChunk = 64 * 1024;
+  Bytes all;
+  all.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.size()) + 1, limit)));
+  while (all.size() < limit) {
+    const std::size_t have = all.size();
+    const std::uint64_t want = std::min<std::uint64_t>(kChunk, limit - have);
+    all.resize(have + static_cast<std::size_t>(want));
+    const qint64 k = f.read(reinterpret_cast<char*>(all.data() + have), static_cast<qint64>(want));
+    if (k < 0) return std::nullopt;
+    all.resize(have + static_cast<std::size_t>(k));
+    if (k == 0) break;
+  }
+  if (all.size() > most) return refused();
+  return all;
 }
 
 bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {

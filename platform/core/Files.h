@@ -1,5 +1,7 @@
 #pragma once
 // Files and folders.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,9 +24,15 @@ class FolderItem {
   // Creates this folder and any missing parents; true when it exists afterwards.
   bool CreateFolder() const;
 
-  // Reads the whole file. Empty when it is missing, not a regular file (a
-  // folder, a pipe, a device) or unreadable.
-  std::optional<Bytes> ReadAll() const;
+  // Reads the whole file when it holds at most `most` bytes. Empty when it is
+  // missing, not a regular file (a folder, a pipe, a device), unreadable or
+  // larger than that. A file the system records as larger is refused
+  // without reading a byte of it, and the read stops after `most` + 1 bytes,
+  // so a file that grows while it is read is refused too: a huge file never
+  // takes its size in memory. When `tooLarge` is given, it says whether the
+  // file was refused for its size.
+  std::optional<Bytes> ReadAll(std::uint64_t most = std::numeric_limits<std::uint64_t>::max(),
+                               bool* tooLarge = nullptr) const;
   // Writes data to a temporary file in the same folder and renames it over
   // this file only when complete. On any failure the old file is untouched
   // and false is returned. The temporary file is named after this file:

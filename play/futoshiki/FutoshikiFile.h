@@ -3,6 +3,7 @@
 // user names, load a puzzle from a file the user picks.
 #include "play/futoshiki/FutoshikiValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
+#include "records/FutoshikiSizes.h"
 
 namespace Futoshiki {
 
@@ -12,6 +13,7 @@ struct FileLayout {
   using Square = PuzzleFile::FileSquare;
   static constexpr const char* kMagic = "ZEPFut";
   static constexpr bool kSizes = true;
+  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Fixed...);

@@ -10,6 +10,7 @@
 #include "play/hexagon/HexagonBoard.h"
 #include "play/hexagon/HexagonValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
+#include "records/HexagonSizes.h"
 
 namespace Hexagon {
 
@@ -37,6 +38,7 @@ struct FileLayout {
   using Square = FileCell;
   static constexpr const char* kMagic = kFileMagic;
   static constexpr bool kSizes = true;
+  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Colour...);

@@ -10,6 +10,7 @@
 #include "play/kakuro/KakuroBoard.h"
 #include "play/kakuro/KakuroValidate.h"
 #include "play/shared/PuzzleFileCommon.h"
+#include "records/KakuroSizes.h"
 
 namespace Kakuro {
 
@@ -41,6 +42,7 @@ struct FileLayout {
   using Square = FileSquare;
   static constexpr const char* kMagic = "ZEPKak";
   static constexpr bool kSizes = true;
+  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Colour...);

@@ -66,19 +66,23 @@ void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
   }
 }
 
-bool ChooseAndRead(std::optional<platform::Bytes>& data) {
+bool ChooseAndRead(std::optional<platform::Bytes>& data, std::uint64_t most, ReadStatus& status) {
   try {
     platform::FolderItem f = platform::GetOpenFolderItem();
     if (!f.IsValid()) return false;
-    data = f.ReadAll();
+    bool tooLarge = false;
+    data = f.ReadAll(most, &tooLarge);
+    if (!data) status = tooLarge ? ReadStatus::TooLarge : ReadStatus::Damaged;
   } catch (...) {
     data.reset();
+    status = ReadStatus::Damaged;
   }
   return true;
 }
 
 void ReportReadFailure(ReadStatus status) {
-  const bool named = status == ReadStatus::WrongMagic || status == ReadStatus::Refused;
+  const bool named =
+      status == ReadStatus::WrongMagic || status == ReadStatus::Refused || status == ReadStatus::TooLarge;
   play::OKCancelMessage(named ? kMsgWrongMagic : kMsgReadFailed, kExplReadFailed, false);
 }
 

@@ -16,6 +16,7 @@
 //   bool kSizes;                        the header holds LastRow and LastCol,
 //                                       and the file (LastRow + 1) x
 //                                       (LastCol + 1) squares
+//   records::BoardSize kLargest;        with sizes: the kind's largest board
 //   int Rows(header), Cols(header);     without sizes: the squares stored
 //   void Fields(f, square...);          f on each of the kind's own fields,
 //                                       in file order (of every square given
@@ -30,7 +31,8 @@
 // A file is built whole in memory and written through a temporary file that is
 // renamed over the chosen one only when complete; a file is read whole and
 // decoded into values of its own, which the caller installs only when the
-// decoder accepted the whole file.
+// decoder accepted the whole file. A file larger than any the kind writes is
+// refused from its size, unread.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -97,6 +99,8 @@ enum class ReadStatus {
   WrongMagic,  // the file does not start with the kind's magic
   Damaged,     // the file ends early or holds a value that play cannot take
   Refused,     // a square the kind refuses with the message of a wrong magic
+  TooLarge,    // larger than any file of the kind, refused unread with the
+               // message of a wrong magic
 };
 
 // A validator's answer as a read status: true is Ok, false Damaged.
@@ -206,6 +210,32 @@ platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
     platform::Yield();
   }
   return w.Take();
+}
+
+// The most bytes a file of the layout can hold: the magic, the header and a
+// square record for each square of the largest board the kind has (the
+// layout's kLargest for a kind whose boards have sizes), each with a text of
+// the longest a square holds. Measured on the writer itself, so that it
+// follows the file's records.
+template <class Layout>
+std::uint64_t MostFileBytes() {
+  FileWriter head;
+  head.Magic(Layout::kMagic);
+  FileHeader h;
+  HeaderRecord<Layout>(head, h);
+  typename Layout::Square s;
+  s.Text = std::string(std::size_t(kMaxText), '1');
+  FileWriter square;
+  SquareRecord<Layout>(square, s);
+  std::uint64_t rows = 0, cols = 0;
+  if constexpr (Layout::kSizes) {
+    rows = std::uint64_t(Layout::kLargest.lastRow + 1);
+    cols = std::uint64_t(Layout::kLargest.lastCol + 1);
+  } else {
+    rows = std::uint64_t(Layout::Rows(h));
+    cols = std::uint64_t(Layout::Cols(h));
+  }
+  return head.Take().size() + rows * cols * square.Take().size();
 }
 
 // Decodes a whole file. On Ok, out holds the puzzle; otherwise out is left as
@@ -331,23 +361,28 @@ Puzzle ToFilePuzzleOf(const Info& info, const Board& board, ToSquare toSquare) {
   return p;
 }
 
-// Shows the open dialog and reads the chosen file whole into data (nullopt
-// when it cannot be read). False when the dialog was cancelled.
-bool ChooseAndRead(std::optional<platform::Bytes>& data);
+// Shows the open dialog and reads the chosen file whole into data when it
+// holds at most `most` bytes. Otherwise data is nullopt and status says why:
+// TooLarge for a larger file (which is not read), Damaged for one that
+// cannot be read. False when the dialog was cancelled.
+bool ChooseAndRead(std::optional<platform::Bytes>& data, std::uint64_t most, ReadStatus& status);
 // Shows the message for a file that was refused.
 void ReportReadFailure(ReadStatus status);
 
 // Shows the open dialog and decodes the chosen file whole. Returns the puzzle
 // only when the decoder accepted the whole file; nullopt when the dialog was
 // cancelled (no message) or the file was refused: "Error reading puzzle
-// file." for a wrong magic or a refused square, "Error occurred while
-// reading puzzle file." for anything else. Nothing leaves this function.
+// file." for a wrong magic, a refused square or a file of more than `most`
+// bytes (the most a file of the kind holds, see MostFileBytes; such a file
+// is refused from its size, unread), "Error occurred while reading puzzle
+// file." for anything else. Nothing leaves this function.
 template <class Square>
 std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const platform::Bytes&,
-                                                                        FilePuzzleOf<Square>&)) {
+                                                                        FilePuzzleOf<Square>&),
+                                                   std::uint64_t most) {
   std::optional<platform::Bytes> data;
   ReadStatus status = ReadStatus::Damaged;
-  if (!ChooseAndRead(data)) return std::nullopt;
+  if (!ChooseAndRead(data, most, status)) return std::nullopt;
   try {
     FilePuzzleOf<Square> p;
     if (data) status = decode(*data, p);
@@ -472,7 +507,7 @@ struct SumBoardFile {
   // a puzzle was installed; false when cancelled, refused or unreadable
   // (board and header untouched). Reports its own failures.
   static bool ReadFromFile() {
-    std::optional<Puzzle> p = LoadWithDialog(&Decode);
+    std::optional<Puzzle> p = LoadWithDialog(&Decode, MostFileBytes<Layout>());
     if (!p) return false;
     InstallHeader(Info, p->Header);
     std::size_t i = 0;

@@ -7,6 +7,8 @@
 // order of the kinds.
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/BinaryStream.h"
@@ -108,15 +110,20 @@ class SettingsWriter {
 };
 
 // A kind's part of the settings: its section read and written, its
-// validation, its defaults, and what follows once a section read from the
-// file was kept (nullptr: nothing).
+// validation, its defaults, what follows once a section read from the file
+// was kept (nullptr: nothing), and the most bytes its section can take in
+// the file.
 struct SettingsPart {
   void (*read)(SettingsReader&);
   void (*write)(SettingsWriter&);
   bool (*check)();
   void (*defaults)();
   void (*kept)();
+  std::uint64_t (*most)();
 };
+
+// A square's text holds no more than a puzzle file carries.
+static_assert(std::tuple_size_v<decltype(records::TText::bytes)> == std::size_t(kMaxSquareText));
 
 // A grid size of rows 0..lastRow and columns 0..lastCol that lies on a
 // board of rows 0..maxLastRow and columns 0..maxLastCol.
@@ -179,7 +186,7 @@ struct KindSettings {
   static constexpr bool kSized = requires { Info.LastRow; };
 
   template <typename IO>
-  static void Describe(IO& io) {
+  static void Head(IO& io) {
     io.I16(State.FileSaveId);
     io.Bool(State.KeyboardMode);
     io.I8(Info.Difficulty);
@@ -190,15 +197,38 @@ struct KindSettings {
     if (bool* symmetric = Extras::Symmetric()) io.Bool(*symmetric);
     io.Elapsed(Info.Elapsed);
     io.I8(Info.State);
+  }
+
+  template <typename IO, typename Square>
+  static void SquareOf(IO& io, Square& sq) {
+    SquareRecord<Layout>(io, sq);
+    Extras::Fields(io, sq);
+  }
+
+  template <typename IO>
+  static void Describe(IO& io) {
+    Head(io);
     records::BoardSize last = Sizes.Largest();
     if constexpr (kSized) {
       io.BoardSize(!WithinBoard(Info, last.lastRow, last.lastCol));
       last = {Info.LastRow, Info.LastCol};
     }
-    EachSettingsSquare(State.Puzzle, last.lastRow, last.lastCol, [&io](auto& sq) {
-      SquareRecord<Layout>(io, sq);
-      Extras::Fields(io, sq);
-    });
+    EachSettingsSquare(State.Puzzle, last.lastRow, last.lastCol, [&io](auto& sq) { SquareOf(io, sq); });
+  }
+
+  // The head, and a square of the largest board with its text at its
+  // longest for every square of that board: measured on the writer, so that
+  // it follows the section's fields.
+  static std::uint64_t MostBytes() {
+    SettingsWriter head;
+    Head(head);
+    std::remove_cvref_t<decltype(State.Puzzle[0][0])> sq{};
+    sq.ThisText.Set(std::string(std::size_t(kMaxSquareText), '1'));
+    SettingsWriter square;
+    SquareOf(square, sq);
+    const records::BoardSize last = Sizes.Largest();
+    return head.Take().size() +
+           std::uint64_t(last.lastRow + 1) * std::uint64_t(last.lastCol + 1) * square.Take().size();
   }
 
   static bool Check() {
@@ -223,7 +253,8 @@ struct KindSettings {
   }
 
   static constexpr SettingsPart kPart{[](SettingsReader& r) { Describe(r); },
-                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept};
+                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept,
+                                      &MostBytes};
 
  private:
   // A validator's answer, a flag or a read status, says yes.
