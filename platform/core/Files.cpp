@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -12,24 +14,47 @@
 #include <filesystem>
 #include <system_error>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
-
 namespace platform {
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace fs = std::filesystem;
+
+// Every call below takes the path's own bytes: Qt's conversions would turn
+// a name that is not UTF-8 into another name.
+
+std::function<int(seams::WriteStep)> g_writeFault;
+
+// The errno value the fault seam gives a step, 0 when it runs as it is.
+int Fault(seams::WriteStep step) { return g_writeFault ? g_writeFault(step) : 0; }
 
 // A replacing write's temporary file: the name of the file it replaces,
 // kTempInfix and kTempSuffix letters or digits.
-constexpr const char* kTempInfix = ".velmor-";
-constexpr int kTempSuffix = 6;
+constexpr std::string_view kTempInfix = ".velmor-";
+constexpr std::size_t kTempSuffix = 6;
 
-QString TemporaryNameOf(const QString& name) {
+// The longest name the folder takes.
+std::size_t NameMax(const std::string& folder) {
+  const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return n > 0 ? std::size_t(n) : 255;
+}
+
+// A temporary name for `name` that fits in nameMax bytes: the name is cut
+// short where it must be, never inside a character's bytes.
+std::string TemporaryNameOf(const std::string& name, std::size_t nameMax) {
   static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString t = name + QLatin1String(kTempInfix);
-  for (int i = 0; i < kTempSuffix; ++i)
-    t += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
+  const std::size_t added = kTempInfix.size() + kTempSuffix;
+  std::size_t keep = name.size();
+  if (keep + added > nameMax) {
+    keep = nameMax > added ? nameMax - added : 0;
+    // Back to the first byte of the character cut (a UTF-8 character is at
+    // most four bytes; a name that is not UTF-8 is cut where it lies).
+    for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80; ++back)
+      --keep;
+    if ((static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) keep = nameMax > added ? nameMax - added : 0;
+  }
+  std::string t = name.substr(0, keep);
+  t += kTempInfix;
+  for (std::size_t i = 0; i < kTempSuffix; ++i)
+    t += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
   return t;
 }
 
@@ -39,34 +64,55 @@ bool Failed(std::string* why, const std::string& reason) {
   return false;
 }
 
-std::filesystem::path FsPath(const QString& s) {
-#if defined(Q_OS_WIN)
-  return std::filesystem::path(s.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(s).toStdString());
-#endif
+// The folder of a path, "." for a bare name.
+std::string FolderOf(const std::string& path) {
+  std::string d = fs::path(path).parent_path().string();
+  return d.empty() ? std::string(".") : d;
+}
+
+// Makes a rename in the folder durable. A folder that cannot be synced (a
+// file system without the call) leaves the rename as the system keeps it.
+void SyncFolder(const std::string& folder) {
+  if (Fault(seams::WriteStep::FolderSync) != 0) return;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
 }
 }  // namespace
 
-std::string FolderItem::Name() const { return QFileInfo(Q(path_)).fileName().toStdString(); }
+std::string FolderItem::Name() const { return fs::path(path_).filename().string(); }
 
 FolderItem FolderItem::Child(const std::string& name) const {
   if (path_.empty()) return FolderItem();
-  return FolderItem(QDir(Q(path_)).filePath(Q(name)).toStdString());
+  return FolderItem((fs::path(path_) / name).string());
 }
 
 FolderItem FolderItem::Parent() const {
   if (path_.empty()) return FolderItem();
-  return FolderItem(QFileInfo(Q(path_)).absolutePath().toStdString());
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(path_), ec);
+  if (ec) return FolderItem();
+  p = p.lexically_normal();
+  if (!p.has_filename() && p != p.root_path()) p = p.parent_path();  // "/a/b/" is "/a/b"
+  return FolderItem(p.parent_path().string());
 }
 
-bool FolderItem::Exists() const { return !path_.empty() && QFileInfo::exists(Q(path_)); }
+bool FolderItem::Exists() const {
+  struct stat st {};
+  return !path_.empty() && ::stat(path_.c_str(), &st) == 0;
+}
 
-bool FolderItem::IsFolder() const { return !path_.empty() && QFileInfo(Q(path_)).isDir(); }
+bool FolderItem::IsFolder() const {
+  struct stat st {};
+  return !path_.empty() && ::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 bool FolderItem::CreateFolder() const {
   if (path_.empty()) return false;
-  return QDir().mkpath(Q(path_));
+  std::error_code ec;
+  fs::create_directories(fs::path(path_), ec);
+  return IsFolder();
 }
 
 std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) const {
@@ -74,27 +120,36 @@ std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) con
   if (path_.empty()) return std::nullopt;
   // Only a regular file is read: a folder, a pipe or a device in its place
   // counts as no file (a pipe would wait for a writer for ever).
-  QFileInfo info(Q(path_));
-  if (!info.exists() || !info.isFile()) return std::nullopt;
+  // Opened without waiting, so that a pipe put in the file's place
+  // between the look and the open holds nothing up either.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const auto refused = [tooLarge]() -> std::optional<Bytes> {
     if (tooLarge) *tooLarge = true;
     return std::nullopt;
   };
   // The size the system records decides before anything is read.
-  if (info.size() < 0 || static_cast<std::uint64_t>(info.size()) > most) return refused();
-  // Unbuffered, so that no read-ahead takes more than is asked for.
-  QFile f(Q(path_));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > most) return refused();
   // A file that has grown since shows in one byte beyond the bound.
   const std::uint64_t limit = most == std::numeric_limits<std::uint64_t>::max() ? most : most + 1;
   constexpr std::uint64_t kChunk = 64 * 1024;
   Bytes all;
-  all.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.size()) + 1, limit)));
+  all.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size) + 1, limit)));
   while (all.size() < limit) {
     const std::size_t have = all.size();
     const std::uint64_t want = std::min<std::uint64_t>(kChunk, limit - have);
     all.resize(have + static_cast<std::size_t>(want));
-    const qint64 k = f.read(reinterpret_cast<char*>(all.data() + have), static_cast<qint64>(want));
+    const ssize_t k = ::read(fd, all.data() + have, static_cast<std::size_t>(want));
+    if (k < 0 && errno == EINTR) {
+      all.resize(have);
+      continue;
+    }
     if (k < 0) return std::nullopt;
     all.resize(have + static_cast<std::size_t>(k));
     if (k == 0) break;
@@ -105,17 +160,32 @@ std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) con
 
 bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   if (path_.empty()) return Failed(why, std::strerror(ENOENT));
-  // A link is followed to the file it names, which is the one replaced.
-  QFileInfo target(Q(path_));
-  for (int depth = 0; target.isSymLink(); ++depth) {
-    if (depth == 128) return Failed(why, std::strerror(ELOOP));
-    target.setFile(target.symLinkTarget());
+  // A link is followed to the file it names, which is the one replaced; a
+  // relative link names a file from the link's own folder.
+  std::string target = path_;
+  struct stat st {};
+  bool exists = true;
+  for (int depth = 0;; ++depth) {
+    if (::lstat(target.c_str(), &st) != 0) {
+      if (errno != ENOENT) return Failed(why, std::strerror(errno));
+      exists = false;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode)) break;
+    if (depth == 40) return Failed(why, std::strerror(ELOOP));
+    std::string link(std::size_t(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n < 0) return Failed(why, std::strerror(errno));
+    link.resize(std::size_t(n));
+    target = link.starts_with('/') ? link : FolderOf(target) + "/" + link;
   }
-  if (target.isDir()) return Failed(why, std::strerror(EISDIR));
-  if (target.exists() && !target.isWritable()) return Failed(why, std::strerror(EACCES));
-  const QDir dir = target.absoluteDir();
-  const QString name = target.fileName();
-  const QString finalPath = dir.filePath(name);
+  if (exists && S_ISDIR(st.st_mode)) return Failed(why, std::strerror(EISDIR));
+  // A pipe, a socket or a device is never replaced by a file.
+  if (exists && !S_ISREG(st.st_mode)) return Failed(why, "not a regular file");
+  if (exists && ::access(target.c_str(), W_OK) != 0) return Failed(why, std::strerror(errno));
+  const std::string name = fs::path(target).filename().string();
+  if (name.empty()) return Failed(why, std::strerror(EISDIR));
+  const std::string folder = FolderOf(target);
 
   // A temporary file of a name no file has yet, beside the file. It is the
   // only file this write ever removes, and only when it does not take the
@@ -123,59 +193,82 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   // file of another copy of the program writing the same file now) is never
   // touched. A write stopped between its last byte and the rename leaves its
   // complete temporary file behind.
-  QFile f;
-  for (int attempt = 0;; ++attempt) {
-    f.setFileName(dir.filePath(TemporaryNameOf(name)));
-    // Unbuffered, so that every byte reaches the system in write() and a
-    // refused write (a full disk, a file-size limit) shows in its count.
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-    if (attempt == 20 || !f.exists()) return Failed(why, f.errorString().toStdString());  // the folder refuses, or no free name
+  const std::size_t nameMax = NameMax(folder);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = folder + "/" + TemporaryNameOf(name, nameMax);
+    // A new file takes the mode the umask leaves of 0666; the replacing one
+    // is given the old file's below, on its own descriptor.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    if (fd < 0 && (attempt == 20 || errno != EEXIST))
+      return Failed(why, std::strerror(errno));  // the folder refuses, or no free name
   }
-  if (target.exists()) f.setPermissions(target.permissions());
-  // A write cut short (a full disk, a file-size limit) is followed by one
-  // for the rest, which the system refuses with its reason.
-  const qint64 n = static_cast<qint64>(data.size());
-  qint64 written = 0;
-  for (qint64 k = 0; written < n; written += k) {
-    k = f.write(reinterpret_cast<const char*>(data.data()) + written, n - written);
-    if (k <= 0) break;
+  // Exactly the old file's permission bits, as the system records them. A
+  // set-user-ID or set-group-ID bit is not carried over: a file the program
+  // writes never gains one. A file system without modes keeps its own.
+  if (exists) (void)::fchmod(fd, st.st_mode & 0777);
+
+  std::string reason;
+  // Every byte goes to the system in write(); a write cut short (a full
+  // disk, a file-size limit) is followed by one for the rest, which the
+  // system refuses with its reason.
+  const auto* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0 && reason.empty()) {
+    ssize_t k;
+    if (const int e = Fault(seams::WriteStep::Data)) {
+      errno = e;
+      k = -1;
+    } else {
+      k = ::write(fd, p, left);
+    }
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      reason = std::strerror(k < 0 ? errno : EIO);
+    } else {
+      p += k;
+      left -= std::size_t(k);
+    }
   }
-  bool ok = written == n && f.flush() && f.error() == QFileDevice::NoError;
-  std::string reason = ok ? std::string() : f.errorString().toStdString();
-#if defined(Q_OS_UNIX)
   // Some file systems report a full disk only when the data is synced.
-  if (ok && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-    ok = false;
-    reason = std::strerror(errno);
+  if (reason.empty()) {
+    const int e = Fault(seams::WriteStep::DataSync);
+    if (e != 0 || ::fsync(fd) != 0) {
+      if (e != 0) errno = e;
+      if (errno != EINVAL && errno != EROFS) reason = std::strerror(errno);
+    }
   }
-#endif
-  f.close();
-  if (ok && f.error() != QFileDevice::NoError) {
-    ok = false;
-    reason = f.errorString().toStdString();
-  }
+  if (::close(fd) != 0 && errno != EINTR && reason.empty()) reason = std::strerror(errno);
   // Only a complete file takes the place of the old one, in one step.
-  std::error_code ec;
-  if (ok) std::filesystem::rename(FsPath(f.fileName()), FsPath(finalPath), ec);
-  if (!ok || ec) {
-    f.remove();
-    return Failed(why, ok ? ec.message() : reason);
+  if (reason.empty()) {
+    const int e = Fault(seams::WriteStep::Rename);
+    if (e != 0 || ::rename(temp.c_str(), target.c_str()) != 0) reason = std::strerror(e != 0 ? e : errno);
   }
+  if (!reason.empty()) {
+    ::unlink(temp.c_str());
+    return Failed(why, reason);
+  }
+  // The rename itself survives a power cut once its folder is synced.
+  SyncFolder(folder);
   return true;
 }
 
-FolderItem HomeFolder() { return FolderItem(QDir::homePath().toStdString()); }
+FolderItem HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return FolderItem(home);
+  return FolderItem(QFile::encodeName(QDir::homePath()).toStdString());
+}
 
 FolderItem ConfigFolder() {
-  std::string dir;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg && QDir::isAbsolutePath(QString::fromLocal8Bit(xdg)))
-    dir = xdg;
-  else
-    dir = QDir(QDir::homePath()).filePath(".config").toStdString();
-  FolderItem f(dir);
+  FolderItem f = xdg && xdg[0] == '/' ? FolderItem(xdg) : HomeFolder().Child(".config");
   f.CreateFolder();
   return f;
 }
+
+namespace seams {
+void SetReplacingWriteFault(std::function<int(WriteStep)> fault) { g_writeFault = std::move(fault); }
+}  // namespace seams
 
 }  // namespace platform

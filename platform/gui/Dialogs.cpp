@@ -1,6 +1,7 @@
 #include "platform/gui/Dialogs.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,7 +74,7 @@ FolderItem GetOpenFolderItem(const std::string& filter) {
   if (g_openHandler) return g_openHandler();
   QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), ToQ(filter));
   if (path.isEmpty()) return FolderItem();
-  return FolderItem(FromQ(path));
+  return FolderItem(QFile::encodeName(path).toStdString());
 }
 
 FolderItem GetSaveFolderItem(const std::string& proposedName, const std::string& filter) {
@@ -81,7 +82,7 @@ FolderItem GetSaveFolderItem(const std::string& proposedName, const std::string&
   QString start = QDir(QDir::homePath()).filePath(ToQ(proposedName));
   QString path = QFileDialog::getSaveFileName(nullptr, QString(), start, ToQ(filter));
   if (path.isEmpty()) return FolderItem();
-  return FolderItem(FromQ(path));
+  return FolderItem(QFile::encodeName(path).toStdString());
 }
 
 namespace seams {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Files.h"
@@ -168,6 +174,282 @@ TEST(Files, MissingFoldersAndFilesReadAsAbsent) {
   EXPECT_FALSE(dir.Child("no/such/folder/file").WriteReplacing(Bytes{1}));
   EXPECT_FALSE(dir.WriteReplacing(Bytes{1}));  // a folder is never replaced
   EXPECT_TRUE(dir.IsFolder());
+}
+
+namespace {
+// The names in a folder.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// While alive, every replacing write calls `fault` before each of its steps.
+class WriteFault {
+ public:
+  explicit WriteFault(std::function<int(seams::WriteStep)> fault) { seams::SetReplacingWriteFault(std::move(fault)); }
+  ~WriteFault() { seams::SetReplacingWriteFault(nullptr); }
+  WriteFault(const WriteFault&) = delete;
+  WriteFault& operator=(const WriteFault&) = delete;
+};
+
+// The permission bits of a path itself, or -1 when it is missing.
+int ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? int(st.st_mode) : -1;
+}
+}  // namespace
+
+// A save never puts a file in the place of a pipe, a socket or a device, nor
+// in that of the one a link leads to: it fails with its reason and leaves
+// everything as it was.
+TEST(Files, OnlyARegularFileOrAMissingPathIsReplaced) {
+  FolderItem dir(testenv::MakeTempDir("special"));
+  const std::string fifo = dir.Child("pipe").Path();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe", dir.Child("to-pipe").Path());
+  const std::string sock = dir.Child("sock").Path();
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(sock.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, sock.c_str(), sock.size() + 1);
+  ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+  ::close(s);
+  std::filesystem::create_symlink(sock, dir.Child("to-sock").Path());
+  const std::set<std::string> before = NamesIn(dir.Path());
+
+  struct Case {
+    const char* name;
+    const char* target;  // what stays of its kind
+    bool (*kind)(mode_t);
+  };
+  const Case cases[] = {
+      {"pipe", "pipe", [](mode_t m) { return S_ISFIFO(m); }},
+      {"to-pipe", "pipe", [](mode_t m) { return S_ISFIFO(m); }},
+      {"sock", "sock", [](mode_t m) { return S_ISSOCK(m); }},
+      {"to-sock", "sock", [](mode_t m) { return S_ISSOCK(m); }},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(dir.Child(c.name).WriteReplacing(Bytes{1, 2, 3}, &why)) << c.name;
+    EXPECT_EQ(why, "not a regular file") << c.name;
+    EXPECT_TRUE(c.kind(mode_t(ModeOf(dir.Child(c.target).Path())))) << c.name << ": " << c.target << " is as it was";
+    EXPECT_EQ(NamesIn(dir.Path()), before) << c.name << ": no temporary file, nothing replaced";
+  }
+  EXPECT_TRUE(S_ISLNK(mode_t(ModeOf(dir.Child("to-pipe").Path()))));
+  // A missing path is written.
+  EXPECT_TRUE(dir.Child("new").WriteReplacing(Bytes{4}));
+  EXPECT_EQ(dir.Child("new").ReadAll(), Bytes{4});
+}
+
+// The settings file kept as a link into a folder of the user's own (a
+// dotfiles folder) stays a link: its target takes the data.
+TEST(Files, AWriteThroughALinkReplacesTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  const std::string home = testenv::MakeTempDir("links");
+  fs::create_directories(home + "/dotfiles/deep");
+  fs::create_directories(home + "/config");
+  struct Case {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it holds; the first is written
+    std::string target;                                       // the file at the end of the chain
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"absolute link", {{"config/a", home + "/dotfiles/a"}}, "dotfiles/a", true},
+      {"relative link", {{"config/b", "../dotfiles/b"}}, "dotfiles/b", true},
+      {"chain of links",
+       {{"config/c", "../dotfiles/c-link"}, {"dotfiles/c-link", "deep/c-link2"}, {"dotfiles/deep/c-link2", home + "/dotfiles/deep/c"}},
+       "dotfiles/deep/c",
+       true},
+      {"link to a missing file", {{"config/d", "../dotfiles/d"}}, "dotfiles/d", false},
+  };
+  for (const Case& c : cases) {
+    const std::string target = home + "/" + c.target;
+    if (c.targetExists) {
+      std::ofstream(target) << "old settings";
+      fs::permissions(target, fs::perms(0640));
+    }
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, home + "/" + link);
+    const std::string written = home + "/" + c.links.front().first;
+    std::string why;
+    ASSERT_TRUE(FolderItem(written).WriteReplacing(BytesOf("new settings"), &why)) << c.label << ": " << why;
+    for (const auto& [link, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(home + "/" + link)) << c.label << ": " << link << " stays a link";
+      EXPECT_EQ(fs::read_symlink(home + "/" + link).string(), to) << c.label;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << c.label;
+    EXPECT_EQ(FolderItem(target).ReadAll(), BytesOf("new settings")) << c.label;
+    if (c.targetExists) {
+      EXPECT_EQ(ModeOf(target) & 07777, 0640) << c.label;
+    }
+  }
+  // No temporary file is left in either folder.
+  EXPECT_EQ(NamesIn(home + "/config"), (std::set<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(NamesIn(home + "/dotfiles"), (std::set<std::string>{"a", "b", "c-link", "d", "deep"}));
+  EXPECT_EQ(NamesIn(home + "/dotfiles/deep"), (std::set<std::string>{"c", "c-link2"}));
+}
+
+// Every name the folder takes can be saved, its temporary name included:
+// one of the longest names, and long names of characters of two, three and
+// four bytes, whose cut must fall between two characters.
+TEST(Files, NamesUpToTheFoldersLimitAreSaved) {
+  FolderItem dir(testenv::MakeTempDir("long"));
+  const long limit = ::pathconf(dir.Path().c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? std::size_t(limit) : 255;
+  auto times = [](const std::string& s, std::size_t n) {
+    std::string r;
+    for (std::size_t i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const std::string e2 = "\xC3\xA9", e3 = "\xE2\x82\xAC", e4 = "\xF0\x9F\x98\x80";  // é, €, 😀
+  const std::vector<std::string> names = {
+      std::string(nameMax, 'a'),
+      std::string(nameMax - 14, 'b'),
+      std::string(nameMax - 13, 'c'),
+      "d" + times(e2, (nameMax - 1) / 2),
+      times(e3, nameMax / 3),
+      "ff" + times(e3, (nameMax - 2) / 3),
+      "g" + times(e4, (nameMax - 1) / 4),
+      times(e4, nameMax / 4),
+  };
+  // UTF-8 text of whole characters: each lead byte has all its continuation bytes.
+  auto wholeCharacters = [](const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+      const auto b = static_cast<unsigned char>(s[i]);
+      const std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+      if (n == 0 || i + n > s.size()) return false;
+      for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+      i += n;
+    }
+    return true;
+  };
+  for (const std::string& name : names) {
+    ASSERT_LE(name.size(), nameMax);
+    std::string temporary;
+    {
+      WriteFault watch([&](seams::WriteStep step) {
+        if (step == seams::WriteStep::Rename)
+          for (const std::string& n : NamesIn(dir.Path()))
+            if (n != name) temporary = n;
+        return 0;
+      });
+      std::string why;
+      FolderItem f = dir.Child(name);
+      ASSERT_TRUE(f.WriteReplacing(BytesOf(name), &why)) << name.size() << " bytes: " << why;
+      ASSERT_TRUE(f.WriteReplacing(BytesOf("again " + name), &why)) << name.size() << " bytes: " << why;
+      EXPECT_EQ(f.ReadAll(), BytesOf("again " + name));
+    }
+    EXPECT_LE(temporary.size(), nameMax) << name;
+    const std::size_t cut = temporary.rfind(".velmor-");
+    ASSERT_NE(cut, std::string::npos) << temporary;
+    EXPECT_EQ(temporary.size() - cut, 14u) << temporary;
+    const std::string kept = temporary.substr(0, cut);
+    EXPECT_EQ(name.substr(0, kept.size()), kept) << "the temporary name starts with the file's";
+    EXPECT_GE(kept.size() + 3, std::min(name.size(), nameMax - 14)) << "cut no further than to a character's start";
+    EXPECT_TRUE(wholeCharacters(kept)) << "cut between two characters: " << kept;
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{name})) << "no temporary file is left";
+    std::filesystem::remove(dir.Child(name).Path());
+  }
+  // A name past the limit is the system's to refuse.
+  std::string why;
+  EXPECT_FALSE(dir.Child(std::string(nameMax + 1, 'z')).WriteReplacing(Bytes{1}, &why));
+  EXPECT_EQ(why, std::strerror(ENAMETOOLONG));
+  EXPECT_TRUE(NamesIn(dir.Path()).empty());
+}
+
+// The new file has exactly the permission bits of the file it replaces, as
+// the system records them (the toolkit's flags mix the user's own rights into
+// the owner's), never a set-user-ID or set-group-ID bit; a new file those the
+// umask leaves. A file its owner may not write is not written, but by root.
+TEST(Files, AReplacedFileKeepsExactlyItsPermissionBits) {
+  FolderItem dir(testenv::MakeTempDir("modes"));
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    int mode, expected;
+  };
+  for (Case c : {Case{0060, 0060}, Case{0444, 0444}, Case{0604, 0604}, Case{0640, 0640}, Case{0600, 0600},
+                 Case{0755, 0755}, Case{0707, 0707}, Case{0200, 0200}, Case{04755, 0755}, Case{02775, 0775},
+                 Case{06640, 0640}}) {
+    FolderItem f = dir.Child("m" + std::to_string(c.mode));
+    ASSERT_TRUE(f.WriteReplacing(BytesOf("old")));
+    ASSERT_EQ(::chmod(f.Path().c_str(), mode_t(c.mode)), 0);
+    const bool writable = root || (c.mode & 0200) != 0;
+    std::string why;
+    EXPECT_EQ(f.WriteReplacing(BytesOf("new"), &why), writable) << std::oct << c.mode << ": " << why;
+    if (writable) {
+      EXPECT_EQ(ModeOf(f.Path()) & 07777, c.expected) << std::oct << c.mode;
+      ::chmod(f.Path().c_str(), 0600);
+      EXPECT_EQ(f.ReadAll(), BytesOf("new"));
+    } else {
+      EXPECT_EQ(why, std::strerror(EACCES)) << std::oct << c.mode;
+      EXPECT_EQ(ModeOf(f.Path()) & 07777, c.mode) << std::oct << c.mode;
+    }
+  }
+  // A new file: 0666 less the umask.
+  for (mode_t mask : {mode_t(0), mode_t(022), mode_t(027), mode_t(077), mode_t(0277)}) {
+    const mode_t old = ::umask(mask);
+    FolderItem f = dir.Child("new" + std::to_string(mask));
+    const bool written = f.WriteReplacing(BytesOf("new"));
+    ::umask(old);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ModeOf(f.Path()) & 07777, int(0666 & ~mask)) << "umask " << std::oct << mask;
+  }
+  for (const std::string& n : NamesIn(dir.Path())) EXPECT_EQ(n.find(".velmor-"), std::string::npos) << n;
+}
+
+// Each step of a save that the system refuses fails the save with the
+// system's reason, keeps the old file whole and removes the temporary file;
+// the folder, synced after the rename, only makes the save durable.
+TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
+  using seams::WriteStep;
+  FolderItem dir(testenv::MakeTempDir("steps"));
+  FolderItem f = dir.Child("file.dat");
+  const Bytes old = BytesOf("the old file");
+  const Bytes fresh = BytesOf(std::string(20000, 'n'));
+  struct Case {
+    WriteStep step;
+    int error;
+    bool saved;
+  };
+  for (Case c : {Case{WriteStep::Data, ENOSPC, false}, Case{WriteStep::Data, EIO, false},
+                 Case{WriteStep::DataSync, EIO, false}, Case{WriteStep::DataSync, ENOSPC, false},
+                 Case{WriteStep::Rename, EXDEV, false}, Case{WriteStep::Rename, EACCES, false},
+                 Case{WriteStep::FolderSync, EIO, true}}) {
+    ASSERT_TRUE(f.WriteReplacing(old));
+    std::vector<WriteStep> steps;
+    std::optional<Bytes> atFolderSync;
+    std::string why;
+    bool result;
+    {
+      WriteFault fault([&](WriteStep step) {
+        steps.push_back(step);
+        if (step == WriteStep::FolderSync) atFolderSync = f.ReadAll();
+        return step == c.step ? c.error : 0;
+      });
+      result = f.WriteReplacing(fresh, &why);
+    }
+    const std::string label = std::to_string(int(c.step)) + " refused with " + std::strerror(c.error);
+    EXPECT_EQ(result, c.saved) << label;
+    EXPECT_EQ(f.ReadAll(), c.saved ? fresh : old) << label;
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"file.dat"}) << label;
+    if (!c.saved) {
+      EXPECT_EQ(why, std::strerror(c.error)) << label;
+      EXPECT_EQ(steps.back(), c.step) << label << ": nothing after the refused step";
+    } else {
+      // Every step ran, in its order, the folder synced after the rename.
+      ASSERT_FALSE(steps.empty());
+      EXPECT_EQ(steps.front(), WriteStep::Data);
+      EXPECT_EQ(std::vector<WriteStep>(steps.end() - 3, steps.end()),
+                (std::vector<WriteStep>{WriteStep::DataSync, WriteStep::Rename, WriteStep::FolderSync}));
+      EXPECT_EQ(atFolderSync, fresh) << "the folder is synced after the rename";
+    }
+  }
 }
 
 TEST(Files, ConfigFolderFollowsXdgAndIsCreated) {

@@ -277,5 +277,45 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
   EXPECT_EQ(messages, 0) << "a failed write is never reported";
 }
 
+// A settings folder whose name is not UTF-8 (made in another locale) is used
+// under its own bytes: the settings there are read and written there, and no
+// folder of a look-alike name is made.
+TEST_F(PreferencesTest, ASettingsFolderNamedInAnotherEncodingIsUsed) {
+  namespace fs = std::filesystem;
+  const std::string saved = std::getenv("XDG_CONFIG_HOME");
+  const std::string parent = testenv::HomeDir() + "/other-locale";
+  const std::string folder = parent + "/r\xe9glages-\xff\xfe";  // Latin-1 "réglages-" and two stray bytes
+  const std::string file = folder + "/" + Preferences::SettingsFileName;
+  ASSERT_TRUE(fs::create_directories(folder));
+  Preferences::Initialize();
+  SudokuCreate::SudokuInfo.Elapsed = 4321;
+  const platform::Bytes written = Preferences::EncodePreferences();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(written.data()), std::streamsize(written.size()));
+
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  Preferences::Initialize();
+  Preferences::ReadPreferences();
+  const std::int32_t read = SudokuCreate::SudokuInfo.Elapsed;
+  SudokuCreate::SudokuInfo.Elapsed = 765;
+  std::string why;
+  const bool wrote = Preferences::TryWritePreferences(why);
+  setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+
+  EXPECT_EQ(read, 4321) << "the settings in the folder are used";
+  EXPECT_TRUE(wrote) << why;
+  std::ifstream in(file, std::ios::binary);
+  const platform::Bytes after{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Preferences::Initialize();
+  Preferences::ReadPreferencesFrom(after);
+  EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 765) << "and written there";
+  // The folder holds the settings file alone, and nothing anywhere in the
+  // home is named with a replacement character (U+FFFD).
+  std::vector<std::string> inFolder;
+  for (const auto& e : fs::directory_iterator(folder)) inFolder.push_back(e.path().filename().string());
+  EXPECT_EQ(inFolder, std::vector<std::string>{Preferences::SettingsFileName});
+  for (const auto& e : fs::recursive_directory_iterator(testenv::HomeDir()))
+    EXPECT_EQ(e.path().filename().string().find("\xEF\xBF\xBD"), std::string::npos) << e.path().string();
+}
+
 }  // namespace
 }  // namespace prefs_test
