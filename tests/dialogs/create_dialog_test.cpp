@@ -747,9 +747,10 @@ TEST_F(CreateDialog, AResizeDuringTheInstallationIsHandledAfterTheLayout) {
   dlgtest::SelectKind(ScreenSudoku);
   wndCreate* dialog = nullptr;
   int writes = 0, writesWhileTheJobRan = 0, attempts = 0;
-  Startup::seams::SetSettingsWriterAtClose([&] {
+  Startup::seams::SetSettingsWriterAtClose([&](std::string&) {
     ++writes;
     if (dialog && dialog->JobRunning()) ++writesWhileTheJobRan;
+    return true;
   });
   // Should the close not end the loop, the guard ends it with a telling
   // status; it starts only as the window is closed.

@@ -51,16 +51,18 @@ void (*ActionOf(int signal))(int) {
 // Records the requests handed to the program while it lives.
 struct Requests {
   Requests() {
-    Application::Instance()->SetSystemRequestHandler([this](SystemRequest r) {
+    Application::Instance()->SetSystemRequestHandler([this](SystemRequest r, int signal) {
       ++depth;
       if (depth > deepest) deepest = depth;
       seen.push_back(r);
+      byWhichSignal.push_back(signal);
       if (seen.size() == 1 && during) during();
       --depth;
     });
   }
   ~Requests() { Application::Instance()->SetSystemRequestHandler(nullptr); }
   std::vector<SystemRequest> seen;
+  std::vector<int> byWhichSignal;  // the signal that brought each request
   std::function<void()> during;  // run inside the first request's handling
   int depth = 0, deepest = 0;
 };
