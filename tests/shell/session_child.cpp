@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     ++g_writes;
     Say(std::string("settings written") +
         (g_createDialog && g_createDialog->JobRunning() ? " while the job ran" : ""));
-    if (mode == "checkpoint-at-end") Checkpoint("during the end");
+    if (mode == "checkpoint-at-end" && g_writes == 1) Checkpoint("during the end");
     return Preferences::TryWritePreferences(why);
   });
   Startup::seams::SetBeforeEventLoop([mode, path] {
