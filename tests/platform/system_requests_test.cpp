@@ -1,7 +1,9 @@
 // Requests from outside the window: the signals SIGTERM, SIGHUP and SIGINT
 // and a quit sent to the application reach the program's handler on the
-// event loop, one at a time, and close no window by themselves; the signals
-// get their former actions back when the handler goes.
+// event loop, one at a time, with the signal that brought them, and close no
+// window by themselves; the signals get their former actions back when the
+// handler goes. A checkpoint of the session is one request to keep the
+// state, and a fault of a handler is told and ends nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
