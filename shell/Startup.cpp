@@ -16,7 +16,7 @@ namespace Startup {
 
 namespace {
 std::unique_ptr<MainMenu> g_menu;
-std::function<void()> g_closeWriter;
+std::function<bool(std::string& why)> g_closeWriter;
 std::function<void()> g_beforeLoop;
 // The run's end has begun: its settings are written (or being written), and
 // a later request to end only quits.
@@ -25,12 +25,12 @@ bool g_ending = false;
 // ending): nobody waits for a message, so a failed write goes to standard
 // error.
 bool g_unattended = false;
+// The status the run ends with: 0, or 128 plus the number of the signal
+// that ended it, as a shell reports a program ended by that signal.
+int g_endStatus = 0;
 
 bool WriteSettings(std::string& why) {
-  if (g_closeWriter) {
-    g_closeWriter();
-    return true;
-  }
+  if (g_closeWriter) return g_closeWriter(why);
   return Preferences::TryWritePreferences(why);
 }
 
@@ -57,7 +57,7 @@ void WriteForEnd() {
   if (!WriteSettings(why)) TellWriteFailure(why, g_unattended);
 }
 
-void OnSystemRequest(platform::SystemRequest request) {
+void OnSystemRequest(platform::SystemRequest request, int signal) {
   if (request == platform::SystemRequest::SaveState) {
     if (g_ending) return;
     std::string why;
@@ -65,6 +65,7 @@ void OnSystemRequest(platform::SystemRequest request) {
     return;
   }
   g_unattended = true;
+  if (signal > 0 && g_endStatus == 0) g_endStatus = 128 + signal;
   // The run ends as a close of the main window ends it; a close under way
   // (one that shows its message, perhaps) ends at once.
   if (!g_ending && wndMain::Exists())
@@ -108,6 +109,7 @@ void Finalize() {
   }
   g_ending = false;
   g_unattended = false;
+  g_endStatus = 0;
   wndMain::Release();
   Pictures::ReleaseAll();
   if (platform::Application::Instance()) platform::Application::Instance()->SetMenuBar(nullptr);
@@ -116,7 +118,7 @@ void Finalize() {
 
 void EndRun() {
   WriteForEnd();
-  platform::Application::Quit(0);
+  platform::Application::Quit(g_endStatus);
 }
 
 void WriteSettingsAtClose() {
@@ -125,7 +127,7 @@ void WriteSettingsAtClose() {
 }
 
 namespace seams {
-void SetSettingsWriterAtClose(std::function<void()> writer) { g_closeWriter = std::move(writer); }
+void SetSettingsWriterAtClose(std::function<bool(std::string& why)> writer) { g_closeWriter = std::move(writer); }
 void SetBeforeEventLoop(std::function<void()> hook) { g_beforeLoop = std::move(hook); }
 }  // namespace seams
 

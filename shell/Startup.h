@@ -3,15 +3,19 @@
 // the main window, the event loop, and the release of what start-up made.
 //
 // However the run ends, the settings are written once, then the program
-// quits with status 0: when the user closes the main window; when the
-// system or the session sends a quit (a log-out, a shut-down); on the
-// signals SIGTERM, SIGHUP and SIGINT; and when the event loop ends for any
-// other reason. When the user closed the window, a failed write is told in
-// a warning message on the window, which then closes; an end asked for from
-// outside waits for nobody, and tells a failed write on standard error.
-// When the session manager asks the program to keep its state, the settings
-// are written at once (a failure on standard error) and the run goes on.
+// quits: when the user closes the main window; when the system or the
+// session sends a quit (a log-out, a shut-down); on the signals SIGTERM,
+// SIGHUP and SIGINT; and when the event loop ends for any other reason. The
+// status is 0, except after a signal: 128 plus the signal's number, as a
+// shell reports a program that the signal ended. When the user closed the
+// window, a failed write is told in a warning message on the window, which
+// then closes; an end asked for from outside waits for nobody, and tells a
+// failed write on standard error. When the session manager asks the program
+// to keep its state, the settings are written at once, once per checkpoint
+// (a failure on standard error), and the run goes on; once the end has
+// begun, such a request writes nothing.
 #include <functional>
+#include <string>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Menu.h"
@@ -41,7 +45,7 @@ void Finalize();
 
 // Ends the run as closing the main window does: the settings are written
 // (unless this end has written them already), a failure is told, then the
-// application quits with status 0.
+// application quits with the run's status (0 unless a signal ended it).
 void EndRun();
 
 // Writes the settings as the end of a run does (through the writer a test
@@ -49,8 +53,10 @@ void EndRun();
 void WriteSettingsAtClose();
 
 namespace seams {
-// Replaces the settings writer called at close (tests count the calls).
-void SetSettingsWriterAtClose(std::function<void()> writer);
+// Replaces the settings writer called at the end and at the session's
+// requests (tests count the calls): it returns whether the write succeeded,
+// and why not in `why`.
+void SetSettingsWriterAtClose(std::function<bool(std::string& why)> writer);
 // Called once by Main when the main window is open, just before the event
 // loop runs (a test's run of the program plays there).
 void SetBeforeEventLoop(std::function<void()> hook);

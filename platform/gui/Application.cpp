@@ -8,8 +8,10 @@
 #include <QProxyStyle>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <exception>
+#include <optional>
 
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -53,8 +55,17 @@ void ShowPending() {
   g_flushing = false;
 }
 
+// One line on standard error naming an error that nothing else handled.
+void TellOnStandardError(const std::string& what) noexcept {
+  std::fprintf(stderr, "velmor: an unexpected error occurred: %s\n", what.c_str());
+  std::fflush(stderr);
+}
+
 void ReportLater(std::string what) {
-  if (std::find(g_pending.begin(), g_pending.end(), what) == g_pending.end()) g_pending.push_back(std::move(what));
+  if (std::find(g_pending.begin(), g_pending.end(), what) == g_pending.end()) {
+    TellOnStandardError(what);
+    g_pending.push_back(std::move(what));
+  }
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) {
     ShowPending();
@@ -67,23 +78,33 @@ void ReportLater(std::string what) {
 
 // ---- requests from outside ---------------------------------------------------
 
-std::function<void(SystemRequest)> g_requestHandler;
+std::function<void(SystemRequest, int)> g_requestHandler;
 std::function<void()> g_aboutToQuitHandler;
+// A request waiting for the handler, with the signal that brought it.
+struct Waiting {
+  SystemRequest request;
+  int signal;
+};
 // Requests waiting for the handler, in the order they came, each once.
-std::deque<SystemRequest> g_requests;
+std::deque<Waiting> g_requests;
 bool g_delivering = false;
 
-void Deliver(SystemRequest request) {
+void Deliver(SystemRequest request, int signal = 0) {
   if (!g_requestHandler) return;
-  if (std::find(g_requests.begin(), g_requests.end(), request) == g_requests.end()) g_requests.push_back(request);
+  const auto same = std::find_if(g_requests.begin(), g_requests.end(),
+                                 [request](const Waiting& w) { return w.request == request; });
+  if (same == g_requests.end())
+    g_requests.push_back({request, signal});
+  else if (same->signal == 0)
+    same->signal = signal;
   if (g_delivering) return;  // handed over when the running handler returns
   g_delivering = true;
   while (!g_requests.empty() && g_requestHandler) {
-    const SystemRequest next = g_requests.front();
+    const Waiting next = g_requests.front();
     g_requests.pop_front();
     try {
-      std::function<void(SystemRequest)> handler = g_requestHandler;
-      handler(next);
+      std::function<void(SystemRequest, int)> handler = g_requestHandler;
+      handler(next.request, next.signal);
     } catch (...) {
       Application::ReportCurrentException();
     }
@@ -92,16 +113,47 @@ void Deliver(SystemRequest request) {
   g_delivering = false;
 }
 
+// The session manager's requests. One checkpoint sends the commit request,
+// then the save request, both with the checkpoint's session key; the state
+// is kept at the first, and the second of the same checkpoint keeps nothing
+// more. A save request alone (a checkpoint that asks only for it) keeps it.
+std::optional<std::string> g_committedSession;
+
+void OnSessionCommitRequest(const std::string& sessionKey) {
+  g_committedSession = sessionKey;
+  Deliver(SystemRequest::SaveState);
+}
+
+void OnSessionSaveRequest(const std::string& sessionKey) {
+  const bool committed = g_committedSession && *g_committedSession == sessionKey;
+  g_committedSession.reset();
+  if (!committed) Deliver(SystemRequest::SaveState);
+}
+
+void OnAboutToQuit() {
+  if (!g_aboutToQuitHandler) return;
+  try {
+    std::function<void()> handler = g_aboutToQuitHandler;
+    handler();
+  } catch (const std::exception& e) {
+    // The loop is ending: no message can be shown any more.
+    TellOnStandardError(e.what());
+  } catch (...) {
+    TellOnStandardError("unknown error");
+  }
+}
+
 #if defined(Q_OS_UNIX)
-// The signals that ask the program to end. Their handler only writes a byte
-// into a pipe; the event loop reads it and hands the request over.
+// The signals that ask the program to end. Their handler only writes the
+// signal's number as a byte into a pipe; the event loop reads it and hands
+// the request over.
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 volatile std::sig_atomic_t g_signalPipeIn = -1;
 
-void OnEndSignal(int) {
+void OnEndSignal(int signal) {
   const int saved = errno;
   const int fd = g_signalPipeIn;
-  const char byte = 1;
+  const auto byte = static_cast<unsigned char>(signal);
   if (fd >= 0) {
     [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
   }
@@ -125,10 +177,11 @@ class EndSignalCatcher {
     if (!MakeNonBlocking(out_) || !MakeNonBlocking(in_)) return;
     notifier_ = std::make_unique<QSocketNotifier>(out_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-      char buffer[64];
-      while (::read(out_, buffer, sizeof buffer) > 0) {
-      }
-      Deliver(SystemRequest::Quit);
+      unsigned char buffer[64];
+      int first = 0;
+      for (ssize_t n; (n = ::read(out_, buffer, sizeof buffer)) > 0;)
+        if (first == 0) first = buffer[0];
+      Deliver(SystemRequest::Quit, first);
     });
     g_signalPipeIn = in_;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
@@ -162,8 +215,15 @@ class EndSignalCatcher {
   struct sigaction former_[std::size(kEndSignals)] {};
   bool set_[std::size(kEndSignals)] = {};
 };
+// A write past the file-size limit (ulimit -f) would end the program at
+// once by SIGXFSZ and lose what it was keeping; ignored, the write fails
+// with its reason (EFBIG) as any failed write does.
+struct FileSizeSignalIgnored {
+  FileSizeSignalIgnored() { std::signal(SIGXFSZ, SIG_IGN); }
+};
 #else
 class EndSignalCatcher {};
+struct FileSizeSignalIgnored {};
 #endif
 
 // Hands an exception that would otherwise leave the event loop to the
@@ -276,23 +336,18 @@ struct Application::Impl {
     QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(new Style);
 #if QT_CONFIG(sessionmanager)
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
-      Deliver(SystemRequest::SaveState);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+      OnSessionCommitRequest(manager.sessionKey().toStdString());
     });
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager&) {
-      Deliver(SystemRequest::SaveState);
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
+      OnSessionSaveRequest(manager.sessionKey().toStdString());
     });
 #endif
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-      if (!g_aboutToQuitHandler) return;
-      try {
-        std::function<void()> handler = g_aboutToQuitHandler;
-        handler();
-      } catch (...) {
-        // The loop has ended: there is nowhere left to show it.
-      }
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { OnAboutToQuit(); });
   }
+  // Before the application object, so that nothing it writes as it starts
+  // can end the program either.
+  FileSizeSignalIgnored fileSizeSignal;
   GuardedApplication app;
   // Made when a request handler is set; goes before the application object.
   std::unique_ptr<EndSignalCatcher> endSignals;
@@ -305,6 +360,7 @@ Application::~Application() {
   g_requestHandler = nullptr;
   g_aboutToQuitHandler = nullptr;
   g_requests.clear();
+  g_committedSession.reset();
   if (g_app == this) g_app = nullptr;
   // Reports that never reached the event loop are dropped with it.
   g_pending.clear();
@@ -322,7 +378,7 @@ void Application::ProcessPendingEvents() {
   QApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void Application::SetSystemRequestHandler(std::function<void(SystemRequest)> handler) {
+void Application::SetSystemRequestHandler(std::function<void(SystemRequest, int)> handler) {
   g_requestHandler = std::move(handler);
   if (g_requestHandler && !impl_->endSignals) impl_->endSignals = std::make_unique<EndSignalCatcher>();
   if (!g_requestHandler) {
@@ -361,6 +417,8 @@ void Application::ReportCurrentException() noexcept {
 
 namespace seams {
 void SetUnhandledExceptionHandler(std::function<void(const std::string&)> h) { g_exceptionHandler = std::move(h); }
+void DeliverSessionCommitRequest(const std::string& sessionKey) { OnSessionCommitRequest(sessionKey); }
+void DeliverSessionSaveRequest(const std::string& sessionKey) { OnSessionSaveRequest(sessionKey); }
 }  // namespace seams
 
 }  // namespace platform

@@ -14,7 +14,8 @@ enum class SystemRequest {
   // system or the session sends to the application.
   Quit,
   // Keep your state: the session manager asks before a log-out or shut-down,
-  // which may still be cancelled.
+  // which may still be cancelled. The commit request and the save request of
+  // one checkpoint of the session come as one request.
   SaveState,
 };
 
@@ -42,21 +43,28 @@ class Application {
   // shows a message and the program goes on.
   static void HandleUnhandledException(const std::string& what);
   // Called inside a catch block of a handler that the event loop called:
-  // hands the exception being handled to HandleUnhandledException as soon as
-  // the event loop is back in control (never from inside a paint or another
-  // event that is still being handled). Several reports of one text that are
-  // waiting at the same time are shown once.
+  // writes a line naming the exception being handled on standard error at
+  // once (so that it is told even when the loop is ending), and hands it to
+  // HandleUnhandledException as soon as the event loop is back in control
+  // (never from inside a paint or another event that is still being
+  // handled). Several reports of one text that are waiting at the same time
+  // are told once.
   static void ReportCurrentException() noexcept;
 
   // Hands each request from outside to `handler` on the event loop, never
-  // inside a signal handler. While one is set, the signals SIGTERM, SIGHUP
+  // inside a signal handler, with the number of the signal that brought it
+  // (0 when no signal did). While one is set, the signals SIGTERM, SIGHUP
   // and SIGINT are caught (those that were ignored when the handler was set
   // stay ignored) and a quit sent to the application closes no window by
   // itself; nullptr gives them their former actions again. A request that
-  // comes while the handler runs is handed over after it returns, once.
-  void SetSystemRequestHandler(std::function<void(SystemRequest)> handler);
+  // comes while the handler runs is handed over after it returns, once (a
+  // Quit with the first signal that asked for it). An exception from the
+  // handler is reported (ReportCurrentException) and later requests are
+  // handled as before.
+  void SetSystemRequestHandler(std::function<void(SystemRequest, int signal)> handler);
   // Calls `handler` each time the event loop is about to end, whatever ends
-  // it, before Run() returns; nullptr removes it.
+  // it, before Run() returns; nullptr removes it. An exception from it is
+  // told on standard error.
   void SetAboutToQuitHandler(std::function<void()> handler);
 
  private:
@@ -68,6 +76,11 @@ class Application {
 namespace seams {
 // Replaces the showing of unhandled exceptions (tests record them).
 void SetUnhandledExceptionHandler(std::function<void(const std::string&)> h);
+// Delivers the session manager's requests as the toolkit hands them over,
+// through the same handling: in one checkpoint the commit request comes
+// first, then the save request, both with the checkpoint's session key.
+void DeliverSessionCommitRequest(const std::string& sessionKey);
+void DeliverSessionSaveRequest(const std::string& sessionKey);
 }  // namespace seams
 
 }  // namespace platform

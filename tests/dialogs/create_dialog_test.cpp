@@ -14,6 +14,7 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/CreationEngines.h"
+#include "dialogs/JobDialog.h"
 #include "engines/latin/SudokuEngine.h"
 #include "dialogs/wndCreate.h"
 #include "engines/latin/FutoshikiInfo.h"
@@ -534,6 +535,34 @@ TEST_F(CreateDialog, FaultyAttemptsCountAsFailures) {
   EXPECT_EQ(SudokuCreate::SudokuInfo.Elapsed, 0);
 }
 
+// What runs once the jobs have ended: each piece runs; one that fails is
+// told (a line on standard error at once, then the usual report), and the
+// pieces after it run all the same.
+TEST_F(CreateDialog, AFaultOfWhatRunsAfterTheJobsIsToldAndTheRestRuns) {
+  std::vector<std::string> reports;
+  platform::seams::SetUnhandledExceptionHandler([&](const std::string& what) { reports.push_back(what); });
+  auto script = std::make_shared<Script>();
+  script->succeedAt = 0;
+  int after = 0;
+  script->onCreate = [&](int attempt) {
+    if (attempt != 3) return;
+    dialogs::EndJobsThen([] { throw std::runtime_error("after the jobs failed"); });
+    dialogs::EndJobsThen([&] { ++after; });
+  };
+  dlgtest::UseSudokuScript(script);
+  auto d = Open();
+  d->rbDiff[0]->Push();
+  testing::internal::CaptureStderr();
+  d->bnCreate->Push();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(script->createCalls, 3);
+  EXPECT_EQ(after, 1);
+  EXPECT_NE(told.find("after the jobs failed\n"), std::string::npos) << told;
+  platform::Application::ProcessPendingEvents();
+  platform::seams::SetUnhandledExceptionHandler(nullptr);
+  EXPECT_EQ(reports, std::vector<std::string>{"after the jobs failed"});
+}
+
 // ---- Cancel while a job runs ---------------------------------------------------
 
 TEST_F(CreateDialog, CancelOrEscapeDuringARunKeepsTheOldPuzzle) {
@@ -747,9 +776,10 @@ TEST_F(CreateDialog, AResizeDuringTheInstallationIsHandledAfterTheLayout) {
   dlgtest::SelectKind(ScreenSudoku);
   wndCreate* dialog = nullptr;
   int writes = 0, writesWhileTheJobRan = 0, attempts = 0;
-  Startup::seams::SetSettingsWriterAtClose([&] {
+  Startup::seams::SetSettingsWriterAtClose([&](std::string&) {
     ++writes;
     if (dialog && dialog->JobRunning()) ++writesWhileTheJobRan;
+    return true;
   });
   // Should the close not end the loop, the guard ends it with a telling
   // status; it starts only as the window is closed.

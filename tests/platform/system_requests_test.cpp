@@ -1,13 +1,17 @@
 // Requests from outside the window: the signals SIGTERM, SIGHUP and SIGINT
 // and a quit sent to the application reach the program's handler on the
-// event loop, one at a time, and close no window by themselves; the signals
-// get their former actions back when the handler goes.
+// event loop, one at a time, with the signal that brought them, and close no
+// window by themselves; the signals get their former actions back when the
+// handler goes. A checkpoint of the session is one request to keep the
+// state, and a fault of a handler is told and ends nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <csignal>
+#include <stdexcept>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -51,16 +55,18 @@ void (*ActionOf(int signal))(int) {
 // Records the requests handed to the program while it lives.
 struct Requests {
   Requests() {
-    Application::Instance()->SetSystemRequestHandler([this](SystemRequest r) {
+    Application::Instance()->SetSystemRequestHandler([this](SystemRequest r, int signal) {
       ++depth;
       if (depth > deepest) deepest = depth;
       seen.push_back(r);
+      byWhichSignal.push_back(signal);
       if (seen.size() == 1 && during) during();
       --depth;
     });
   }
   ~Requests() { Application::Instance()->SetSystemRequestHandler(nullptr); }
   std::vector<SystemRequest> seen;
+  std::vector<int> byWhichSignal;  // the signal that brought each request
   std::function<void()> during;  // run inside the first request's handling
   int depth = 0, deepest = 0;
 };
@@ -121,6 +127,114 @@ TEST(SystemRequests, TheSignalsGetTheirFormerActionsBackAndIgnoredOnesStayIgnore
   EXPECT_EQ(ActionOf(SIGTERM), SIG_DFL);
   EXPECT_EQ(ActionOf(SIGINT), SIG_DFL);
   EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
+}
+
+}  // namespace
+
+namespace {
+
+// What the test process writes on standard error while it lives.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() { testing::internal::CaptureStderr(); }
+  ~StandardErrorCapture() {
+    if (!taken_) testing::internal::GetCapturedStderr();
+  }
+  std::string Take() {
+    taken_ = true;
+    return testing::internal::GetCapturedStderr();
+  }
+
+ private:
+  bool taken_ = false;
+};
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Records what reaches the unhandled-exception handling while it lives.
+struct Reports {
+  Reports() {
+    platform::seams::SetUnhandledExceptionHandler([this](const std::string& what) { seen.push_back(what); });
+  }
+  ~Reports() { platform::seams::SetUnhandledExceptionHandler(nullptr); }
+  std::vector<std::string> seen;
+};
+
+// An exception from the request handler is told (a line on standard error
+// at once, the usual report once the loop is back) and the requests that
+// follow are handled as before.
+TEST(SystemRequests, AFaultOfTheHandlerIsToldAndLaterRequestsAreHandled) {
+  platform::Window host;
+  Reports reports;
+  Requests requests;
+  requests.during = [] { throw std::runtime_error("the handler failed"); };
+  StandardErrorCapture err;
+  SendQuit();
+  SendQuit();
+  platform::seams::DeliverSessionCommitRequest("key");
+  const std::string told = err.Take();
+  EXPECT_EQ(requests.seen, (std::vector<SystemRequest>{SystemRequest::Quit, SystemRequest::Quit,
+                                                      SystemRequest::SaveState}));
+  EXPECT_EQ(CountOf(told, "the handler failed\n"), 1) << told;
+  ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !reports.seen.empty(); }), testenv::kLoopDone);
+  EXPECT_EQ(reports.seen, std::vector<std::string>{"the handler failed"});
+}
+
+// The session manager's checkpoint: its commit request and its save request
+// (same session key) are one request to keep the state, handed over at the
+// commit; a save request of another checkpoint alone is one too.
+TEST(SystemRequests, ACheckpointOfTheSessionIsOneRequestToKeepTheState) {
+  Requests requests;
+  platform::seams::DeliverSessionCommitRequest("one");
+  EXPECT_EQ(requests.seen, std::vector<SystemRequest>{SystemRequest::SaveState}) << "handed over at the commit";
+  platform::seams::DeliverSessionSaveRequest("one");
+  EXPECT_EQ(requests.seen.size(), 1u) << "the same checkpoint's save request";
+  platform::seams::DeliverSessionSaveRequest("two");
+  platform::seams::DeliverSessionCommitRequest("three");
+  platform::seams::DeliverSessionSaveRequest("three");
+  EXPECT_EQ(requests.seen, std::vector<SystemRequest>(3, SystemRequest::SaveState));
+  EXPECT_EQ(requests.byWhichSignal, std::vector<int>(3, 0));
+}
+
+// A signal's request carries the signal's number; a quit sent to the
+// application carries none.
+TEST(SystemRequests, AQuitCarriesTheSignalThatAskedForIt) {
+  SignalActions defaults(SIG_DFL);
+  platform::Window host;
+  Requests requests;
+  for (int signal : kEndSignals) {
+    SCOPED_TRACE(signal);
+    requests.seen.clear();
+    requests.byWhichSignal.clear();
+    ASSERT_EQ(std::raise(signal), 0);
+    ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !requests.seen.empty(); }), testenv::kLoopDone);
+    EXPECT_EQ(requests.byWhichSignal, std::vector<int>{signal});
+  }
+  requests.byWhichSignal.clear();
+  SendQuit();
+  EXPECT_EQ(requests.byWhichSignal, std::vector<int>{0});
+}
+
+// An exception from the about-to-quit handler is told on standard error;
+// the loop still ends, and the next end calls the handler again.
+TEST(SystemRequests, AFaultOfTheAboutToQuitHandlerIsTold) {
+  platform::Window host;
+  int calls = 0;
+  Application::Instance()->SetAboutToQuitHandler([&] {
+    ++calls;
+    throw std::runtime_error("the end failed");
+  });
+  StandardErrorCapture err;
+  EXPECT_EQ(testenv::RunLoopUntil(host, [] { return true; }), testenv::kLoopDone);
+  EXPECT_EQ(testenv::RunLoopUntil(host, [] { return true; }), testenv::kLoopDone);
+  const std::string told = err.Take();
+  Application::Instance()->SetAboutToQuitHandler(nullptr);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(CountOf(told, "the end failed\n"), 2) << told;
 }
 
 }  // namespace

@@ -3,18 +3,42 @@
 // Sudoku page once the window is open. Its standard output tells the test
 // where the run stands:
 //   "played <row> <column> <digit>"  the digit is on the board (keyboard mode);
-//   "waiting on the close"           the window was closed and its close waits
-//                                    (on its message): only printed with the
-//                                    argument "close", which closes the window
-//                                    after the move.
+//   "settings written"               at each write of the settings (the
+//                                    program's own writer does it), with
+//                                    " while the job ran" when a creation job
+//                                    was running.
+// The first argument chooses what follows the move:
+//   (none)             nothing: the run waits for its end from outside;
+//   "close"            the window is closed, and "waiting on the close" is
+//                      printed once its close waits (on its message);
+//   "quit"             the event loop is ended directly, closing no window;
+//   "checkpoint"       the session manager's requests come: the commit request
+//                      of a checkpoint ("committed"), its save request
+//                      ("saved"), then the save request of another checkpoint
+//                      alone ("saved alone"); then the run waits;
+//   "checkpoint-at-end"
+//                      the window is closed, and a checkpoint comes while the
+//                      end writes the settings;
+//   "create"           a Sudoku creation job starts whose attempts never
+//                      succeed; "job running" once it runs; the run waits;
+//   "save <path>"      Save to file onto the path; each message shown is
+//                      printed as "message: <text>", then "save done"; the
+//                      run waits.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 
+#include "dialogs/CreationEngines.h"
+#include "dialogs/wndCreate.h"
+#include "engines/latin/SudokuEngine.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Window.h"
 #include "play/shared/FrameCodes.h"
 #include "play/sudoku/SudokuBoard.h"
 #include "shell/Kinds.h"
+#include "shell/Preferences.h"
 #include "shell/Startup.h"
 #include "shell/wndMain.h"
 
@@ -36,28 +60,96 @@ void PlayAMove() {
   Say("played " + std::to_string(row) + " " + std::to_string(col) + " " +
       std::to_string(Sudoku::State.Puzzle[row][col].Value));
 }
+
+// Runs `action` in the event loop once the current handling is over.
+void Later(const std::string& name, std::function<void()> action) {
+  auto* timer = wndMain::Instance().Create<platform::Timer>(name);
+  timer->SetMode(platform::Timer::kModeSingle);
+  timer->SetPeriod(1);
+  timer->Action = std::move(action);
+}
+
+void Checkpoint(const std::string& key) {
+  platform::seams::DeliverSessionCommitRequest(key);
+  platform::seams::DeliverSessionSaveRequest(key);
+}
+
+wndCreate* g_createDialog = nullptr;
+int g_writes = 0;
+
+// A creation job that runs until it is ended: its attempts never succeed.
+void StartANeverEndingJob() {
+  static int attempts = 0;
+  static const auto attempt = [] {
+    if (++attempts == 1) Say("job running");
+    if (g_writes > 0) {
+      // The settings were written while this job went on: the end did not
+      // wait for it.
+      Say("the job went on after the write");
+      std::_Exit(5);
+    }
+    return false;
+  };
+  SudokuCreate::TEngine engine;
+  engine.Create = [](int, SudokuCreate::TInputs, SudokuCreate::TCreateGrid&) { return attempt(); };
+  engine.Canned = [](int, SudokuCreate::TCreateGrid&) { return attempt(); };
+  CreationEngines::seams::Set<SudokuCreate::RealEngine>(engine);
+  platform::seams::SetModalHook([](platform::Window& shown) {
+    if (auto* c = dynamic_cast<wndCreate*>(&shown)) {
+      g_createDialog = c;
+      c->rbDiff[2]->SetValue(true);
+      c->bnCreate->Push();
+    }
+  });
+  wndMain::Instance().FileCommand(KindSudoku, RowCreate);
+}
+
+void SaveTo(const std::string& path) {
+  platform::seams::SetSaveDialogHandler([path](const std::string&) { return platform::FolderItem(path); });
+  platform::seams::SetMessageDialogHandler([](const platform::MessageDialogView& v) {
+    Say("message: " + v.message);
+    return std::string("O.K.");
+  });
+  wndMain::Instance().ClickAllbnSave();
+  Say("save done");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool close = argc > 1 && std::strcmp(argv[1], "close") == 0;
-  Startup::seams::SetBeforeEventLoop([close] {
-    wndMain& w = wndMain::Instance();
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const std::string path = argc > 2 ? argv[2] : "";
+  Startup::seams::SetSettingsWriterAtClose([mode](std::string& why) {
+    ++g_writes;
+    Say(std::string("settings written") +
+        (g_createDialog && g_createDialog->JobRunning() ? " while the job ran" : ""));
+    if (mode == "checkpoint-at-end" && g_writes == 1) Checkpoint("during the end");
+    return Preferences::TryWritePreferences(why);
+  });
+  Startup::seams::SetBeforeEventLoop([mode, path] {
     // The move is played in the event loop, once the window has been shown
     // and activated as the system does it.
-    auto* play = w.Create<platform::Timer>("sessionPlay");
-    play->SetMode(platform::Timer::kModeSingle);
-    play->SetPeriod(1);
-    play->Action = [&w, close] {
+    Later("sessionPlay", [mode, path] {
       PlayAMove();
-      if (!close) return;
-      // The close runs to its end before any timer of this loop ticks again,
-      // unless it waits in a loop of its own.
-      auto* watch = w.Create<platform::Timer>("sessionWatch");
-      watch->SetMode(platform::Timer::kModeSingle);
-      watch->SetPeriod(1);
-      watch->Action = [] { Say("waiting on the close"); };
-      w.SimulateCloseBox();
-    };
+      if (mode == "close" || mode == "checkpoint-at-end") {
+        // The close runs to its end before any timer of this loop ticks
+        // again, unless it waits in a loop of its own.
+        if (mode == "close") Later("sessionWatch", [] { Say("waiting on the close"); });
+        wndMain::Instance().SimulateCloseBox();
+      } else if (mode == "quit") {
+        platform::Application::Quit(0);
+      } else if (mode == "checkpoint") {
+        platform::seams::DeliverSessionCommitRequest("first");
+        Say("committed");
+        platform::seams::DeliverSessionSaveRequest("first");
+        Say("saved");
+        platform::seams::DeliverSessionSaveRequest("second");
+        Say("saved alone");
+      } else if (mode == "create") {
+        StartANeverEndingJob();
+      } else if (mode == "save") {
+        SaveTo(path);
+      }
+    });
   });
   return Startup::Main(argc, argv);
 }

@@ -1,17 +1,22 @@
 // A run ended from outside keeps its play: the program started as a child
 // process, a move played, then SIGTERM, SIGHUP or SIGINT: the program quits
-// with status 0 and its settings file holds the move. A failed write then
-// goes to standard error and nothing waits for anyone; a signal that comes
-// while a close waits on its message ends the run without writing again.
+// with 128 plus the signal's number as its status and its settings file
+// holds the move. A failed write then goes to standard error and nothing
+// waits for anyone; a signal that comes while a close waits on its message
+// ends the run without writing again. The event loop ending without a close
+// writes too; the session manager's checkpoints write once each and the run
+// goes on; a signal during a creation job ends the job first; a file-size
+// limit makes a failed write like any other.
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -25,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "play/sudoku/SudokuBoard.h"
+#include "records/Records.h"
 #include "shell/Preferences.h"
 #include "support/TestEnv.h"
 
@@ -39,10 +46,14 @@ using Bytes = std::vector<unsigned char>;
 constexpr std::chrono::seconds kBound{120};
 
 // A child process with its own home and configuration folder, headless; its
-// standard output and error are read by the test.
+// standard output and error are read by the test. With `fileSizeLimit`, the
+// child runs under that limit of the size of the files it writes (as
+// `ulimit -f` sets it), with SIGXFSZ at its default action as a program
+// started from a shell has it.
 class ProgramRun {
  public:
-  ProgramRun(const std::string& program, const std::vector<std::string>& args, const std::string& home) {
+  ProgramRun(const std::string& program, const std::vector<std::string>& args, const std::string& home,
+             std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return;
     if (::pipe2(err, O_CLOEXEC) != 0) {
@@ -50,21 +61,6 @@ class ProgramRun {
       ::close(out[1]);
       return;
     }
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, out[1], 1);
-    posix_spawn_file_actions_adddup2(&files, err[1], 2);
-    // The child takes the signals as a program started from a desktop does,
-    // whatever this test process was started with.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) sigaddset(&defaults, s);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -85,9 +81,28 @@ class ProgramRun {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    if (posix_spawn(&pid_, program.c_str(), &files, &attr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
+    rlimit limit{};
+    const bool limited = fileSizeLimit && ::getrlimit(RLIMIT_FSIZE, &limit) == 0;
+    if (limited) limit.rlim_cur = std::min(*fileSizeLimit, limit.rlim_max);
+
+    // Between the fork and the exec the child calls only what is safe in a
+    // forked copy of a process with threads.
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) ::_exit(126);
+      // The child takes the signals as a program started from a desktop
+      // does, whatever this test process was started with.
+      struct sigaction byDefault {};
+      byDefault.sa_handler = SIG_DFL;
+      sigemptyset(&byDefault.sa_mask);
+      for (int s : {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) ::sigaction(s, &byDefault, nullptr);
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      if (limited && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+      ::execve(program.c_str(), argv.data(), envp.data());
+      ::_exit(127);
+    }
     ::close(out[1]);
     ::close(err[1]);
     out_ = out[0];
@@ -196,27 +211,18 @@ std::optional<Bytes> ReadFile(const std::string& path) {
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What a settings file holds of the Sudoku: its input mode and the value of
-// one square. The Sudoku follows the 14 bytes of the window's part: a head
-// of 7 bytes (its input mode the third), then the squares row by row, each
-// Fixed, Solution, Value, nine marks, a text after its length, and Spare.
+// What the program reads of the Sudoku from a settings file: its input mode
+// and the value of one square (the square's value and the mode are cleared
+// first, so that a file the reader refuses shows neither).
 struct SudokuSeen {
   bool keyboardMode = false;
   int value = 0;
 };
-std::optional<SudokuSeen> SudokuInFile(const Bytes& file, int row, int col) {
-  constexpr std::size_t kHead = 14, kSquares = kHead + 7;
-  if (file.size() < kSquares) return std::nullopt;
-  SudokuSeen seen;
-  seen.keyboardMode = file[kHead + 2] == 1;
-  std::size_t at = kSquares;
-  for (int i = 0; i < row * 9 + col; ++i) {
-    if (at + 13 >= file.size()) return std::nullopt;
-    at += 14 + file[at + 12];
-  }
-  if (at + 2 >= file.size()) return std::nullopt;
-  seen.value = static_cast<signed char>(file[at + 2]);
-  return seen;
+SudokuSeen SudokuInFile(const Bytes& file, int row, int col) {
+  Sudoku::State.KeyboardMode = false;
+  Sudoku::State.Puzzle[row][col].Value = records::ValueEmpty;
+  Preferences::ReadPreferencesFrom(file);
+  return {Sudoku::State.KeyboardMode, Sudoku::State.Puzzle[row][col].Value};
 }
 
 std::string Describe(const std::optional<int>& status) {
@@ -226,8 +232,8 @@ std::string Describe(const std::optional<int>& status) {
   return "ended somehow";
 }
 
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+bool ExitedWith(const std::optional<int>& status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
 
 int Count(const std::string& text, const std::string& part) {
@@ -237,6 +243,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 constexpr const char* kNotKept = "could not be written";
+constexpr const char* kWritten = "settings written";
 
 struct Played {
   int row = -1, col = -1, digit = 0;
@@ -249,33 +256,70 @@ std::optional<Played> ParsePlayed(const std::string& line) {
   return p;
 }
 
-TEST(SessionEnd, ASignalQuitsAsACloseDoesAndTheSettingsHoldTheMove) {
+// Waits for the child's move and checks it is on the board.
+Played WaitForTheMove(ProgramRun& run) {
+  const std::optional<Played> played = ParsePlayed(run.Line("played "));
+  EXPECT_TRUE(played) << "the run played no move; its errors:\n" << run.Err();
+  if (!played) return {};
+  EXPECT_GE(played->row, 0);
+  EXPECT_EQ(played->digit, 7);
+  return *played;
+}
+
+// Checks that the settings file holds the move, as the program reads it.
+void ExpectTheMoveKept(const std::string& home, const Played& played) {
+  const std::optional<Bytes> file = ReadFile(SettingsPath(home));
+  ASSERT_TRUE(file) << "no settings file";
+  const SudokuSeen sudoku = SudokuInFile(*file, played.row, played.col);
+  EXPECT_TRUE(sudoku.keyboardMode);
+  EXPECT_EQ(sudoku.value, 7);
+}
+
+// The names in the configuration folder.
+std::vector<std::string> ConfigEntries(const std::string& home) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(home + "/.config")) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SessionEnd, ASignalQuitsAsACloseDoesWithTheSignalsStatusAndTheSettingsHoldTheMove) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     const std::string home = NewHome();
     ProgramRun run(VELMOR_SESSION_CHILD, {}, home);
     ASSERT_TRUE(run.Started());
-    const std::optional<Played> played = ParsePlayed(run.Line("played "));
-    ASSERT_TRUE(played) << "the run played no move; its errors:\n" << run.Err();
-    ASSERT_GE(played->row, 0);
-    ASSERT_EQ(played->digit, 7);
+    const Played played = WaitForTheMove(run);
+    ASSERT_GE(played.row, 0);
     ASSERT_FALSE(std::filesystem::exists(SettingsPath(home))) << "nothing is written before the end";
 
     ASSERT_EQ(::kill(run.Pid(), signal), 0);
     const std::optional<int> status = run.Wait();
-    EXPECT_TRUE(ExitedWithZero(status)) << Describe(status) << "\n" << run.Err();
-    const std::optional<Bytes> file = ReadFile(SettingsPath(home));
-    ASSERT_TRUE(file) << "no settings file";
-    const std::optional<SudokuSeen> sudoku = SudokuInFile(*file, played->row, played->col);
-    ASSERT_TRUE(sudoku);
-    EXPECT_TRUE(sudoku->keyboardMode);
-    EXPECT_EQ(sudoku->value, 7);
+    // As a shell reports a program that the signal ended.
+    EXPECT_TRUE(ExitedWith(status, 128 + signal)) << Describe(status) << "\n" << run.Err();
+    ExpectTheMoveKept(home, played);
+    EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
     EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
   }
 }
 
+// The program started from its own file, with the settings a session child
+// left (a move on the Sudoku page), ended by SIGTERM: it puts a new settings
+// file in place that still holds the move.
 TEST(SessionEnd, TheProgramWritesItsSettingsWhenEndedBySIGTERM) {
   const std::string home = NewHome();
+  Played played;
+  {
+    ProgramRun run(VELMOR_SESSION_CHILD, {}, home);
+    ASSERT_TRUE(run.Started());
+    played = WaitForTheMove(run);
+    ASSERT_GE(played.row, 0);
+    ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+    ASSERT_TRUE(run.Wait()) << run.Err();
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(SettingsPath(home).c_str(), &before), 0);
+
   ProgramRun run(VELMOR_PROGRAM, {}, home);
   ASSERT_TRUE(run.Started());
   // The program catches SIGTERM once its window is open and the settings
@@ -288,13 +332,14 @@ TEST(SessionEnd, TheProgramWritesItsSettingsWhenEndedBySIGTERM) {
     return 0ull;
   };
   ASSERT_TRUE(run.ReadUntil([&] { return catchesSigterm() != 0; })) << run.Err();
-  ASSERT_FALSE(std::filesystem::exists(SettingsPath(home)));
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> end = run.Wait();
-  EXPECT_TRUE(ExitedWithZero(end)) << Describe(end) << "\n" << run.Err();
-  const std::optional<Bytes> file = ReadFile(SettingsPath(home));
-  ASSERT_TRUE(file) << "no settings file";
-  EXPECT_EQ(file->size(), 7799u) << "a first run's settings";
+  EXPECT_TRUE(ExitedWith(end, 128 + SIGTERM)) << Describe(end) << "\n" << run.Err();
+  struct stat after {};
+  ASSERT_EQ(::stat(SettingsPath(home).c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "the settings were not written anew";
+  ExpectTheMoveKept(home, played);
+  EXPECT_EQ(ConfigEntries(home), std::vector<std::string>{Preferences::SettingsFileName});
 }
 
 // The settings file cannot be replaced: a folder stands in its place.
@@ -309,7 +354,7 @@ TEST(SessionEnd, AFailedWriteAtASignalGoesToStandardErrorOnceAndNothingWaits) {
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   // A message waiting for the user would hold the run up to the bound.
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWithZero(status)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
   EXPECT_EQ(Count(run.Err(), kNotKept), 1) << run.Err();
   EXPECT_NE(run.Err().find(std::strerror(EISDIR)), std::string::npos) << run.Err();
   EXPECT_NE(run.Err().find(SettingsPath(home)), std::string::npos) << run.Err();
@@ -323,10 +368,142 @@ TEST(SessionEnd, ASignalWhileACloseWaitsOnItsMessageEndsTheRunWithoutWritingAgai
   ASSERT_FALSE(run.Line("waiting on the close").empty()) << "the close did not wait on its message\n" << run.Err();
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWithZero(status)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
   // The close told its failure in its message; neither the signal nor the
   // end of the event loop wrote again.
+  EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
   EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
+}
+
+// The event loop ended directly, no window closed: the end of the loop
+// writes the settings, once, and the run ends with status 0.
+TEST(SessionEnd, TheLoopEndingWithoutACloseWritesTheSettings) {
+  const std::string home = NewHome();
+  ProgramRun run(VELMOR_SESSION_CHILD, {"quit"}, home);
+  ASSERT_TRUE(run.Started());
+  const Played played = WaitForTheMove(run);
+  ASSERT_GE(played.row, 0);
+  const std::optional<int> status = run.Wait();
+  EXPECT_TRUE(ExitedWith(status, 0)) << Describe(status) << "\n" << run.Err();
+  ExpectTheMoveKept(home, played);
+  EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
+  EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
+}
+
+// The session manager's checkpoint writes the settings once, at its commit
+// request, and the run goes on; a save request of another checkpoint alone
+// writes them too. A failed write goes to standard error, once per
+// checkpoint.
+TEST(SessionEnd, ACheckpointWritesTheSettingsOnceAndTheRunGoesOn) {
+  for (bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "the write fails" : "the write succeeds");
+    const std::string home = NewHome();
+    if (blocked) BlockSettingsFile(home);
+    ProgramRun run(VELMOR_SESSION_CHILD, {"checkpoint"}, home);
+    ASSERT_TRUE(run.Started());
+    const Played played = WaitForTheMove(run);
+    ASSERT_GE(played.row, 0);
+    const auto writesBefore = [&](const std::string& step) {
+      const std::string line = run.Line(step);
+      EXPECT_FALSE(line.empty()) << "no " << step << "\n" << run.Err();
+      return Count(run.Out().substr(0, run.Out().find(step + "\n")), kWritten);
+    };
+    EXPECT_EQ(writesBefore("committed"), 1) << run.Out();
+    if (!blocked) ExpectTheMoveKept(home, played);
+    EXPECT_EQ(writesBefore("saved"), 1) << "the checkpoint's save request wrote again\n" << run.Out();
+    EXPECT_EQ(writesBefore("saved alone"), 2) << run.Out();
+    // The run goes on, until it is ended.
+    ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+    const std::optional<int> status = run.Wait();
+    EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+    EXPECT_EQ(Count(run.Out(), kWritten), 3) << run.Out();
+    EXPECT_EQ(Count(run.Err(), kNotKept), blocked ? 3 : 0) << run.Err();
+    if (blocked) {
+      EXPECT_NE(run.Err().find(std::strerror(EISDIR)), std::string::npos) << run.Err();
+    }
+  }
+}
+
+TEST(SessionEnd, ACheckpointAfterTheEndHasBegunWritesNothing) {
+  const std::string home = NewHome();
+  ProgramRun run(VELMOR_SESSION_CHILD, {"checkpoint-at-end"}, home);
+  ASSERT_TRUE(run.Started());
+  const Played played = WaitForTheMove(run);
+  ASSERT_GE(played.row, 0);
+  const std::optional<int> status = run.Wait();
+  EXPECT_TRUE(ExitedWith(status, 0)) << Describe(status) << "\n" << run.Err();
+  EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
+  ExpectTheMoveKept(home, played);
+}
+
+// SIGTERM while a creation job runs: the job ends first (its puzzle never
+// comes), then the settings are written once, holding the puzzle in play and
+// its move.
+TEST(SessionEnd, ASignalDuringACreationJobEndsTheJobBeforeTheSettingsAreWritten) {
+  const std::string home = NewHome();
+  ProgramRun run(VELMOR_SESSION_CHILD, {"create"}, home);
+  ASSERT_TRUE(run.Started());
+  const Played played = WaitForTheMove(run);
+  ASSERT_GE(played.row, 0);
+  ASSERT_FALSE(run.Line("job running").empty()) << run.Err();
+  ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+  const std::optional<int> status = run.Wait();
+  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Out() << run.Err();
+  EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
+  EXPECT_EQ(Count(run.Out(), "while the job ran"), 0) << run.Out();
+  ExpectTheMoveKept(home, played);
+}
+
+// Under a file-size limit (ulimit -f) too small for the settings, SIGTERM
+// takes the way of any failed write: the reason on standard error, the old
+// file whole, no temporary file left, and the signal's status.
+TEST(SessionEnd, AFileSizeLimitAtASignalIsAFailedWriteThatKeepsTheOldFile) {
+  const std::string home = NewHome();
+  {
+    ProgramRun first(VELMOR_SESSION_CHILD, {}, home);
+    ASSERT_TRUE(first.Started());
+    ASSERT_GE(WaitForTheMove(first).row, 0);
+    ASSERT_EQ(::kill(first.Pid(), SIGTERM), 0);
+    ASSERT_TRUE(first.Wait()) << first.Err();
+  }
+  const std::optional<Bytes> old = ReadFile(SettingsPath(home));
+  ASSERT_TRUE(old);
+  ASSERT_GT(old->size(), 4000u);
+
+  ProgramRun run(VELMOR_SESSION_CHILD, {}, home, rlim_t{4000});
+  ASSERT_TRUE(run.Started());
+  ASSERT_GE(WaitForTheMove(run).row, 0);
+  ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+  const std::optional<int> status = run.Wait();
+  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+  EXPECT_EQ(Count(run.Err(), kNotKept), 1) << run.Err();
+  EXPECT_NE(run.Err().find(std::strerror(EFBIG)), std::string::npos) << run.Err();
+  EXPECT_EQ(ReadFile(SettingsPath(home)), old) << "the old settings file is not whole";
+  EXPECT_EQ(ConfigEntries(home), std::vector<std::string>{Preferences::SettingsFileName});
+}
+
+// Under a file-size limit too small for a puzzle file, Save to file says it
+// could not write the file; the old file stays whole, no temporary file is
+// left, and the run goes on.
+TEST(SessionEnd, AFileSizeLimitAtASaveIsAFailedSaveThatKeepsTheOldFile) {
+  const std::string home = NewHome();
+  const std::string folder = home + "/puzzles";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/mine.dat";
+  const Bytes old(100, 'x');
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(old.data()), std::streamsize(old.size()));
+
+  ProgramRun run(VELMOR_SESSION_CHILD, {"save", path}, home, rlim_t{200});
+  ASSERT_TRUE(run.Started());
+  ASSERT_FALSE(run.Line("save done").empty()) << Describe(run.Wait()) << "\n" << run.Err();
+  EXPECT_EQ(Count(run.Out(), "message: Error while writing puzzle file."), 1) << run.Out();
+  EXPECT_EQ(ReadFile(path), old) << "the old puzzle file is not whole";
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"mine.dat"});
+  ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
+  const std::optional<int> status = run.Wait();
+  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ namespace {
 // box close it, and ends the process with the loop's status.
 [[noreturn]] void RunAndCloseByTheCloseBox() {
   int writes = 0;
-  Startup::seams::SetSettingsWriterAtClose([&] { ++writes; });
+  Startup::seams::SetSettingsWriterAtClose([&](std::string&) {
+    ++writes;
+    return true;
+  });
   wndMain& w = wndMain::Instance();
   // Should the close not end the loop, the guard ends it with a telling
   // status; it starts only as the close box is pressed, so a busy machine
