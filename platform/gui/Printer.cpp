@@ -172,15 +172,15 @@ std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) {
 }
 
 std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
-  if (g_printHandler) {
-    std::optional<std::string> path = g_printHandler();
-    if (!path) return nullptr;
-    return OpenPdfPrinter(*path);
-  }
   QString why;
   const print::Entry* m = Module(why);
   // Without the module there is no dialog to show: the job fails at once.
   if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr, why));
+  if (g_printHandler) {
+    std::optional<std::string> path = g_printHandler();
+    if (!path) return nullptr;
+    return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m->openPdf(ToQ(*path))));
+  }
   QPagedPaintDevice* device = m->openDialog(parent ? parent->Widget() : nullptr);
   if (!device) return nullptr;
   return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, device));

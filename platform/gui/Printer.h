@@ -51,7 +51,8 @@ std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path);
 
 namespace seams {
 // While set, the print dialog asks the handler instead of the user: a path
-// gives a PDF printer writing there, nullopt counts as Cancel.
+// gives a PDF printer writing there, nullopt counts as Cancel. As the dialog
+// itself, the handler is not asked while printing is not available.
 void SetPrintDialogHandler(std::function<std::optional<std::string>()> h);
 // While not empty, the printer module is looked for in these folders only,
 // instead of the program's own folder. Setting them forgets the module found
