@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/PuzzleMaker.h"
+#include "play/shared/PrintOutcome.h"
 
 namespace platform {
 class Canvas;
@@ -60,15 +61,17 @@ class DialogKind {
 
   // Printing the current puzzle: whether the user has entered digits, and
   // whether they are all right; then the print itself (the board copied to
-  // the print buffer, printed one to a page under the header).
+  // the print buffer, printed one to a page under the header). The prints
+  // give back how the job ended and tell the user nothing.
   virtual bool boardFilled() const = 0;
   virtual bool checkForPrint() const = 0;
-  virtual void printCurrent(bool answers, bool partial, const std::string& header) const = 0;
+  virtual PrintCommon::PrintOutcome printCurrent(bool answers, bool partial, const std::string& header) const = 0;
   // " Sudoku puzzle : " in the header of the current puzzle.
   virtual const char* printKindText() const = 0;
   // Printing the print buffer after a print-multiple run.
-  virtual void printBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage,
-                           bool answers, const std::string& header) const = 0;
+  virtual PrintCommon::PrintOutcome printBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+                                                std::int32_t perPage, bool answers,
+                                                const std::string& header) const = 0;
   // " Sudoku puzzles : " in the header of a print-multiple run.
   virtual const char* printMultKindText() const = 0;
 };

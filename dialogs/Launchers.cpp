@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "play/shared/FrameCodes.h"
 #include "play/shared/Messages.h"
+#include "play/shared/PrintOutcome.h"
 
 namespace dialogs {
 
@@ -68,9 +69,12 @@ void LaunchPrintMult(const DialogKind& kind) {
   const bool completed = wndPrintMult::ShowShared();
   // The header names the difficulty the puzzles were made at.
   DialogHost& w = Host();
-  if (completed)
-    kind.printBuffer(w.nPrintRows(), w.nPrintCols(), w.nToCreate(), w.nPerPage(), w.PrintAnswers(),
-                     PrintHeader(wndPrintMult::RunDifficulty(), kind.printMultKindText()));
+  if (completed) {
+    const PrintCommon::PrintOutcome outcome =
+        kind.printBuffer(w.nPrintRows(), w.nPrintCols(), w.nToCreate(), w.nPerPage(), w.PrintAnswers(),
+                         PrintHeader(wndPrintMult::RunDifficulty(), kind.printMultKindText()));
+    PrintCommon::TellPrintOutcome(outcome, true);
+  }
   AfterLauncherDialog(board, kind.index());
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/DialogKind.h"
 #include "dialogs/DialogLayout.h"
 #include "platform/core/Threads.h"
+#include "play/shared/PrintOutcome.h"
 
 namespace {
 std::unique_ptr<wndPrint> g_shared;
@@ -112,9 +113,12 @@ void wndPrint::bnPrint_Action() {
   const bool answers = m.PrintAnswers();
   const bool partial = m.PrintPartial();
   const std::int32_t screen = m.Exists() ? m.ThisScreen() : 0;
+  PrintCommon::PrintOutcome outcome;
   if (const dialogs::DialogKind* kind = m.KindOfScreen(screen))
-    kind->printCurrent(answers, partial, dialogs::PrintHeader(kind->difficulty(), kind->printKindText()));
+    outcome = kind->printCurrent(answers, partial, dialogs::PrintHeader(kind->difficulty(), kind->printKindText()));
   Close();
+  // A job that could not print is told once the dialog has gone.
+  PrintCommon::TellPrintOutcome(outcome, false);
 }
 
 void wndPrint::bnCancel_Action() { Close(); }

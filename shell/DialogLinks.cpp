@@ -30,13 +30,13 @@ class KindForDialogs final : public dialogs::DialogKind {
   platform::Canvas* canvas() const override { return wndMain::Instance().Boards[k_.index].canvas; }
   bool boardFilled() const override { return k_.boardFilled(); }
   bool checkForPrint() const override { return k_.checkForPrint(); }
-  void printCurrent(bool answers, bool partial, const std::string& header) const override {
-    k_.printCurrent(answers, partial, header);
+  PrintCommon::PrintOutcome printCurrent(bool answers, bool partial, const std::string& header) const override {
+    return k_.printCurrent(answers, partial, header);
   }
   const char* printKindText() const override { return k_.printKindText; }
-  void printBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
-                   const std::string& header) const override {
-    k_.printBuffer(lastRow, lastCol, count, perPage, answers, header);
+  PrintCommon::PrintOutcome printBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+                                        std::int32_t perPage, bool answers, const std::string& header) const override {
+    return k_.printBuffer(lastRow, lastCol, count, perPage, answers, header);
   }
   const char* printMultKindText() const override { return k_.printMultKindText; }
 

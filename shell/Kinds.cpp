@@ -70,17 +70,17 @@ bool WhiteFilled(const Board& board, int lastRow, int lastCol, int white) {
 // Printing the current puzzle of a kind whose boards have sizes: the board
 // copied to the print buffer and printed one to a page.
 template <auto& State, auto& Info, auto Print>
-void PrintCurrent(bool answers, bool partial, const std::string& header) {
+PrintCommon::PrintOutcome PrintCurrent(bool answers, bool partial, const std::string& header) {
   const auto [r, c] = PrintCommon::CopyToFirstSlot(State.Puzzle, State.PrintPuzzle, Info.LastRow, Info.LastCol);
-  Print(r, c, 1, 1, answers, partial, header);
+  return Print(r, c, 1, 1, answers, partial, header);
 }
 
 // Printing the print buffer of such a kind after a print-multiple run,
 // without the user's entries.
 template <auto Print>
-void PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
-                 const std::string& header) {
-  Print(lastRow, lastCol, count, perPage, answers, false, header);
+PrintCommon::PrintOutcome PrintBuffer(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+                                      std::int32_t perPage, bool answers, const std::string& header) {
+  return Print(lastRow, lastCol, count, perPage, answers, false, header);
 }
 
 // The create dialog's texts of a kind: the captions of its size table, the
@@ -150,11 +150,11 @@ constexpr Kind kSudoku{
         [](bool answers, bool partial, const std::string& header) {
           PrintCommon::CopyToFirstSlot(Sudoku::State.Puzzle, Sudoku::State.PrintPuzzle, Sudoku::LastIdx,
                                        Sudoku::LastIdx);
-          Sudoku::PrintPuzzle(1, 1, answers, partial, header);
+          return Sudoku::PrintPuzzle(1, 1, answers, partial, header);
         },
     .printKindText = " Sudoku puzzle : ",
     .printBuffer = [](std::int32_t, std::int32_t, std::int32_t count, std::int32_t perPage, bool answers,
-                      const std::string& header) { Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
+                      const std::string& header) { return Sudoku::PrintPuzzle(count, perPage, answers, false, header); },
     .printMultKindText = " Sudoku puzzles : ",
     .selectBeforeHints = false,  // the instructions leave the selection alone
 };

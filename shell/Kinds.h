@@ -101,11 +101,11 @@ struct Kind {
   // the print buffer, printed one to a page under the header).
   bool (*boardFilled)();
   bool (*checkForPrint)();
-  void (*printCurrent)(bool answers, bool partial, const std::string& header);
+  PrintCommon::PrintOutcome (*printCurrent)(bool answers, bool partial, const std::string& header);
   const char* printKindText;  // " Sudoku puzzle : " in the header of the current puzzle
   // Printing the print buffer after a print-multiple run.
-  void (*printBuffer)(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage,
-                      bool answers, const std::string& header);
+  PrintCommon::PrintOutcome (*printBuffer)(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+                                           std::int32_t perPage, bool answers, const std::string& header);
   const char* printMultKindText;  // " Sudoku puzzles : " in the header of a print-multiple run
 
   // The instructions first give a board with nothing selected its starting

@@ -28,6 +28,7 @@ std::int64_t NowMs() {
 
 std::int64_t g_last = 0;
 void (*g_watch)() = nullptr;
+bool g_due = false;
 }  // namespace
 
 void RunWorker(const std::function<void()>& body) {
@@ -47,7 +48,8 @@ void Yield() {
   if (g_watch) g_watch();
   if (g_holds > 0) return;
   const std::int64_t now = NowMs();
-  if (now - g_last < 15) return;
+  if (now - g_last < 15 && !g_due) return;
+  g_due = false;
   g_last = now;
   ++g_processed;
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -62,6 +64,7 @@ bool EventsHeld() { return g_holds > 0; }
 
 namespace seams {
 void SetYieldWatch(void (*watch)()) { g_watch = watch; }
+void MakeNextYieldDue() { g_due = true; }
 }  // namespace seams
 
 }  // namespace platform

@@ -42,6 +42,11 @@ namespace seams {
 // events, held ones included (benchmarks measure how far apart the yields of
 // a loop lie); nullptr removes it.
 void SetYieldWatch(void (*watch)());
+// Makes the next Yield() inside a worker that may process events do so,
+// however little time has passed since the last one (tests need not wait
+// out the period). A yield under an EventHold processes none all the same,
+// and leaves the next one due.
+void MakeNextYieldDue();
 }  // namespace seams
 
 }  // namespace platform

@@ -55,4 +55,8 @@ void QueueResizeByUser(Window& window, int contentWidth, int contentHeight) {
   if (QWindow* handle = top->windowHandle()) handle->resize(contentWidth, contentHeight + menu);
 }
 
+void QueueCall(std::function<void()> call) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
 }  // namespace platform::seams

@@ -1,6 +1,7 @@
 #pragma once
 // Test seams that deliver input the way the window system does, so that the
 // whole road is taken: shortcut matching, the focused field, resize events.
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -22,6 +23,10 @@ void ResizeByUser(Window& window, int contentWidth, int contentHeight);
 // The same new size as the window system reports it, queued: the window gets
 // its resize event when events are next processed.
 void QueueResizeByUser(Window& window, int contentWidth, int contentHeight);
+
+// Queues a call as the window system queues an event: it runs when events
+// are next processed (a Yield() that processes them, the event loop).
+void QueueCall(std::function<void()> call);
 
 }  // namespace seams
 }  // namespace platform

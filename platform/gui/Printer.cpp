@@ -1,6 +1,7 @@
 #include "platform/gui/Printer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,37 +16,56 @@ namespace platform {
 namespace {
 std::function<std::optional<std::string>()> g_printHandler;
 std::vector<std::string> g_moduleFolders;
+// The printer module once loaded; it stays loaded for the rest of the run.
+const print::Entry* g_module = nullptr;
 
 // The printer module is looked for beside the program and nowhere else (a
 // folder named when the program was built may since belong to anybody). It
 // is loaded once and stays loaded; a module that cannot be loaded, or is of
-// another version, is looked for again at the next print.
-const print::Entry* LoadModule(const std::vector<QString>& folders) {
+// another version, is looked for again at the next print. `why` gets the
+// reason for the user, a sentence for each folder.
+const print::Entry* LoadModule(const std::vector<QString>& folders, QString& why) {
+  const QString name = QStringLiteral(VELMOR_PRINT_MODULE_FILE);
   QString reasons;
   for (const QString& folder : folders) {
-    QLibrary lib(folder + QStringLiteral("/" VELMOR_PRINT_MODULE_FILE));
+    const QString file = folder + QLatin1Char('/') + name;
+    if (!why.isEmpty()) why += QLatin1Char(' ');
+    if (!QFileInfo::exists(file)) {
+      why += QStringLiteral("The printer module %1 is not in the folder %2.").arg(name, folder);
+      reasons += QStringLiteral("\n  %1: no such file").arg(file);
+      continue;
+    }
+    QLibrary lib(file);
     auto fn = reinterpret_cast<const print::Entry* (*)()>(lib.resolve(VELMOR_PRINT_ENTRY));
     const print::Entry* entry = fn ? fn() : nullptr;
     if (entry && entry->version == print::kVersion) return entry;
-    if (entry)
-      reasons += QStringLiteral("\n  %1: version %2, not %3").arg(lib.fileName()).arg(entry->version).arg(print::kVersion);
-    else
+    if (entry) {
+      why += QStringLiteral("The printer module %1 in the folder %2 is of another version than this program.")
+                 .arg(name, folder);
+      reasons += QStringLiteral("\n  %1: version %2, not %3").arg(file).arg(entry->version).arg(print::kVersion);
+    } else {
+      why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module.").arg(name, folder);
       reasons += QStringLiteral("\n  ") + lib.errorString();
+    }
+    // A module refused is unloaded: were it kept, a right module put in its
+    // place later would not be loaded, the system handing back the one it
+    // already holds under that name.
+    if (lib.isLoaded()) lib.unload();
   }
   qWarning().noquote() << "Printing is not available: the printer module could not be loaded:" << reasons;
   return nullptr;
 }
 
-const print::Entry* Module() {
-  if (!g_moduleFolders.empty()) {
+// The printer module, loaded at the first print that finds it; nullptr, with
+// the reason in `why`, while it cannot be had.
+const print::Entry* Module(QString& why) {
+  if (!g_module) {
     std::vector<QString> folders;
     for (const std::string& f : g_moduleFolders) folders.push_back(ToQ(f));
-    return LoadModule(folders);
+    if (folders.empty()) folders.push_back(QCoreApplication::applicationDirPath());
+    g_module = LoadModule(folders, why);
   }
-  static const print::Entry* entry = nullptr;
-  if (!entry)
-    entry = LoadModule({QCoreApplication::applicationDirPath()});
-  return entry;
+  return g_module;
 }
 
 struct DeviceDeleter {
@@ -66,8 +86,15 @@ struct Printer::Impl {
   bool started = false;
   bool finished = false;
   bool ok = true;
+  // Why printing is not available; empty when the module was loaded.
+  QString unavailable;
+  // The first thing that went wrong, for the user.
+  QString failure;
 
-  Impl(const print::Entry* m, QPagedPaintDevice* d) : module(m), printer(d, DeviceDeleter{m}) {}
+  Impl(const print::Entry* m, QPagedPaintDevice* d, QString why = {})
+      : module(m), printer(d, DeviceDeleter{m}), unavailable(std::move(why)) {
+    failure = unavailable;
+  }
 
   // The printable area inside the margins, in points; drawing starts at its
   // top-left corner.
@@ -77,7 +104,8 @@ struct Printer::Impl {
     return r.size();
   }
   // Stops all further drawing; the job reports failure when it finishes.
-  void Fail() {
+  void Fail(const QString& why) {
+    if (failure.isEmpty()) failure = why;
     ok = false;
     if (g) g->impl().external = nullptr;
   }
@@ -85,6 +113,7 @@ struct Printer::Impl {
     if (started || finished) return;
     started = true;
     ok = printer && painter.begin(printer.get());
+    if (!ok && failure.isEmpty()) failure = QStringLiteral("The printer could not be started.");
     if (ok) {
       double scale = module->resolution(printer.get()) / 72.0;
       painter.scale(scale, scale);
@@ -106,7 +135,7 @@ Printer::Printer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
   gi->nextPage = [self] {
     if (!self->ok || self->finished) return;
     // A page that cannot be started fails the job: nothing more is drawn.
-    if (!self->printer->newPage()) self->Fail();
+    if (!self->printer->newPage()) self->Fail(QStringLiteral("A new page could not be started."));
   };
   impl_->g = std::make_unique<Graphics>(std::move(gi));
 }
@@ -125,29 +154,33 @@ bool Printer::Finish() {
   if (!impl_->printer) return impl_->ok = false;
   // A job that failed on the way is withdrawn, not sent half drawn.
   if (!impl_->ok && impl_->painter.isActive()) impl_->module->abort(impl_->printer.get());
-  if (impl_->painter.isActive()) {
-    bool ended = impl_->painter.end();
-    impl_->ok = impl_->ok && ended;
-  }
+  const QString refused = QStringLiteral("The print system did not accept the job.");
+  if (impl_->painter.isActive() && !impl_->painter.end()) impl_->Fail(refused);
   // The print system may turn the job down only as it is handed over.
-  if (impl_->module->refused(impl_->printer.get())) impl_->ok = false;
+  if (impl_->module->refused(impl_->printer.get())) impl_->Fail(refused);
   return impl_->ok;
 }
 
+bool Printer::Unavailable() const { return !impl_->unavailable.isEmpty(); }
+
+std::string Printer::Failure() const { return impl_->failure.toStdString(); }
+
 std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) {
-  const print::Entry* m = Module();
-  return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m ? m->openPdf(ToQ(path)) : nullptr));
+  QString why;
+  const print::Entry* m = Module(why);
+  return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m ? m->openPdf(ToQ(path)) : nullptr, why));
 }
 
 std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
+  QString why;
+  const print::Entry* m = Module(why);
+  // Without the module there is no dialog to show: the job fails at once.
+  if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr, why));
   if (g_printHandler) {
     std::optional<std::string> path = g_printHandler();
     if (!path) return nullptr;
-    return OpenPdfPrinter(*path);
+    return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m->openPdf(ToQ(*path))));
   }
-  const print::Entry* m = Module();
-  // Without the module there is no dialog to show: the job fails at once.
-  if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr));
   QPagedPaintDevice* device = m->openDialog(parent ? parent->Widget() : nullptr);
   if (!device) return nullptr;
   return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, device));
@@ -155,7 +188,10 @@ std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
 
 namespace seams {
 void SetPrintDialogHandler(std::function<std::optional<std::string>()> h) { g_printHandler = std::move(h); }
-void SetPrintModuleFolders(std::vector<std::string> folders) { g_moduleFolders = std::move(folders); }
+void SetPrintModuleFolders(std::vector<std::string> folders) {
+  g_moduleFolders = std::move(folders);
+  g_module = nullptr;
+}
 }  // namespace seams
 
 }  // namespace platform

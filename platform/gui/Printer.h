@@ -30,22 +30,34 @@ class Printer {
   void NextPage();
   // Ends the document; true when it was written. Later drawing is ignored.
   bool Finish();
+  // True when the job cannot run because printing is not available at all:
+  // the printer module is missing beside the program, cannot be loaded, or
+  // is of another version. Such a job prints nothing and fails.
+  bool Unavailable() const;
+  // Why the job failed (or, for a job that is unavailable, will fail), in
+  // words for the user: a sentence naming the printer module's folder, or
+  // what the print system did. Empty while nothing has gone wrong.
+  std::string Failure() const;
 
  private:
   std::unique_ptr<Impl> impl_;
 };
 
-// Shows the print dialog; nullptr when cancelled.
+// Shows the print dialog; nullptr when cancelled. Without a usable printer
+// module there is no dialog to show: the printer handed back is Unavailable().
 std::unique_ptr<Printer> OpenPrinterDialog(Window* parent = nullptr);
 // A printer writing a PDF file of A4 pages.
 std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path);
 
 namespace seams {
 // While set, the print dialog asks the handler instead of the user: a path
-// gives a PDF printer writing there, nullopt counts as Cancel.
+// gives a PDF printer writing there, nullopt counts as Cancel. As the dialog
+// itself, the handler is not asked while printing is not available.
 void SetPrintDialogHandler(std::function<std::optional<std::string>()> h);
 // While not empty, the printer module is looked for in these folders only,
-// and looked up afresh at each print.
+// instead of the program's own folder. Setting them forgets the module found
+// before (it stays loaded); the next print looks for it in the new folders,
+// as the program looks for it in its own.
 void SetPrintModuleFolders(std::vector<std::string> folders);
 }  // namespace seams
 

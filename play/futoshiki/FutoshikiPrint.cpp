@@ -69,9 +69,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
-void PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
+PrintCommon::PrintOutcome PrintPuzzle(int lastRow, int lastCol, int count, int perPage, bool answers, bool partial,
                  const std::string& header) {
-  PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
+  return PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
 }
 
 bool CheckForPrint() {

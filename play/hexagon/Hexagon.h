@@ -6,6 +6,7 @@
 #include <string>
 
 #include "play/shared/PlayOperations.h"
+#include "play/shared/PrintOutcome.h"
 
 namespace platform {
 class Graphics;
@@ -22,8 +23,8 @@ void ClearBeyondBoard();
 
 // True when no filled square holds a wrong digit.
 bool CheckForPrint();
-// Prints puzzles 0..count-1 of the print buffer.
-void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
+// Prints puzzles 0..count-1 of the print buffer; gives back how it ended.
+PrintCommon::PrintOutcome PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count,
                  std::int32_t perPage, bool answers, bool partial, const std::string& header);
 
 // Draws the possibilities list of the selected sum(s) into g, a canvas of

@@ -134,9 +134,9 @@ void DrawPrintPages(Page& page, int lastRow, int lastCol, int count, int perPage
   PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
-void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
+PrintCommon::PrintOutcome PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
                  bool partial, const std::string& header) {
-  PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
+  return PrintCommon::PrintJob(count, DrawPrintPages, lastRow, lastCol, count, perPage, answers, partial, header);
 }
 
 }  // namespace Hexagon

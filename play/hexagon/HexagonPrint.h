@@ -5,6 +5,8 @@
 // board's own drawing routines, as on screen.
 #include <string>
 
+#include "play/shared/PrintOutcome.h"
+
 namespace PrintCommon {
 class Page;
 }
@@ -15,8 +17,10 @@ namespace Hexagon {
 // columns 1..lastCol, perPage (1, 2 or 6) to a page under the header, the
 // user's entries in grey when partial, and the solutions in a second pass
 // when answers. Shows the print dialog itself; prints nothing when it is
-// cancelled or count is 0. (Declared for the frame in Hexagon.h.)
-void PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
+// cancelled or count is 0. Gives back how the job ended; a failure is not
+// told here (PrintCommon::TellPrintOutcome). (Declared for the frame in
+// Hexagon.h.)
+PrintCommon::PrintOutcome PrintPuzzle(std::int32_t lastRow, std::int32_t lastCol, std::int32_t count, std::int32_t perPage, bool answers,
                  bool partial, const std::string& header);
 
 // Draws the pages of one print job (PrintPuzzle without the dialog).

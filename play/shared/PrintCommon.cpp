@@ -4,6 +4,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/gui/Printer.h"
+#include "play/shared/Messages.h"
 #include "records/Records.h"
 
 namespace PrintCommon {
@@ -105,13 +106,32 @@ int Pages(int count, int perPage) {
   return (count + perPage - 1) / perPage;
 }
 
-bool RunPrintJob(const std::function<void(Page&)>& draw) {
+PrintOutcome RunPrintJob(const std::function<void(Page&)>& draw) {
   std::unique_ptr<platform::Printer> printer = platform::OpenPrinterDialog();
-  if (!printer) return false;
+  if (!printer) return {};
   platform::Printer* p = printer.get();
-  Page page(p->GetGraphics(), p->PageWidth(), p->PageHeight(), [p] { p->NextPage(); });
-  draw(page);
-  return p->Finish();
+  PrintOutcome outcome;
+  if (p->Unavailable()) {
+    outcome.unavailable = true;
+  } else {
+    Page page(p->GetGraphics(), p->PageWidth(), p->PageHeight(), [p] { p->NextPage(); });
+    draw(page);
+  }
+  outcome.result = p->Finish() ? PrintOutcome::Result::Printed : PrintOutcome::Result::Failed;
+  if (outcome.Failed()) outcome.why = p->Failure();
+  return outcome;
+}
+
+void TellPrintOutcome(const PrintOutcome& outcome, bool several) {
+  if (!outcome.Failed()) return;
+  if (outcome.unavailable) {
+    play::WarningMessage("Printing is not available.",
+                         outcome.why + "\r\rThe printer module must stay in the folder of the program, as it "
+                                       "came with it. Nothing has been printed.");
+    return;
+  }
+  const std::string why = outcome.why.empty() ? std::string("The print system did not accept the job.") : outcome.why;
+  play::WarningMessage(several ? "The puzzles could not be printed." : "The puzzle could not be printed.", why);
 }
 
 void DrawSheets(Page& page, int count, int perPage, bool answers, const std::string& header, int headerSize,

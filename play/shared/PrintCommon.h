@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/PrintOutcome.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Graphics.h"
 
@@ -156,15 +157,17 @@ bool DigitsRight(const Board& board, int lastRow, int lastCol, bool keyboardMode
 }
 
 // Opens the print dialog and, unless it was cancelled, hands its page to
-// draw, which draws the whole job. Returns false when cancelled.
-bool RunPrintJob(const std::function<void(Page&)>& draw);
+// draw, which draws the whole job. When printing is not available there is
+// no dialog and nothing is drawn. Says nothing to the user: the caller tells
+// a failure (TellPrintOutcome) when the user is back at the board.
+PrintOutcome RunPrintJob(const std::function<void(Page&)>& draw);
 
 // A kind's print command: nothing when count is 0; otherwise the print
 // dialog, and unless it is cancelled drawPages(page, args...) draws the job.
 template <class DrawPages, class... Args>
-void PrintJob(int count, DrawPages drawPages, const Args&... args) {
-  if (Count(count) == 0) return;
-  RunPrintJob([&](Page& page) { drawPages(page, args...); });
+PrintOutcome PrintJob(int count, DrawPages drawPages, const Args&... args) {
+  if (Count(count) == 0) return {};
+  return RunPrintJob([&](Page& page) { drawPages(page, args...); });
 }
 
 // Copies rows 0..lastRow and columns 0..lastCol of the board into slot 0 of

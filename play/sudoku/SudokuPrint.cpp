@@ -86,8 +86,8 @@ void DrawPrintPages(Page& page, int count, int perPage, bool answers, bool parti
   PrintCommon::DrawSheets(page, count, perPage, answers, header, band.size, startPass, drawPuzzle);
 }
 
-void PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::string& header) {
-  PrintCommon::PrintJob(count, DrawPrintPages, count, perPage, answers, partial, header);
+PrintCommon::PrintOutcome PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::string& header) {
+  return PrintCommon::PrintJob(count, DrawPrintPages, count, perPage, answers, partial, header);
 }
 
 bool CheckForPrint() { return PrintCommon::DigitsRight(State.Puzzle, LastIdx, LastIdx, State.KeyboardMode); }

@@ -2,6 +2,8 @@
 // Printed Sudoku pages and the check before the current puzzle is printed.
 #include <string>
 
+#include "play/shared/PrintOutcome.h"
+
 namespace PrintCommon {
 class Page;
 }
@@ -11,8 +13,9 @@ namespace Sudoku {
 // Prints puzzles 0 to count - 1 of State.PrintPuzzle, perPage (1, 2 or 6) to
 // a page under the header, the user's entries in grey when partial, and the
 // solutions in a second pass when answers. Shows the print dialog itself;
-// prints nothing when it is cancelled or count is 0.
-void PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::string& header);
+// prints nothing when it is cancelled or count is 0. Gives back how the job
+// ended; a failure is not told here (PrintCommon::TellPrintOutcome).
+PrintCommon::PrintOutcome PrintPuzzle(int count, int perPage, bool answers, bool partial, const std::string& header);
 
 // Draws the pages of one print job (PrintPuzzle without the dialog).
 void DrawPrintPages(PrintCommon::Page& page, int count, int perPage, bool answers, bool partial,

@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Dialogs.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/Window.h"
 #include "play/print/PrintTestSupport.h"
@@ -408,6 +409,87 @@ inline bool SolutionsFormAFutoshiki(const Futoshiki::Board& b, int n) {
       if (r + 1 < n && !keeps(sq.DownArrow, sq.Solution, b[r + 1][c].Solution)) return false;
     }
   return true;
+}
+
+// While it lives, every message dialog is recorded and closed with its
+// first button instead of waiting for the user; onShow runs as each is shown.
+class RecordedMessages {
+ public:
+  explicit RecordedMessages(std::function<void()> onShow = nullptr) : onShow_(std::move(onShow)) {
+    platform::seams::SetMessageDialogHandler([this](const platform::MessageDialogView& v) {
+      if (onShow_) onShow_();
+      shown_.push_back(v);
+      return v.buttons.empty() ? std::string() : v.buttons.front();
+    });
+  }
+  ~RecordedMessages() { platform::seams::SetMessageDialogHandler(nullptr); }
+  RecordedMessages(const RecordedMessages&) = delete;
+  RecordedMessages& operator=(const RecordedMessages&) = delete;
+  const std::vector<platform::MessageDialogView>& Shown() const { return shown_; }
+
+ private:
+  std::function<void()> onShow_;
+  std::vector<platform::MessageDialogView> shown_;
+};
+
+// How a print job that cannot run is set up: the printer module looked for
+// in an empty folder, or in one holding a module of another version; or the
+// module found and the job failing (the print dialog names a PDF file in a
+// folder that does not exist); or the print dialog cancelled.
+struct FailedPrint {
+  const char* name;
+  enum Setup { NoModule, OtherVersion, Refused, Cancelled } setup;
+  // The message shown, empty for none, and a part of its explanation.
+  std::string message;
+  std::string explanationPart;
+};
+// The module's folder for each setup (empty: the program's own).
+inline std::string ModuleFolderFor(FailedPrint::Setup setup) {
+  static const std::string empty = testenv::MakeTempDir("no-print-module");
+  if (setup == FailedPrint::NoModule) return empty;
+  if (setup == FailedPrint::OtherVersion) return VELMOR_OTHER_VERSION_PRINT_DIR;
+  return {};
+}
+inline std::vector<FailedPrint> FailedPrints(const std::string& couldNot) {
+  return {
+      {"no printer module", FailedPrint::NoModule, "Printing is not available.",
+       "The printer module libvelmor_print.so is not in the folder " + ModuleFolderFor(FailedPrint::NoModule) + "."},
+      {"a printer module of another version", FailedPrint::OtherVersion, "Printing is not available.",
+       "The printer module libvelmor_print.so in the folder " + ModuleFolderFor(FailedPrint::OtherVersion) +
+           " is of another version than this program."},
+      {"the printer cannot start the job", FailedPrint::Refused, couldNot, "The printer could not be started."},
+      {"the print dialog cancelled", FailedPrint::Cancelled, "", ""},
+  };
+}
+// Runs print as the setup has it; gives back the times the print dialog was
+// shown. The file it names is never written.
+inline int PrintAs(FailedPrint::Setup setup, const std::function<void()>& print) {
+  int dialogs = 0;
+  const std::string pdf = testenv::MakeTempDir("failed-print") + "/no/such/folder/out.pdf";
+  platform::seams::SetPrintDialogHandler([&]() -> std::optional<std::string> {
+    ++dialogs;
+    if (setup == FailedPrint::Cancelled) return std::nullopt;
+    return pdf;
+  });
+  const std::string folder = ModuleFolderFor(setup);
+  if (!folder.empty()) platform::seams::SetPrintModuleFolders({folder});
+  print();
+  platform::seams::SetPrintModuleFolders({});
+  platform::seams::SetPrintDialogHandler(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  return dialogs;
+}
+// The message shown by a failed print as the row expects it.
+inline void ExpectPrintMessage(const FailedPrint& row, const std::vector<platform::MessageDialogView>& shown) {
+  if (row.message.empty()) {
+    EXPECT_TRUE(shown.empty()) << shown.front().message;
+    return;
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].message, row.message);
+  EXPECT_NE(shown[0].explanation.find(row.explanationPart), std::string::npos) << shown[0].explanation;
+  EXPECT_TRUE(shown[0].warningIcon);
+  EXPECT_EQ(shown[0].buttons, std::vector<std::string>{"O.K."});
 }
 
 // Runs print with the system print dialog answered by a fresh PDF file and

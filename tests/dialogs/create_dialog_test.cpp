@@ -698,6 +698,87 @@ TEST_F(CreateDialog, NoEventIsHandledFromTheLastCancelCheckToTheEndOfTheJob) {
   for (long y = job.afterSolve + 2; y <= total; ++y) EXPECT_FALSE(dlgtest::UserAtYield::Open(y)) << "yield " << y;
 }
 
+// What became of an event queued during a job: whether it was handled, and
+// whether events were held and the dialog closed when it was.
+struct QueuedEvent {
+  bool handled = false, held = false, dialogClosed = false;
+  // Queues the event, as the window system would, and makes the next yield
+  // one that may handle events, whatever the clock says.
+  void Queue(const wndCreate& d) {
+    platform::seams::QueueCall([this, &d] {
+      handled = true;
+      held = platform::EventsHeld();
+      dialogClosed = d.IsClosed();
+    });
+    platform::seams::MakeNextYieldDue();
+  }
+};
+
+// An event that arrives at any yield of the installation and page layout is
+// handled after the job, though the yields that follow it are due: none of
+// them handles an event.
+TEST_F(CreateDialog, AnEventQueuedDuringTheInstallationIsHandledAfterIt) {
+  const EndOfJob::Counts job0 = EndOfJob::DryRun();
+  for (long at = job0.afterSolve + 2; at < job0.total; ++at) {
+    SCOPED_TRACE(testing::Message() << "event at yield " << at << " of " << job0.total);
+    EndOfJob job;
+    QueuedEvent event;
+    job.Run(at, nullptr, [&] { event.Queue(*job.d); });
+    ASSERT_TRUE(job.d->Completed());
+    platform::Application::ProcessPendingEvents();
+    ASSERT_TRUE(event.handled);
+    EXPECT_FALSE(event.held);
+    EXPECT_TRUE(event.dialogClosed) << "handled before the job had ended";
+  }
+}
+
+// A resize handled at a yield of a running job lays the page out within that
+// yield. That layout handles no event either: one that arrives during it is
+// handled at a later yield of the job, once the layout has ended.
+TEST_F(CreateDialog, APageLayoutWithinAJobsYieldHandlesNoEvent) {
+  struct Watch {
+    long yields = 0;
+    bool resizeQueued = false, layoutSeen = false, layoutBeforeTheEnd = false;
+    QueuedEvent event;
+    EndOfJob* job = nullptr;
+  };
+  static Watch* watch = nullptr;
+  const int width0 = Main().Width(), height0 = Main().Height();
+  EndOfJob job;
+  Watch w;
+  w.job = &job;
+  watch = &w;
+  job.d->Open();
+  job.d->rbDiff[0]->Push();
+  platform::seams::SetYieldWatch([] {
+    Watch& s = *watch;
+    ++s.yields;
+    if (!s.resizeQueued) {
+      // The window system reports a new size; the next yield handles it.
+      s.resizeQueued = true;
+      platform::seams::QueueResizeByUser(Main(), 780, 580);
+      platform::seams::MakeNextYieldDue();
+    } else if (!s.layoutSeen && platform::EventsHeld()) {
+      // A yield of the layout the resize started.
+      s.layoutSeen = true;
+      s.layoutBeforeTheEnd = s.job->script->createCalls < 2;
+      s.event.Queue(*s.job->d);
+    }
+  });
+  job.d->bnCreate->Push();
+  platform::seams::SetYieldWatch(nullptr);
+  watch = nullptr;
+  ASSERT_TRUE(job.d->Completed());
+  ASSERT_TRUE(w.layoutSeen);
+  ASSERT_TRUE(w.layoutBeforeTheEnd) << "the layout seen was the job's own, not the resize's";
+  EXPECT_EQ(Main().Width(), 780);
+  platform::Application::ProcessPendingEvents();
+  ASSERT_TRUE(w.event.handled);
+  EXPECT_FALSE(w.event.held) << "handled within the layout";
+  EXPECT_FALSE(w.event.dialogClosed) << "the job's later yields handle events";
+  platform::seams::ResizeByUser(Main(), width0, height0);
+}
+
 // The user clicks Cancel at each yield of a job and after its end: what the
 // user sees agrees with what happened. Up to the job's last cancel check the
 // old puzzle stays and the dialog is cancelled; from there on the new puzzle

@@ -197,6 +197,32 @@ TEST_F(PrintDialog, PrintsOnce) {
   EXPECT_TRUE(d->IsClosed());
 }
 
+// A print that cannot run: the dialog closes and a warning tells why (no
+// printer module beside the program, one of another version, naming the
+// folder looked in; a job the print system refuses); without the module no
+// print dialog is shown. Nothing is printed and the puzzle stays as it was.
+// A cancelled print dialog says nothing.
+TEST_F(PrintDialog, APrintThatCannotRunIsToldWithItsReason) {
+  for (const dlgtest::FailedPrint& row : dlgtest::FailedPrints("The puzzle could not be printed.")) {
+    SCOPED_TRACE(row.name);
+    MakeSudoku(1);
+    Sudoku::State.Puzzle[4][5].Small[3] = records::MarkOn;
+    const Sudoku::Board puzzle = Sudoku::State.Puzzle;
+    const auto info = SudokuCreate::SudokuInfo;
+    auto d = Open(true);
+    bool closedFirst = true;
+    dlgtest::RecordedMessages messages([&] { closedFirst = closedFirst && d->IsClosed(); });
+    const int printDialogs = dlgtest::PrintAs(row.setup, [&] { d->bnPrint->Push(); });
+    EXPECT_TRUE(d->IsClosed());
+    const bool available = row.setup == dlgtest::FailedPrint::Refused || row.setup == dlgtest::FailedPrint::Cancelled;
+    EXPECT_EQ(printDialogs, available ? 1 : 0);
+    dlgtest::ExpectPrintMessage(row, messages.Shown());
+    EXPECT_TRUE(closedFirst) << "the message comes once the dialog has gone";
+    EXPECT_TRUE(Sudoku::State.Puzzle == puzzle);
+    EXPECT_EQ(SudokuCreate::SudokuInfo, info);
+  }
+}
+
 TEST_F(PrintDialog, CopiesTheBoardOfEachKindWithinItsHeader) {
   // Futoshiki 5 x 5 Easy: rows and columns 0..4 of slot 0.
   dlgtest::SelectKind(ScreenFutoshiki);

@@ -460,6 +460,49 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
   for (int k = 1; k < 6; ++k) EXPECT_EQ(Sudoku::State.PrintPuzzle[k][0][0].Spare, 3) << "slot " << k;
 }
 
+// A run whose print cannot run: once the puzzles exist, a warning tells why
+// (no printer module beside the program, one of another version, naming the
+// folder looked in; a job the print system refuses); nothing is printed, and
+// the current puzzle and the settings stay as the run left them. A cancelled
+// print dialog says nothing.
+TEST_F(PrintMultDialog, APrintThatCannotRunIsToldWithItsReason) {
+  platform::seams::SetModalHook([](platform::Window& w) {
+    if (auto* pm = dynamic_cast<wndPrintMult*>(&w)) {
+      pm->rbDiff[1]->Push();
+      pm->spnPages->PushUp();
+      pm->cbAnswers->Push();
+      pm->bnCreate->Push();
+    }
+  });
+  for (const dlgtest::FailedPrint& row : dlgtest::FailedPrints("The puzzles could not be printed.")) {
+    SCOPED_TRACE(row.name);
+    dlgtest::SelectKind(ScreenSudoku);
+    Preferences::nPrintPages = 1;
+    Preferences::PrintAnswers = false;
+    auto script = std::make_shared<Script>();
+    dlgtest::UseSudokuScript(script);
+    const auto info = SudokuCreate::SudokuInfo;
+    const Sudoku::Board puzzle = Sudoku::State.Puzzle;
+    const std::int32_t screen = Main().ThisScreen;
+    dlgtest::RecordedMessages messages;
+    const int printDialogs = dlgtest::PrintAs(
+        row.setup, [] { dialogs::LaunchPrintMult(*shell::DialogKindAt(KindSudoku)); });
+    EXPECT_EQ(script->createCalls, 12);
+    const bool available = row.setup == dlgtest::FailedPrint::Refused || row.setup == dlgtest::FailedPrint::Cancelled;
+    EXPECT_EQ(printDialogs, available ? 1 : 0);
+    dlgtest::ExpectPrintMessage(row, messages.Shown());
+    EXPECT_EQ(SudokuCreate::SudokuInfo, info);
+    EXPECT_TRUE(Sudoku::State.Puzzle == puzzle);
+    EXPECT_EQ(Main().ThisScreen, screen);
+    EXPECT_EQ(Preferences::nPrintPages, 2);
+    EXPECT_TRUE(Preferences::PrintAnswers);
+    EXPECT_EQ(Main().nToCreate, 12);
+    EXPECT_EQ(Main().nPerPage, 6);
+    EXPECT_TRUE(Main().InputEnabled());
+  }
+  platform::seams::SetModalHook(nullptr);
+}
+
 // A cancelled run never prints, whatever happens to the shared cancel flag
 // before its job has returned. Here the user gets another dialog in while
 // the cancelled attempt finishes (a Futoshiki Create that runs to its end and

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -477,6 +479,37 @@ TEST(Threads, YieldOutsideAWorkerDoesNothing) {
   EXPECT_TRUE(inside);
   EXPECT_FALSE(InWorker());
   EXPECT_EQ(YieldProcessCount(), before + 1);
+}
+
+// Under an EventHold a yield handles no event, even one that is due; holds
+// nest, and the first due yield once the outermost has ended handles what
+// arrived meanwhile.
+TEST(Threads, AYieldUnderAHoldHandlesNoEventEvenWhenDue) {
+  int handled = 0;
+  const long before = YieldProcessCount();
+  RunWorker([&] {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ++handled; }, Qt::QueuedConnection);
+    {
+      const EventHold outer;
+      {
+        const EventHold inner;
+        EXPECT_TRUE(EventsHeld());
+        seams::MakeNextYieldDue();
+        Yield();
+        EXPECT_EQ(handled, 0);
+      }
+      EXPECT_TRUE(EventsHeld()) << "the outer hold still lives";
+      seams::MakeNextYieldDue();
+      Yield();
+      EXPECT_EQ(handled, 0);
+    }
+    EXPECT_FALSE(EventsHeld());
+    EXPECT_EQ(YieldProcessCount(), before);
+    seams::MakeNextYieldDue();
+    Yield();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(YieldProcessCount(), before + 1);
+  });
 }
 
 TEST(Random, RangeIsInclusiveAtBothEnds) {

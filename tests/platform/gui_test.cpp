@@ -347,13 +347,16 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
     g.DrawString("page two", 72, 72);
     EXPECT_TRUE(printer->Finish());
   }
-  // A printer that cannot write its file says so when it finishes.
+  // A printer that cannot write its file says so when it finishes, and
+  // says why; printing itself was available.
   seams::SetPrintDialogHandler([path] { return std::optional<std::string>(path + ".missing/x/out.pdf"); });
   {
     auto printer = OpenPrinterDialog();
     ASSERT_NE(printer, nullptr);
     printer->GetGraphics().DrawString("lost", 72, 72);
     EXPECT_FALSE(printer->Finish());
+    EXPECT_FALSE(printer->Unavailable());
+    EXPECT_NE(printer->Failure(), "");
   }
   seams::SetPrintDialogHandler(nullptr);
   std::string pdf = ReadFile(path);
@@ -366,25 +369,39 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
 // The printer lives in a module loaded at the first print. When it cannot be
 // loaded (missing, a damaged file in its place, or a module of another
 // version) every job fails cleanly: nothing is drawn, nothing written, the
-// job says it failed, and the standard error says why.
+// job says it failed because printing is not available, with a reason for
+// the user that names the folder looked in, and the standard error says why.
 TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   const std::string empty = testenv::MakeTempDir("no-module");
   const std::string damaged = testenv::MakeTempDir("bad-module");
   { std::ofstream(damaged + "/libvelmor_print.so") << "not a library"; }
   const std::string otherVersion = VELMOR_OTHER_VERSION_PRINT_DIR;
   const std::string out = testenv::MakeTempDir("print-out") + "/out.pdf";
-  for (const std::string& folder : {empty, damaged, otherVersion}) {
-    SCOPED_TRACE(folder);
-    seams::SetPrintModuleFolders({folder});
+  struct Row {
+    std::string folder;
+    std::string reason;
+  };
+  const Row rows[] = {
+      {empty, "The printer module libvelmor_print.so is not in the folder " + empty + "."},
+      {damaged, "The file libvelmor_print.so in the folder " + damaged + " could not be loaded as the printer module."},
+      {otherVersion, "The printer module libvelmor_print.so in the folder " + otherVersion +
+                         " is of another version than this program."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.folder);
+    seams::SetPrintModuleFolders({row.folder});
     for (bool dialog : {false, true}) {
       CapturedMessages messages;
       std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out);
       ASSERT_NE(printer, nullptr) << "a job that cannot print is a failure, not a cancel";
+      EXPECT_TRUE(printer->Unavailable());
+      EXPECT_EQ(printer->Failure(), row.reason);
       EXPECT_EQ(printer->PageWidth(), 0);
       EXPECT_EQ(printer->PageHeight(), 0);
       printer->GetGraphics().DrawString("lost", 72, 72);
       printer->NextPage();
       EXPECT_FALSE(printer->Finish());
+      EXPECT_EQ(printer->Failure(), row.reason);
       EXPECT_NE(messages.Text().find("Printing is not available"), std::string::npos) << messages.Text();
     }
   }
@@ -392,9 +409,47 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   EXPECT_FALSE(std::ifstream(out).good());
   // With the module found again, printing works.
   auto printer = OpenPdfPrinter(out);
+  EXPECT_FALSE(printer->Unavailable());
   printer->GetGraphics().DrawString("found", 72, 72);
   EXPECT_TRUE(printer->Finish());
+  EXPECT_EQ(printer->Failure(), "");
   EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+}
+
+// A module that was missing, or refused for its version, is looked for again
+// at the next print: once the right module is in its place, that print
+// works. Between the prints the folders stay as they are, so that the
+// program's own keeping of the module decides. A refused module must have
+// been let go, or the system would hand it back for the same file name.
+TEST(Printer, AModuleMissingOrRefusedIsLookedForAgainAtTheNextPrint) {
+  namespace fs = std::filesystem;
+  const fs::path real = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "libvelmor_print.so";
+  const fs::path other = fs::path(VELMOR_OTHER_VERSION_PRINT_DIR) / "libvelmor_print.so";
+  for (const fs::path& first : {fs::path(), other}) {
+    SCOPED_TRACE(first.empty() ? std::string("missing") : "of another version");
+    const fs::path folder = testenv::MakeTempDir("module-later");
+    const fs::path module = folder / "libvelmor_print.so";
+    // Copies, not links: the file in place is replaced by another file.
+    if (!first.empty()) fs::copy_file(first, module);
+    const std::string out = testenv::MakeTempDir("module-later-out") + "/out.pdf";
+    seams::SetPrintModuleFolders({folder.string()});
+    {
+      CapturedMessages quiet;
+      auto printer = OpenPdfPrinter(out);
+      EXPECT_TRUE(printer->Unavailable());
+      EXPECT_FALSE(printer->Finish());
+    }
+    fs::remove(module);
+    fs::copy_file(real, module);
+    {
+      auto printer = OpenPdfPrinter(out);
+      EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
+      printer->GetGraphics().DrawString("found", 72, 72);
+      EXPECT_TRUE(printer->Finish()) << printer->Failure();
+    }
+    EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+  }
+  seams::SetPrintModuleFolders({});
 }
 
 // A program looks for the printer module in its own folder and nowhere else.
