@@ -83,10 +83,12 @@ TEST(SystemRequests, EachEndSignalReachesTheHandlerOnTheEventLoop) {
   for (int signal : kEndSignals) {
     SCOPED_TRACE(signal);
     requests.seen.clear();
+    requests.byWhichSignal.clear();
     ASSERT_EQ(std::raise(signal), 0);
     EXPECT_TRUE(requests.seen.empty()) << "never inside the signal handler";
     ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !requests.seen.empty(); }), testenv::kLoopDone);
     EXPECT_EQ(requests.seen, std::vector<SystemRequest>{SystemRequest::Quit});
+    EXPECT_EQ(requests.byWhichSignal, std::vector<int>{signal}) << "the request carries its signal";
   }
 }
 
@@ -99,6 +101,7 @@ TEST(SystemRequests, AQuitSentToTheApplicationReachesTheHandlerAndClosesNoWindow
   Requests requests;
   SendQuit();
   EXPECT_EQ(requests.seen, std::vector<SystemRequest>{SystemRequest::Quit});
+  EXPECT_EQ(requests.byWhichSignal, std::vector<int>{0}) << "no signal brought it";
   EXPECT_EQ(host.closes, 0);
   EXPECT_TRUE(host.IsVisible());
 }
@@ -198,25 +201,6 @@ TEST(SystemRequests, ACheckpointOfTheSessionIsOneRequestToKeepTheState) {
   platform::seams::DeliverSessionSaveRequest("three");
   EXPECT_EQ(requests.seen, std::vector<SystemRequest>(3, SystemRequest::SaveState));
   EXPECT_EQ(requests.byWhichSignal, std::vector<int>(3, 0));
-}
-
-// A signal's request carries the signal's number; a quit sent to the
-// application carries none.
-TEST(SystemRequests, AQuitCarriesTheSignalThatAskedForIt) {
-  SignalActions defaults(SIG_DFL);
-  platform::Window host;
-  Requests requests;
-  for (int signal : kEndSignals) {
-    SCOPED_TRACE(signal);
-    requests.seen.clear();
-    requests.byWhichSignal.clear();
-    ASSERT_EQ(std::raise(signal), 0);
-    ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !requests.seen.empty(); }), testenv::kLoopDone);
-    EXPECT_EQ(requests.byWhichSignal, std::vector<int>{signal});
-  }
-  requests.byWhichSignal.clear();
-  SendQuit();
-  EXPECT_EQ(requests.byWhichSignal, std::vector<int>{0});
 }
 
 // An exception from the about-to-quit handler is told on standard error;
