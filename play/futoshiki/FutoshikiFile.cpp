@@ -26,7 +26,8 @@ void WriteToFile() {
 }
 
 bool ReadFromFile() {
-  std::optional<PuzzleFile::FilePuzzle> p = PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki, PuzzleFile::MostFileBytes<FileLayout>());
+  std::optional<PuzzleFile::FilePuzzle> p =
+      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki, PuzzleFile::MostFileBytes<FileLayout>());
   if (!p) return false;
   auto& info = FutoshikiCreate::FutoshikiInfo;
   PuzzleFile::InstallHeader(info, p->Header);

@@ -27,7 +27,8 @@ void WriteToFile() {
 }
 
 bool ReadFromFile() {
-  std::optional<PuzzleFile::FilePuzzle> p = PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeSudoku, PuzzleFile::MostFileBytes<FileLayout>());
+  std::optional<PuzzleFile::FilePuzzle> p =
+      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeSudoku, PuzzleFile::MostFileBytes<FileLayout>());
   if (!p) return false;
   auto& info = SudokuCreate::SudokuInfo;
   info.Difficulty = p->Header.Difficulty;

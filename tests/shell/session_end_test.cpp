@@ -375,19 +375,27 @@ TEST(SessionEnd, ASignalWhileACloseWaitsOnItsMessageEndsTheRunWithoutWritingAgai
   EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
 }
 
-// The event loop ended directly, no window closed: the end of the loop
-// writes the settings, once, and the run ends with status 0.
-TEST(SessionEnd, TheLoopEndingWithoutACloseWritesTheSettings) {
+namespace {
+// A run of the child in `mode` that ends by itself with status 0, having
+// written the settings once, holding its move.
+void ExpectAnEndThatWritesOnce(const char* mode) {
   const std::string home = NewHome();
-  ProgramRun run(VELMOR_SESSION_CHILD, {"quit"}, home);
+  ProgramRun run(VELMOR_SESSION_CHILD, {mode}, home);
   ASSERT_TRUE(run.Started());
   const Played played = WaitForTheMove(run);
   ASSERT_GE(played.row, 0);
   const std::optional<int> status = run.Wait();
   EXPECT_TRUE(ExitedWith(status, 0)) << Describe(status) << "\n" << run.Err();
-  ExpectTheMoveKept(home, played);
   EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
   EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
+  ExpectTheMoveKept(home, played);
+}
+}  // namespace
+
+// The event loop ended directly, no window closed: the end of the loop
+// writes the settings, once, and the run ends with status 0.
+TEST(SessionEnd, TheLoopEndingWithoutACloseWritesTheSettings) {
+  ExpectAnEndThatWritesOnce("quit");
 }
 
 // The session manager's checkpoint writes the settings once, at its commit
@@ -424,17 +432,9 @@ TEST(SessionEnd, ACheckpointWritesTheSettingsOnceAndTheRunGoesOn) {
   }
 }
 
-TEST(SessionEnd, ACheckpointAfterTheEndHasBegunWritesNothing) {
-  const std::string home = NewHome();
-  ProgramRun run(VELMOR_SESSION_CHILD, {"checkpoint-at-end"}, home);
-  ASSERT_TRUE(run.Started());
-  const Played played = WaitForTheMove(run);
-  ASSERT_GE(played.row, 0);
-  const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 0)) << Describe(status) << "\n" << run.Err();
-  EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
-  ExpectTheMoveKept(home, played);
-}
+// A checkpoint that comes once the end has begun writes nothing more: the
+// end's own write is the one write.
+TEST(SessionEnd, ACheckpointAfterTheEndHasBegunWritesNothing) { ExpectAnEndThatWritesOnce("checkpoint-at-end"); }
 
 // SIGTERM while a creation job runs: the job ends first (its puzzle never
 // comes), then the settings are written once, holding the puzzle in play and
