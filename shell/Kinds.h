@@ -53,8 +53,9 @@ struct Kind {
   std::int32_t screen;  // ScreenSudoku .. ScreenHexagon
   const char* name;     // "Sudoku", as the start-up steps and the puzzle menu name it
   const char* title;    // "  SUDOKU", at the top of its selector
-  // Its word in the File menu's Solve, Create, Print Current and Print
-  // Multiple commands, their names and captions alike.
+  // Its word in the names of the File menu's Solve, Create, Print Current
+  // and Print Multiple commands. Their captions say the kind's name, and
+  // the last its plural, fileWords[3].
   const char* fileWords[4];
 
   // Its start-up steps, in order; the kinds' steps run in the order of the

@@ -16,7 +16,9 @@ MenuEntry Fn(std::int32_t index, const char* caption, const char* shortcut) {
 }
 
 // The File commands of a kind's selector, rows 1..4: what their names and
-// captions put before the kind's word (its registry entry's fileWords).
+// captions put before the kind's word (its registry entry's fileWords in the
+// names; its name, or for Print Multiple its plural, in the captions). The
+// Sudoku create command's name keeps its old spelling, "mnFileCreateSuduko".
 struct FileCommand {
   const char* name;
   const char* caption;
@@ -37,8 +39,9 @@ const std::vector<MenuEntry>& FileMenuEntries() {
       e.push_back(Sep(kind == 0 ? "UntitledSeparator" : "UntitledSeparator" + std::to_string(kind - 1)));
       for (std::int32_t row = 1; row <= 4; ++row) {
         const FileCommand& command = kFileCommands[row - 1];
-        const std::string word = KindAt(kind)->fileWords[row - 1];
-        e.push_back(File(command.name + word, command.caption + word, kind, row));
+        const Kind* k = KindAt(kind);
+        const std::string shown = row == 4 ? k->fileWords[3] : k->name;
+        e.push_back(File(command.name + std::string(k->fileWords[row - 1]), command.caption + shown, kind, row));
       }
     }
     return e;

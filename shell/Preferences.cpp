@@ -125,22 +125,12 @@ bool CheckWindow() {
   return true;
 }
 
-// Every field of the window's part and of the flags is of one size, so what
-// the writer makes of them is the most they take.
-template <void (*Section)(SettingsWriter&)>
-std::uint64_t WrittenBytes() {
-  SettingsWriter w;
-  Section(w);
-  return w.Take().size();
-}
-
 // The window's part; each kind's part is in its registry entry. Each kind's
 // part validates its header and squares with the kind's validator, the one
 // its puzzle-file reader uses too: a puzzle kept here is one the player can
 // save to a file and load back.
 constexpr play::SettingsPart kWindowPart{
-    &CommonSection<SettingsReader>, &CommonSection<SettingsWriter>, &CheckWindow, &InitializeWindow, nullptr,
-    &WrittenBytes<&CommonSection<SettingsWriter>>};
+    &CommonSection<SettingsReader>, &CommonSection<SettingsWriter>, &CheckWindow, &InitializeWindow, nullptr};
 
 // The parts in the file's order: the window, then each kind in the order of
 // the kinds; the library usage flags follow the last part.
@@ -174,12 +164,6 @@ platform::Bytes EncodePreferences() {
   for (std::size_t i = 0; i < kPartCount; ++i) PartAt(i).write(w);
   FlagsSection(w);
   return w.Take();
-}
-
-std::uint64_t MostSettingsBytes() {
-  std::uint64_t most = WrittenBytes<&FlagsSection<SettingsWriter>>();
-  for (std::size_t i = 0; i < kPartCount; ++i) most += PartAt(i).most();
-  return most;
 }
 
 void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
@@ -220,9 +204,10 @@ void ReadPreferences() {
     Initialize();
     return;
   }
-  // A file larger than any the program writes is damaged; it is refused
-  // from its size, unread.
-  ReadPreferencesFrom(file.ReadAll(MostSettingsBytes()));
+  // A file beyond the bound on reads is refused from its size, unread. Any
+  // other is judged part by part: bytes after the last part are ignored, so
+  // a file that a later version made longer keeps what this one knows.
+  ReadPreferencesFrom(file.ReadAll(platform::kMostReadBytes));
 }
 
 bool TryWritePreferences(std::string& why) {

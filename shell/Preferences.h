@@ -98,11 +98,6 @@ bool TryWritePreferences(std::string& why);
 platform::FolderItem SettingsFile();
 // The bytes of a settings file for the present values.
 platform::Bytes EncodePreferences();
-// The most bytes a settings file the program writes can hold: the window's
-// part, each kind's part on its largest board with every square's text at
-// its longest, and the library usage flags. ReadPreferences refuses a larger
-// file from its size, unread, and takes the defaults.
-std::uint64_t MostSettingsBytes();
 // Reads settings from the contents of a file (nullopt: no file), exactly as
 // ReadPreferences does with the file on disk.
 void ReadPreferencesFrom(const std::optional<platform::Bytes>& data);

@@ -67,6 +67,13 @@ class FolderItem {
   std::string path_;
 };
 
+// The most bytes the program reads of a settings or puzzle file: a bound on
+// the memory a read takes, far above any file the program writes. It does
+// not judge a file: a longer file is refused from its size, unread, and a
+// file within it is judged by its reader (which ignores bytes after the
+// records it knows).
+inline constexpr std::uint64_t kMostReadBytes = 1024 * 1024;
+
 // The user's home folder ($HOME).
 FolderItem HomeFolder();
 // The user's configuration folder ($XDG_CONFIG_HOME when it is an absolute

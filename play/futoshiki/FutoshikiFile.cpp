@@ -27,7 +27,7 @@ void WriteToFile() {
 
 bool ReadFromFile() {
   std::optional<PuzzleFile::FilePuzzle> p =
-      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki, PuzzleFile::MostFileBytes<FileLayout>());
+      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeFutoshiki);
   if (!p) return false;
   auto& info = FutoshikiCreate::FutoshikiInfo;
   PuzzleFile::InstallHeader(info, p->Header);

@@ -13,7 +13,6 @@ struct FileLayout {
   using Square = PuzzleFile::FileSquare;
   static constexpr const char* kMagic = "ZEPFut";
   static constexpr bool kSizes = true;
-  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Fixed...);

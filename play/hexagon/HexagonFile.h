@@ -38,7 +38,6 @@ struct FileLayout {
   using Square = FileCell;
   static constexpr const char* kMagic = kFileMagic;
   static constexpr bool kSizes = true;
-  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Colour...);

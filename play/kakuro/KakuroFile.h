@@ -42,7 +42,6 @@ struct FileLayout {
   using Square = FileSquare;
   static constexpr const char* kMagic = "ZEPKak";
   static constexpr bool kSizes = true;
-  static constexpr records::BoardSize kLargest = Sizes.Largest();
   template <class F, class... S>
   static void Fields(F&& f, S&... s) {
     f(s.Colour...);

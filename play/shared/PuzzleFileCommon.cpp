@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Files.h"
 #include "platform/core/Threads.h"
 #include "platform/gui/Dialogs.h"
 #include "play/shared/Messages.h"
@@ -52,26 +53,37 @@ std::string RowsColsFileName(const char* kind, int difficulty, int rows, int col
   return name + "_R" + std::to_string(rows) + "_C" + std::to_string(cols) + "_" + std::to_string(fileSaveId) + ".dat";
 }
 
-void ReportWriteFailure() { play::WarningMessage(kMsgWriteFailed, kExplWriteFailed); }
+std::string WriteFailureExplanation(const std::string& why) {
+  if (why.empty()) return kExplWriteFailed;
+  return std::string(kExplWriteFailed) + ": " + why + ".";
+}
+
+void ReportWriteFailure(const std::string& why) {
+  play::WarningMessage(kMsgWriteFailed, WriteFailureExplanation(why));
+}
 
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
                     const std::function<platform::Bytes()>& encode) {
+  std::string why;
   try {
     platform::FolderItem f = platform::GetSaveFolderItem(proposedName);
     if (!f.IsValid()) return;
     ++fileSaveId;
-    if (!f.WriteReplacing(encode())) throw std::runtime_error("the puzzle file could not be written");
+    if (f.WriteReplacing(encode(), &why)) return;
+  } catch (const std::exception& e) {
+    why = e.what();
   } catch (...) {
-    ReportWriteFailure();
+    why.clear();
   }
+  ReportWriteFailure(why);
 }
 
-bool ChooseAndRead(std::optional<platform::Bytes>& data, std::uint64_t most, ReadStatus& status) {
+bool ChooseAndRead(std::optional<platform::Bytes>& data, ReadStatus& status) {
   try {
     platform::FolderItem f = platform::GetOpenFolderItem();
     if (!f.IsValid()) return false;
     bool tooLarge = false;
-    data = f.ReadAll(most, &tooLarge);
+    data = f.ReadAll(platform::kMostReadBytes, &tooLarge);
     if (!data) status = tooLarge ? ReadStatus::TooLarge : ReadStatus::Damaged;
   } catch (...) {
     data.reset();

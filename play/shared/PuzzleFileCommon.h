@@ -16,7 +16,6 @@
 //   bool kSizes;                        the header holds LastRow and LastCol,
 //                                       and the file (LastRow + 1) x
 //                                       (LastCol + 1) squares
-//   records::BoardSize kLargest;        with sizes: the kind's largest board
 //   int Rows(header), Cols(header);     without sizes: the squares stored
 //   void Fields(f, square...);          f on each of the kind's own fields,
 //                                       in file order (of every square given
@@ -212,32 +211,6 @@ platform::Bytes Encode(const FilePuzzleOf<typename Layout::Square>& p) {
   return w.Take();
 }
 
-// The most bytes a file of the layout can hold: the magic, the header and a
-// square record for each square of the largest board the kind has (the
-// layout's kLargest for a kind whose boards have sizes), each with a text of
-// the longest a square holds. Measured on the writer itself, so that it
-// follows the file's records.
-template <class Layout>
-std::uint64_t MostFileBytes() {
-  FileWriter head;
-  head.Magic(Layout::kMagic);
-  FileHeader h;
-  HeaderRecord<Layout>(head, h);
-  typename Layout::Square s;
-  s.Text = std::string(std::size_t(kMaxText), '1');
-  FileWriter square;
-  SquareRecord<Layout>(square, s);
-  std::uint64_t rows = 0, cols = 0;
-  if constexpr (Layout::kSizes) {
-    rows = std::uint64_t(Layout::kLargest.lastRow + 1);
-    cols = std::uint64_t(Layout::kLargest.lastCol + 1);
-  } else {
-    rows = std::uint64_t(Layout::Rows(h));
-    cols = std::uint64_t(Layout::Cols(h));
-  }
-  return head.Take().size() + rows * cols * square.Take().size();
-}
-
 // Decodes a whole file. On Ok, out holds the puzzle; otherwise out is left as
 // it was. The header and every square must pass the kind's validator. A
 // stored entry of 0 comes back as -1 (empty), and a text that holds anything
@@ -292,13 +265,18 @@ std::string RowsColsFileName(const char* kind, int difficulty, int rows, int col
 // Shows the save dialog proposing the name. When the user confirms a file,
 // raises fileSaveId by one and writes what encode builds through a temporary
 // file renamed over the chosen one, so a failed save leaves an existing file
-// as it was. Every failure shows "Error while writing puzzle file."; nothing
-// leaves this function.
+// as it was. Every failure shows "Error while writing puzzle file." with
+// "Puzzle file has not been written: " and the reason ("No space left on
+// device", "Permission denied", "not a regular file"); nothing leaves this
+// function.
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
                     const std::function<platform::Bytes()>& encode);
 
-// Shows the write-failure message.
-void ReportWriteFailure();
+// "Puzzle file has not been written", followed by ": why." when there is a
+// reason.
+std::string WriteFailureExplanation(const std::string& why);
+// Shows the write-failure message with its reason (none when empty).
+void ReportWriteFailure(const std::string& why);
 
 // Makes texts and marks agree (agree(square)) on every square of rows
 // 0..lastRow and columns 0..lastCol of the live board, so that the file
@@ -316,8 +294,11 @@ void AgreeAndSave(Board& board, int lastRow, int lastCol, Agree agree, const std
       }
       platform::Yield();
     }
+  } catch (const std::exception& e) {
+    ReportWriteFailure(e.what());
+    return;
   } catch (...) {
-    ReportWriteFailure();
+    ReportWriteFailure("");
     return;
   }
   SaveWithDialog(proposedName, fileSaveId, encode);
@@ -362,27 +343,26 @@ Puzzle ToFilePuzzleOf(const Info& info, const Board& board, ToSquare toSquare) {
 }
 
 // Shows the open dialog and reads the chosen file whole into data when it
-// holds at most `most` bytes. Otherwise data is nullopt and status says why:
-// TooLarge for a larger file (which is not read), Damaged for one that
-// cannot be read. False when the dialog was cancelled.
-bool ChooseAndRead(std::optional<platform::Bytes>& data, std::uint64_t most, ReadStatus& status);
+// holds at most platform::kMostReadBytes. Otherwise data is nullopt and
+// status says why: TooLarge for a larger file (which is not read), Damaged
+// for one that cannot be read. False when the dialog was cancelled.
+bool ChooseAndRead(std::optional<platform::Bytes>& data, ReadStatus& status);
 // Shows the message for a file that was refused.
 void ReportReadFailure(ReadStatus status);
 
 // Shows the open dialog and decodes the chosen file whole. Returns the puzzle
 // only when the decoder accepted the whole file; nullopt when the dialog was
 // cancelled (no message) or the file was refused: "Error reading puzzle
-// file." for a wrong magic, a refused square or a file of more than `most`
-// bytes (the most a file of the kind holds, see MostFileBytes; such a file
-// is refused from its size, unread), "Error occurred while reading puzzle
-// file." for anything else. Nothing leaves this function.
+// file." for a wrong magic, a refused square or a file beyond the bound on
+// reads (platform::kMostReadBytes; such a file is refused from its size,
+// unread), "Error occurred while reading puzzle file." for anything else.
+// Nothing leaves this function.
 template <class Square>
 std::optional<FilePuzzleOf<Square>> LoadWithDialog(ReadStatus (*decode)(const platform::Bytes&,
-                                                                        FilePuzzleOf<Square>&),
-                                                   std::uint64_t most) {
+                                                                        FilePuzzleOf<Square>&)) {
   std::optional<platform::Bytes> data;
   ReadStatus status = ReadStatus::Damaged;
-  if (!ChooseAndRead(data, most, status)) return std::nullopt;
+  if (!ChooseAndRead(data, status)) return std::nullopt;
   try {
     FilePuzzleOf<Square> p;
     if (data) status = decode(*data, p);
@@ -507,7 +487,7 @@ struct SumBoardFile {
   // a puzzle was installed; false when cancelled, refused or unreadable
   // (board and header untouched). Reports its own failures.
   static bool ReadFromFile() {
-    std::optional<Puzzle> p = LoadWithDialog(&Decode, MostFileBytes<Layout>());
+    std::optional<Puzzle> p = LoadWithDialog(&Decode);
     if (!p) return false;
     InstallHeader(Info, p->Header);
     std::size_t i = 0;

@@ -110,16 +110,14 @@ class SettingsWriter {
 };
 
 // A kind's part of the settings: its section read and written, its
-// validation, its defaults, what follows once a section read from the file
-// was kept (nullptr: nothing), and the most bytes its section can take in
-// the file.
+// validation, its defaults, and what follows once a section read from the
+// file was kept (nullptr: nothing).
 struct SettingsPart {
   void (*read)(SettingsReader&);
   void (*write)(SettingsWriter&);
   bool (*check)();
   void (*defaults)();
   void (*kept)();
-  std::uint64_t (*most)();
 };
 
 // A square's text holds no more than a puzzle file carries.
@@ -216,21 +214,6 @@ struct KindSettings {
     EachSettingsSquare(State.Puzzle, last.lastRow, last.lastCol, [&io](auto& sq) { SquareOf(io, sq); });
   }
 
-  // The head, and a square of the largest board with its text at its
-  // longest for every square of that board: measured on the writer, so that
-  // it follows the section's fields.
-  static std::uint64_t MostBytes() {
-    SettingsWriter head;
-    Head(head);
-    std::remove_cvref_t<decltype(State.Puzzle[0][0])> sq{};
-    sq.ThisText.Set(std::string(std::size_t(kMaxSquareText), '1'));
-    SettingsWriter square;
-    SquareOf(square, sq);
-    const records::BoardSize last = Sizes.Largest();
-    return head.Take().size() +
-           std::uint64_t(last.lastRow + 1) * std::uint64_t(last.lastCol + 1) * square.Take().size();
-  }
-
   static bool Check() {
     if (!Accepted(Layout::HeaderOk(Info))) return false;
     records::BoardSize last = Sizes.Largest();
@@ -253,8 +236,7 @@ struct KindSettings {
   }
 
   static constexpr SettingsPart kPart{[](SettingsReader& r) { Describe(r); },
-                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept,
-                                      &MostBytes};
+                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept};
 
  private:
   // A validator's answer, a flag or a read status, says yes.

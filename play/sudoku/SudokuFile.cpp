@@ -28,7 +28,7 @@ void WriteToFile() {
 
 bool ReadFromFile() {
   std::optional<PuzzleFile::FilePuzzle> p =
-      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeSudoku, PuzzleFile::MostFileBytes<FileLayout>());
+      PuzzleFile::LoadWithDialog(&PuzzleFile::DecodeSudoku);
   if (!p) return false;
   auto& info = SudokuCreate::SudokuInfo;
   info.Difficulty = p->Header.Difficulty;

@@ -495,7 +495,7 @@ TEST_F(FrameWindow, MenuBarHoldsTheTableAndTheCaptionFollowsTheKind) {
     }
   }
   EXPECT_EQ(mnPuzzleFn(8)->Caption(), "Redo move");
-  EXPECT_EQ(FindMenuItem("mnFileCreateSuduko")->Caption(), "Create Suduko");
+  EXPECT_EQ(FindMenuItem("mnFileCreateSuduko")->Caption(), "Create Sudoku");
   // The File menu opens with a separator line above "Solve Sudoku": below
   // the frame, a line of its own.
   {

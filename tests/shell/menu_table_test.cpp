@@ -29,7 +29,7 @@ TEST(MenuTable, FileMenuEntriesInOrder) {
   ExpectEntries(shell::FileMenuEntries(),
                 {{"UntitledSeparator", "-", -1, ""},
                  {"mnFileSolveSudoku", "Solve Sudoku", -1, ""},
-                 {"mnFileCreateSuduko", "Create Suduko", -1, ""},
+                 {"mnFileCreateSuduko", "Create Sudoku", -1, ""},
                  {"mnFilePrintCurrentSudoku", "Print Current Sudoku", -1, ""},
                  {"mnFilePrintMultipleSudokus", "Print Multiple Sudokus", -1, ""},
                  {"UntitledSeparator0", "-", -1, ""},

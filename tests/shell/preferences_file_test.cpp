@@ -283,7 +283,8 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndReportsNothing) {
 TEST_F(PreferencesTest, ASettingsFolderNamedInAnotherEncodingIsUsed) {
   namespace fs = std::filesystem;
   const std::string saved = std::getenv("XDG_CONFIG_HOME");
-  const std::string parent = testenv::HomeDir() + "/other-locale";
+  // A folder of its own, so that the test runs again in the same process.
+  const std::string parent = testenv::MakeTempDir("other-locale");
   const std::string folder = parent + "/r\xe9glages-\xff\xfe";  // Latin-1 "réglages-" and two stray bytes
   const std::string file = folder + "/" + Preferences::SettingsFileName;
   ASSERT_TRUE(fs::create_directories(folder));

@@ -1,6 +1,8 @@
-// A settings file larger than any the program writes is damaged: it is
-// refused from its size, unread, and the settings start from the defaults.
-// The largest file the program writes is within that bound, and is read.
+// A settings file beyond the bound on reads is refused from its size,
+// unread, and the settings start from the defaults. Within the bound the
+// reader alone judges the file: the largest file the program writes is read,
+// and so is one with bytes after the parts it knows (those of a later
+// version, say).
 #include <string>
 
 #include "preferences_fixture.h"
@@ -43,11 +45,13 @@ void FullTexts(Board& board, records::BoardSize last) {
     for (int c = 0; c <= last.lastCol; ++c) board[r][c].ThisText.Set(kFullText);
 }
 
-// The bound is the largest file the program writes, to the byte: every kind
-// on its largest board, every square's text at its longest. That file is
-// read; one byte more and the file is refused whole.
-TEST_F(PreferencesTest, TheLargestSettingsFileIsTheBoundAndIsRead) {
+// The default file and the largest file the program writes (every kind on
+// its largest board, every square's text at its longest) are read, also
+// with bytes after them up to the bound; one byte more and the file is
+// refused whole.
+TEST_F(PreferencesTest, ASettingsFileUpToTheBoundIsReadAndBytesAfterItsPartsAreIgnored) {
   SetReadMarkers();
+  const platform::Bytes usual = Preferences::EncodePreferences();
   const records::BoardSize kak = Kakuro::Sizes.Largest(), fut = Futoshiki::Sizes.Largest(),
                            hex = Hexagon::Sizes.Largest();
   KakuroCreate::KakuroInfo.LastRow = std::int8_t(kak.lastRow);
@@ -60,20 +64,41 @@ TEST_F(PreferencesTest, TheLargestSettingsFileIsTheBoundAndIsRead) {
   HexagonCreate::HexagonInfo.LastCol = hex.lastCol;
   FullTexts(Hexagon::State.Puzzle, hex);
   const platform::Bytes largest = Preferences::EncodePreferences();
-  EXPECT_EQ(largest.size(), Preferences::MostSettingsBytes());
 
-  WriteFile(largest);
-  Preferences::Initialize();
-  ASSERT_TRUE(Defaults());
-  Preferences::ReadPreferences();
-  EXPECT_TRUE(MarkersRead());
-
-  platform::Bytes over = largest;
-  over.push_back(0);
-  WriteFile(over);
-  SetReadMarkers();
-  Preferences::ReadPreferences();
-  EXPECT_TRUE(Defaults());
+  // What follows the file's own bytes: none, junk of a given length, or a
+  // hole up to a given size.
+  struct Case {
+    const char* what;
+    const platform::Bytes* file;
+    std::size_t junk;
+    std::uint64_t size;  // 0: as the file and its junk make it
+    bool read;
+  };
+  const Case cases[] = {
+      {"the usual file with 100 bytes after it", &usual, 100, 0, true},
+      {"the usual file with 10,000 bytes after it", &usual, 10000, 0, true},
+      {"the largest file", &largest, 0, 0, true},
+      {"the largest file with 10,000 bytes after it", &largest, 10000, 0, true},
+      {"the largest file up to the bound", &largest, 0, platform::kMostReadBytes, true},
+      {"one byte over the bound", &largest, 0, platform::kMostReadBytes + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Bytes bytes = *c.file;
+    bytes.insert(bytes.end(), c.junk, 0xA5);
+    WriteFile(bytes);
+    if (c.size != 0) {
+      ASSERT_TRUE(testenv::SetFileSize(Path(), c.size));
+    }
+    Preferences::Initialize();
+    Preferences::MainFont = 13;
+    Preferences::ReadPreferences();
+    if (c.read) {
+      EXPECT_TRUE(MarkersRead());
+    } else {
+      EXPECT_TRUE(Defaults());
+    }
+  }
 }
 
 // A settings file that a fault made a gibibyte long (a hole after a file the

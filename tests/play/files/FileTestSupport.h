@@ -123,7 +123,7 @@ inline void ExpectFullDiskKeepsTheOldFile(const std::function<void()>& save, con
   EXPECT_EQ(fileSaveId, before + 1);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written: File too large.");
   EXPECT_TRUE(d.messages[0].warningIcon);
 }
 

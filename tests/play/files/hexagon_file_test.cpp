@@ -316,7 +316,7 @@ TEST_F(HexagonFileTest, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(Hexagon::State.FileSaveId, 1);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written: File too large.");
   EXPECT_TRUE(d.messages[0].warningIcon);
 }
 

@@ -1,6 +1,7 @@
-// A file larger than any puzzle file of its kind is refused from its size,
-// unread, with the message of a file that is not of the kind; the largest file
-// the program itself writes is within that bound, and loads.
+// A file beyond the bound on reads is refused from its size, unread, with the
+// message of a file that is not of the kind. Within the bound the reader
+// alone judges a file: the largest file the program writes loads, and so
+// does one with bytes after its puzzle, up to the bound.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engines/latin/SudokuInfo.h"
 #include "engines/sums/HexagonInfo.h"
 #include "engines/sums/KakuroInfo.h"
+#include "platform/core/Files.h"
 #include "play/files/FileTestSupport.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/futoshiki/FutoshikiFile.h"
@@ -48,13 +50,12 @@ void FillBoard(Board& board, int lastRow, int lastCol, Own own) {
 }
 
 // Each kind: its largest board in play with every text at its longest (in
-// keyboard mode, so that the texts are saved as typed), its save, its load
-// and the bound of its files.
+// keyboard mode, so that the texts are saved as typed), its save and its
+// load.
 struct SudokuKind {
   static auto& Info() { return SudokuCreate::SudokuInfo; }
   static auto& Board() { return Sudoku::State.Puzzle; }
   static bool& Keyboard() { return Sudoku::State.KeyboardMode; }
-  static std::uint64_t Most() { return PuzzleFile::MostFileBytes<Sudoku::FileLayout>(); }
   static void Save() { Sudoku::WriteToFile(); }
   static bool Load() { return Sudoku::ReadFromFile(); }
   static void Largest() {
@@ -69,7 +70,6 @@ struct FutoshikiKind {
   static auto& Info() { return FutoshikiCreate::FutoshikiInfo; }
   static auto& Board() { return Futoshiki::State.Puzzle; }
   static bool& Keyboard() { return Futoshiki::State.KeyboardMode; }
-  static std::uint64_t Most() { return PuzzleFile::MostFileBytes<Futoshiki::FileLayout>(); }
   static void Save() { Futoshiki::WriteToFile(); }
   static bool Load() { return Futoshiki::ReadFromFile(); }
   static void Largest() {
@@ -84,7 +84,6 @@ struct KakuroKind {
   static auto& Info() { return KakuroCreate::KakuroInfo; }
   static auto& Board() { return Kakuro::State.Puzzle; }
   static bool& Keyboard() { return Kakuro::State.KeyboardMode; }
-  static std::uint64_t Most() { return PuzzleFile::MostFileBytes<Kakuro::FileLayout>(); }
   static void Save() { Kakuro::File::WriteToFile(); }
   static bool Load() { return Kakuro::File::ReadFromFile(); }
   static void Largest() {
@@ -103,7 +102,6 @@ struct HexagonKind {
   static auto& Info() { return HexagonCreate::HexagonInfo; }
   static auto& Board() { return Hexagon::State.Puzzle; }
   static bool& Keyboard() { return Hexagon::State.KeyboardMode; }
-  static std::uint64_t Most() { return PuzzleFile::MostFileBytes<Hexagon::FileLayout>(); }
   static void Save() { Hexagon::File::WriteToFile(); }
   static bool Load() { return Hexagon::File::ReadFromFile(); }
   static void Largest() {
@@ -133,24 +131,33 @@ class HugePuzzleFile : public testing::Test {
 using Kinds = testing::Types<SudokuKind, FutoshikiKind, KakuroKind, HexagonKind>;
 TYPED_TEST_SUITE(HugePuzzleFile, Kinds);
 
-// The bound is the largest file the program writes for the kind, to the
-// byte; that file loads, and saved again it gives the same bytes.
-TYPED_TEST(HugePuzzleFile, TheLargestFileTheKindWritesIsTheBoundAndLoads) {
+// The largest file the kind writes loads, and saved again it gives the same
+// bytes; with bytes after its puzzle (those of a later version, say), up to
+// the bound, it loads all the same.
+TYPED_TEST(HugePuzzleFile, TheLargestFileTheKindWritesLoadsAlsoWithBytesAfterIt) {
   const std::string path = filetest::TempPath("largest.dat");
   const Bytes largest = this->SaveLargest(path);
-  EXPECT_EQ(largest.size(), TypeParam::Most());
   const auto info = TypeParam::Info();
-
-  TypeParam::Info().Elapsed = 99;
-  TypeParam::Board() = {};
-  Dialogs d;
-  d.openFrom = path;
-  ASSERT_TRUE(TypeParam::Load());
-  EXPECT_TRUE(d.messages.empty());
-  EXPECT_TRUE(TypeParam::Info() == info);
-  d.saveTo = filetest::TempPath("again.dat");
-  TypeParam::Save();
-  EXPECT_EQ(filetest::ReadFile(d.saveTo), largest);
+  struct Case {
+    const char* name;
+    std::uint64_t bytes;
+  };
+  for (const Case& c : {Case{"as written", largest.size()}, Case{"10,000 bytes after it", largest.size() + 10000},
+                        Case{"up to the bound", platform::kMostReadBytes}}) {
+    SCOPED_TRACE(c.name);
+    filetest::WriteFile(path, largest);
+    ASSERT_TRUE(testenv::SetFileSize(path, c.bytes));
+    TypeParam::Info().Elapsed = 99;
+    TypeParam::Board() = {};
+    Dialogs d;
+    d.openFrom = path;
+    ASSERT_TRUE(TypeParam::Load());
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_TRUE(TypeParam::Info() == info);
+    d.saveTo = filetest::TempPath("again.dat");
+    TypeParam::Save();
+    EXPECT_EQ(filetest::ReadFile(d.saveTo), largest);
+  }
 }
 
 // A file one byte over the bound, or of a gibibyte (a hole after the largest
@@ -164,7 +171,7 @@ TYPED_TEST(HugePuzzleFile, AFileOverTheBoundIsRefusedUnreadAndThePuzzleStays) {
     const char* name;
     std::uint64_t bytes;
   };
-  for (const Case& c : {Case{"one byte over", TypeParam::Most() + 1}, Case{"a gibibyte", testenv::kHugeFileBytes}}) {
+  for (const Case& c : {Case{"one byte over", platform::kMostReadBytes + 1}, Case{"a gibibyte", testenv::kHugeFileBytes}}) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(testenv::SetFileSize(path, c.bytes));
     // Another puzzle than the file's is in play.

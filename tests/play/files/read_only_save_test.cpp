@@ -45,7 +45,7 @@ TEST(ReadOnlySave, TheFileIsNotWrittenAndAWarningSaysSo) {
     EXPECT_EQ(names, std::set<std::string>{"keep.dat"});
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-    EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
+    EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written: Permission denied.");
     EXPECT_TRUE(d.messages[0].warningIcon);
   }
 }

@@ -1,6 +1,10 @@
 // Saving and loading the current Sudoku through the file dialogs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engines/latin/SudokuInfo.h"
@@ -144,31 +148,66 @@ TEST_F(SudokuFileTest, SuggestedNames) {
   }
 }
 
-TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
-  Dialogs d;
-  d.saveTo = filetest::TempPath("keep.dat");
+// Each failed save keeps what was in the file's place, raises the counter
+// once the name is confirmed, and says why in the warning's second line.
+TEST_F(SudokuFileTest, FailedSaveLeavesTheOldFileAndSaysWhy) {
   const Bytes old = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
-  filetest::WriteFile(d.saveTo, old);
-  {
-    // The disk fills up 100 bytes into the new file.
-    testenv::FileSizeLimit full(100);
-    if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
-    Sudoku::WriteToFile();
+  struct Case {
+    const char* what;
+    // Makes what lies in the way at path and returns the path to save to.
+    std::function<std::string(const std::string& path)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"the disk fills up 100 bytes into the new file",
+       [&old](const std::string& path) {
+         filetest::WriteFile(path, old);
+         return path;
+       },
+       "File too large"},
+      {"a folder that does not exist", [](const std::string& path) { return path + ".missing/puzzle.dat"; },
+       "No such file or directory"},
+      {"a folder in the file's place",
+       [](const std::string& path) {
+         std::filesystem::create_directory(path);
+         return path;
+       },
+       "Is a directory"},
+      {"a pipe in the file's place",
+       [](const std::string& path) {
+         ::mkfifo(path.c_str(), 0600);
+         return path;
+       },
+       "not a regular file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialogs d;
+    const std::string path = filetest::TempPath("keep" + std::to_string(n++) + ".dat");
+    d.saveTo = c.make(path);
+    std::filesystem::file_status before = std::filesystem::symlink_status(d.saveTo);
+    Sudoku::State.FileSaveId = 12;
+    {
+      testenv::FileSizeLimit full(100);
+      if (!full.Unavailable().empty()) GTEST_SKIP() << "no file-size limit here: " << full.Unavailable();
+      Sudoku::WriteToFile();
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(d.saveTo).type(), before.type());
+    if (std::filesystem::is_regular_file(d.saveTo)) {
+      EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
+    }
+    EXPECT_EQ(Sudoku::State.FileSaveId, 13);  // raised once the name was confirmed
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
+    EXPECT_EQ(d.messages[0].explanation, std::string("Puzzle file has not been written: ") + c.why + ".");
+    EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
+    EXPECT_TRUE(d.messages[0].warningIcon);
+    // Nothing of the save is left beside the file.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(e.path().filename().string().find(".velmor-"), std::string::npos) << e.path();
   }
-  EXPECT_EQ(filetest::ReadFile(d.saveTo), old);
-  EXPECT_EQ(Sudoku::State.FileSaveId, 13);  // raised once the name was confirmed
-  ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].message, "Error while writing puzzle file.");
-  EXPECT_EQ(d.messages[0].explanation, "Puzzle file has not been written");
-  EXPECT_EQ(d.messages[0].buttons, std::vector<std::string>{"O.K."});
-  EXPECT_TRUE(d.messages[0].warningIcon);
-
-  // A folder that does not exist.
-  d.saveTo = filetest::TempPath("x") + ".missing/puzzle.dat";
-  Sudoku::WriteToFile();
-  ASSERT_EQ(d.messages.size(), 2u);
-  EXPECT_TRUE(d.messages[1].warningIcon);
-  EXPECT_FALSE(std::filesystem::exists(d.saveTo));
 }
 
 TEST_F(SudokuFileTest, DamagedFilesAreRefusedAndThePuzzleStays) {
