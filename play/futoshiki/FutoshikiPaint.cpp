@@ -8,6 +8,7 @@
 #include "play/futoshiki/FutoshikiRules.h"
 #include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/CheckVerdict.h"
 
 namespace Futoshiki {
 
@@ -88,16 +89,9 @@ void PaintKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int row,
 }
 
 void PaintCheckOutline(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int s) {
-  platform::Color colour = platform::kBlack;
-  if (sq.Value >= 0) {
-    colour = sq.Value == sq.Solution ? play::kColRight : play::kColGiven;
-  } else {
-    bool any = false;
-    for (int d = 1; d <= 9; ++d) any = any || Marked(sq, d);
-    if (any) colour = Marked(sq, sq.Solution) && sq.Solution >= 1 ? play::kColRight : play::kColGiven;
-  }
-  if (colour == platform::kBlack) return;
-  g.SetForeColor(colour);
+  const play::Verdict verdict = play::CheckVerdict(sq, sq.Solution, State.KeyboardMode);
+  if (verdict == play::Verdict::None) return;
+  g.SetForeColor(verdict == play::Verdict::Right ? play::kColRight : play::kColGiven);
   g.SetPenWidth(4);
   g.DrawLine(x, y + 2, x + s - 3, y + 2);
   g.DrawLine(x, y + s - 3, x + s - 3, y + s - 3);

@@ -7,6 +7,7 @@
 #include "platform/gui/Picture.h"
 #include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/CheckVerdict.h"
 
 namespace Hexagon {
 
@@ -85,18 +86,13 @@ void PaintCell(platform::Graphics& g, int r, int c, const BoardLook& look, const
 }
 
 // The outline colour of a white hexagon under Check: an entry right or
-// wrong; an empty hexagon by whether its marks hold the solution; none for
-// an empty hexagon without marks (false).
+// wrong; an empty hexagon by whether the candidates it shows (marks in mouse
+// mode, the text in keyboard mode) hold the solution; none for an empty
+// hexagon showing none (false).
 bool CheckColour(const TSolveSquare& sq, platform::Color& colour) {
-  if (sq.Value >= 0) {
-    colour = sq.Value == sq.Number ? play::kColRight : play::kColGiven;
-    return true;
-  }
-  bool any = false;
-  for (int d = 1; d <= 9; ++d) any = any || sq.Small.Get(d) == records::MarkOn;
-  if (!any) return false;
-  const bool holds = sq.Number >= 0 && sq.Number <= 9 && sq.Small.Get(sq.Number) == records::MarkOn;
-  colour = holds ? play::kColRight : play::kColGiven;
+  const play::Verdict verdict = play::CheckVerdict(sq, sq.Number, State.KeyboardMode);
+  if (verdict == play::Verdict::None) return false;
+  colour = verdict == play::Verdict::Right ? play::kColRight : play::kColGiven;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "play/kakuro/KakuroLayout.h"
 #include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/CheckVerdict.h"
 
 namespace Kakuro {
 
@@ -78,18 +79,13 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, bool sele
   }
 }
 
-// Green for a right entry, or for marks that hold the solution; red for a
-// wrong entry or marks without it; no outline for an empty unmarked square.
+// Green for a right entry, or for candidates shown (marks in mouse mode,
+// the text in keyboard mode) that hold the solution; red for a wrong entry or
+// candidates without it; no outline for an empty square showing none (false).
 bool CheckColour(const TSolveSquare& sq, platform::Color& colour) {
-  if (sq.Value >= 0) {
-    colour = sq.Value == sq.Number ? play::kColRight : play::kColGiven;
-    return true;
-  }
-  bool any = false;
-  for (int d = 1; d <= 9; ++d) any = any || Marked(sq, d);
-  if (!any) return false;
-  // A solution outside 1..9 (a damaged board) is among no marks.
-  colour = Marked(sq, sq.Number) ? play::kColRight : play::kColGiven;
+  const play::Verdict verdict = play::CheckVerdict(sq, sq.Number, State.KeyboardMode);
+  if (verdict == play::Verdict::None) return false;
+  colour = verdict == play::Verdict::Right ? play::kColRight : play::kColGiven;
   return true;
 }
 

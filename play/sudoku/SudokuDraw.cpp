@@ -5,6 +5,7 @@
 
 #include "play/shared/BoardGround.h"
 #include "play/shared/BoardGeometry.h"
+#include "play/shared/CheckVerdict.h"
 #include "play/sudoku/SudokuBoard.h"
 
 namespace Sudoku {
@@ -24,12 +25,6 @@ void DrawCentred(platform::Graphics& g, const std::string& text, int x, int y, i
 }
 
 bool Marked(const TSolveSquare& sq, int d) { return d >= 0 && d <= 9 && sq.Small.Get(d) == records::MarkOn; }
-
-bool AnyMark(const TSolveSquare& sq) {
-  for (int d = 1; d <= 9; ++d)
-    if (Marked(sq, d)) return true;
-  return false;
-}
 
 void DrawMouseSquare(platform::Graphics& g, const TSolveSquare& sq, int x, int y, int c, float t, int xoff,
                      int yoff, const BoardLook& look) {
@@ -86,15 +81,9 @@ void DrawKeyboardSquare(platform::Graphics& g, const TSolveSquare& sq, int r, in
 }
 
 void DrawOutline(platform::Graphics& g, const TSolveSquare& sq, int r, int k, int x, int y, int c) {
-  platform::Color colour;
-  if (sq.Value >= 0) {
-    colour = sq.Value == sq.Solution ? play::kColRight : play::kColGiven;
-  } else {
-    if (!AnyMark(sq)) return;
-    // A solution outside 1..9 (a damaged file) has no mark: the square is wrong.
-    colour = Marked(sq, sq.Solution) ? play::kColRight : play::kColGiven;
-  }
-  g.SetForeColor(colour);
+  const play::Verdict verdict = play::CheckVerdict(sq, sq.Solution, State.KeyboardMode);
+  if (verdict == play::Verdict::None) return;
+  g.SetForeColor(verdict == play::Verdict::Right ? play::kColRight : play::kColGiven);
   const int a = r % 3 == 0 ? 3 : 2;
   const int b = r % 3 == 2 ? 3 : 2;
   const int e = k == 8 ? 6 : 4;

@@ -141,6 +141,7 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
   Sudoku::State.CheckMode = true;
   Sq(4, 4).Solution = 42;
   Sq(4, 4).Small.Set(3, 1);
+  Sq(4, 4).ThisText.Set("3");  // its mark as keyboard mode shows it
   Sq(5, 5).Value = 100;
   Sq(6, 7).Solution = -3;
   Sq(6, 7).Small.Set(1, 1);
@@ -169,7 +170,7 @@ TEST_F(DrawTest, TinyLargeAndDamagedBoardsDrawWithoutFault) {
         EXPECT_TRUE(HasLine(log, 0, i * c, 9 * c, i * c, play::kColInk)) << "row line " << i;
         EXPECT_TRUE(HasLine(log, i * c, 0, i * c, 9 * c, play::kColInk)) << "column line " << i;
       }
-      // The top stroke of (4, 4), its mark 3 against the damaged solution 42.
+      // The top stroke of (4, 4), its 3 against the damaged solution 42.
       EXPECT_TRUE(HasLine(log, 4 * c, 4 * c + 2, 5 * c - 2, 4 * c + 2, play::kColGiven));
     }
   }
