@@ -9,6 +9,8 @@
 
 #include "platform/core/Files.h"
 
+class QFileDialog;
+
 namespace platform {
 
 class Window;
@@ -62,6 +64,10 @@ void SetOpenDialogHandler(std::function<FolderItem()> h);
 // While set, the save dialog returns the handler's answer; the handler gets
 // the proposed name.
 void SetSaveDialogHandler(std::function<FolderItem(const std::string& proposedName)> h);
+// While set, and no handler above answers, the open and save dialogs are
+// shown and handed to the hook once their modal loop runs: the hook acts as
+// the user would, and must close the dialog.
+void SetFileDialogHook(std::function<void(QFileDialog&)> hook);
 }  // namespace seams
 
 }  // namespace platform

@@ -1,7 +1,12 @@
 #include "platform/gui/Printer.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibrary>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,20 +24,73 @@ std::vector<std::string> g_moduleFolders;
 // The printer module once loaded; it stays loaded for the rest of the run.
 const print::Entry* g_module = nullptr;
 
+// Why the printer module could not be had: a sentence for the user for each
+// folder looked in, and whether the module is simply not there as this
+// program needs it (no file of its name, something other than a file in its
+// place, or a module of another version) rather than there and refused by
+// the loader (damaged, or a library it needs missing).
+struct Refusal {
+  QString why;
+  bool missing = true;
+};
+
+// What a file that is not a regular file is, in words for the user.
+QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+  return QStringLiteral("something other than a file");
+}
+
+// The loader's own words for why it could not load `file`: the toolkit
+// wraps them ("Cannot load library <file>: (<words>)"), and they start with
+// the file's name, which the user's message gives already. A library the
+// module needs and that is missing stays named in them.
+QString LoaderWords(const QString& error, const QString& file) {
+  QString words = error;
+  const QString open = file + QStringLiteral(": (");
+  const qsizetype at = words.indexOf(open);
+  if (at >= 0 && words.endsWith(QLatin1Char(')'))) words = words.mid(at + open.size()).chopped(1);
+  const QString own = file + QStringLiteral(": ");
+  if (words.startsWith(own)) words = words.mid(own.size());
+  return words;
+}
+
 // The printer module is looked for beside the program and nowhere else (a
 // folder named when the program was built may since belong to anybody). It
 // is loaded once and stays loaded; a module that cannot be loaded, or is of
-// another version, is looked for again at the next print. `why` gets the
+// another version, is looked for again at the next print. `refusal` gets the
 // reason for the user, a sentence for each folder.
-const print::Entry* LoadModule(const std::vector<QString>& folders, QString& why) {
+const print::Entry* LoadModule(const std::vector<QString>& folders, Refusal& refusal) {
   const QString name = QStringLiteral(VELMOR_PRINT_MODULE_FILE);
+  QString& why = refusal.why;
   QString reasons;
   for (const QString& folder : folders) {
     const QString file = folder + QLatin1Char('/') + name;
     if (!why.isEmpty()) why += QLatin1Char(' ');
-    if (!QFileInfo::exists(file)) {
-      why += QStringLiteral("The printer module %1 is not in the folder %2.").arg(name, folder);
-      reasons += QStringLiteral("\n  %1: no such file").arg(file);
+    // Only a regular file (or a link to one) is handed to the loader, and
+    // its kind is learnt before anything opens it: opening a pipe waits for
+    // a writer that may never come, and a device may never end.
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
+      const int error = errno;
+      if (error == ENOENT || error == ENOTDIR) {
+        why += QStringLiteral("The printer module %1 is not in the folder %2.").arg(name, folder);
+        reasons += QStringLiteral("\n  %1: no such file").arg(file);
+      } else {
+        const QString words = QString::fromLocal8Bit(std::strerror(error));
+        why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module: %3.")
+                   .arg(name, folder, words);
+        reasons += QStringLiteral("\n  %1: %2").arg(file, words);
+        refusal.missing = false;
+      }
+      continue;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      why += QStringLiteral("The printer module %1 is not in the folder %2: what has its name there is %3.")
+                 .arg(name, folder, KindOf(st.st_mode));
+      reasons += QStringLiteral("\n  %1: %2, not a regular file").arg(file, KindOf(st.st_mode));
       continue;
     }
     QLibrary lib(file);
@@ -44,8 +102,10 @@ const print::Entry* LoadModule(const std::vector<QString>& folders, QString& why
                  .arg(name, folder);
       reasons += QStringLiteral("\n  %1: version %2, not %3").arg(file).arg(entry->version).arg(print::kVersion);
     } else {
-      why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module.").arg(name, folder);
+      why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module: %3.")
+                 .arg(name, folder, LoaderWords(lib.errorString(), file));
       reasons += QStringLiteral("\n  ") + lib.errorString();
+      refusal.missing = false;
     }
     // A module refused is unloaded: were it kept, a right module put in its
     // place later would not be loaded, the system handing back the one it
@@ -57,13 +117,13 @@ const print::Entry* LoadModule(const std::vector<QString>& folders, QString& why
 }
 
 // The printer module, loaded at the first print that finds it; nullptr, with
-// the reason in `why`, while it cannot be had.
-const print::Entry* Module(QString& why) {
+// the reason in `refusal`, while it cannot be had.
+const print::Entry* Module(Refusal& refusal) {
   if (!g_module) {
     std::vector<QString> folders;
     for (const std::string& f : g_moduleFolders) folders.push_back(ToQ(f));
     if (folders.empty()) folders.push_back(QCoreApplication::applicationDirPath());
-    g_module = LoadModule(folders, why);
+    g_module = LoadModule(folders, refusal);
   }
   return g_module;
 }
@@ -88,11 +148,15 @@ struct Printer::Impl {
   bool ok = true;
   // Why printing is not available; empty when the module was loaded.
   QString unavailable;
+  bool moduleMissing = false;
   // The first thing that went wrong, for the user.
   QString failure;
 
-  Impl(const print::Entry* m, QPagedPaintDevice* d, QString why = {})
-      : module(m), printer(d, DeviceDeleter{m}), unavailable(std::move(why)) {
+  Impl(const print::Entry* m, QPagedPaintDevice* d, Refusal refusal = {})
+      : module(m),
+        printer(d, DeviceDeleter{m}),
+        unavailable(std::move(refusal.why)),
+        moduleMissing(!unavailable.isEmpty() && refusal.missing) {
     failure = unavailable;
   }
 
@@ -163,19 +227,22 @@ bool Printer::Finish() {
 
 bool Printer::Unavailable() const { return !impl_->unavailable.isEmpty(); }
 
+bool Printer::ModuleMissing() const { return impl_->moduleMissing; }
+
 std::string Printer::Failure() const { return impl_->failure.toStdString(); }
 
 std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path) {
-  QString why;
-  const print::Entry* m = Module(why);
-  return std::make_unique<Printer>(std::make_unique<Printer::Impl>(m, m ? m->openPdf(ToQ(path)) : nullptr, why));
+  Refusal refusal;
+  const print::Entry* m = Module(refusal);
+  return std::make_unique<Printer>(
+      std::make_unique<Printer::Impl>(m, m ? m->openPdf(ToQ(path)) : nullptr, std::move(refusal)));
 }
 
 std::unique_ptr<Printer> OpenPrinterDialog(Window* parent) {
-  QString why;
-  const print::Entry* m = Module(why);
+  Refusal refusal;
+  const print::Entry* m = Module(refusal);
   // Without the module there is no dialog to show: the job fails at once.
-  if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr, why));
+  if (!m) return std::make_unique<Printer>(std::make_unique<Printer::Impl>(nullptr, nullptr, std::move(refusal)));
   if (g_printHandler) {
     std::optional<std::string> path = g_printHandler();
     if (!path) return nullptr;

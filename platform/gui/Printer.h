@@ -31,12 +31,20 @@ class Printer {
   // Ends the document; true when it was written. Later drawing is ignored.
   bool Finish();
   // True when the job cannot run because printing is not available at all:
-  // the printer module is missing beside the program, cannot be loaded, or
-  // is of another version. Such a job prints nothing and fails.
+  // the printer module is missing beside the program (or something other
+  // than a file has its name there), cannot be loaded, or is of another
+  // version. Such a job prints nothing and fails.
   bool Unavailable() const;
+  // True when the job is unavailable because this program's printer module
+  // is not beside it: no file of its name, something other than a file in
+  // its place, or a module of another version. False for a module file that
+  // is there but that the loader refuses (damaged, or a library it needs
+  // missing), and for every job that is available.
+  bool ModuleMissing() const;
   // Why the job failed (or, for a job that is unavailable, will fail), in
-  // words for the user: a sentence naming the printer module's folder, or
-  // what the print system did. Empty while nothing has gone wrong.
+  // words for the user: a sentence naming the printer module's folder (with
+  // the loader's reason when the loader refused the module), or what the
+  // print system did. Empty while nothing has gone wrong.
   std::string Failure() const;
 
  private:

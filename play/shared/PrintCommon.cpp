@@ -113,6 +113,7 @@ PrintOutcome RunPrintJob(const std::function<void(Page&)>& draw) {
   PrintOutcome outcome;
   if (p->Unavailable()) {
     outcome.unavailable = true;
+    outcome.moduleMissing = p->ModuleMissing();
   } else {
     Page page(p->GetGraphics(), p->PageWidth(), p->PageHeight(), [p] { p->NextPage(); });
     draw(page);
@@ -125,9 +126,12 @@ PrintOutcome RunPrintJob(const std::function<void(Page&)>& draw) {
 void TellPrintOutcome(const PrintOutcome& outcome, bool several) {
   if (!outcome.Failed()) return;
   if (outcome.unavailable) {
-    play::WarningMessage("Printing is not available.",
-                         outcome.why + "\r\rThe printer module must stay in the folder of the program, as it "
-                                       "came with it. Nothing has been printed.");
+    // Where the module is there and the loader refused it, the loader's
+    // reason says what is wrong; the folder is not in question.
+    const std::string keep = outcome.moduleMissing
+                                 ? "The printer module must stay in the folder of the program, as it came with it. "
+                                 : "";
+    play::WarningMessage("Printing is not available.", outcome.why + "\r\r" + keep + "Nothing has been printed.");
     return;
   }
   const std::string why = outcome.why.empty() ? std::string("The print system did not accept the job.") : outcome.why;

@@ -31,6 +31,7 @@
 #include "shell/Preferences.h"
 #include "shell/wndMain.h"
 #include "support/TestEnv.h"
+#include "support/WatchedFifo.h"
 
 namespace dlgtest {
 
@@ -433,36 +434,61 @@ class RecordedMessages {
 };
 
 // How a print job that cannot run is set up: the printer module looked for
-// in an empty folder, or in one holding a module of another version; or the
-// module found and the job failing (the print dialog names a PDF file in a
-// folder that does not exist); or the print dialog cancelled.
+// in an empty folder, in one holding a module of another version, in one
+// where a pipe bears its name, or in one holding a damaged module (a file of
+// junk bytes); or the module found and the job failing (the print dialog
+// names a PDF file in a folder that does not exist); or the print dialog
+// cancelled.
 struct FailedPrint {
   const char* name;
-  enum Setup { NoModule, OtherVersion, Refused, Cancelled } setup;
+  enum Setup { NoModule, OtherVersion, Pipe, Damaged, Refused, Cancelled } setup;
   // The message shown, empty for none, and a part of its explanation.
   std::string message;
   std::string explanationPart;
+  // Whether the explanation says the module must stay in the program's folder.
+  bool keepInFolder = false;
 };
-// The module's folder for each setup (empty: the program's own).
+// The module's folder for each setup (empty: the program's own). The pipe
+// is there only while PrintAs runs.
 inline std::string ModuleFolderFor(FailedPrint::Setup setup) {
   static const std::string empty = testenv::MakeTempDir("no-print-module");
+  static const std::string pipe = testenv::MakeTempDir("pipe-print-module");
+  static const std::string damaged = [] {
+    const std::string folder = testenv::MakeTempDir("damaged-print-module");
+    std::ofstream(folder + "/libvelmor_print.so") << "junk, not a library";
+    return folder;
+  }();
   if (setup == FailedPrint::NoModule) return empty;
   if (setup == FailedPrint::OtherVersion) return VELMOR_OTHER_VERSION_PRINT_DIR;
+  if (setup == FailedPrint::Pipe) return pipe;
+  if (setup == FailedPrint::Damaged) return damaged;
   return {};
 }
 inline std::vector<FailedPrint> FailedPrints(const std::string& couldNot) {
+  const std::string notAvailable = "Printing is not available.";
   return {
-      {"no printer module", FailedPrint::NoModule, "Printing is not available.",
-       "The printer module libvelmor_print.so is not in the folder " + ModuleFolderFor(FailedPrint::NoModule) + "."},
-      {"a printer module of another version", FailedPrint::OtherVersion, "Printing is not available.",
+      {"no printer module", FailedPrint::NoModule, notAvailable,
+       "The printer module libvelmor_print.so is not in the folder " + ModuleFolderFor(FailedPrint::NoModule) + ".",
+       true},
+      {"a printer module of another version", FailedPrint::OtherVersion, notAvailable,
        "The printer module libvelmor_print.so in the folder " + ModuleFolderFor(FailedPrint::OtherVersion) +
-           " is of another version than this program."},
+           " is of another version than this program.",
+       true},
+      {"a pipe in the printer module's place", FailedPrint::Pipe, notAvailable,
+       "The printer module libvelmor_print.so is not in the folder " + ModuleFolderFor(FailedPrint::Pipe) +
+           ": what has its name there is a pipe.",
+       true},
+      {"a damaged printer module", FailedPrint::Damaged, notAvailable,
+       "The file libvelmor_print.so in the folder " + ModuleFolderFor(FailedPrint::Damaged) +
+           " could not be loaded as the printer module: ",
+       false},
       {"the printer cannot start the job", FailedPrint::Refused, couldNot, "The printer could not be started."},
       {"the print dialog cancelled", FailedPrint::Cancelled, "", ""},
   };
 }
 // Runs print as the setup has it; gives back the times the print dialog was
-// shown. The file it names is never written.
+// shown. The file it names is never written, and the pipe in the module's
+// place is never opened.
 inline int PrintAs(FailedPrint::Setup setup, const std::function<void()>& print) {
   int dialogs = 0;
   const std::string pdf = testenv::MakeTempDir("failed-print") + "/no/such/folder/out.pdf";
@@ -472,11 +498,19 @@ inline int PrintAs(FailedPrint::Setup setup, const std::function<void()>& print)
     return pdf;
   });
   const std::string folder = ModuleFolderFor(setup);
+  std::optional<testenv::WatchedFifo> pipe;
+  if (setup == FailedPrint::Pipe) {
+    EXPECT_TRUE(pipe.emplace(folder + "/libvelmor_print.so").Made());
+  }
   if (!folder.empty()) platform::seams::SetPrintModuleFolders({folder});
   print();
   platform::seams::SetPrintModuleFolders({});
   platform::seams::SetPrintDialogHandler(nullptr);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+  if (pipe) {
+    pipe->Stop();
+    EXPECT_EQ(pipe->Readers(), 0) << "the pipe in the printer module's place was opened";
+  }
   return dialogs;
 }
 // The message shown by a failed print as the row expects it.
@@ -488,6 +522,8 @@ inline void ExpectPrintMessage(const FailedPrint& row, const std::vector<platfor
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].message, row.message);
   EXPECT_NE(shown[0].explanation.find(row.explanationPart), std::string::npos) << shown[0].explanation;
+  const bool keep = shown[0].explanation.find("must stay in the folder of the program") != std::string::npos;
+  EXPECT_EQ(keep, row.keepInFolder) << shown[0].explanation;
   EXPECT_TRUE(shown[0].warningIcon);
   EXPECT_EQ(shown[0].buttons, std::vector<std::string>{"O.K."});
 }

@@ -198,9 +198,11 @@ TEST_F(PrintDialog, PrintsOnce) {
 }
 
 // A print that cannot run: the dialog closes and a warning tells why (no
-// printer module beside the program, one of another version, naming the
-// folder looked in; a job the print system refuses); without the module no
-// print dialog is shown. Nothing is printed and the puzzle stays as it was.
+// printer module beside the program, a pipe in its place, one of another
+// version, naming the folder looked in and that the module must stay there;
+// a damaged module, with the loader's reason; a job the print system
+// refuses); without the module no print dialog is shown, and a pipe in its
+// place is never opened. Nothing is printed and the puzzle stays as it was.
 // A cancelled print dialog says nothing.
 TEST_F(PrintDialog, APrintThatCannotRunIsToldWithItsReason) {
   for (const dlgtest::FailedPrint& row : dlgtest::FailedPrints("The puzzle could not be printed.")) {

@@ -461,10 +461,12 @@ TEST_F(PrintMultDialog, CancelRightAfterAnAcceptedPuzzleKeepsNothingOfIt) {
 }
 
 // A run whose print cannot run: once the puzzles exist, a warning tells why
-// (no printer module beside the program, one of another version, naming the
-// folder looked in; a job the print system refuses); nothing is printed, and
-// the current puzzle and the settings stay as the run left them. A cancelled
-// print dialog says nothing.
+// (no printer module beside the program, a pipe in its place, one of another
+// version, naming the folder looked in and that the module must stay there;
+// a damaged module, with the loader's reason; a job the print system
+// refuses); nothing is printed, a pipe in the module's place is never
+// opened, and the current puzzle and the settings stay as the run left them.
+// A cancelled print dialog says nothing.
 TEST_F(PrintMultDialog, APrintThatCannotRunIsToldWithItsReason) {
   platform::seams::SetModalHook([](platform::Window& w) {
     if (auto* pm = dynamic_cast<wndPrintMult*>(&w)) {

@@ -1,6 +1,7 @@
 // The GUI platform: one drawing context for screen, picture and paper;
 // controls and their events; windows; the dialog, printer and screen seams;
 // the unhandled-exception handling.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include "support/EventLoop.h"
 #include "support/MenuPicture.h"
 #include "support/TestEnv.h"
+#include "support/WatchedFifo.h"
 
 using namespace platform;
 
@@ -366,26 +368,62 @@ TEST(Printer, PrintDialogSeamGivesAPdfOrCancel) {
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
 }
 
+namespace {
+// What the system's loader says of a file it cannot load, without the
+// file's name it starts with; empty when it loads it.
+std::string LoaderSays(const std::string& file) {
+  void* handle = ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  if (handle) {
+    ::dlclose(handle);
+    return {};
+  }
+  std::string words = ::dlerror();
+  if (words.rfind(file + ": ", 0) == 0) words.erase(0, file.size() + 2);
+  return words;
+}
+}  // namespace
+
 // The printer lives in a module loaded at the first print. When it cannot be
-// loaded (missing, a damaged file in its place, or a module of another
-// version) every job fails cleanly: nothing is drawn, nothing written, the
-// job says it failed because printing is not available, with a reason for
-// the user that names the folder looked in, and the standard error says why.
+// loaded every job fails cleanly: nothing is drawn, nothing written, the job
+// says it failed because printing is not available, with a reason for the
+// user that names the folder looked in, and the standard error says why.
+// The module may be missing, or something other than a file may bear its
+// name (a pipe, which nothing may open: that would wait for a writer for
+// ever; a folder); then, as for a module of another version, the module is
+// missing. A damaged file in its place is not missing, and the reason is the
+// loader's own.
 TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   const std::string empty = testenv::MakeTempDir("no-module");
   const std::string damaged = testenv::MakeTempDir("bad-module");
   { std::ofstream(damaged + "/libvelmor_print.so") << "not a library"; }
+  const std::string pipe = testenv::MakeTempDir("pipe-module");
+  testenv::WatchedFifo fifo(pipe + "/libvelmor_print.so");
+  ASSERT_TRUE(fifo.Made());
+  const std::string folder = testenv::MakeTempDir("folder-module");
+  std::filesystem::create_directory(folder + "/libvelmor_print.so");
   const std::string otherVersion = VELMOR_OTHER_VERSION_PRINT_DIR;
   const std::string out = testenv::MakeTempDir("print-out") + "/out.pdf";
+  const std::string loader = LoaderSays(damaged + "/libvelmor_print.so");
+  ASSERT_NE(loader, "");
   struct Row {
     std::string folder;
     std::string reason;
+    bool missing;
   };
   const Row rows[] = {
-      {empty, "The printer module libvelmor_print.so is not in the folder " + empty + "."},
-      {damaged, "The file libvelmor_print.so in the folder " + damaged + " could not be loaded as the printer module."},
-      {otherVersion, "The printer module libvelmor_print.so in the folder " + otherVersion +
-                         " is of another version than this program."},
+      {empty, "The printer module libvelmor_print.so is not in the folder " + empty + ".", true},
+      {damaged,
+       "The file libvelmor_print.so in the folder " + damaged + " could not be loaded as the printer module: " +
+           loader + ".",
+       false},
+      {pipe, "The printer module libvelmor_print.so is not in the folder " + pipe + ": what has its name there is a pipe.",
+       true},
+      {folder,
+       "The printer module libvelmor_print.so is not in the folder " + folder + ": what has its name there is a folder.",
+       true},
+      {otherVersion,
+       "The printer module libvelmor_print.so in the folder " + otherVersion + " is of another version than this program.",
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.folder);
@@ -395,6 +433,7 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
       std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out);
       ASSERT_NE(printer, nullptr) << "a job that cannot print is a failure, not a cancel";
       EXPECT_TRUE(printer->Unavailable());
+      EXPECT_EQ(printer->ModuleMissing(), row.missing);
       EXPECT_EQ(printer->Failure(), row.reason);
       EXPECT_EQ(printer->PageWidth(), 0);
       EXPECT_EQ(printer->PageHeight(), 0);
@@ -406,10 +445,13 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
     }
   }
   seams::SetPrintModuleFolders({});
+  fifo.Stop();
+  EXPECT_EQ(fifo.Readers(), 0) << "the pipe in the module's place was opened";
   EXPECT_FALSE(std::ifstream(out).good());
   // With the module found again, printing works.
   auto printer = OpenPdfPrinter(out);
   EXPECT_FALSE(printer->Unavailable());
+  EXPECT_FALSE(printer->ModuleMissing());
   printer->GetGraphics().DrawString("found", 72, 72);
   EXPECT_TRUE(printer->Finish());
   EXPECT_EQ(printer->Failure(), "");
