@@ -25,9 +25,9 @@ bool g_ending = false;
 // ending): nobody waits for a message, so a failed write goes to standard
 // error.
 bool g_unattended = false;
-// The status the run ends with: 0, or 128 plus the number of the signal
-// that ended it, as a shell reports a program ended by that signal.
-int g_endStatus = 0;
+// The signal that ended the run: the first that asked for the end, whatever
+// came after it; 0 when none did.
+int g_endSignal = 0;
 
 bool WriteSettings(std::string& why) {
   if (g_closeWriter) return g_closeWriter(why);
@@ -65,7 +65,7 @@ void OnSystemRequest(platform::SystemRequest request, int signal) {
     return;
   }
   g_unattended = true;
-  if (signal > 0 && g_endStatus == 0) g_endStatus = 128 + signal;
+  if (signal > 0 && g_endSignal == 0) g_endSignal = signal;
   // The run ends as a close of the main window ends it; a close under way
   // (one that shows its message, perhaps) ends at once.
   if (!g_ending && wndMain::Exists())
@@ -84,21 +84,29 @@ platform::MenuBar* TheMenuBar() {
 }
 
 int Main(int argc, char** argv) {
-  // Every module property already holds its initial value here: they are
-  // the program's static data.
-  VelmorNumberPuzz app(argc, argv);
-  TheMenuBar();
-  wndMain::Instance();
-  // The settings have been read: from here on every end of the run keeps
-  // what it played.
-  app.SetSystemRequestHandler(&OnSystemRequest);
-  app.SetAboutToQuitHandler([] {
-    g_unattended = true;
-    WriteForEnd();
-  });
-  if (g_beforeLoop) g_beforeLoop();
-  int status = app.Run();
-  Finalize();
+  int status = 0;
+  int endSignal = 0;
+  {
+    // Every module property already holds its initial value here: they are
+    // the program's static data.
+    VelmorNumberPuzz app(argc, argv);
+    TheMenuBar();
+    wndMain::Instance();
+    // The settings have been read: from here on every end of the run keeps
+    // what it played.
+    app.SetSystemRequestHandler(&OnSystemRequest);
+    app.SetAboutToQuitHandler([] {
+      g_unattended = true;
+      WriteForEnd();
+    });
+    if (g_beforeLoop) g_beforeLoop();
+    status = app.Run();
+    endSignal = g_endSignal;
+    Finalize();
+  }
+  // The settings are written and the application object is gone: a run
+  // that a signal ended ends by that signal.
+  if (endSignal > 0) platform::EndBySignal(endSignal);
   return status;
 }
 
@@ -109,7 +117,7 @@ void Finalize() {
   }
   g_ending = false;
   g_unattended = false;
-  g_endStatus = 0;
+  g_endSignal = 0;
   wndMain::Release();
   Pictures::ReleaseAll();
   if (platform::Application::Instance()) platform::Application::Instance()->SetMenuBar(nullptr);
@@ -118,7 +126,7 @@ void Finalize() {
 
 void EndRun() {
   WriteForEnd();
-  platform::Application::Quit(g_endStatus);
+  platform::Application::Quit(g_endSignal > 0 ? 128 + g_endSignal : 0);
 }
 
 void WriteSettingsAtClose() {

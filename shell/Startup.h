@@ -6,8 +6,10 @@
 // quits: when the user closes the main window; when the system or the
 // session sends a quit (a log-out, a shut-down); on the signals SIGTERM,
 // SIGHUP and SIGINT; and when the event loop ends for any other reason. The
-// status is 0, except after a signal: 128 plus the signal's number, as a
-// shell reports a program that the signal ended. When the user closed the
+// status is 0, except after a signal: once the settings are written and all
+// is released, the program ends by that signal (the first, when several
+// came), as a program that does not catch it ends, so that a shell or a
+// service manager sees the end by the signal. When the user closed the
 // window, a failed write is told in a warning message on the window, which
 // then closes; an end asked for from outside waits for nobody, and tells a
 // failed write on standard error. When the session manager asks the program
@@ -36,7 +38,8 @@ namespace Startup {
 platform::MenuBar* TheMenuBar();
 
 // The whole run: application object, menu bar, main window, event loop,
-// then the release. Returns the exit status.
+// then the release. Returns the exit status; a run that a signal ended
+// ends there by that signal and does not return.
 int Main(int argc, char** argv);
 
 // Releases the main window, the pictures and the menu bar; the next run
@@ -45,7 +48,8 @@ void Finalize();
 
 // Ends the run as closing the main window does: the settings are written
 // (unless this end has written them already), a failure is told, then the
-// application quits with the run's status (0 unless a signal ended it).
+// application quits with the run's status (0, or 128 plus the number of the
+// signal that ended it, as a shell reports it).
 void EndRun();
 
 // Writes the settings as the end of a run does (through the writer a test

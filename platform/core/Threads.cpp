@@ -26,6 +26,9 @@ std::int64_t NowMs() {
 #endif
 }
 
+std::int64_t (*g_clock)() = nullptr;
+std::int64_t Now() { return g_clock ? g_clock() : NowMs(); }
+
 std::int64_t g_last = 0;
 void (*g_watch)() = nullptr;
 bool g_due = false;
@@ -34,7 +37,7 @@ bool g_due = false;
 void RunWorker(const std::function<void()>& body) {
   struct Depth {
     Depth() {
-      if (g_depth++ == 0) g_last = NowMs();
+      if (g_depth++ == 0) g_last = Now();
     }
     ~Depth() { --g_depth; }
   } depth;
@@ -47,7 +50,7 @@ void Yield() {
   if (g_depth == 0) return;
   if (g_watch) g_watch();
   if (g_holds > 0) return;
-  const std::int64_t now = NowMs();
+  const std::int64_t now = Now();
   if (now - g_last < 15 && !g_due) return;
   g_due = false;
   g_last = now;
@@ -65,6 +68,7 @@ bool EventsHeld() { return g_holds > 0; }
 namespace seams {
 void SetYieldWatch(void (*watch)()) { g_watch = watch; }
 void MakeNextYieldDue() { g_due = true; }
+void SetYieldClock(std::int64_t (*clock)()) { g_clock = clock; }
 }  // namespace seams
 
 }  // namespace platform

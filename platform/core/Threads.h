@@ -6,6 +6,7 @@
 // stays responsive while an engine loops. Outside a worker body Yield() does
 // nothing, so no event handler is ever re-entered from a loop of the program
 // and engine loops cost next to nothing.
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -47,6 +48,10 @@ void SetYieldWatch(void (*watch)());
 // out the period). A yield under an EventHold processes none all the same,
 // and leaves the next one due.
 void MakeNextYieldDue();
+// Replaces the clock the yields' period is measured by (milliseconds of a
+// monotonic clock), so that a test decides when the period has passed;
+// nullptr gives the system's clock again.
+void SetYieldClock(std::int64_t (*clock)());
 }  // namespace seams
 
 }  // namespace platform

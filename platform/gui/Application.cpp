@@ -18,6 +18,7 @@
 #endif
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -413,6 +414,28 @@ void Application::ReportCurrentException() noexcept {
   } catch (...) {
     // Out of memory while recording the report: nothing more can be done.
   }
+}
+
+void EndBySignal([[maybe_unused]] int signal) {
+  // The end by a signal flushes nothing of its own.
+  std::fflush(nullptr);
+#if defined(Q_OS_UNIX)
+  struct sigaction now {};
+  if (::sigaction(signal, nullptr, &now) != 0) return;
+  // A signal the program was started to ignore stays ignored.
+  if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN) return;
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  if (::sigaction(signal, &byDefault, nullptr) != 0) return;
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  // Delivered to this thread before raise() returns: at its default action
+  // the signal ends the program there.
+  ::raise(signal);
+#endif
 }
 
 namespace seams {

@@ -19,6 +19,14 @@ enum class SystemRequest {
   SaveState,
 };
 
+// Ends the program by `signal` as the system ends a program that does not
+// catch it, for a run that the signal asked to end, once its application
+// object is gone and all it keeps is written: whoever started the program
+// (a shell, a service manager) sees it ended by that signal, not an exit of
+// its own. Output still buffered is written first. Returns, ending nothing,
+// for a signal the program was started to ignore.
+void EndBySignal(int signal);
+
 class Application {
  public:
   Application(int& argc, char** argv);

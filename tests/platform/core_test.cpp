@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -509,6 +510,78 @@ TEST(Threads, AYieldUnderAHoldHandlesNoEventEvenWhenDue) {
     Yield();
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(YieldProcessCount(), before + 1);
+  });
+}
+
+// The clock the yields' period is measured by, for a test's length: time
+// stands still unless the test moves it.
+class YieldClock {
+ public:
+  YieldClock() {
+    now_ = 1000;
+    seams::SetYieldClock([] { return now_; });
+  }
+  ~YieldClock() { seams::SetYieldClock(nullptr); }
+  YieldClock(const YieldClock&) = delete;
+  YieldClock& operator=(const YieldClock&) = delete;
+  // Well past the period of the yields.
+  void PassAPeriod() const { now_ += 1000; }
+
+ private:
+  static inline std::int64_t now_ = 0;
+};
+
+// Counts the events it posted that the event loop has handled; those still
+// waiting when it goes are handled then.
+struct PostedEvents {
+  PostedEvents() = default;
+  ~PostedEvents() { QCoreApplication::sendPostedEvents(); }
+  PostedEvents(const PostedEvents&) = delete;
+  PostedEvents& operator=(const PostedEvents&) = delete;
+  int handled = 0;
+  void Post() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { ++handled; }, Qt::QueuedConnection);
+  }
+};
+
+// A yield that handles the waiting events, made due or with its period
+// passed, starts the period anew: the yields right after it handle none,
+// until the period has passed again.
+TEST(Threads, AfterAYieldThatHandlesEventsTheNextWaitsForThePeriod) {
+  const YieldClock clock;
+  PostedEvents events;
+  RunWorker([&] {
+    seams::MakeNextYieldDue();
+    Yield();
+    events.Post();
+    Yield();
+    Yield();
+    EXPECT_EQ(events.handled, 0) << "the yield made due left the next ones due";
+    clock.PassAPeriod();
+    Yield();
+    EXPECT_EQ(events.handled, 1) << "the period has passed";
+    events.Post();
+    Yield();
+    EXPECT_EQ(events.handled, 1) << "the period did not start anew";
+  });
+}
+
+// A yield made due that comes under an EventHold handles nothing and leaves
+// the next yield due: once the hold has ended, the first yield handles what
+// waits, though no period has passed.
+TEST(Threads, AYieldUnderAHoldLeavesTheNextOneDue) {
+  const YieldClock clock;
+  PostedEvents events;
+  RunWorker([&] {
+    events.Post();
+    seams::MakeNextYieldDue();
+    {
+      const EventHold hold;
+      Yield();
+      EXPECT_EQ(events.handled, 0);
+    }
+    Yield();
+    EXPECT_EQ(events.handled, 1) << "the held yield used up the due mark";
   });
 }
 

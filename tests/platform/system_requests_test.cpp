@@ -1,9 +1,11 @@
 // Requests from outside the window: the signals SIGTERM, SIGHUP and SIGINT
 // and a quit sent to the application reach the program's handler on the
 // event loop, one at a time, with the signal that brought them, and close no
-// window by themselves; the signals get their former actions back when the
-// handler goes. A checkpoint of the session is one request to keep the
-// state, and a fault of a handler is told and ends nothing.
+// window by themselves; a quit waiting for the handler carries the first
+// signal that asked for it; the signals get their former actions back when
+// the handler goes. A checkpoint of the session is one request to keep the
+// state, each checkpoint its own, and a fault of a handler is told and ends
+// nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -201,6 +203,80 @@ TEST(SystemRequests, ACheckpointOfTheSessionIsOneRequestToKeepTheState) {
   platform::seams::DeliverSessionSaveRequest("three");
   EXPECT_EQ(requests.seen, std::vector<SystemRequest>(3, SystemRequest::SaveState));
   EXPECT_EQ(requests.byWhichSignal, std::vector<int>(3, 0));
+}
+
+// Two checkpoints of the session with the same session key are two
+// requests to keep the state: a checkpoint's save request ends what its
+// commit request began, so that the next checkpoint's requests, or a save
+// request alone, are not taken as that checkpoint's.
+TEST(SystemRequests, EachCheckpointWithTheSameSessionKeyIsARequestOfItsOwn) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;  // "commit" or "save", each with the key "same"
+  };
+  const Case cases[] = {
+      {"commit and save, twice", {"commit", "save", "commit", "save"}},
+      {"commit and save, then a save alone", {"commit", "save", "save"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Requests requests;
+    for (const std::string& step : c.steps) {
+      if (step == "commit")
+        platform::seams::DeliverSessionCommitRequest("same");
+      else
+        platform::seams::DeliverSessionSaveRequest("same");
+    }
+    EXPECT_EQ(requests.seen, std::vector<SystemRequest>(2, SystemRequest::SaveState));
+  }
+}
+
+// A signal comes, and the event loop hands its request over at once.
+void SignalHandled(int signal) {
+  ASSERT_EQ(std::raise(signal), 0);
+  Application::ProcessPendingEvents();
+}
+
+// While a request is being handled, the quit that waits is handed over once,
+// with the first signal that asked for it: a second signal, whether it came
+// with the first before the loop read either or after, does not replace it,
+// and a quit sent without a signal takes the number of a signal that comes
+// while it waits.
+TEST(SystemRequests, AWaitingQuitCarriesTheFirstSignalThatAskedForIt) {
+  SignalActions defaults(SIG_DFL);
+  struct Case {
+    const char* name;
+    std::function<void()> during;
+  };
+  const Case cases[] = {
+      {"two signals before the loop reads either",
+       [] {
+         ASSERT_EQ(std::raise(SIGTERM), 0);
+         ASSERT_EQ(std::raise(SIGHUP), 0);
+         Application::ProcessPendingEvents();
+       }},
+      {"two signals, each handed over", [] {
+         SignalHandled(SIGTERM);
+         SignalHandled(SIGHUP);
+       }},
+      {"a quit, then a signal", [] {
+         SendQuit();
+         SignalHandled(SIGTERM);
+       }},
+      {"a signal, then a quit", [] {
+         SignalHandled(SIGTERM);
+         SendQuit();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Requests requests;
+    requests.during = c.during;
+    platform::seams::DeliverSessionCommitRequest("during");
+    platform::seams::DeliverSessionSaveRequest("during");
+    EXPECT_EQ(requests.seen, (std::vector<SystemRequest>{SystemRequest::SaveState, SystemRequest::Quit}));
+    EXPECT_EQ(requests.byWhichSignal, (std::vector<int>{0, SIGTERM}));
+  }
 }
 
 // An exception from the about-to-quit handler is told on standard error;

@@ -14,8 +14,10 @@
 //   "quit"             the event loop is ended directly, closing no window;
 //   "checkpoint"       the session manager's requests come: the commit request
 //                      of a checkpoint ("committed"), its save request
-//                      ("saved"), then the save request of another checkpoint
-//                      alone ("saved alone"); then the run waits;
+//                      ("saved"), the commit and save requests of a second
+//                      checkpoint with the same session key ("again"), then
+//                      the save request of a third alone, with that key too
+//                      ("saved alone"); then the run waits;
 //   "checkpoint-at-end"
 //                      the window is closed, and a checkpoint comes while the
 //                      end writes the settings;
@@ -23,7 +25,19 @@
 //                      succeed; "job running" once it runs; the run waits;
 //   "save <path>"      Save to file onto the path; each message shown is
 //                      printed as "message: <text>", then "save done"; the
-//                      run waits.
+//                      run waits;
+//   "signals"          SIGTERM, then SIGHUP, both come before the event loop
+//                      handles either;
+//   "signal-at-end"    SIGTERM comes; while the end writes the settings,
+//                      SIGHUP comes and the events waiting are handled;
+//   "quit-at-end"      a quit is sent to the application (as a session's end
+//                      sends it); while the end writes the settings, another
+//                      quit is sent, then SIGTERM comes and the events
+//                      waiting are handled.
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -74,6 +88,17 @@ void Checkpoint(const std::string& key) {
   platform::seams::DeliverSessionSaveRequest(key);
 }
 
+void SendQuit() {
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
+// A signal comes, and the event loop hands its request over at once, here.
+void SignalHandledHere(int signal) {
+  std::raise(signal);
+  platform::Application::ProcessPendingEvents();
+}
+
 wndCreate* g_createDialog = nullptr;
 int g_writes = 0;
 
@@ -122,7 +147,14 @@ int main(int argc, char** argv) {
     ++g_writes;
     Say(std::string("settings written") +
         (g_createDialog && g_createDialog->JobRunning() ? " while the job ran" : ""));
-    if (mode == "checkpoint-at-end" && g_writes == 1) Checkpoint("during the end");
+    if (g_writes == 1) {
+      if (mode == "checkpoint-at-end") Checkpoint("during the end");
+      if (mode == "signal-at-end") SignalHandledHere(SIGHUP);
+      if (mode == "quit-at-end") {
+        SendQuit();
+        SignalHandledHere(SIGTERM);
+      }
+    }
     return Preferences::TryWritePreferences(why);
   });
   Startup::seams::SetBeforeEventLoop([mode, path] {
@@ -142,12 +174,21 @@ int main(int argc, char** argv) {
         Say("committed");
         platform::seams::DeliverSessionSaveRequest("first");
         Say("saved");
-        platform::seams::DeliverSessionSaveRequest("second");
+        Checkpoint("first");
+        Say("again");
+        platform::seams::DeliverSessionSaveRequest("first");
         Say("saved alone");
       } else if (mode == "create") {
         StartANeverEndingJob();
       } else if (mode == "save") {
         SaveTo(path);
+      } else if (mode == "signals") {
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+      } else if (mode == "signal-at-end") {
+        std::raise(SIGTERM);
+      } else if (mode == "quit-at-end") {
+        SendQuit();
       }
     });
   });

@@ -1,12 +1,13 @@
 // A run ended from outside keeps its play: the program started as a child
-// process, a move played, then SIGTERM, SIGHUP or SIGINT: the program quits
-// with 128 plus the signal's number as its status and its settings file
-// holds the move. A failed write then goes to standard error and nothing
-// waits for anyone; a signal that comes while a close waits on its message
-// ends the run without writing again. The event loop ending without a close
-// writes too; the session manager's checkpoints write once each and the run
-// goes on; a signal during a creation job ends the job first; a file-size
-// limit makes a failed write like any other.
+// process, a move played, then SIGTERM, SIGHUP or SIGINT: the program ends
+// by that signal once its settings file holds the move (a shell shows 128
+// plus the signal's number); of several signals, the first decides. A failed
+// write then goes to standard error and nothing waits for anyone; a signal
+// that comes while a close waits on its message ends the run without writing
+// again. The event loop ending without a close writes too and exits with 0;
+// the session manager's checkpoints write once each and the run goes on; a
+// signal during a creation job ends the job first; a file-size limit makes a
+// failed write like any other.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -236,6 +237,13 @@ bool ExitedWith(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
 
+// Ended by the signal, as a program that does not catch it ends: what a
+// shell reports as 128 plus the signal's number, and a service manager as a
+// stop by that signal.
+bool EndedBy(const std::optional<int>& status, int signal) {
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
+}
+
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -283,7 +291,7 @@ std::vector<std::string> ConfigEntries(const std::string& home) {
   return names;
 }
 
-TEST(SessionEnd, ASignalQuitsAsACloseDoesWithTheSignalsStatusAndTheSettingsHoldTheMove) {
+TEST(SessionEnd, ASignalEndsTheRunByItselfOnceTheSettingsHoldTheMove) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     const std::string home = NewHome();
@@ -295,8 +303,7 @@ TEST(SessionEnd, ASignalQuitsAsACloseDoesWithTheSignalsStatusAndTheSettingsHoldT
 
     ASSERT_EQ(::kill(run.Pid(), signal), 0);
     const std::optional<int> status = run.Wait();
-    // As a shell reports a program that the signal ended.
-    EXPECT_TRUE(ExitedWith(status, 128 + signal)) << Describe(status) << "\n" << run.Err();
+    EXPECT_TRUE(EndedBy(status, signal)) << Describe(status) << "\n" << run.Err();
     ExpectTheMoveKept(home, played);
     EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
     EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
@@ -334,7 +341,7 @@ TEST(SessionEnd, TheProgramWritesItsSettingsWhenEndedBySIGTERM) {
   ASSERT_TRUE(run.ReadUntil([&] { return catchesSigterm() != 0; })) << run.Err();
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> end = run.Wait();
-  EXPECT_TRUE(ExitedWith(end, 128 + SIGTERM)) << Describe(end) << "\n" << run.Err();
+  EXPECT_TRUE(EndedBy(end, SIGTERM)) << Describe(end) << "\n" << run.Err();
   struct stat after {};
   ASSERT_EQ(::stat(SettingsPath(home).c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino) << "the settings were not written anew";
@@ -354,7 +361,7 @@ TEST(SessionEnd, AFailedWriteAtASignalGoesToStandardErrorOnceAndNothingWaits) {
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   // A message waiting for the user would hold the run up to the bound.
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Err();
   EXPECT_EQ(Count(run.Err(), kNotKept), 1) << run.Err();
   EXPECT_NE(run.Err().find(std::strerror(EISDIR)), std::string::npos) << run.Err();
   EXPECT_NE(run.Err().find(SettingsPath(home)), std::string::npos) << run.Err();
@@ -368,7 +375,7 @@ TEST(SessionEnd, ASignalWhileACloseWaitsOnItsMessageEndsTheRunWithoutWritingAgai
   ASSERT_FALSE(run.Line("waiting on the close").empty()) << "the close did not wait on its message\n" << run.Err();
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Err();
   // The close told its failure in its message; neither the signal nor the
   // end of the event loop wrote again.
   EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
@@ -376,16 +383,17 @@ TEST(SessionEnd, ASignalWhileACloseWaitsOnItsMessageEndsTheRunWithoutWritingAgai
 }
 
 namespace {
-// A run of the child in `mode` that ends by itself with status 0, having
-// written the settings once, holding its move.
-void ExpectAnEndThatWritesOnce(const char* mode) {
+// A run of the child in `mode` that ends by itself, having written the
+// settings once, holding its move: with status 0, or by `signal`.
+void ExpectAnEndThatWritesOnce(const char* mode, int signal = 0) {
   const std::string home = NewHome();
   ProgramRun run(VELMOR_SESSION_CHILD, {mode}, home);
   ASSERT_TRUE(run.Started());
   const Played played = WaitForTheMove(run);
   ASSERT_GE(played.row, 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 0)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(signal == 0 ? ExitedWith(status, 0) : EndedBy(status, signal)) << Describe(status) << "\n"
+                                                                            << run.Err();
   EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
   EXPECT_EQ(Count(run.Err(), kNotKept), 0) << run.Err();
   ExpectTheMoveKept(home, played);
@@ -399,9 +407,9 @@ TEST(SessionEnd, TheLoopEndingWithoutACloseWritesTheSettings) {
 }
 
 // The session manager's checkpoint writes the settings once, at its commit
-// request, and the run goes on; a save request of another checkpoint alone
-// writes them too. A failed write goes to standard error, once per
-// checkpoint.
+// request, and the run goes on; a second checkpoint with the same session
+// key writes them again, and so does a save request alone with that key. A
+// failed write goes to standard error, once per checkpoint.
 TEST(SessionEnd, ACheckpointWritesTheSettingsOnceAndTheRunGoesOn) {
   for (bool blocked : {false, true}) {
     SCOPED_TRACE(blocked ? "the write fails" : "the write succeeds");
@@ -419,13 +427,14 @@ TEST(SessionEnd, ACheckpointWritesTheSettingsOnceAndTheRunGoesOn) {
     EXPECT_EQ(writesBefore("committed"), 1) << run.Out();
     if (!blocked) ExpectTheMoveKept(home, played);
     EXPECT_EQ(writesBefore("saved"), 1) << "the checkpoint's save request wrote again\n" << run.Out();
-    EXPECT_EQ(writesBefore("saved alone"), 2) << run.Out();
+    EXPECT_EQ(writesBefore("again"), 2) << "a second checkpoint with the same key\n" << run.Out();
+    EXPECT_EQ(writesBefore("saved alone"), 3) << "a save request alone with the same key\n" << run.Out();
     // The run goes on, until it is ended.
     ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
     const std::optional<int> status = run.Wait();
-    EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
-    EXPECT_EQ(Count(run.Out(), kWritten), 3) << run.Out();
-    EXPECT_EQ(Count(run.Err(), kNotKept), blocked ? 3 : 0) << run.Err();
+    EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Err();
+    EXPECT_EQ(Count(run.Out(), kWritten), 4) << run.Out();
+    EXPECT_EQ(Count(run.Err(), kNotKept), blocked ? 4 : 0) << run.Err();
     if (blocked) {
       EXPECT_NE(run.Err().find(std::strerror(EISDIR)), std::string::npos) << run.Err();
     }
@@ -435,6 +444,18 @@ TEST(SessionEnd, ACheckpointWritesTheSettingsOnceAndTheRunGoesOn) {
 // A checkpoint that comes once the end has begun writes nothing more: the
 // end's own write is the one write.
 TEST(SessionEnd, ACheckpointAfterTheEndHasBegunWritesNothing) { ExpectAnEndThatWritesOnce("checkpoint-at-end"); }
+
+// The run ends by the first signal that asked for its end, whatever comes
+// after it: SIGTERM then SIGHUP before the event loop handles either, or
+// SIGHUP while the end that SIGTERM began writes the settings. A quit sent
+// to the application that waits when SIGTERM comes ends the run by SIGTERM
+// all the same. Each writes the settings once.
+TEST(SessionEnd, TheFirstSignalThatAsksForTheEndDecidesIt) {
+  for (const char* mode : {"signals", "signal-at-end", "quit-at-end"}) {
+    SCOPED_TRACE(mode);
+    ExpectAnEndThatWritesOnce(mode, SIGTERM);
+  }
+}
 
 // SIGTERM while a creation job runs: the job ends first (its puzzle never
 // comes), then the settings are written once, holding the puzzle in play and
@@ -448,7 +469,7 @@ TEST(SessionEnd, ASignalDuringACreationJobEndsTheJobBeforeTheSettingsAreWritten)
   ASSERT_FALSE(run.Line("job running").empty()) << run.Err();
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Out() << run.Err();
+  EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Out() << run.Err();
   EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
   EXPECT_EQ(Count(run.Out(), "while the job ran"), 0) << run.Out();
   ExpectTheMoveKept(home, played);
@@ -456,7 +477,7 @@ TEST(SessionEnd, ASignalDuringACreationJobEndsTheJobBeforeTheSettingsAreWritten)
 
 // Under a file-size limit (ulimit -f) too small for the settings, SIGTERM
 // takes the way of any failed write: the reason on standard error, the old
-// file whole, no temporary file left, and the signal's status.
+// file whole, no temporary file left, and the end by the signal.
 TEST(SessionEnd, AFileSizeLimitAtASignalIsAFailedWriteThatKeepsTheOldFile) {
   const std::string home = NewHome();
   {
@@ -475,7 +496,7 @@ TEST(SessionEnd, AFileSizeLimitAtASignalIsAFailedWriteThatKeepsTheOldFile) {
   ASSERT_GE(WaitForTheMove(run).row, 0);
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Err();
   EXPECT_EQ(Count(run.Err(), kNotKept), 1) << run.Err();
   EXPECT_NE(run.Err().find(std::strerror(EFBIG)), std::string::npos) << run.Err();
   EXPECT_EQ(ReadFile(SettingsPath(home)), old) << "the old settings file is not whole";
@@ -503,7 +524,7 @@ TEST(SessionEnd, AFileSizeLimitAtASaveIsAFailedSaveThatKeepsTheOldFile) {
   EXPECT_EQ(left, std::vector<std::string>{"mine.dat"});
   ASSERT_EQ(::kill(run.Pid(), SIGTERM), 0);
   const std::optional<int> status = run.Wait();
-  EXPECT_TRUE(ExitedWith(status, 128 + SIGTERM)) << Describe(status) << "\n" << run.Err();
+  EXPECT_TRUE(EndedBy(status, SIGTERM)) << Describe(status) << "\n" << run.Err();
 }
 
 }  // namespace
