@@ -22,9 +22,40 @@ namespace fs = std::filesystem;
 // a name that is not UTF-8 into another name.
 
 std::function<int(seams::WriteStep)> g_writeFault;
+std::function<void(seams::FileCall&)> g_callFault;
+std::function<void(const seams::FileCall&)> g_callWatch;
 
 // The errno value the fault seam gives a step, 0 when it runs as it is.
 int Fault(seams::WriteStep step) { return g_writeFault ? g_writeFault(step) : 0; }
+
+using Kind = seams::FileCall::Kind;
+
+// Makes a call to the system through the seams of the calls: `call` says
+// what it is and how many bytes it asks for, and `real` makes it with the
+// bytes asked for, giving the system's result (below 0 with errno set when
+// it fails). The fault may refuse the call or ask for fewer bytes; the
+// watch sees the call as it was made. errno is the call's own afterwards.
+template <class Real>
+ssize_t Call(seams::FileCall call, Real&& real) {
+  if (g_callFault) {
+    const std::size_t asked = call.bytes;
+    g_callFault(call);
+    if (call.error != 0) {
+      errno = call.error;
+      return -1;
+    }
+    call.bytes = std::min(call.bytes, asked);
+  }
+  const ssize_t r = static_cast<ssize_t>(real(call.bytes));
+  if (g_callWatch) {
+    const int e = errno;
+    call.error = r < 0 ? e : 0;
+    if (call.kind == Kind::Read || call.kind == Kind::Write) call.bytes = r < 0 ? 0 : std::size_t(r);
+    g_callWatch(call);
+    errno = e;
+  }
+  return r;
+}
 
 // A replacing write's temporary file: the name of the file it replaces,
 // kTempInfix and kTempSuffix letters or digits.
@@ -74,9 +105,10 @@ std::string FolderOf(const std::string& path) {
 // file system without the call) leaves the rename as the system keeps it.
 void SyncFolder(const std::string& folder) {
   if (Fault(seams::WriteStep::FolderSync) != 0) return;
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = int(Call({Kind::Open, folder},
+                          [&](std::size_t) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
   if (fd < 0) return;
-  (void)::fsync(fd);
+  (void)Call({Kind::FolderSync, folder}, [&](std::size_t) { return ::fsync(fd); });
   ::close(fd);
 }
 }  // namespace
@@ -119,16 +151,22 @@ std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) con
   if (tooLarge) *tooLarge = false;
   if (path_.empty()) return std::nullopt;
   // Only a regular file is read: a folder, a pipe or a device in its place
-  // counts as no file (a pipe would wait for a writer for ever).
-  // Opened without waiting, so that a pipe put in the file's place
-  // between the look and the open holds nothing up either.
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // counts as no file. It is known by its kind alone and never opened: an
+  // open may act on a device (a tape rewinds, a watchdog starts), and a
+  // pipe would wait for a writer for ever.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  // Something else may take the file's place between the look and the
+  // open: it is opened without waiting, so that a pipe holds nothing up,
+  // never as the program's terminal, and looked at again once open.
+  const int fd = int(Call({Kind::Open, path_}, [&](std::size_t) {
+    return ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  }));
   if (fd < 0) return std::nullopt;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const auto refused = [tooLarge]() -> std::optional<Bytes> {
     if (tooLarge) *tooLarge = true;
@@ -145,12 +183,13 @@ std::optional<Bytes> FolderItem::ReadAll(std::uint64_t most, bool* tooLarge) con
     const std::size_t have = all.size();
     const std::uint64_t want = std::min<std::uint64_t>(kChunk, limit - have);
     all.resize(have + static_cast<std::size_t>(want));
-    const ssize_t k = ::read(fd, all.data() + have, static_cast<std::size_t>(want));
+    const ssize_t k = Call({Kind::Read, path_, {}, static_cast<std::size_t>(want)},
+                           [&](std::size_t n) { return ::read(fd, all.data() + have, n); });
     if (k < 0 && errno == EINTR) {
       all.resize(have);
       continue;
     }
-    if (k < 0) return std::nullopt;
+    if (k < 0) return std::nullopt;  // never the part read so far as the file
     all.resize(have + static_cast<std::size_t>(k));
     if (k == 0) break;
   }
@@ -193,21 +232,40 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   // file of another copy of the program writing the same file now) is never
   // touched. A write stopped between its last byte and the rename leaves its
   // complete temporary file behind.
-  const std::size_t nameMax = NameMax(folder);
+  std::size_t nameMax = NameMax(folder);
   std::string temp;
   int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = folder + "/" + TemporaryNameOf(name, nameMax);
+  for (int taken = 0; fd < 0;) {
+    const std::string tempName = TemporaryNameOf(name, nameMax);
+    temp = folder + "/" + tempName;
     // A new file takes the mode the umask leaves of 0666; the replacing one
     // is given the old file's below, on its own descriptor.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-    if (fd < 0 && (attempt == 20 || errno != EEXIST))
+    fd = int(Call({Kind::Create, temp}, [&](std::size_t) {
+      return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    }));
+    if (fd >= 0) break;
+    // Some file systems take shorter names than the limit they report (a
+    // name of many characters outside ASCII on a FAT one): the file's name
+    // is cut a character shorter for each refusal, as far as it goes.
+    if (errno == ENAMETOOLONG && tempName.size() > kTempInfix.size() + kTempSuffix) {
+      nameMax = tempName.size() - 1;
+      continue;
+    }
+    if (errno != EEXIST || taken++ == 20)
       return Failed(why, std::strerror(errno));  // the folder refuses, or no free name
   }
-  // Exactly the old file's permission bits, as the system records them. A
-  // set-user-ID or set-group-ID bit is not carried over: a file the program
-  // writes never gains one. A file system without modes keeps its own.
-  if (exists) (void)::fchmod(fd, st.st_mode & 0777);
+  if (exists) {
+    // The old file's owner and group, as far as the system lets this user
+    // give them: root gives both, an ordinary user the group when a member
+    // of it; otherwise the file is the user's, as a new file of theirs in
+    // this folder would be. Given before the mode, which a change of owner
+    // may alter.
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, uid_t(-1), st.st_gid);
+    // Exactly the old file's permission bits, as the system records them. A
+    // set-user-ID or set-group-ID bit is not carried over: a file the program
+    // writes never gains one. A file system without modes keeps its own.
+    (void)::fchmod(fd, st.st_mode & 0777);
+  }
 
   std::string reason;
   // Every byte goes to the system in write(); a write cut short (a full
@@ -221,7 +279,7 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
       errno = e;
       k = -1;
     } else {
-      k = ::write(fd, p, left);
+      k = Call({Kind::Write, temp, {}, left}, [&](std::size_t n) { return ::write(fd, p, n); });
     }
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
@@ -234,7 +292,7 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   // Some file systems report a full disk only when the data is synced.
   if (reason.empty()) {
     const int e = Fault(seams::WriteStep::DataSync);
-    if (e != 0 || ::fsync(fd) != 0) {
+    if (e != 0 || Call({Kind::DataSync, temp}, [&](std::size_t) { return ::fsync(fd); }) != 0) {
       if (e != 0) errno = e;
       if (errno != EINVAL && errno != EROFS) reason = std::strerror(errno);
     }
@@ -243,7 +301,8 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   // Only a complete file takes the place of the old one, in one step.
   if (reason.empty()) {
     const int e = Fault(seams::WriteStep::Rename);
-    if (e != 0 || ::rename(temp.c_str(), target.c_str()) != 0) reason = std::strerror(e != 0 ? e : errno);
+    const auto rename = [&](std::size_t) { return ::rename(temp.c_str(), target.c_str()); };
+    if (e != 0 || Call({Kind::Rename, temp, target}, rename) != 0) reason = std::strerror(e != 0 ? e : errno);
   }
   if (!reason.empty()) {
     ::unlink(temp.c_str());
@@ -269,6 +328,8 @@ FolderItem ConfigFolder() {
 
 namespace seams {
 void SetReplacingWriteFault(std::function<int(WriteStep)> fault) { g_writeFault = std::move(fault); }
+void SetFileCallFault(std::function<void(FileCall&)> fault) { g_callFault = std::move(fault); }
+void SetFileCallWatch(std::function<void(const FileCall&)> watch) { g_callWatch = std::move(watch); }
 }  // namespace seams
 
 }  // namespace platform

@@ -31,11 +31,14 @@ class FolderItem {
 
   // Reads the whole file when it holds at most `most` bytes. Empty when it is
   // missing, not a regular file (a folder, a pipe, a device), unreadable or
-  // larger than that. A file the system records as larger is refused
-  // without reading a byte of it, and the read stops after `most` + 1 bytes,
-  // so a file that grows while it is read is refused too: a huge file never
-  // takes its size in memory. When `tooLarge` is given, it says whether the
-  // file was refused for its size.
+  // larger than that, or when a read of it fails part of the way. Only a
+  // regular file is ever opened: what is not one is known from its kind
+  // alone, so that a device is never opened (an open may act on it) and
+  // never becomes the program's terminal. A file the system records as
+  // larger is refused without reading a byte of it, and the read stops after
+  // `most` + 1 bytes, so a file that grows while it is read is refused too: a
+  // huge file never takes its size in memory. When `tooLarge` is given, it
+  // says whether the file was refused for its size.
   std::optional<Bytes> ReadAll(std::uint64_t most = std::numeric_limits<std::uint64_t>::max(),
                                bool* tooLarge = nullptr) const;
   // Writes data to a temporary file in the same folder and renames it over
@@ -51,16 +54,23 @@ class FolderItem {
   // The temporary file is named after the file: its name + ".velmor-" + six
   // letters or digits, of a name no file had yet, with the file's name cut
   // short (between two characters) where the folder's limit on a name's
-  // length needs it. The write removes that file of its own when it fails or
-  // the rename does not happen, and no other file ever, whatever its name.
+  // length needs it. A folder that refuses the name as too long although its
+  // limit allows it (some file systems report more than they take) is asked
+  // again with the file's name cut one character shorter each time, until a
+  // name is taken or nothing of the file's name is left. The write removes
+  // that file of its own when it fails or the rename does not happen, and no
+  // other file ever, whatever its name.
   //
-  // The new file has the permission bits (read, write, execute) of the file
-  // it replaces, never its set-user-ID or set-group-ID bit; a new file has
-  // those the user's umask leaves of 0666. The data is synced before the
-  // rename and the folder after it; a folder that cannot be synced does not
-  // fail the write. When `why` is given, a failure puts the reason there:
-  // the system's ("Permission denied", "No space left on device") or "not a
-  // regular file".
+  // The new file has the owner and the group of the file it replaces as far
+  // as the system lets the user give them: root gives both, an ordinary user
+  // the group when a member of it. What cannot be given is as for a new file
+  // of the user's in that folder. It has the permission bits (read, write,
+  // execute) of the file it replaces, never its set-user-ID or set-group-ID
+  // bit; a new file has those the user's umask leaves of 0666. The data is
+  // synced before the rename and the folder after it; a folder that cannot
+  // be synced does not fail the write. When `why` is given, a failure puts
+  // the reason there: the system's ("Permission denied", "No space left on
+  // device") or "not a regular file".
   bool WriteReplacing(const Bytes& data, std::string* why = nullptr) const;
 
  private:
@@ -87,6 +97,32 @@ enum class WriteStep { Data, DataSync, Rename, FolderSync };
 // of the data); an errno value returned makes that step fail with it as the
 // system would, 0 lets it run. nullptr removes it.
 void SetReplacingWriteFault(std::function<int(WriteStep)> fault);
+
+// A call the file code makes to the system, as the two seams below see it.
+struct FileCall {
+  enum class Kind {
+    Open,        // ReadAll's open of the file, or the open of a folder to sync it
+    Create,      // the creation of a replacing write's temporary file
+    Read,        // a read call of ReadAll
+    Write,       // a write call of a replacing write's data
+    DataSync,    // the sync of the temporary file's data
+    Rename,      // the temporary file's rename over the file
+    FolderSync,  // the sync of the folder the file was renamed in
+  };
+  Kind kind;
+  std::string path{};     // the file or folder; a rename's temporary file
+  std::string to{};       // a rename's file
+  std::size_t bytes = 0;  // a read's or a write's: asked for, or done
+  int error = 0;          // the errno value of a call that failed
+};
+// Called before each call, with the bytes the call asks for: an error set
+// makes the call fail with it as the system would (nothing is opened, made,
+// read or written), fewer bytes make it ask for fewer (as a write the
+// system cuts short). nullptr removes it.
+void SetFileCallFault(std::function<void(FileCall&)> fault);
+// Called after each call the system made (not one the fault refused), with
+// the bytes done and the error it failed with. nullptr removes it.
+void SetFileCallWatch(std::function<void(const FileCall&)> watch);
 }  // namespace seams
 
 }  // namespace platform

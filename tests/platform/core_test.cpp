@@ -21,6 +21,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/core/Threads.h"
+#include "support/FileCalls.h"
 #include "support/TestEnv.h"
 
 using namespace platform;
@@ -319,6 +320,8 @@ TEST(Files, NamesUpToTheFoldersLimitAreSaved) {
       "ff" + times(e3, (nameMax - 2) / 3),
       "g" + times(e4, (nameMax - 1) / 4),
       times(e4, nameMax / 4),
+      // The cut falls after the third byte of a four-byte character.
+      std::string((nameMax - 17) % 4, 'h') + times(e4, (nameMax - (nameMax - 17) % 4) / 4),
   };
   // UTF-8 text of whole characters: each lead byte has all its continuation bytes.
   auto wholeCharacters = [](const std::string& s) {
@@ -452,6 +455,202 @@ TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
                 (std::vector<WriteStep>{WriteStep::DataSync, WriteStep::Rename, WriteStep::FolderSync}));
       EXPECT_EQ(atFolderSync, fresh) << "the folder is synced after the rename";
     }
+  }
+}
+
+namespace {
+// Bytes that repeat nowhere: a part of them written twice, or in another
+// place, shows.
+Bytes Unrepeated(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; s.size() < n; ++i) s += std::to_string(i) + ",";
+  s.resize(n);
+  return BytesOf(s);
+}
+
+// Whether two paths name the same file or folder.
+bool Same(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+}  // namespace
+
+// A write the system cuts short (a signal, a pipe-like file system) is
+// followed by one for the rest, from the byte where it stopped.
+TEST(Files, AWriteCutShortGoesOnFromWhereItStopped) {
+  using Kind = seams::FileCall::Kind;
+  FolderItem f = FolderItem(testenv::MakeTempDir("short")).Child("cut.dat");
+  const Bytes old = BytesOf("the old file");
+  const Bytes fresh = Unrepeated(100000);
+  struct Case {
+    const char* label;
+    std::vector<std::size_t> most;  // the most each write call writes, in turn; then all it asks
+  };
+  const Case cases[] = {
+      {"one byte, then the rest", {1}},
+      {"a few bytes at a time", {7, 1, 3000, 13}},
+      {"all but the last byte", {99999}},
+      {"every call short", std::vector<std::size_t>(40, 2500)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(f.WriteReplacing(old));
+    std::size_t calls = 0;
+    std::string why;
+    {
+      testenv::FileCallFault cut([&](seams::FileCall& call) {
+        if (call.kind == Kind::Write && calls < c.most.size()) call.bytes = std::min(call.bytes, c.most[calls++]);
+      });
+      ASSERT_TRUE(f.WriteReplacing(fresh, &why)) << c.label << ": " << why;
+    }
+    EXPECT_EQ(calls, c.most.size()) << c.label;
+    EXPECT_EQ(f.ReadAll(), fresh) << c.label << ": every byte once, in its place";
+  }
+}
+
+// The data reaches the disk before the new file takes the old one's place,
+// and the folder of the file (the one a link leads to, not the link's) after
+// it: the calls in the order the system made them, on what they were made.
+TEST(Files, TheDataIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
+  namespace fs = std::filesystem;
+  const std::string home = testenv::MakeTempDir("syncs");
+  fs::create_directories(home + "/config");
+  fs::create_directories(home + "/dotfiles");
+  fs::create_symlink("../dotfiles/settings", home + "/config/settings");
+  struct Case {
+    const char* label;
+    std::string written;  // the path saved
+    std::string file;     // the file that takes the data
+  };
+  const Case cases[] = {
+      {"a new file", home + "/config/new.dat", home + "/config/new.dat"},
+      {"a file replaced", home + "/config/new.dat", home + "/config/new.dat"},
+      {"a new file through a link", home + "/config/settings", home + "/dotfiles/settings"},
+      {"a file replaced through a link", home + "/config/settings", home + "/dotfiles/settings"},
+  };
+  const Bytes data = BytesOf("the data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testenv::FileCallRecord record;
+    ASSERT_TRUE(FolderItem(c.written).WriteReplacing(data));
+    const auto& calls = record.Calls();
+    std::vector<std::string> kinds;
+    for (const auto& call : calls) kinds.push_back(testenv::FileCallRecord::NameOf(call.kind));
+    ASSERT_EQ(kinds, (std::vector<std::string>{"create", "write", "sync-data", "rename", "open", "sync-folder"}));
+    const std::string temp = calls[0].path;
+    EXPECT_EQ(calls[1].path, temp);
+    EXPECT_EQ(calls[2].path, temp) << "the temporary file's data is synced";
+    EXPECT_EQ(calls[3].path, temp);
+    EXPECT_TRUE(Same(calls[3].to, c.file)) << calls[3].to;
+    EXPECT_TRUE(Same(calls[5].path, fs::path(c.file).parent_path().string()))
+        << calls[5].path << ": the folder of the renamed file is synced";
+    EXPECT_EQ(calls[5].error, 0);
+    EXPECT_EQ(FolderItem(c.file).ReadAll(), data);
+  }
+  EXPECT_TRUE(fs::is_symlink(home + "/config/settings"));
+}
+
+// A folder that takes shorter names than the limit it reports (a name of
+// many characters outside ASCII on a FAT file system) refuses a temporary
+// name as too long: the save asks again with the file's name cut shorter,
+// between two characters, until the folder takes it.
+TEST(Files, ATemporaryNameTheFolderRefusesAsTooLongIsCutShorter) {
+  using Kind = seams::FileCall::Kind;
+  const FolderItem dir(testenv::MakeTempDir("fat"));
+  std::string euros;
+  for (int i = 0; i < 60; ++i) euros += "\xE2\x82\xAC";  // €, three bytes
+  struct Case {
+    std::string name;
+    std::size_t takes;  // the longest name the folder takes
+    bool saved;
+  };
+  const Case cases[] = {
+      {std::string(200, 'a'), 100, true},
+      {euros, 100, true},
+      {"e" + euros, 101, true},
+      {"short.dat", 20, true},
+      {"bare.dat", 14, true},  // the temporary name keeps nothing of the file's
+      {"none.dat", 13, false},
+  };
+  const Bytes old = BytesOf("the old file");
+  const Bytes fresh = BytesOf("the new file");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name.size() << " bytes into names of at most " << c.takes);
+    const FolderItem f = dir.Child(c.name);
+    ASSERT_TRUE(f.WriteReplacing(old));
+    std::size_t refused = 0;
+    std::string why;
+    bool saved;
+    std::vector<std::string> made;  // the names of the temporary files made
+    {
+      testenv::FileCallRecord record;
+      testenv::FileCallFault fault([&](seams::FileCall& call) {
+        if (call.kind == Kind::Create && std::filesystem::path(call.path).filename().string().size() > c.takes) {
+          call.error = ENAMETOOLONG;
+          ++refused;
+        }
+      });
+      saved = f.WriteReplacing(fresh, &why);
+      for (const auto& call : record.Calls())
+        if (call.kind == Kind::Create) made.push_back(std::filesystem::path(call.path).filename().string());
+    }
+    EXPECT_EQ(saved, c.saved) << why;
+    EXPECT_GT(refused, 0u);
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{c.name}) << "no temporary file is left";
+    if (!c.saved) {
+      EXPECT_EQ(why, std::strerror(ENAMETOOLONG));
+      EXPECT_EQ(f.ReadAll(), old);
+    } else {
+      EXPECT_EQ(f.ReadAll(), fresh);
+      ASSERT_EQ(made.size(), 1u) << "a temporary file made at the first name the folder takes";
+      const std::string& temporary = made[0];
+      const std::string kept = temporary.substr(0, temporary.rfind(".velmor-"));
+      EXPECT_LE(temporary.size(), c.takes) << temporary;
+      EXPECT_EQ(c.name.substr(0, kept.size()), kept) << temporary;
+      // One character shorter would not have been refused.
+      EXPECT_GT(temporary.size() + 3, c.takes) << temporary;
+      ASSERT_LT(kept.size(), c.name.size());
+      EXPECT_NE(static_cast<unsigned char>(c.name[kept.size()]) & 0xC0, 0x80) << "cut between two characters";
+    }
+    std::filesystem::remove(f.Path());
+  }
+}
+
+// A save leaves the file to its owner and group: root's save of a user's
+// settings or puzzle file (an administrator's, or one run with sudo) does
+// not take it from the user.
+TEST(Files, ASaveByRootKeepsTheFilesOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner; this run is uid " << ::geteuid();
+  namespace fs = std::filesystem;
+  const FolderItem dir(testenv::MakeTempDir("owners"));
+  fs::create_symlink("theirs.dat", dir.Child("to-theirs").Path());
+  const testenv::UserIds nobody = testenv::OrdinaryUser();
+  struct Case {
+    const char* written;  // through a link to theirs.dat, or the file itself
+    uid_t owner;
+    gid_t group;
+    int mode;
+  };
+  const Case cases[] = {
+      {"theirs.dat", 12345, 23456, 0640},         {"theirs.dat", nobody.uid, nobody.gid, 0600},
+      {"theirs.dat", 0, 23456, 0660},             {"theirs.dat", 12345, 0, 0604},
+      {"theirs.dat", 12345, 23456, 0755},         {"to-theirs", 12345, 23456, 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.written << " of " << c.owner << ":" << c.group << ", mode " << std::oct
+                                    << c.mode);
+    const std::string file = dir.Child("theirs.dat").Path();
+    ASSERT_TRUE(FolderItem(file).WriteReplacing(BytesOf("old")));
+    ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(file.c_str(), mode_t(c.mode)), 0);
+    std::string why;
+    ASSERT_TRUE(dir.Child(c.written).WriteReplacing(BytesOf("new"), &why)) << why;
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.owner);
+    EXPECT_EQ(st.st_gid, c.group);
+    EXPECT_EQ(int(st.st_mode & 07777), c.mode);
+    EXPECT_EQ(FolderItem(file).ReadAll(), BytesOf("new"));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"theirs.dat", "to-theirs"}));
   }
 }
 

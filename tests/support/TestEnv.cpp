@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -105,16 +106,25 @@ std::string ReadToEnd(int fd) {
 void Skip(const std::string& why) { GTEST_SKIP() << why; }
 }  // namespace
 
-bool RanAsOrdinaryUser() {
+UserIds OrdinaryUser() {
+  if (const passwd* pw = ::getpwnam("nobody")) return {pw->pw_uid, pw->pw_gid};
+  return {65534, 65534};
+}
+
+bool RanAsOrdinaryUser() { return RanAsOrdinaryUser(nullptr); }
+
+std::string PreparedFolder() {
+  const char* folder = std::getenv("VELMOR_PREPARED_FOLDER");
+  return folder ? folder : "";
+}
+
+bool RanAsOrdinaryUser(const std::function<void(const std::string& folder)>& prepare,
+                       const std::vector<gid_t>& groups) {
   if (::geteuid() != 0) return false;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   if (!test) throw std::logic_error("RanAsOrdinaryUser() outside a test");
-  uid_t uid = 65534;
-  gid_t gid = 65534;
-  if (const passwd* pw = ::getpwnam("nobody")) {
-    uid = pw->pw_uid;
-    gid = pw->pw_gid;
-  }
+  const uid_t uid = OrdinaryUser().uid;
+  const gid_t gid = OrdinaryUser().gid;
   const std::string user = "uid " + std::to_string(uid);
   if (uid == 0) {
     Skip("not run as an ordinary user: the user nobody is root here");
@@ -140,11 +150,22 @@ bool RanAsOrdinaryUser() {
       opened.emplace_back(p.string(), st.st_mode & 07777);
     }
   }
+  // What root prepares lies beside the child's folder, in this process's
+  // home, which the child may pass through.
+  const std::string prepared = prepare ? MakeTempDir("prepared") : std::string();
   auto tidy = [&] {
     for (const auto& [path, mode] : opened) ::chmod(path.c_str(), mode);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+    if (!prepared.empty()) std::filesystem::remove_all(prepared, ec);
   };
+  if (prepare) {
+    prepare(prepared);
+    if (::testing::Test::HasFatalFailure()) {
+      tidy();
+      return true;
+    }
+  }
 
   // Everything the child needs is made before it is forked: between fork and
   // exec it makes only system calls.
@@ -164,12 +185,13 @@ bool RanAsOrdinaryUser() {
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "VELMOR_TEST_HOME" || name == "GTEST_OUTPUT" || name == "GTEST_SHARD_INDEX" ||
-        name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_STATUS_FILE")
+    if (name == "VELMOR_TEST_HOME" || name == "VELMOR_PREPARED_FOLDER" || name == "GTEST_OUTPUT" ||
+        name == "GTEST_SHARD_INDEX" || name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_STATUS_FILE")
       continue;
     env.push_back(entry);
   }
   env.push_back("VELMOR_TEST_HOME=" + folder);
+  if (!prepared.empty()) env.push_back("VELMOR_PREPARED_FOLDER=" + prepared);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -196,7 +218,7 @@ bool RanAsOrdinaryUser() {
       _exit(127);
     };
     if (::dup2(out[1], 1) < 0 || ::dup2(out[1], 2) < 0) fail(kStartProgram);
-    if (::setgroups(0, nullptr) != 0) fail(kDropGroups);
+    if (::setgroups(groups.size(), groups.data()) != 0) fail(kDropGroups);
     if (::setgid(gid) != 0) fail(kDropGroup);
     if (::setuid(uid) != 0) fail(kDropUser);
     if (::setuid(0) == 0 || ::geteuid() != uid) {

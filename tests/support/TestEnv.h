@@ -1,8 +1,11 @@
 #pragma once
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace testenv {
 // Gives this test process a fresh, empty HOME and XDG_CONFIG_HOME, so that no
@@ -34,6 +37,23 @@ std::string ShotDir();
 // goes on in this process. Use it first thing in the test:
 //   if (testenv::RanAsOrdinaryUser()) return;
 bool RanAsOrdinaryUser();
+// The ordinary user RanAsOrdinaryUser() runs a test as: `nobody`, and its
+// group.
+struct UserIds {
+  uid_t uid;
+  gid_t gid;
+};
+UserIds OrdinaryUser();
+// The same for a test that needs what only root can make (a file of another
+// owner, of a group of the user's): run by root, `prepare` is called first,
+// as root, with a new empty folder, and the child is a member of `groups`
+// beside the ordinary user's own group. The child finds that folder as
+// PreparedFolder().
+bool RanAsOrdinaryUser(const std::function<void(const std::string& folder)>& prepare,
+                       const std::vector<gid_t>& groups = {});
+// In a test run again by RanAsOrdinaryUser(prepare, groups): the folder that
+// `prepare` was given. Empty in any other run, where nothing was prepared.
+std::string PreparedFolder();
 
 // While alive, no file this process writes can grow past `bytes`: the system
 // refuses the write that would (EFBIG, with SIGXFSZ ignored), cut short as a
