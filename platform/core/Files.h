@@ -31,7 +31,7 @@ class FolderItem {
 
   // Reads the whole file when it holds at most `most` bytes. Empty when it is
   // missing, not a regular file (a folder, a pipe, a device), unreadable or
-  // larger than that, or when a read of it fails part of the way. Only a
+  // larger than that, or when a read of it fails before the end. Only a
   // regular file is ever opened: what is not one is known from its kind
   // alone, so that a device is never opened (an open may act on it) and
   // never becomes the program's terminal. A file the system records as

@@ -167,7 +167,7 @@ TEST(BoundedRead, AFileThatGrowsWhileItIsReadIsReadOnlyToTheBound) {
   }
 }
 
-// A read the system fails part of the way gives no file, never the part read
+// A read the system fails before the end gives no file, never the part read
 // so far; one a signal interrupts is made again.
 TEST(BoundedRead, AReadTheSystemFailsGivesNoFile) {
   const FolderItem f(testenv::MakeTempDir("failing") + "/f");
