@@ -21,12 +21,8 @@ namespace fs = std::filesystem;
 // Every call below takes the path's own bytes: Qt's conversions would turn
 // a name that is not UTF-8 into another name.
 
-std::function<int(seams::WriteStep)> g_writeFault;
 std::function<void(seams::FileCall&)> g_callFault;
 std::function<void(const seams::FileCall&)> g_callWatch;
-
-// The errno value the fault seam gives a step, 0 when it runs as it is.
-int Fault(seams::WriteStep step) { return g_writeFault ? g_writeFault(step) : 0; }
 
 using Kind = seams::FileCall::Kind;
 
@@ -104,7 +100,6 @@ std::string FolderOf(const std::string& path) {
 // Makes a rename in the folder durable. A folder that cannot be synced (a
 // file system without the call) leaves the rename as the system keeps it.
 void SyncFolder(const std::string& folder) {
-  if (Fault(seams::WriteStep::FolderSync) != 0) return;
   const int fd = int(Call({Kind::Open, folder},
                           [&](std::size_t) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
   if (fd < 0) return;
@@ -274,13 +269,7 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   const auto* p = data.data();
   std::size_t left = data.size();
   while (left > 0 && reason.empty()) {
-    ssize_t k;
-    if (const int e = Fault(seams::WriteStep::Data)) {
-      errno = e;
-      k = -1;
-    } else {
-      k = Call({Kind::Write, temp, {}, left}, [&](std::size_t n) { return ::write(fd, p, n); });
-    }
+    const ssize_t k = Call({Kind::Write, temp, {}, left}, [&](std::size_t n) { return ::write(fd, p, n); });
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
       reason = std::strerror(k < 0 ? errno : EIO);
@@ -291,18 +280,15 @@ bool FolderItem::WriteReplacing(const Bytes& data, std::string* why) const {
   }
   // Some file systems report a full disk only when the data is synced.
   if (reason.empty()) {
-    const int e = Fault(seams::WriteStep::DataSync);
-    if (e != 0 || Call({Kind::DataSync, temp}, [&](std::size_t) { return ::fsync(fd); }) != 0) {
-      if (e != 0) errno = e;
-      if (errno != EINVAL && errno != EROFS) reason = std::strerror(errno);
-    }
+    if (Call({Kind::DataSync, temp}, [&](std::size_t) { return ::fsync(fd); }) != 0 && errno != EINVAL &&
+        errno != EROFS)
+      reason = std::strerror(errno);
   }
   if (::close(fd) != 0 && errno != EINTR && reason.empty()) reason = std::strerror(errno);
   // Only a complete file takes the place of the old one, in one step.
   if (reason.empty()) {
-    const int e = Fault(seams::WriteStep::Rename);
     const auto rename = [&](std::size_t) { return ::rename(temp.c_str(), target.c_str()); };
-    if (e != 0 || Call({Kind::Rename, temp, target}, rename) != 0) reason = std::strerror(e != 0 ? e : errno);
+    if (Call({Kind::Rename, temp, target}, rename) != 0) reason = std::strerror(errno);
   }
   if (!reason.empty()) {
     ::unlink(temp.c_str());
@@ -327,7 +313,6 @@ FolderItem ConfigFolder() {
 }
 
 namespace seams {
-void SetReplacingWriteFault(std::function<int(WriteStep)> fault) { g_writeFault = std::move(fault); }
 void SetFileCallFault(std::function<void(FileCall&)> fault) { g_callFault = std::move(fault); }
 void SetFileCallWatch(std::function<void(const FileCall&)> watch) { g_callWatch = std::move(watch); }
 }  // namespace seams

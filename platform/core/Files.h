@@ -91,13 +91,6 @@ FolderItem HomeFolder();
 FolderItem ConfigFolder();
 
 namespace seams {
-// The steps of a replacing write that the system may refuse, in their order.
-enum class WriteStep { Data, DataSync, Rename, FolderSync };
-// Called before each step of every replacing write (before each write call
-// of the data); an errno value returned makes that step fail with it as the
-// system would, 0 lets it run. nullptr removes it.
-void SetReplacingWriteFault(std::function<int(WriteStep)> fault);
-
 // A call the file code makes to the system, as the two seams below see it.
 struct FileCall {
   enum class Kind {

@@ -53,13 +53,10 @@ std::string RowsColsFileName(const char* kind, int difficulty, int rows, int col
   return name + "_R" + std::to_string(rows) + "_C" + std::to_string(cols) + "_" + std::to_string(fileSaveId) + ".dat";
 }
 
-std::string WriteFailureExplanation(const std::string& why) {
-  if (why.empty()) return kExplWriteFailed;
-  return std::string(kExplWriteFailed) + ": " + why + ".";
-}
-
 void ReportWriteFailure(const std::string& why) {
-  play::WarningMessage(kMsgWriteFailed, WriteFailureExplanation(why));
+  // "Puzzle file has not been written", with ": why." when there is a reason.
+  play::WarningMessage(kMsgWriteFailed, why.empty() ? std::string(kExplWriteFailed)
+                                                    : std::string(kExplWriteFailed) + ": " + why + ".");
 }
 
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,

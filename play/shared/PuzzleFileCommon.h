@@ -272,9 +272,6 @@ std::string RowsColsFileName(const char* kind, int difficulty, int rows, int col
 void SaveWithDialog(const std::string& proposedName, std::int32_t& fileSaveId,
                     const std::function<platform::Bytes()>& encode);
 
-// "Puzzle file has not been written", followed by ": why." when there is a
-// reason.
-std::string WriteFailureExplanation(const std::string& why);
 // Shows the write-failure message with its reason (none when empty).
 void ReportWriteFailure(const std::string& why);
 

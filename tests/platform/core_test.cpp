@@ -190,14 +190,6 @@ std::set<std::string> NamesIn(const std::string& folder) {
 
 Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-// While alive, every replacing write calls `fault` before each of its steps.
-class WriteFault {
- public:
-  explicit WriteFault(std::function<int(seams::WriteStep)> fault) { seams::SetReplacingWriteFault(std::move(fault)); }
-  ~WriteFault() { seams::SetReplacingWriteFault(nullptr); }
-  WriteFault(const WriteFault&) = delete;
-  WriteFault& operator=(const WriteFault&) = delete;
-};
 
 // The permission bits of a path itself, or -1 when it is missing.
 int ModeOf(const std::string& path) {
@@ -339,11 +331,10 @@ TEST(Files, NamesUpToTheFoldersLimitAreSaved) {
     ASSERT_LE(name.size(), nameMax);
     std::string temporary;
     {
-      WriteFault watch([&](seams::WriteStep step) {
-        if (step == seams::WriteStep::Rename)
+      testenv::FileCallFault watch([&](seams::FileCall& call) {
+        if (call.kind == seams::FileCall::Kind::Rename)
           for (const std::string& n : NamesIn(dir.Path()))
             if (n != name) temporary = n;
-        return 0;
       });
       std::string why;
       FolderItem f = dir.Child(name);
@@ -413,7 +404,9 @@ TEST(Files, AReplacedFileKeepsExactlyItsPermissionBits) {
 // system's reason, keeps the old file whole and removes the temporary file;
 // the folder, synced after the rename, only makes the save durable.
 TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
-  using seams::WriteStep;
+  // The steps of a write that the system may refuse, in their order.
+  using WriteStep = seams::FileCall::Kind;
+  const std::set<WriteStep> kSteps = {WriteStep::Write, WriteStep::DataSync, WriteStep::Rename, WriteStep::FolderSync};
   FolderItem dir(testenv::MakeTempDir("steps"));
   FolderItem f = dir.Child("file.dat");
   const Bytes old = BytesOf("the old file");
@@ -423,7 +416,7 @@ TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
     int error;
     bool saved;
   };
-  for (Case c : {Case{WriteStep::Data, ENOSPC, false}, Case{WriteStep::Data, EIO, false},
+  for (Case c : {Case{WriteStep::Write, ENOSPC, false}, Case{WriteStep::Write, EIO, false},
                  Case{WriteStep::DataSync, EIO, false}, Case{WriteStep::DataSync, ENOSPC, false},
                  Case{WriteStep::Rename, EXDEV, false}, Case{WriteStep::Rename, EACCES, false},
                  Case{WriteStep::FolderSync, EIO, true}}) {
@@ -433,10 +426,11 @@ TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
     std::string why;
     bool result;
     {
-      WriteFault fault([&](WriteStep step) {
-        steps.push_back(step);
-        if (step == WriteStep::FolderSync) atFolderSync = f.ReadAll();
-        return step == c.step ? c.error : 0;
+      testenv::FileCallFault fault([&](seams::FileCall& call) {
+        if (!kSteps.count(call.kind)) return;  // the temporary file's creation, the reads below
+        steps.push_back(call.kind);
+        if (call.kind == WriteStep::FolderSync) atFolderSync = f.ReadAll();
+        if (call.kind == c.step) call.error = c.error;
       });
       result = f.WriteReplacing(fresh, &why);
     }
@@ -450,7 +444,7 @@ TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
     } else {
       // Every step ran, in its order, the folder synced after the rename.
       ASSERT_FALSE(steps.empty());
-      EXPECT_EQ(steps.front(), WriteStep::Data);
+      EXPECT_EQ(steps.front(), WriteStep::Write);
       EXPECT_EQ(std::vector<WriteStep>(steps.end() - 3, steps.end()),
                 (std::vector<WriteStep>{WriteStep::DataSync, WriteStep::Rename, WriteStep::FolderSync}));
       EXPECT_EQ(atFolderSync, fresh) << "the folder is synced after the rename";
