@@ -309,6 +309,12 @@ struct BoardPlay {
   }
 
   static void Solve() {
+    // The board as it stands becomes a step first when it is not one yet
+    // (digits and notes typed since the last step; a restarted board that
+    // keeps its history), so that Undo of Solve gives it back as it was
+    // just before, and Redo goes to the solved board again.
+    RecordStep();
+    typedSinceStep = false;
     SolveBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea());
     Kind::State.SelectedRow = records::SelectNone;
     CheckFilled();
