@@ -402,7 +402,8 @@ TEST(Files, AReplacedFileKeepsExactlyItsPermissionBits) {
 
 // Each step of a save that the system refuses fails the save with the
 // system's reason, keeps the old file whole and removes the temporary file;
-// the folder, synced after the rename, only makes the save durable.
+// the folder, synced after the rename, only makes the save durable, and a
+// data sync the file system does not offer does not stop the save.
 TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
   // The steps of a write that the system may refuse, in their order.
   using WriteStep = seams::FileCall::Kind;
@@ -419,7 +420,10 @@ TEST(Files, ARefusedStepOfAWriteFailsItWithItsReason) {
   for (Case c : {Case{WriteStep::Write, ENOSPC, false}, Case{WriteStep::Write, EIO, false},
                  Case{WriteStep::DataSync, EIO, false}, Case{WriteStep::DataSync, ENOSPC, false},
                  Case{WriteStep::Rename, EXDEV, false}, Case{WriteStep::Rename, EACCES, false},
-                 Case{WriteStep::FolderSync, EIO, true}}) {
+                 Case{WriteStep::FolderSync, EIO, true},
+                 // A file system that cannot sync (EINVAL) or a read-only one
+                 // (EROFS) says nothing of the data: the save goes on.
+                 Case{WriteStep::DataSync, EINVAL, true}, Case{WriteStep::DataSync, EROFS, true}}) {
     ASSERT_TRUE(f.WriteReplacing(old));
     std::vector<WriteStep> steps;
     std::optional<Bytes> atFolderSync;

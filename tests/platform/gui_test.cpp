@@ -2,6 +2,7 @@
 // controls and their events; windows; the dialog, printer and screen seams;
 // the unhandled-exception handling.
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -456,6 +459,75 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
   EXPECT_TRUE(printer->Finish());
   EXPECT_EQ(printer->Failure(), "");
   EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+}
+
+// A module installed as a link to the library file, as libraries often are,
+// is the module: the link is followed, also through a second link, and
+// printing works through it.
+TEST(Printer, AModuleThatIsALinkToTheFileIsLoaded) {
+  namespace fs = std::filesystem;
+  const fs::path real = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "libvelmor_print.so";
+  const fs::path store = testenv::MakeTempDir("module-store");
+  fs::copy_file(real, store / "libvelmor_print.so.1");
+  fs::create_symlink("libvelmor_print.so.1", store / "libvelmor_print.so.1.link");
+  struct Row {
+    const char* what;
+    fs::path target;
+  };
+  for (const Row& row : {Row{"a link to the file", store / "libvelmor_print.so.1"},
+                         Row{"a link to a link to the file", store / "libvelmor_print.so.1.link"}}) {
+    SCOPED_TRACE(row.what);
+    const fs::path folder = testenv::MakeTempDir("module-link");
+    fs::create_symlink(row.target, folder / "libvelmor_print.so");
+    const std::string out = testenv::MakeTempDir("module-link-out") + "/out.pdf";
+    seams::SetPrintModuleFolders({folder.string()});
+    auto printer = OpenPdfPrinter(out);
+    EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
+    printer->GetGraphics().DrawString("through a link", 72, 72);
+    EXPECT_TRUE(printer->Finish()) << printer->Failure();
+    EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+  }
+  seams::SetPrintModuleFolders({});
+}
+
+// When the system will not let the module's place be looked at for another
+// reason than a missing file (a link that loops, a folder this user may not
+// search), the module is not said to be missing: the reason is the system's
+// own, without the advice to keep the module beside the program. A folder's
+// rights bind an ordinary user only: run by root, the test runs as one.
+TEST(Printer, AModuleThatCannotBeLookedAtGivesTheSystemsReason) {
+  if (testenv::RanAsOrdinaryUser()) return;
+  namespace fs = std::filesystem;
+  const std::string loop = testenv::MakeTempDir("module-loop");
+  fs::create_symlink("libvelmor_print.so", loop + "/libvelmor_print.so");
+  const std::string locked = testenv::MakeTempDir("module-locked");
+  { std::ofstream(locked + "/libvelmor_print.so") << "a file nobody may reach"; }
+  ::chmod(locked.c_str(), 0600);
+  struct stat st {};
+  if (::stat((locked + "/libvelmor_print.so").c_str(), &st) == 0) {
+    ::chmod(locked.c_str(), 0700);
+    GTEST_SKIP() << "the folder's rights refuse nothing to this user";
+  }
+  struct Row {
+    std::string folder;
+    int error;
+  };
+  const std::string out = testenv::MakeTempDir("module-refused-out") + "/out.pdf";
+  for (const Row& row : {Row{loop, ELOOP}, Row{locked, EACCES}}) {
+    SCOPED_TRACE(std::strerror(row.error));
+    seams::SetPrintModuleFolders({row.folder});
+    CapturedMessages messages;
+    auto printer = OpenPdfPrinter(out);
+    EXPECT_TRUE(printer->Unavailable());
+    EXPECT_FALSE(printer->ModuleMissing());
+    EXPECT_EQ(printer->Failure(), "The file libvelmor_print.so in the folder " + row.folder +
+                                      " could not be loaded as the printer module: " + std::strerror(row.error) + ".");
+    EXPECT_FALSE(printer->Finish());
+    EXPECT_NE(messages.Text().find(std::strerror(row.error)), std::string::npos) << messages.Text();
+  }
+  ::chmod(locked.c_str(), 0700);
+  seams::SetPrintModuleFolders({});
+  EXPECT_FALSE(std::ifstream(out).good());
 }
 
 // A module that was missing, or refused for its version, is looked for again

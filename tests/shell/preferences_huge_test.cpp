@@ -79,8 +79,8 @@ TEST_F(PreferencesTest, ASettingsFileUpToTheBoundIsReadAndBytesAfterItsPartsAreI
       {"the usual file with 10,000 bytes after it", &usual, 10000, 0, true},
       {"the largest file", &largest, 0, 0, true},
       {"the largest file with 10,000 bytes after it", &largest, 10000, 0, true},
-      {"the largest file up to the bound", &largest, 0, platform::kMostReadBytes, true},
-      {"one byte over the bound", &largest, 0, platform::kMostReadBytes + 1, false},
+      {"the largest file up to the bound", &largest, 0, testenv::kPromisedReadBound, true},
+      {"one byte over the bound", &largest, 0, testenv::kPromisedReadBound + 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,6 +11,12 @@
 
 namespace testenv {
 
+// The bound on reads of settings and puzzle files that the README promises,
+// by its figure (1 MiB): a file of exactly this size is read, one byte more
+// is refused. The tests hold the program to this number, not to whatever its
+// constant says.
+inline constexpr std::uint64_t kPromisedReadBound = 1'048'576;
+
 // One gibibyte: larger than any file the program writes, by far.
 inline constexpr std::uint64_t kHugeFileBytes = std::uint64_t(1) << 30;
 

@@ -143,7 +143,7 @@ TYPED_TEST(HugePuzzleFile, TheLargestFileTheKindWritesLoadsAlsoWithBytesAfterIt)
     std::uint64_t bytes;
   };
   for (const Case& c : {Case{"as written", largest.size()}, Case{"10,000 bytes after it", largest.size() + 10000},
-                        Case{"up to the bound", platform::kMostReadBytes}}) {
+                        Case{"up to the bound", testenv::kPromisedReadBound}}) {
     SCOPED_TRACE(c.name);
     filetest::WriteFile(path, largest);
     ASSERT_TRUE(testenv::SetFileSize(path, c.bytes));
@@ -171,7 +171,7 @@ TYPED_TEST(HugePuzzleFile, AFileOverTheBoundIsRefusedUnreadAndThePuzzleStays) {
     const char* name;
     std::uint64_t bytes;
   };
-  for (const Case& c : {Case{"one byte over", platform::kMostReadBytes + 1}, Case{"a gibibyte", testenv::kHugeFileBytes}}) {
+  for (const Case& c : {Case{"one byte over", testenv::kPromisedReadBound + 1}, Case{"a gibibyte", testenv::kHugeFileBytes}}) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(testenv::SetFileSize(path, c.bytes));
     // Another puzzle than the file's is in play.
