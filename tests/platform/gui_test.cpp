@@ -386,6 +386,18 @@ std::string LoaderSays(const std::string& file) {
 }
 }  // namespace
 
+namespace {
+// A print to the PDF file `out` through the module in the folders set now:
+// printing is available, the job finishes and the file is a PDF.
+void ExpectPrintsAPdf(const std::string& out, const std::string& text) {
+  auto printer = OpenPdfPrinter(out);
+  EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
+  printer->GetGraphics().DrawString(text, 72, 72);
+  EXPECT_TRUE(printer->Finish()) << printer->Failure();
+  EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+}
+}  // namespace
+
 // The printer lives in a module loaded at the first print. When it cannot be
 // loaded every job fails cleanly: nothing is drawn, nothing written, the job
 // says it failed because printing is not available, with a reason for the
@@ -481,11 +493,7 @@ TEST(Printer, AModuleThatIsALinkToTheFileIsLoaded) {
     fs::create_symlink(row.target, folder / "libvelmor_print.so");
     const std::string out = testenv::MakeTempDir("module-link-out") + "/out.pdf";
     seams::SetPrintModuleFolders({folder.string()});
-    auto printer = OpenPdfPrinter(out);
-    EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
-    printer->GetGraphics().DrawString("through a link", 72, 72);
-    EXPECT_TRUE(printer->Finish()) << printer->Failure();
-    EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+    ExpectPrintsAPdf(out, "through a link");
   }
   seams::SetPrintModuleFolders({});
 }
@@ -555,13 +563,7 @@ TEST(Printer, AModuleMissingOrRefusedIsLookedForAgainAtTheNextPrint) {
     }
     fs::remove(module);
     fs::copy_file(real, module);
-    {
-      auto printer = OpenPdfPrinter(out);
-      EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
-      printer->GetGraphics().DrawString("found", 72, 72);
-      EXPECT_TRUE(printer->Finish()) << printer->Failure();
-    }
-    EXPECT_EQ(ReadFile(out).substr(0, 5), "%PDF-");
+    ExpectPrintsAPdf(out, "found");
   }
   seams::SetPrintModuleFolders({});
 }
