@@ -69,6 +69,14 @@ const print::Entry* LoadModule(const std::vector<QString>& folders, Refusal& ref
   for (const QString& folder : folders) {
     const QString file = folder + QLatin1Char('/') + name;
     if (!why.isEmpty()) why += QLatin1Char(' ');
+    // The module's place holds something the system or the loader refuses:
+    // their words say why, and the module is not simply missing.
+    const auto refused = [&](const QString& words, const QString& reason) {
+      why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module: %3.")
+                 .arg(name, folder, words);
+      reasons += QStringLiteral("\n  ") + reason;
+      refusal.missing = false;
+    };
     // Only a regular file (or a link to one) is handed to the loader, and
     // its kind is learnt before anything opens it: opening a pipe waits for
     // a writer that may never come, and a device may never end.
@@ -80,10 +88,7 @@ const print::Entry* LoadModule(const std::vector<QString>& folders, Refusal& ref
         reasons += QStringLiteral("\n  %1: no such file").arg(file);
       } else {
         const QString words = QString::fromLocal8Bit(std::strerror(error));
-        why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module: %3.")
-                   .arg(name, folder, words);
-        reasons += QStringLiteral("\n  %1: %2").arg(file, words);
-        refusal.missing = false;
+        refused(words, QStringLiteral("%1: %2").arg(file, words));
       }
       continue;
     }
@@ -102,10 +107,7 @@ const print::Entry* LoadModule(const std::vector<QString>& folders, Refusal& ref
                  .arg(name, folder);
       reasons += QStringLiteral("\n  %1: version %2, not %3").arg(file).arg(entry->version).arg(print::kVersion);
     } else {
-      why += QStringLiteral("The file %1 in the folder %2 could not be loaded as the printer module: %3.")
-                 .arg(name, folder, LoaderWords(lib.errorString(), file));
-      reasons += QStringLiteral("\n  ") + lib.errorString();
-      refusal.missing = false;
+      refused(LoaderWords(lib.errorString(), file), lib.errorString());
     }
     // A module refused is unloaded: were it kept, a right module put in its
     // place later would not be loaded, the system handing back the one it

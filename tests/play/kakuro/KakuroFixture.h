@@ -55,33 +55,39 @@ inline void InstallSmallBoard() {
   }
 }
 
+// Starts play as the play tests have it: the window stood in for by the
+// detached model (the canvas at 100, 50, the clock running), mouse mode with
+// nothing selected, checked or paused, the tests' text sizes, the small board
+// above and a fresh undo history.
+inline void StartPlay() {
+  Kakuro::View::SetDetached(true);
+  auto& d = Kakuro::View::DetachedModel();
+  d = Kakuro::View::Detached{};
+  d.canvasWidth = 4 * kCell;
+  d.canvasLeft = 100;
+  d.canvasTop = 50;
+  d.timerRunning = true;
+  Kakuro::State.Paused = false;
+  Kakuro::State.KeyboardMode = false;
+  Kakuro::State.CheckMode = false;
+  Kakuro::State.ThisInitClick = false;
+  Kakuro::State.SelectedRow = -1;
+  Kakuro::State.SelectedCol = 0;
+  Kakuro::State.SelectedAcross = false;
+  Kakuro::State.HeaderA.clear();
+  Kakuro::State.HeaderD.clear();
+  for (int n = 0; n <= 10; ++n) {
+    Kakuro::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
+    Kakuro::State.EdHeight[n] = static_cast<std::int8_t>(30 - n);
+  }
+  Kakuro::InitPossStrs();
+  InstallSmallBoard();
+  Kakuro::Ops.InitSave();
+}
+
 class KakuroPlayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Kakuro::View::SetDetached(true);
-    auto& d = Kakuro::View::DetachedModel();
-    d = Kakuro::View::Detached{};
-    d.canvasWidth = 4 * kCell;
-    d.canvasLeft = 100;
-    d.canvasTop = 50;
-    d.timerRunning = true;
-    Kakuro::State.Paused = false;
-    Kakuro::State.KeyboardMode = false;
-    Kakuro::State.CheckMode = false;
-    Kakuro::State.ThisInitClick = false;
-    Kakuro::State.SelectedRow = -1;
-    Kakuro::State.SelectedCol = 0;
-    Kakuro::State.SelectedAcross = false;
-    Kakuro::State.HeaderA.clear();
-    Kakuro::State.HeaderD.clear();
-    for (int n = 0; n <= 10; ++n) {
-      Kakuro::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
-      Kakuro::State.EdHeight[n] = static_cast<std::int8_t>(30 - n);
-    }
-    Kakuro::InitPossStrs();
-    InstallSmallBoard();
-    Kakuro::Ops.InitSave();
-  }
+  void SetUp() override { StartPlay(); }
   void TearDown() override {
     Kakuro::State.Paused = false;
     Kakuro::View::SetDetached(false);

@@ -101,22 +101,9 @@ struct SudokuKind {
   static int Answer() { return Square().Solution; }
   static Spot PressPoint() { return {8 * 50 + 25, 25}; }
   static void Install() {
-    View::SetDetached(true);
-    View::DetachedModel() = View::Detached{};
-    View::DetachedModel().canvasWidth = 450;
-    View::DetachedModel().timerRunning = true;
-    auto& s = Sudoku::State;
-    s.Paused = s.KeyboardMode = s.CheckMode = s.ThisInitClick = false;
-    s.SelectedRow = s.SelectedCol = -1;
-    for (int n = 0; n <= 10; ++n) {
-      s.NumFont[n] = static_cast<std::int8_t>(30 - n);
-      s.EdHeight[n] = static_cast<std::int8_t>(40 - n);
-    }
-    SudokuCreate::SudokuInfo = {0, 125, 2};
     const char* none[9] = {".........", ".........", ".........", ".........", ".........",
                            ".........", ".........", ".........", "........."};
-    sudokutest::InstallBoard(none);
-    Sudoku::Ops.InitSave();
+    sudokutest::StartPlay(none);
   }
   static void Draw(std::vector<DrawCall>& log) {
     auto g = platform::Graphics::Recording(451, 451, &log);
@@ -158,25 +145,7 @@ struct KakuroKind {
   static Kakuro::TSolveSquare& Square() { return Kakuro::State.Puzzle[1][1]; }
   static int Answer() { return Square().Number; }
   static Spot PressPoint() { return {kakurotest::kCell + 20, kakurotest::kCell + 20}; }
-  static void Install() {
-    View::SetDetached(true);
-    View::DetachedModel() = View::Detached{};
-    View::DetachedModel().canvasWidth = 4 * kakurotest::kCell;
-    View::DetachedModel().timerRunning = true;
-    auto& s = Kakuro::State;
-    s.Paused = s.KeyboardMode = s.CheckMode = s.ThisInitClick = s.SelectedAcross = false;
-    s.SelectedRow = -1;
-    s.SelectedCol = 0;
-    s.HeaderA.clear();
-    s.HeaderD.clear();
-    for (int n = 0; n <= 10; ++n) {
-      s.NumFont[n] = static_cast<std::int8_t>(30 - n);
-      s.EdHeight[n] = static_cast<std::int8_t>(30 - n);
-    }
-    Kakuro::InitPossStrs();
-    kakurotest::InstallSmallBoard();
-    Kakuro::Ops.InitSave();
-  }
+  static void Install() { kakurotest::StartPlay(); }
   static void Draw(std::vector<DrawCall>& log) {
     const int side = 4 * kakurotest::kCell;
     auto g = platform::Graphics::Recording(side, side, &log);

@@ -37,28 +37,34 @@ inline const char* kGivens[9] = {
     ".........", "x..x..x..", ".........", "xxxxxxx..",
 };
 
+// Starts play as the play tests have it: the window stood in for by the
+// detached model (squares of 50 pixels, the clock running), mouse mode with
+// nothing selected, checked or paused, the tests' text sizes, the board of
+// `givens` and a fresh undo history.
+inline void StartPlay(const char* givens[9]) {
+  Sudoku::View::SetDetached(true);
+  auto& d = Sudoku::View::DetachedModel();
+  d = Sudoku::View::Detached{};
+  d.canvasWidth = 450;  // squares of 50 pixels
+  d.timerRunning = true;
+  Sudoku::State.Paused = false;
+  Sudoku::State.KeyboardMode = false;
+  Sudoku::State.CheckMode = false;
+  Sudoku::State.ThisInitClick = false;
+  Sudoku::State.SelectedRow = -1;
+  Sudoku::State.SelectedCol = -1;
+  for (int n = 0; n <= 10; ++n) {
+    Sudoku::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
+    Sudoku::State.EdHeight[n] = static_cast<std::int8_t>(40 - n);
+  }
+  SudokuCreate::SudokuInfo = {0, 125, 2};
+  InstallBoard(givens);
+  Sudoku::Ops.InitSave();
+}
+
 class SudokuPlayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Sudoku::View::SetDetached(true);
-    auto& d = Sudoku::View::DetachedModel();
-    d = Sudoku::View::Detached{};
-    d.canvasWidth = 450;  // squares of 50 pixels
-    d.timerRunning = true;
-    Sudoku::State.Paused = false;
-    Sudoku::State.KeyboardMode = false;
-    Sudoku::State.CheckMode = false;
-    Sudoku::State.ThisInitClick = false;
-    Sudoku::State.SelectedRow = -1;
-    Sudoku::State.SelectedCol = -1;
-    for (int n = 0; n <= 10; ++n) {
-      Sudoku::State.NumFont[n] = static_cast<std::int8_t>(30 - n);
-      Sudoku::State.EdHeight[n] = static_cast<std::int8_t>(40 - n);
-    }
-    SudokuCreate::SudokuInfo = {0, 125, 2};
-    InstallBoard(kGivens);
-    Sudoku::Ops.InitSave();
-  }
+  void SetUp() override { StartPlay(kGivens); }
   void TearDown() override { Sudoku::View::SetDetached(false); }
 
   static Sudoku::TSolveSquare& Sq(int r, int c) { return Sudoku::State.Puzzle[r][c]; }
