@@ -53,7 +53,8 @@ class DialogKind {
   // show-filled group (a new puzzle then keeps the digit shown).
   virtual bool possList() const = 0;
   // After a created puzzle is installed: the undo history restarted, and
-  // the kind's page of the main window laid out for the new board.
+  // the kind's page of the main window laid out for the new board with its
+  // starting selection.
   virtual void InitSave() const = 0;
   virtual void Update() const = 0;
   // Its board canvas in the main window.

@@ -26,7 +26,13 @@ class KindForDialogs final : public dialogs::DialogKind {
   dialogs::PuzzleMaker maker(const dialogs::JobChoice& choice) const override { return k_.maker(choice); }
   bool possList() const override { return k_.possPaint != nullptr; }
   void InitSave() const override { k_.ops->InitSave(); }
-  void Update() const override { wndMain::Instance().UpdateBoardPage(k_.index); }
+  // The page laid out for the new board, which then gets its starting
+  // selection as a loaded puzzle does (on Kakuro and Hexagon in mouse mode
+  // its first total, with its run marked).
+  void Update() const override {
+    wndMain::Instance().UpdateBoardPage(k_.index);
+    k_.ops->InitClick();
+  }
   platform::Canvas* canvas() const override { return wndMain::Instance().Boards[k_.index].canvas; }
   bool boardFilled() const override { return k_.boardFilled(); }
   bool checkForPrint() const override { return k_.checkForPrint(); }

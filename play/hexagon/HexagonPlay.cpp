@@ -175,7 +175,8 @@ void PressMouse(int r, int c, int x, int y, bool contextual) {
     State.SelectedCol = c;
     const play::SumFit fit = FilterSum(r, c, kArrayLastRow, kArrayLastCol, false);
     State.HeaderA = Heading("", {r, c});
-    ApplyTotal(r, c, fit);
+    // A press that only restores the selection leaves the marks alone.
+    if (!Play::Restoring()) ApplyTotal(r, c, fit);
     View::RefreshCanvas();
     View::RefreshPoss();
     return;

@@ -145,7 +145,7 @@ void Kind::Pencilmarks() {
       if (sq.Number > 0) ApplyTotal(r, c, true, SetPossStrs(r, c, true));
       if (sq.DownTotal > 0) ApplyTotal(r, c, false, SetPossStrs(r, c, false));
     }
-  Play::ReClick();
+  Reselect();
 }
 
 // The squares a repaint covers, in rows and columns.
@@ -247,7 +247,8 @@ void PressBoard(int x, int y) {
     sq.Value = records::ValueEmpty;
     box.Add(row, col);
   } else if (clue) {
-    // A run: selected, listed under its heading, and pencilled.
+    // A run: selected, listed under its heading, and pencilled, unless the
+    // press only restores the selection.
     if (!wasCheck && hadSelection) box.AddRun(prevRow, prevCol, prevAcross);
     State.SelectedRow = row;
     State.SelectedCol = col;
@@ -257,7 +258,7 @@ void PressBoard(int x, int y) {
     const play::SumFit fit = SetPossStrs(row, col, hit.across);
     const RunSum sum = RunOf(sq, hit.across);
     (hit.across ? State.HeaderA : State.HeaderD) = play::SumHeading("", sum.total, sum.count);
-    ApplyTotal(row, col, hit.across, fit);
+    if (!Play::Restoring()) ApplyTotal(row, col, hit.across, fit);
     box.AddRun(row, col, hit.across);
   } else {
     // A digit cell: a right press toggles its mark, a left press on an

@@ -256,6 +256,11 @@ struct BoardPlay {
     // press of that mode again has nothing to convert from, and converting
     // the stale other one would lose what was entered.
     if (Kind::Playable() && toKeyboard != Kind::State.KeyboardMode) {
+      // The board as it stands becomes a step first when it is not one yet
+      // (digits and notes typed since the last step), so that Undo of the
+      // switch gives back the other mode with just that board.
+      RecordStep();
+      typedSinceStep = false;
       const Area a = Kind::PlayArea();
       if (toKeyboard)
         ConvertMarksToTexts<Squares>(Kind::State.Puzzle, a.lastRow, a.lastCol);
@@ -297,9 +302,18 @@ struct BoardPlay {
 
   static void Restart() {
     Kind::State.CheckMode = false;
+    // A kind that keeps its history makes Restart a step of it: the board as
+    // it stands first (digits and notes typed since the last step included),
+    // then the restarted board, so that Undo right after Restart gives back
+    // the board from just before it and Redo restarts again.
+    if (Kind::RestartKeepsHistory) RecordStep();
+    typedSinceStep = false;
     RestartBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
     InitClick();
-    if (!Kind::RestartKeepsHistory) InitSave();
+    if (Kind::RestartKeepsHistory)
+      RecordStep();
+    else
+      InitSave();
     View::RefreshCanvas();
     Kind::Info.State = records::StatePlaying;
     finished = false;
@@ -533,9 +547,29 @@ struct BoardPlay {
       }
   }
 
+  // Set while the program presses the selection again to restore it (after
+  // a mode switch, Undo, Redo, Resume or a new layout). Such a press selects
+  // and lists as any press does but changes no square: a kind's press on a
+  // total then leaves its run's marks alone.
+  static inline bool restoring = false;
+  static bool Restoring() { return restoring; }
+
+  // Restores the selection by the kind's re-selection (Reselect), without
+  // changing the board.
+  static void ReClick() {
+    struct Restore {
+      bool was = restoring;
+      Restore() { restoring = true; }
+      ~Restore() { restoring = was; }
+      Restore(const Restore&) = delete;
+      Restore& operator=(const Restore&) = delete;
+    } const restore;
+    Reselect();
+  }
+
   // The kind's own re-selection; else keyboard mode with a square selected
   // presses it again, and anything else is InitClick.
-  static void ReClick() {
+  static void Reselect() {
     if constexpr (kOwnReselect) {
       Kind::Reselect();
     } else {

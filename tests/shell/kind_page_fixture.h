@@ -13,6 +13,8 @@
 #include "platform/core/Files.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/InputSeams.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/Window.h"
 #include "play/futoshiki/FutoshikiBoard.h"
 #include "play/hexagon/HexagonBoard.h"
@@ -22,6 +24,7 @@
 #include "shell/FrameLayout.h"
 #include "shell/Kinds.h"
 #include "shell/Preferences.h"
+#include "shell/Startup.h"
 #include "shell/wndMain.h"
 #include "support/TestEnv.h"
 
@@ -59,6 +62,12 @@ class KindPage : public ::testing::TestWithParam<int> {
     w->SelectBtn[std::size_t(kind)]->SimulateMouseDown(5, shell::SelectorRowY(w->SelectBtn[0]->Height(), row));
   }
   void Push(int action) { w->AllbnPuzz[std::size_t(action)]->Push(); }
+  // A key combination pressed in the window, with the menu's states brought
+  // up to date first, as the idle event loop brings them.
+  void Keys(const std::string& keys) {
+    Startup::TheMenuBar()->RunEnabling(w);
+    ASSERT_TRUE(platform::seams::PressKeys(*w, keys)) << keys;
+  }
   // One tick of the clock's timer, as if its period had passed.
   void Tick() { w->PuzzleTimer_Action(); }
   std::string ClockText() const { return w->AllEdTimer->Text(); }
@@ -88,6 +97,41 @@ class KindPage : public ::testing::TestWithParam<int> {
   wndMain* w = nullptr;
   std::string dir_;
 };
+
+// Each square of a board as the player sees it: its digit, and its
+// candidates as the input mode holds them (the typed text in keyboard mode,
+// the marks in mouse mode; the other mode's copy is rebuilt at a switch).
+template <class Board>
+std::string SquaresOf(const Board& board, bool keyboard) {
+  std::string s;
+  for (const auto& row : board) {
+    for (const auto& sq : row) {
+      s += std::to_string(sq.Value);
+      if (keyboard) {
+        s += "'" + sq.ThisText.Get() + "'";
+      } else {
+        s += ':';
+        for (int d = 1; d <= 9; ++d)
+          if (sq.Small.Get(d)) s += char('0' + d);
+      }
+      s += ' ';
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+// The current board of a kind, in the mode in force.
+inline std::string BoardOf(int kind) {
+  const bool keyboard = shell::KindAt(kind)->playState->KeyboardMode;
+  switch (kind) {
+    case KindSudoku: return SquaresOf(Sudoku::State.Puzzle, keyboard);
+    case KindFutoshiki: return SquaresOf(Futoshiki::State.Puzzle, keyboard);
+    case KindKakuro: return SquaresOf(Kakuro::State.Puzzle, keyboard);
+    case KindHexagon: return SquaresOf(Hexagon::State.Puzzle, keyboard);
+    default: return {};
+  }
+}
 
 // Names the instances of a suite over the four kinds by the kind.
 inline std::string KindName(const ::testing::TestParamInfo<int>& info) {

@@ -10,55 +10,12 @@
 #include <vector>
 
 #include "kind_page_fixture.h"
-#include "platform/gui/InputSeams.h"
-#include "platform/gui/Menu.h"
-#include "shell/Startup.h"
 
 namespace {
 
-// Each square of a board as the player sees it: its digit, and its
-// candidates as the input mode holds them (the typed text in keyboard mode,
-// the marks in mouse mode; the other mode's copy is rebuilt at a switch).
-template <class Board>
-std::string SquaresOf(const Board& board, bool keyboard) {
-  std::string s;
-  for (const auto& row : board) {
-    for (const auto& sq : row) {
-      s += std::to_string(sq.Value);
-      if (keyboard) {
-        s += "'" + sq.ThisText.Get() + "'";
-      } else {
-        s += ':';
-        for (int d = 1; d <= 9; ++d)
-          if (sq.Small.Get(d)) s += char('0' + d);
-      }
-      s += ' ';
-    }
-    s += '\n';
-  }
-  return s;
-}
+using shelltest::BoardOf;
 
-std::string BoardOf(int kind) {
-  const bool keyboard = shell::KindAt(kind)->playState->KeyboardMode;
-  switch (kind) {
-    case KindSudoku: return SquaresOf(Sudoku::State.Puzzle, keyboard);
-    case KindFutoshiki: return SquaresOf(Futoshiki::State.Puzzle, keyboard);
-    case KindKakuro: return SquaresOf(Kakuro::State.Puzzle, keyboard);
-    case KindHexagon: return SquaresOf(Hexagon::State.Puzzle, keyboard);
-    default: return {};
-  }
-}
-
-class UndoOfSolve : public shelltest::KindPage {
- protected:
-  // A key combination pressed in the window, with the menu's states brought
-  // up to date first, as the idle event loop brings them.
-  void Keys(const std::string& keys) {
-    Startup::TheMenuBar()->RunEnabling(w);
-    ASSERT_TRUE(platform::seams::PressKeys(*w, keys)) << keys;
-  }
-};
+using UndoOfSolve = shelltest::KindPage;
 
 TEST_P(UndoOfSolve, GivesBackTheBoardAsItWasJustBeforeAndRedoSolvesAgain) {
   // What the player does before Solve: keys pressed in the window, and
@@ -69,6 +26,7 @@ TEST_P(UndoOfSolve, GivesBackTheBoardAsItWasJustBeforeAndRedoSolvesAgain) {
   } cases[] = {
       {"a digit and a note typed in keyboard mode", {"Ctrl+K", "4", "Tab", "7", "8"}},
       {"typed, then restarted in keyboard mode", {"Ctrl+K", "4", "Tab", "7", "Restart"}},
+      {"filled in mouse mode, then restarted", {"Ctrl+K", "4", "Tab", "7", "Ctrl+K", "Restart"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -231,23 +231,27 @@ TEST_F(FutoshikiPlay, RestartKeepsTheUndoHistory) {
   EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.Elapsed, 0);
   EXPECT_EQ(FutoshikiCreate::FutoshikiInfo.State, records::StatePlaying);
   EXPECT_TRUE(V().timerRunning);
-  EXPECT_EQ(State.ThisSaveIdx, 4);
-  EXPECT_EQ(State.MaxSaveIdx, 4);
+  // The restarted board is a step of the history kept.
+  EXPECT_EQ(State.ThisSaveIdx, 5);
+  EXPECT_EQ(State.MaxSaveIdx, 5);
   EXPECT_TRUE(V().puzzEnabled[PuzzUndo]);
-  // An Undo right after Restart restores the step before the last one.
+  // An Undo right after Restart gives back the board from just before it.
   Ops.bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(State.ThisSaveIdx, 3);
+  EXPECT_EQ(State.ThisSaveIdx, 4);
   EXPECT_EQ(State.Puzzle[0][1].Value, 2);
   EXPECT_EQ(State.Puzzle[0][2].Value, 3);
-  EXPECT_TRUE(MarksOf(2, 0).empty());
-  // Restart, then one press: recorded after the last step before Restart.
-  Ops.bnPuzzAction(PuzzRedo);
-  Ops.bnPuzzAction(PuzzRestart);
-  PressDigit(3, 2, 1, true);
-  EXPECT_EQ(State.ThisSaveIdx, 5);
-  Ops.bnPuzzAction(PuzzUndo);
-  EXPECT_EQ(State.Puzzle[0][1].Value, 2);
   EXPECT_EQ(MarksOf(2, 0), (std::set<int>{4}));
+  // Redo restarts again; a Restart of a restarted board records nothing, and
+  // a press after it is recorded after the restarted board.
+  Ops.bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(State.Puzzle[0][1].Value, -1);
+  Ops.bnPuzzAction(PuzzRestart);
+  EXPECT_EQ(State.ThisSaveIdx, 5);
+  PressDigit(3, 2, 1, true);
+  EXPECT_EQ(State.ThisSaveIdx, 6);
+  Ops.bnPuzzAction(PuzzUndo);
+  EXPECT_EQ(State.Puzzle[0][1].Value, -1);
+  EXPECT_TRUE(MarksOf(2, 0).empty());
 }
 
 TEST_F(FutoshikiPlay, SolveCheckAndPencilmarks) {

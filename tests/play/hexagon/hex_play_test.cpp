@@ -371,7 +371,7 @@ TEST_F(HexagonPlayTest, ModeSwitchCarriesNotesOver) {
   EXPECT_EQ(State.SelectedRow, 1) << "the first empty white hexagon";
   EXPECT_EQ(State.SelectedCol, 2);
   Ops.IncSave();
-  EXPECT_EQ(State.ThisSaveIdx, 2) << "a switch is a step";
+  EXPECT_EQ(State.ThisSaveIdx, 3) << "the board before the switch, then the switched board";
 
   State.Puzzle[4][2].ThisText.Set("314");
   State.Puzzle[5][4].ThisText.Set("33");
@@ -435,13 +435,13 @@ TEST_F(HexagonPlayTest, RestartSolveCheckUndoRedo) {
   EXPECT_EQ(State.Puzzle[5][1].Value, -1);
   EXPECT_EQ(HexagonCreate::HexagonInfo.Elapsed, 0);
   EXPECT_EQ(State.SelectedRow, 1) << "the starting selection";
-  EXPECT_EQ(State.ThisSaveIdx, 3) << "the history stays";
+  EXPECT_EQ(State.ThisSaveIdx, 4) << "the history stays, and the restarted board is a step of it";
   EXPECT_TRUE(Ui().puzzEnabled[PuzzUndo]);
   Ops.bnPuzzAction(PuzzUndo);
   EXPECT_EQ(State.Puzzle[4][2].Value, 7);
-  EXPECT_EQ(State.Puzzle[5][1].Value, -1);
-  Ops.bnPuzzAction(PuzzRedo);
   EXPECT_EQ(State.Puzzle[5][1].Value, 3);
+  Ops.bnPuzzAction(PuzzRedo);
+  EXPECT_EQ(State.Puzzle[5][1].Value, -1);
 
   Ops.bnPuzzAction(PuzzCheck);
   EXPECT_TRUE(State.CheckMode);
@@ -455,7 +455,7 @@ TEST_F(HexagonPlayTest, RestartSolveCheckUndoRedo) {
   EXPECT_EQ(HexagonCreate::HexagonInfo.State, records::StateRevealed);
   EXPECT_TRUE(Ui().completedShown);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzSolve]);
-  EXPECT_EQ(State.ThisSaveIdx, 4);
+  EXPECT_EQ(State.ThisSaveIdx, 5);
 }
 
 TEST_F(HexagonPlayTest, UndoRingWrapsAfterAThousandSteps) {

@@ -391,7 +391,9 @@ TEST_F(KakuroPlayTest, UndoBringsBackTheModeAndTheSelectedClueHalf) {
   Kakuro::Ops.bnPuzzAction(PuzzUndo);
   Kakuro::Ops.bnPuzzAction(PuzzUndo);  // beyond the oldest step: nothing
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 1);
-  EXPECT_EQ(Marks(1, 1), "689") << "the oldest step's starting selection pencils again";
+  EXPECT_EQ(Marks(1, 1), "") << "the oldest step as it was: its starting selection, restored, marks nothing";
+  EXPECT_EQ(Kakuro::State.SelectedRow, 1);
+  EXPECT_EQ(Kakuro::State.SelectedCol, 0);
   EXPECT_FALSE(Ui().puzzEnabled[PuzzUndo]);
   Kakuro::Ops.bnPuzzAction(PuzzRedo);
   Kakuro::Ops.bnPuzzAction(PuzzRedo);
@@ -399,11 +401,12 @@ TEST_F(KakuroPlayTest, UndoBringsBackTheModeAndTheSelectedClueHalf) {
   EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
   EXPECT_TRUE(Kakuro::State.KeyboardMode);
 
-  // Restart clears the entries and keeps the history.
+  // Restart clears the entries and keeps the history: the board before it
+  // and the restarted board become steps of it.
   Sq(2, 2).ThisText.Set("4");
   Kakuro::Ops.bnPuzzAction(PuzzRestart);
   EXPECT_EQ(Sq(2, 2).ThisText.Get(), "");
-  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 3);
+  EXPECT_EQ(Kakuro::State.ThisSaveIdx, 5);
   EXPECT_EQ(KakuroCreate::KakuroInfo.Elapsed, 0);
 }
 

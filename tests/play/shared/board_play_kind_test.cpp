@@ -218,7 +218,9 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
            EXPECT_EQ(g_state.Puzzle[r][c].Small.Get(4), 0);
            EXPECT_EQ(g_state.Puzzle[r][c].ThisText.Get(), "");
          }
-         EXPECT_EQ(g_state.ThisSaveIdx, 2) << "Restart records nothing and starts no new history";
+         EXPECT_EQ(g_state.ThisSaveIdx, 3) << "the restarted board is a step after the history kept";
+         Play::bnPuzzAction(PuzzUndo);
+         EXPECT_EQ(g_state.Puzzle[1][1].Value, 7) << "Undo gives back the board from before Restart";
          EXPECT_EQ(g_info.Elapsed, 0);
          EXPECT_EQ(g_info.State, records::StatePlaying);
        }},
