@@ -91,6 +91,16 @@ class SumJobs : public ::testing::Test {
   dlgtest::SeededEngines seeded_;
 };
 
+// Whether any square of a board holds a pencil mark.
+template <class Board>
+bool AnyMark(const Board& board) {
+  for (const auto& row : board)
+    for (const auto& sq : row)
+      for (int d = 1; d <= 9; ++d)
+        if (sq.Small.Get(d)) return true;
+  return false;
+}
+
 // A puzzle in progress of each kind that a creation replaces or keeps.
 void MakeOldPuzzles() {
   KakuroCreate::KakuroInfo = {1, 9, 11, true, 321, records::StatePlaying};
@@ -142,8 +152,10 @@ TEST_F(SumJobs, CreateInstallsKakuroOfEverySizeAndDifficulty) {
       EXPECT_EQ(handed[0].MaxBlack, s.MaxBlack);
       ExpectUniqueKakuro(Kakuro::State.Puzzle, lastRow, lastCol);
       EXPECT_FALSE(Kakuro::State.Paused);
-      // The old selection goes; the page gives the new board its own.
+      // The old selection goes; the page gives the new board its own, which
+      // in mouse mode marks the run of its first total.
       EXPECT_NE(Kakuro::State.SelectedRow, 2);
+      EXPECT_EQ(AnyMark(Kakuro::State.Puzzle), !Kakuro::State.KeyboardMode);
       EXPECT_FALSE(Kakuro::State.CheckMode);
       // Kakuro lists combinations: the highlighted digit is left alone.
       EXPECT_EQ(Main().ShowNo, 5);
@@ -187,8 +199,10 @@ TEST_F(SumJobs, CreateInstallsHexagonOfEverySizeAndDifficulty) {
       EXPECT_EQ(limitsHanded[0].MaxSeqNr, s.MaxSeqNr);
       ExpectUniqueHexagon(Hexagon::State.Puzzle, kHexLastRow[si], kHexLastCol[si]);
       EXPECT_FALSE(Hexagon::State.Paused);
-      // The old selection goes; the page gives the new board its own.
+      // The old selection goes; the page gives the new board its own, which
+      // in mouse mode marks the run of its first total.
       EXPECT_NE(Hexagon::State.SelectedRow, 3);
+      EXPECT_EQ(AnyMark(Hexagon::State.Puzzle), !Hexagon::State.KeyboardMode);
       EXPECT_FALSE(Hexagon::State.CheckMode);
       EXPECT_EQ(Main().ShowNo, 5);
       // A new puzzle's clock starts at 0 (shown at the page's first tick).
