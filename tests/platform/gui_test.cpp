@@ -398,6 +398,31 @@ void ExpectPrintsAPdf(const std::string& out, const std::string& text) {
 }
 }  // namespace
 
+// The print system may turn a job down only as it is handed over, once the
+// painter has ended and every page is drawn. Such a job is reported as
+// failed, with the reason for the user, and not as printed; up to the
+// hand-over nothing has gone wrong, and printing itself was available.
+TEST(Printer, AJobTheSystemTurnsDownAtTheHandOverFailsWithItsReason) {
+  const std::string out = testenv::MakeTempDir("refused-print");
+  seams::SetPrintModuleFolders({VELMOR_REFUSING_PRINT_DIR});
+  seams::SetPrintDialogHandler([out] { return std::optional<std::string>(out + "/dialog.pdf"); });
+  for (bool dialog : {false, true}) {
+    SCOPED_TRACE(dialog ? "through the print dialog" : "to a PDF file");
+    std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out + "/out.pdf");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
+    DrawSample(printer->GetGraphics());
+    printer->NextPage();
+    printer->GetGraphics().DrawString("page two", 72, 72);
+    EXPECT_EQ(printer->Failure(), "");
+    EXPECT_FALSE(printer->Finish()) << "a refused job was reported as printed";
+    EXPECT_FALSE(printer->Unavailable());
+    EXPECT_EQ(printer->Failure(), "The print system did not accept the job.");
+  }
+  seams::SetPrintDialogHandler(nullptr);
+  seams::SetPrintModuleFolders({});
+}
+
 // The printer lives in a module loaded at the first print. When it cannot be
 // loaded every job fails cleanly: nothing is drawn, nothing written, the job
 // says it failed because printing is not available, with a reason for the
