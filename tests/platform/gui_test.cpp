@@ -426,7 +426,8 @@ TEST(Printer, AJobTheSystemTurnsDownAtTheHandOverFailsWithItsReason) {
 // The printer lives in a module loaded at the first print. When it cannot be
 // loaded every job fails cleanly: nothing is drawn, nothing written, the job
 // says it failed because printing is not available, with a reason for the
-// user that names the folder looked in, and the standard error says why.
+// user that names the folder looked in, and the standard error says why,
+// naming the module's file by its full path.
 // The module may be missing, or something other than a file may bear its
 // name (a pipe, which nothing may open: that would wait for a writer for
 // ever; a folder); then, as for a module of another version, the module is
@@ -482,6 +483,7 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
       EXPECT_FALSE(printer->Finish());
       EXPECT_EQ(printer->Failure(), row.reason);
       EXPECT_NE(messages.Text().find("Printing is not available"), std::string::npos) << messages.Text();
+      EXPECT_NE(messages.Text().find(row.folder + "/libvelmor_print.so"), std::string::npos) << messages.Text();
     }
   }
   seams::SetPrintModuleFolders({});
@@ -526,7 +528,8 @@ TEST(Printer, AModuleThatIsALinkToTheFileIsLoaded) {
 // When the system will not let the module's place be looked at for another
 // reason than a missing file (a link that loops, a folder this user may not
 // search), the module is not said to be missing: the reason is the system's
-// own, without the advice to keep the module beside the program. A folder's
+// own, without the advice to keep the module beside the program; the
+// standard error gives it after the module's full path. A folder's
 // rights bind an ordinary user only: run by root, the test runs as one.
 TEST(Printer, AModuleThatCannotBeLookedAtGivesTheSystemsReason) {
   if (testenv::RanAsOrdinaryUser()) return;
@@ -556,7 +559,8 @@ TEST(Printer, AModuleThatCannotBeLookedAtGivesTheSystemsReason) {
     EXPECT_EQ(printer->Failure(), "The file libvelmor_print.so in the folder " + row.folder +
                                       " could not be loaded as the printer module: " + std::strerror(row.error) + ".");
     EXPECT_FALSE(printer->Finish());
-    EXPECT_NE(messages.Text().find(std::strerror(row.error)), std::string::npos) << messages.Text();
+    EXPECT_NE(messages.Text().find(row.folder + "/libvelmor_print.so: " + std::strerror(row.error)), std::string::npos)
+        << messages.Text();
   }
   ::chmod(locked.c_str(), 0700);
   seams::SetPrintModuleFolders({});
