@@ -2,20 +2,27 @@
 # Fails when a source file of the program includes a file of a layer above
 # its own. The layers, bottom up:
 #   platform/core -> records -> engines -> play -> dialogs and shell,
-# with platform/gui usable by play and above. An include names its file from
-# the repository root (or, without a folder, a file beside the includer);
-# one that climbs with ".." is refused everywhere. Also refused: an include
-# from one kind's folder into another kind's (play/sudoku into play/kakuro,
-# dialogs/sudoku into dialogs/kakuro, engines/latin into engines/sums; shared code lives in the layer's shared
-# folder), two folders of one layer that include each other (shell and
-# dialogs), a tool or benchmark that includes a test file, and an engine's
-# inside (engines/<family>/detail/) included from outside that engine's folder
-# and its tests. Tests may include anything else.
+# with platform/gui usable by play and above. It reads both forms of include:
+# every "..." one, and every <...> one whose path starts with one of the
+# program's own top folders (platform, records, engines, play, dialogs, shell,
+# tests, tools, bench); the two forms meet the same rules, and the system's
+# and Qt's headers (<vector>, <QString>, <gtest/gtest.h>) stay allowed. An
+# include names its file from the repository root (or, in the "..." form
+# without a folder, a file beside the includer); one that climbs with ".." is
+# refused everywhere. Also refused: an include from one kind's folder into
+# another kind's (play/sudoku into play/kakuro, dialogs/sudoku into
+# dialogs/kakuro, engines/latin into engines/sums; shared code lives in the
+# layer's shared folder), two folders of one layer that include each other
+# (shell and dialogs), a tool or benchmark that includes a test file, and an
+# engine's inside (engines/<family>/detail/) included from outside that
+# engine's folder and its tests. Tests may include anything else.
+# With a folder as its argument it checks the git tree there instead of this
+# repository (its own test does so).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 git ls-files -z -- '*.h' '*.cpp' '*.inc' |
-  xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null |
+  xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' /dev/null |
   awk '
     # The folder of a kind within its layer, or "" for a shared folder.
     function kindDir(path) {
@@ -37,7 +44,17 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
     {
       split($0, part, ":")
       file = part[1]; line = part[2]
-      inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+      inc = substr($0, length(file) + length(line) + 3)
+      sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*/, "", inc)
+      if (substr(inc, 1, 1) == "<") {
+        # The angle form: only the headers of the program itself.
+        sub(/^</, "", inc); sub(/>.*$/, "", inc)
+        if (inc !~ /^(platform|records|engines|play|dialogs|shell|tests|tools|bench)\//) next
+        shown = "<" inc ">"
+      } else {
+        sub(/^"/, "", inc); sub(/".*$/, "", inc)
+        shown = "\"" inc "\""
+      }
       layers = allowed(file)
       bad = ""
       if (inc ~ /\.\./) {
@@ -65,7 +82,7 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
         ft = topDir(file); it = topDir(inc)
         if ((ft == "shell" || ft == "dialogs") && (it == "shell" || it == "dialogs") && ft != it) uses[ft "->" it] = uses[ft "->" it] file ":" line " "
       }
-      if (bad != "") { printf "%s:%s: include \"%s\" %s\n", file, line, inc, bad > "/dev/stderr"; status = 1 }
+      if (bad != "") { printf "%s:%s: include %s %s\n", file, line, shown, bad > "/dev/stderr"; status = 1 }
     }
     END {
       if (("shell->dialogs" in uses) && ("dialogs->shell" in uses)) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing; the
 # packages named as arguments too.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev fonts-liberation fontconfig
+pkgs=(git g++ cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev fonts-liberation fontconfig
       googletest libgtest-dev libbenchmark-dev xvfb xauth "$@")
 # How long to wait for another package manager run (an automatic upgrade, a
 # software centre) that holds the package locks, in seconds.

@@ -398,10 +398,36 @@ void ExpectPrintsAPdf(const std::string& out, const std::string& text) {
 }
 }  // namespace
 
+// The print system may turn a job down only as it is handed over, once the
+// painter has ended and every page is drawn. Such a job is reported as
+// failed, with the reason for the user, and not as printed; up to the
+// hand-over nothing has gone wrong, and printing itself was available.
+TEST(Printer, AJobTheSystemTurnsDownAtTheHandOverFailsWithItsReason) {
+  const std::string out = testenv::MakeTempDir("refused-print");
+  seams::SetPrintModuleFolders({VELMOR_REFUSING_PRINT_DIR});
+  seams::SetPrintDialogHandler([out] { return std::optional<std::string>(out + "/dialog.pdf"); });
+  for (bool dialog : {false, true}) {
+    SCOPED_TRACE(dialog ? "through the print dialog" : "to a PDF file");
+    std::unique_ptr<Printer> printer = dialog ? OpenPrinterDialog() : OpenPdfPrinter(out + "/out.pdf");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_FALSE(printer->Unavailable()) << printer->Failure();
+    DrawSample(printer->GetGraphics());
+    printer->NextPage();
+    printer->GetGraphics().DrawString("page two", 72, 72);
+    EXPECT_EQ(printer->Failure(), "");
+    EXPECT_FALSE(printer->Finish()) << "a refused job was reported as printed";
+    EXPECT_FALSE(printer->Unavailable());
+    EXPECT_EQ(printer->Failure(), "The print system did not accept the job.");
+  }
+  seams::SetPrintDialogHandler(nullptr);
+  seams::SetPrintModuleFolders({});
+}
+
 // The printer lives in a module loaded at the first print. When it cannot be
 // loaded every job fails cleanly: nothing is drawn, nothing written, the job
 // says it failed because printing is not available, with a reason for the
-// user that names the folder looked in, and the standard error says why.
+// user that names the folder looked in, and the standard error says why,
+// naming the module's file by its full path.
 // The module may be missing, or something other than a file may bear its
 // name (a pipe, which nothing may open: that would wait for a writer for
 // ever; a folder); then, as for a module of another version, the module is
@@ -457,6 +483,7 @@ TEST(Printer, WithoutItsModuleAJobFailsAndWritesNothing) {
       EXPECT_FALSE(printer->Finish());
       EXPECT_EQ(printer->Failure(), row.reason);
       EXPECT_NE(messages.Text().find("Printing is not available"), std::string::npos) << messages.Text();
+      EXPECT_NE(messages.Text().find(row.folder + "/libvelmor_print.so"), std::string::npos) << messages.Text();
     }
   }
   seams::SetPrintModuleFolders({});
@@ -501,7 +528,8 @@ TEST(Printer, AModuleThatIsALinkToTheFileIsLoaded) {
 // When the system will not let the module's place be looked at for another
 // reason than a missing file (a link that loops, a folder this user may not
 // search), the module is not said to be missing: the reason is the system's
-// own, without the advice to keep the module beside the program. A folder's
+// own, without the advice to keep the module beside the program; the
+// standard error gives it after the module's full path. A folder's
 // rights bind an ordinary user only: run by root, the test runs as one.
 TEST(Printer, AModuleThatCannotBeLookedAtGivesTheSystemsReason) {
   if (testenv::RanAsOrdinaryUser()) return;
@@ -531,7 +559,8 @@ TEST(Printer, AModuleThatCannotBeLookedAtGivesTheSystemsReason) {
     EXPECT_EQ(printer->Failure(), "The file libvelmor_print.so in the folder " + row.folder +
                                       " could not be loaded as the printer module: " + std::strerror(row.error) + ".");
     EXPECT_FALSE(printer->Finish());
-    EXPECT_NE(messages.Text().find(std::strerror(row.error)), std::string::npos) << messages.Text();
+    EXPECT_NE(messages.Text().find(row.folder + "/libvelmor_print.so: " + std::strerror(row.error)), std::string::npos)
+        << messages.Text();
   }
   ::chmod(locked.c_str(), 0700);
   seams::SetPrintModuleFolders({});

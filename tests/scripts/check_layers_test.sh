@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs scripts/check-layers.sh on small git trees, one case each: the
+# program's own headers included in the <...> form meet the same rules as in
+# the "..." form, and the system's and Qt's headers stay allowed.
+# Arguments: the script, and the folder to make the trees in.
+set -euo pipefail
+# The trees are repositories of their own, whatever git run this one is in.
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
+script=$1
+mkdir -p "$2"
+work=$(mktemp -d "$2/check-layers.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# verdict | what the script must say | file | its lines [| file | its lines]
+cases=(
+  'refused|play/hexagon/HexView.cpp:1: include <play/kakuro/KakuroBoard.h> reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include <play/kakuro/KakuroBoard.h>'
+  'refused|play/hexagon/HexView.cpp:1: include "play/kakuro/KakuroBoard.h" reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include "play/kakuro/KakuroBoard.h"'
+  'refused|engines/latin/Grid.cpp:2: include <play/sudoku/SudokuBoard.h> is above the layer of engines|engines/latin/Grid.cpp|#include <vector>\n#include <play/sudoku/SudokuBoard.h>'
+  'refused|records/Board.h:1: include <platform/gui/Window.h> is above the layer of records|records/Board.h|#  include<platform/gui/Window.h>'
+  'refused|play/sudoku/View.cpp:1: include <play/../shell/Kinds.h> climbs with ..|play/sudoku/View.cpp|#include <play/../shell/Kinds.h>'
+  'refused|play/sudoku/View.cpp:1: include <engines/latin/detail/Steps.h> is inside another engine|play/sudoku/View.cpp|#include <engines/latin/detail/Steps.h>'
+  'refused|tools/sudoku/Writer.cpp:1: include <tests/support/TestEnv.h> is a test file|tools/sudoku/Writer.cpp|#include <tests/support/TestEnv.h>'
+  'refused|shell and dialogs include each other: shell/Main.cpp:1|shell/Main.cpp|#include <dialogs/PrintDialog.h>|dialogs/PrintDialog.cpp|#include "shell/Kinds.h"'
+  'allowed|Layers: no include climbs.|play/hexagon/HexView.cpp|#include <vector>\n#include <QString>\n#include <gtest/gtest.h>\n#include <sys/stat.h>|records/Board.h|#include <QtCore/QString>\n#include <string>'
+  'allowed|Layers: no include climbs.|play/hexagon/HexView.cpp|#include <play/shared/BoardPlay.h>\n#include <engines/sums/SumRules.h>\n#include <platform/gui/Window.h>|engines/latin/detail/Steps.cpp|#include <engines/latin/detail/Steps.h>'
+)
+
+failures=0
+n=0
+for row in "${cases[@]}"; do
+  n=$((n + 1))
+  IFS='|' read -r -a field <<<"$row"
+  verdict=${field[0]} said=${field[1]}
+  tree=$work/case$n
+  mkdir -p "$tree"
+  git -C "$tree" init -q
+  for ((i = 2; i < ${#field[@]}; i += 2)); do
+    mkdir -p "$tree/$(dirname "${field[i]}")"
+    printf '%b\n' "${field[i + 1]}" >"$tree/${field[i]}"
+  done
+  git -C "$tree" add -A
+  status=0
+  out=$(bash "$script" "$tree" 2>&1) || status=$?
+  if [ "$verdict" = refused ]; then want=1; else want=0; fi
+  if [ "$status" -ne "$want" ] || [[ $out != *"$said"* ]]; then
+    printf 'case %d (%s, expected %s with "%s"): exit %d, said:\n%s\n\n' \
+      "$n" "${field[2]}" "$verdict" "$said" "$status" "$out" >&2
+    failures=$((failures + 1))
+  fi
+done
+if ((failures)); then
+  echo "$failures of $n cases went wrong." >&2
+  exit 1
+fi
+echo "All $n cases as expected."
