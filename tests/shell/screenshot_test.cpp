@@ -69,7 +69,8 @@ TEST(MainWindowPicture, LeftColumnPagePanelAndRightColumnWhereTheyBelong) {
   }
 }
 
-// Each kind's page with a puzzle in play: squares filled in keyboard mode
+// Each kind's page with a puzzle in play (on Kakuro and Hexagon the run of
+// the first total marked, as a new puzzle has it): squares filled in keyboard mode
 // with their solution digits, one after another along the Tab order, then
 // (Sudoku, Futoshiki) the rest pencilled in mouse mode, or (Kakuro, Hexagon)
 // keyboard mode kept, with both runs of the selected square in the
@@ -120,6 +121,9 @@ TEST(MainWindowPicture, EachKindsPageShowsItsBoardInPlay) {
     SCOPED_TRACE(k.name);
     w.SelectBtn[c.kind]->SimulateMouseDown(5, shell::SelectorRowY(w.SelectBtn[c.kind]->Height(), RowSolve));
     ASSERT_EQ(w.Pages->Value(), w.iPage[k.screen]);
+    // On Kakuro and Hexagon a new puzzle's starting selection marks the run
+    // of its first total; the marks show as notes in keyboard mode.
+    if (!c.pencilInMouseMode) k.ops->InitClick();
     w.ClickAllbnMode(ModeKeyboard);
     ASSERT_TRUE(k.playState->KeyboardMode);
     w.SetTheFocus();
