@@ -18,6 +18,7 @@ namespace {
 std::unique_ptr<MainMenu> g_menu;
 std::function<bool(std::string& why)> g_closeWriter;
 std::function<void()> g_beforeLoop;
+std::function<void(seams::WayOut)> g_wayOut;
 // The run's end has begun: its settings are written (or being written), and
 // a later request to end only quits.
 bool g_ending = false;
@@ -28,6 +29,10 @@ bool g_unattended = false;
 // The signal that ended the run: the first that asked for the end, whatever
 // came after it; 0 when none did.
 int g_endSignal = 0;
+
+void OnTheWayOut(seams::WayOut step) {
+  if (g_wayOut) g_wayOut(step);
+}
 
 bool WriteSettings(std::string& why) {
   if (g_closeWriter) return g_closeWriter(why);
@@ -55,6 +60,7 @@ void WriteForEnd() {
   g_ending = true;
   std::string why;
   if (!WriteSettings(why)) TellWriteFailure(why, g_unattended);
+  OnTheWayOut(seams::WayOut::kSettingsWritten);
 }
 
 void OnSystemRequest(platform::SystemRequest request, int signal) {
@@ -104,6 +110,7 @@ int Main(int argc, char** argv) {
     endSignal = g_endSignal;
     Finalize();
   }
+  OnTheWayOut(seams::WayOut::kApplicationGone);
   // The settings are written and the application object is gone: a run
   // that a signal ended ends by that signal.
   if (endSignal > 0) platform::EndBySignal(endSignal);
@@ -114,6 +121,7 @@ void Finalize() {
   if (platform::Application* app = platform::Application::Instance()) {
     app->SetSystemRequestHandler(nullptr);
     app->SetAboutToQuitHandler(nullptr);
+    OnTheWayOut(seams::WayOut::kCatcherGone);
   }
   g_ending = false;
   g_unattended = false;
@@ -137,6 +145,7 @@ void WriteSettingsAtClose() {
 namespace seams {
 void SetSettingsWriterAtClose(std::function<bool(std::string& why)> writer) { g_closeWriter = std::move(writer); }
 void SetBeforeEventLoop(std::function<void()> hook) { g_beforeLoop = std::move(hook); }
+void SetOnTheWayOut(std::function<void(WayOut)> hook) { g_wayOut = std::move(hook); }
 }  // namespace seams
 
 }  // namespace Startup

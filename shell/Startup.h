@@ -8,14 +8,14 @@
 // SIGHUP and SIGINT; and when the event loop ends for any other reason. The
 // status is 0, except after a signal: once the settings are written and all
 // is released, the program ends by that signal (the first, when several
-// came), as a program that does not catch it ends, so that a shell or a
-// service manager sees the end by the signal. When the user closed the
-// window, a failed write is told in a warning message on the window, which
-// then closes; an end asked for from outside waits for nobody, and tells a
-// failed write on standard error. When the session manager asks the program
-// to keep its state, the settings are written at once, once per checkpoint
-// (a failure on standard error), and the run goes on; once the end has
-// begun, such a request writes nothing.
+// came: a later one ends nothing), as a program that does not catch it
+// ends, so that a shell or a service manager sees the end by the signal.
+// When the user closed the window, a failed write is told in a warning
+// message on the window, which then closes; an end asked for from outside
+// waits for nobody, and tells a failed write on standard error. When the
+// session manager asks the program to keep its state, the settings are
+// written at once, once per checkpoint (a failure on standard error), and
+// the run goes on; once the end has begun, such a request writes nothing.
 #include <functional>
 #include <string>
 
@@ -64,6 +64,15 @@ void SetSettingsWriterAtClose(std::function<bool(std::string& why)> writer);
 // Called once by Main when the main window is open, just before the event
 // loop runs (a test's run of the program plays there).
 void SetBeforeEventLoop(std::function<void()> hook);
+// The steps of a run's way out, in their order.
+enum class WayOut {
+  kSettingsWritten,  // the end's write of the settings has returned
+  kCatcherGone,      // the signals and the other requests are no longer handled
+  kApplicationGone,  // the application object is gone: next is the end by a signal
+};
+// Called at each step of the way out (a test's run of the program sends
+// signals there).
+void SetOnTheWayOut(std::function<void(WayOut)> hook);
 }  // namespace seams
 
 }  // namespace Startup

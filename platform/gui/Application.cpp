@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -19,6 +20,7 @@
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -149,15 +151,43 @@ void OnAboutToQuit() {
 // signal's number as a byte into a pipe; the event loop reads it and hands
 // the request over.
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
-volatile std::sig_atomic_t g_signalPipeIn = -1;
+// Read and changed by the handler, on whichever thread the system runs it:
+// atomics that need no lock are safe there.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> g_signalPipeIn{-1};
+// Handlers that may still write into the pipe; it is closed only when none is.
+std::atomic<int> g_handlersWriting{0};
+// An end signal came while the catcher lived.
+std::atomic<bool> g_endSignalCame{false};
+
+bool Ignored(const struct sigaction& action) {
+  return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+}
+
+// The action of an end signal once the catcher has gone after an end signal
+// came: the run is on its way out by that one, and a later one (or one that
+// was waiting, held by a thread) is taken and ends nothing, until the program
+// ends by the first (EndBySignal).
+void OnLaterEndSignal(int) {}
+
+bool TakenLater(const struct sigaction& action) {
+  return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == &OnLaterEndSignal;
+}
+
+// The actions the end signals had before the catcher that left them taken
+// later, for the next catcher to give back.
+struct sigaction g_beforeTakenLater[std::size(kEndSignals)] {};
 
 void OnEndSignal(int signal) {
   const int saved = errno;
-  const int fd = g_signalPipeIn;
+  g_endSignalCame = true;
+  ++g_handlersWriting;
+  const int fd = g_signalPipeIn.load();
   const auto byte = static_cast<unsigned char>(signal);
   if (fd >= 0) {
     [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
   }
+  --g_handlersWriting;
   errno = saved;
 }
 
@@ -166,11 +196,13 @@ bool MakeNonBlocking(int fd) {
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
 }
 
-// Catches the end signals while it lives; their former actions come back as
-// it goes.
+// Catches the end signals while it lives. As it goes, they get their former
+// actions back, unless an end signal came meanwhile: the run is then on its
+// way out by that signal, and later ones are taken and end nothing.
 class EndSignalCatcher {
  public:
   EndSignalCatcher() {
+    g_endSignalCame = false;
     int fds[2];
     if (::pipe(fds) != 0) return;
     out_ = fds[0];
@@ -188,21 +220,39 @@ class EndSignalCatcher {
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
       struct sigaction former {};
       if (::sigaction(kEndSignals[i], nullptr, &former) != 0) continue;
+      // One that an earlier catcher left taken had an action before it.
+      if (TakenLater(former)) former = g_beforeTakenLater[i];
       // A signal the program was started to ignore (nohup, a background job)
       // stays ignored.
-      if (!(former.sa_flags & SA_SIGINFO) && former.sa_handler == SIG_IGN) continue;
+      if (Ignored(former)) continue;
       struct sigaction caught {};
       caught.sa_handler = &OnEndSignal;
       sigemptyset(&caught.sa_mask);
       for (int s : kEndSignals) sigaddset(&caught.sa_mask, s);
       caught.sa_flags = SA_RESTART;
-      if (::sigaction(kEndSignals[i], &caught, &former_[i]) == 0) set_[i] = true;
+      if (::sigaction(kEndSignals[i], &caught, nullptr) == 0) {
+        former_[i] = former;
+        set_[i] = true;
+      }
     }
   }
   ~EndSignalCatcher() {
-    for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
-      if (set_[i]) ::sigaction(kEndSignals[i], &former_[i], nullptr);
+    const bool came = g_endSignalCame;
+    for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+      if (!set_[i]) continue;
+      if (came)
+        TakeLaterOnes(i);
+      else
+        ::sigaction(kEndSignals[i], &former_[i], nullptr);
+    }
+    // One that came while the actions went back was caught all the same.
+    if (!came && g_endSignalCame)
+      for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+        if (set_[i]) TakeLaterOnes(i);
+    // A handler that read the pipe's descriptor before it went writes into
+    // the pipe, not into a file opened later under the same number.
     g_signalPipeIn = -1;
+    while (g_handlersWriting != 0) sched_yield();
     notifier_.reset();
     if (in_ >= 0) ::close(in_);
     if (out_ >= 0) ::close(out_);
@@ -211,6 +261,15 @@ class EndSignalCatcher {
   EndSignalCatcher& operator=(const EndSignalCatcher&) = delete;
 
  private:
+  void TakeLaterOnes(std::size_t i) {
+    struct sigaction taken {};
+    taken.sa_handler = &OnLaterEndSignal;
+    sigemptyset(&taken.sa_mask);
+    taken.sa_flags = SA_RESTART;
+    g_beforeTakenLater[i] = former_[i];
+    ::sigaction(kEndSignals[i], &taken, nullptr);
+  }
+
   int out_ = -1, in_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
   struct sigaction former_[std::size(kEndSignals)] {};
@@ -423,7 +482,7 @@ void EndBySignal([[maybe_unused]] int signal) {
   struct sigaction now {};
   if (::sigaction(signal, nullptr, &now) != 0) return;
   // A signal the program was started to ignore stays ignored.
-  if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN) return;
+  if (Ignored(now)) return;
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);

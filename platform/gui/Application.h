@@ -24,7 +24,10 @@ enum class SystemRequest {
 // object is gone and all it keeps is written: whoever started the program
 // (a shell, a service manager) sees it ended by that signal, not an exit of
 // its own. Output still buffered is written first. Returns, ending nothing,
-// for a signal the program was started to ignore.
+// for a signal the program was started to ignore. The other end signals keep
+// the actions they have: after an end signal came, a later one is taken and
+// ends nothing (see SetSystemRequestHandler), so none takes the end from
+// `signal`.
 void EndBySignal(int signal);
 
 class Application {
@@ -64,7 +67,12 @@ class Application {
   // (0 when no signal did). While one is set, the signals SIGTERM, SIGHUP
   // and SIGINT are caught (those that were ignored when the handler was set
   // stay ignored) and a quit sent to the application closes no window by
-  // itself; nullptr gives them their former actions again. A request that
+  // itself. nullptr gives them their former actions again, unless one of
+  // them came while they were caught: the run is then on its way out by it,
+  // and from then on a later one (or one that waited, held by a thread) is
+  // taken and ends nothing, so that none ends the program before it has
+  // ended by the first (EndBySignal); a handler set again catches them anew
+  // and gives them, as it goes, the actions they had before. A request that
   // comes while the handler runs is handed over after it returns, once (a
   // Quit with the first signal that asked for it). An exception from the
   // handler is reported (ReportCurrentException) and later requests are

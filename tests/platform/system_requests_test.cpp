@@ -3,7 +3,7 @@
 // event loop, one at a time, with the signal that brought them, and close no
 // window by themselves; a quit waiting for the handler carries the first
 // signal that asked for it; the signals get their former actions back when
-// the handler goes. A checkpoint of the session is one request to keep the
+// the handler goes, unless one of them came. A checkpoint of the session is one request to keep the
 // state, each checkpoint its own, and a fault of a handler is told and ends
 // nothing.
 #include <gtest/gtest.h>
@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <pthread.h>
+
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <functional>
@@ -132,6 +135,46 @@ TEST(SystemRequests, TheSignalsGetTheirFormerActionsBackAndIgnoredOnesStayIgnore
   EXPECT_EQ(ActionOf(SIGTERM), SIG_DFL);
   EXPECT_EQ(ActionOf(SIGINT), SIG_DFL);
   EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
+}
+
+// Once an end signal has come, the run is on its way out by it: when the
+// handler goes, the end signals do not get their default actions back, and
+// one that waited, held by this thread, ends nothing when it is let through;
+// none can end the program before it has ended by the first. A handler set
+// again gives them their former actions back when it goes after no signal.
+TEST(SystemRequests, AfterAnEndSignalTheHandlerGoingLeavesNoEndSignalItsDefaultAction) {
+  SignalActions defaults(SIG_DFL);
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGHUP);
+  // However the test ends, the held SIGHUP never reaches this process at its
+  // default action.
+  struct Release {
+    sigset_t set;
+    ~Release() {
+      if (ActionOf(SIGHUP) == SIG_DFL) std::signal(SIGHUP, SIG_IGN);
+      pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
+  } release{held};
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &held, nullptr), 0);
+  {
+    platform::Window host;
+    Requests requests;
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !requests.seen.empty(); }), testenv::kLoopDone);
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+  }
+  for (int signal : kEndSignals) {
+    EXPECT_NE(ActionOf(signal), SIG_DFL) << strsignal(signal);
+    EXPECT_NE(ActionOf(signal), SIG_IGN) << strsignal(signal) << " is not one the program was started to ignore";
+  }
+  ASSERT_NE(ActionOf(SIGHUP), SIG_DFL) << "the held SIGHUP would end the test";
+  ASSERT_EQ(pthread_sigmask(SIG_UNBLOCK, &held, nullptr), 0);
+  sigset_t waiting;
+  ASSERT_EQ(sigpending(&waiting), 0);
+  EXPECT_FALSE(sigismember(&waiting, SIGHUP)) << "the SIGHUP let through still waits";
+  { Requests requests; }
+  for (int signal : kEndSignals) EXPECT_EQ(ActionOf(signal), SIG_DFL) << strsignal(signal);
 }
 
 }  // namespace

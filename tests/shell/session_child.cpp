@@ -33,13 +33,26 @@
 //   "quit-at-end"      a quit is sent to the application (as a session's end
 //                      sends it); while the end writes the settings, another
 //                      quit is sent, then SIGTERM comes and the events
-//                      waiting are handled.
+//                      waiting are handled;
+//   "second <point> <first> <second>"
+//                      the first signal comes (TERM, HUP or INT), and the
+//                      second is sent at a point of the way out: as the
+//                      end's write of the settings has returned
+//                      ("written"), once the signals are no longer handled
+//                      ("catcher-gone"), or once the application object is
+//                      gone ("application-gone"); with "pending" it is sent,
+//                      held, as the settings are written, and let through
+//                      once the application object is gone. Each step of the
+//                      way out is printed as "way out: <step>" after the
+//                      second signal has been sent there.
 #include <QCoreApplication>
 #include <QEvent>
+#include <pthread.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "dialogs/CreationEngines.h"
@@ -99,6 +112,43 @@ void SignalHandledHere(int signal) {
   platform::Application::ProcessPendingEvents();
 }
 
+int SignalNamed(const std::string& name) {
+  static const std::map<std::string, int> kSignals{{"TERM", SIGTERM}, {"HUP", SIGHUP}, {"INT", SIGINT}};
+  const auto found = kSignals.find(name);
+  return found == kSignals.end() ? 0 : found->second;
+}
+
+// Sends `second` to this process at `point` of the way out, and tells each
+// step.
+void SecondSignalAt(const std::string& point, int second) {
+  Startup::seams::SetOnTheWayOut([point, second](Startup::seams::WayOut step) {
+    using Step = Startup::seams::WayOut;
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, second);
+    const char* name = "";
+    switch (step) {
+      case Step::kSettingsWritten:
+        name = "written";
+        if (point == "pending") {
+          // Sent to this thread, which holds it: it waits, pending.
+          pthread_sigmask(SIG_BLOCK, &held, nullptr);
+          std::raise(second);
+        }
+        break;
+      case Step::kCatcherGone:
+        name = "catcher-gone";
+        break;
+      case Step::kApplicationGone:
+        name = "application-gone";
+        if (point == "pending") pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+        break;
+    }
+    if (point == name) std::raise(second);
+    Say(std::string("way out: ") + name);
+  });
+}
+
 wndCreate* g_createDialog = nullptr;
 int g_writes = 0;
 
@@ -143,6 +193,8 @@ void SaveTo(const std::string& path) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string path = argc > 2 ? argv[2] : "";
+  const int firstSignal = argc > 3 ? SignalNamed(argv[3]) : 0;
+  if (mode == "second" && argc > 4) SecondSignalAt(path, SignalNamed(argv[4]));
   Startup::seams::SetSettingsWriterAtClose([mode](std::string& why) {
     ++g_writes;
     Say(std::string("settings written") +
@@ -157,10 +209,10 @@ int main(int argc, char** argv) {
     }
     return Preferences::TryWritePreferences(why);
   });
-  Startup::seams::SetBeforeEventLoop([mode, path] {
+  Startup::seams::SetBeforeEventLoop([mode, path, firstSignal] {
     // The move is played in the event loop, once the window has been shown
     // and activated as the system does it.
-    Later("sessionPlay", [mode, path] {
+    Later("sessionPlay", [mode, path, firstSignal] {
       PlayAMove();
       if (mode == "close" || mode == "checkpoint-at-end") {
         // The close runs to its end before any timer of this loop ticks
@@ -189,6 +241,8 @@ int main(int argc, char** argv) {
         std::raise(SIGTERM);
       } else if (mode == "quit-at-end") {
         SendQuit();
+      } else if (mode == "second") {
+        std::raise(firstSignal);
       }
     });
   });

@@ -457,6 +457,44 @@ TEST(SessionEnd, TheFirstSignalThatAsksForTheEndDecidesIt) {
   }
 }
 
+// From the first end signal on, no later one decides or ends the run: a
+// second signal sent at each point of the way out (as the settings have been
+// written, once the signals are no longer caught, once the application object
+// is gone), or held from the write on and let through at the last of them,
+// leaves the run to end by the first, through every step of its way out, with
+// the settings written once.
+TEST(SessionEnd, ASecondSignalOnTheWayOutNeitherDecidesNorEndsTheRun) {
+  struct Case {
+    const char* point;
+    const char* first;
+    const char* second;
+    int firstSignal;
+  };
+  const Case cases[] = {
+      {"written", "TERM", "HUP", SIGTERM},
+      {"catcher-gone", "TERM", "HUP", SIGTERM},
+      {"catcher-gone", "HUP", "INT", SIGHUP},
+      {"catcher-gone", "TERM", "TERM", SIGTERM},
+      {"application-gone", "TERM", "HUP", SIGTERM},
+      {"application-gone", "INT", "TERM", SIGINT},
+      {"pending", "TERM", "HUP", SIGTERM},
+  };
+  const std::string steps = "way out: written\nway out: catcher-gone\nway out: application-gone\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second + " at " + c.point);
+    const std::string home = NewHome();
+    ProgramRun run(VELMOR_SESSION_CHILD, {"second", c.point, c.first, c.second}, home);
+    ASSERT_TRUE(run.Started());
+    const Played played = WaitForTheMove(run);
+    ASSERT_GE(played.row, 0);
+    const std::optional<int> status = run.Wait();
+    EXPECT_TRUE(EndedBy(status, c.firstSignal)) << Describe(status) << "\n" << run.Out() << run.Err();
+    EXPECT_NE(run.Out().find(steps), std::string::npos) << "the way out was cut short\n" << run.Out();
+    EXPECT_EQ(Count(run.Out(), kWritten), 1) << run.Out();
+    ExpectTheMoveKept(home, played);
+  }
+}
+
 // SIGTERM while a creation job runs: the job ends first (its puzzle never
 // comes), then the settings are written once, holding the puzzle in play and
 // its move.
