@@ -169,6 +169,14 @@ struct BoardPlay {
   static inline bool typedSinceStep = false;
   // Records the board as a new step when it differs from the current one.
   static void RecordStep() { Ring().Record(Kind::State.Puzzle, Selection()); }
+  // The board as it stands becomes a step when it is not one yet (digits and
+  // notes typed since the last step, a restarted board that keeps its
+  // history), before an action that changes it as a whole (a mode switch,
+  // Restart, Solve), so that Undo of that action gives back just that board.
+  static void RecordAsItStands() {
+    RecordStep();
+    typedSinceStep = false;
+  }
 
   static void IncSave() {
     typedSinceStep = false;
@@ -256,11 +264,8 @@ struct BoardPlay {
     // press of that mode again has nothing to convert from, and converting
     // the stale other one would lose what was entered.
     if (Kind::Playable() && toKeyboard != Kind::State.KeyboardMode) {
-      // The board as it stands becomes a step first when it is not one yet
-      // (digits and notes typed since the last step), so that Undo of the
-      // switch gives back the other mode with just that board.
-      RecordStep();
-      typedSinceStep = false;
+      // Undo of the switch gives back the other mode with just this board.
+      RecordAsItStands();
       const Area a = Kind::PlayArea();
       if (toKeyboard)
         ConvertMarksToTexts<Squares>(Kind::State.Puzzle, a.lastRow, a.lastCol);
@@ -303,11 +308,10 @@ struct BoardPlay {
   static void Restart() {
     Kind::State.CheckMode = false;
     // A kind that keeps its history makes Restart a step of it: the board as
-    // it stands first (digits and notes typed since the last step included),
-    // then the restarted board, so that Undo right after Restart gives back
-    // the board from just before it and Redo restarts again.
-    if (Kind::RestartKeepsHistory) RecordStep();
-    typedSinceStep = false;
+    // it stands first, then the restarted board, so that Undo right after
+    // Restart gives back the board from just before it and Redo restarts
+    // again. The others start their history afresh (InitSave).
+    if (Kind::RestartKeepsHistory) RecordAsItStands();
     RestartBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
     InitClick();
     if (Kind::RestartKeepsHistory)
@@ -323,12 +327,9 @@ struct BoardPlay {
   }
 
   static void Solve() {
-    // The board as it stands becomes a step first when it is not one yet
-    // (digits and notes typed since the last step; a restarted board that
-    // keeps its history), so that Undo of Solve gives it back as it was
-    // just before, and Redo goes to the solved board again.
-    RecordStep();
-    typedSinceStep = false;
+    // Undo of Solve gives back the board as it was just before, and Redo
+    // goes to the solved board again.
+    RecordAsItStands();
     SolveBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea());
     Kind::State.SelectedRow = records::SelectNone;
     CheckFilled();
