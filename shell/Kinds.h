@@ -110,7 +110,7 @@ struct Kind {
   const char* printMultKindText;  // " Sudoku puzzles : " in the header of a print-multiple run
 
   // The instructions first give a board with nothing selected its starting
-  // selection (InitClick).
+  // selection, as a restore that changes no square (ReClick).
   bool selectBeforeHints;
 };
 

@@ -140,10 +140,22 @@ const play::SettingsPart& PartAt(std::size_t i) {
   return i == 0 ? kWindowPart : *shell::AllKinds()[i - 1]->settings;
 }
 
+// Which parts the last read gave their defaults.
+bool g_fromDefaults[kPartCount] = {};
+
+void Defaults(std::size_t i) {
+  PartAt(i).defaults();
+  g_fromDefaults[i] = true;
+}
+
 }  // namespace
 
 void Initialize() {
-  for (std::size_t i = 0; i < kPartCount; ++i) PartAt(i).defaults();
+  for (std::size_t i = 0; i < kPartCount; ++i) Defaults(i);
+}
+
+bool PuzzleFromDefaults(int kindIndex) {
+  return kindIndex >= 0 && kindIndex < shell::kKindCount && g_fromDefaults[static_cast<std::size_t>(kindIndex) + 1];
 }
 
 bool CheckPreferences() {
@@ -191,9 +203,10 @@ void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
   for (std::size_t i = 0; i < kCount; ++i) {
     const play::SettingsPart& part = PartAt(i);
     if (whole[i] && part.check()) {
+      g_fromDefaults[i] = false;
       if (part.kept) part.kept();
     } else {
-      part.defaults();
+      Defaults(i);
     }
   }
 }

@@ -88,6 +88,9 @@ bool CheckPreferences();
 
 // Reads the settings file; falls back to the defaults silently, part by part.
 void ReadPreferences();
+// Whether the last read (or Initialize) gave the puzzle of kind index 0..3
+// its defaults: no settings file, or its part missing or damaged.
+bool PuzzleFromDefaults(int kindIndex);
 // Writes the settings file (replacing it only when complete). Never reports.
 void WritePreferences();
 // Writes the settings file as WritePreferences does; false when it could not

@@ -49,6 +49,9 @@ class MainFrame : public play::Frame {
   void ClearClockText() override {
     if (w_.AllEdTimer) w_.AllEdTimer->SetText("");
   }
+  void ShowClockTime(int seconds) override {
+    if (w_.AllEdTimer) w_.ShowThisTime(seconds);
+  }
   bool SetModeButtons(bool keyboardMode) override {
     if (!w_.AllbnMode[0] || !w_.AllbnMode[1]) return false;
     w_.AllbnMode[0]->SetValue(!keyboardMode);

@@ -67,6 +67,7 @@ void wndMain::Pages_Open() {
     const Kind& k = *shell::AllKinds()[i];
     k.playState->SelectedRow = -1;
     k.ops->InitSave();
+    if (Preferences::PuzzleFromDefaults(i)) k.ops->StartAfresh();
     Probe((std::string(k.name) + ".InitSave").c_str());
   }
   g_rnd = std::make_unique<platform::Random>();
@@ -714,15 +715,16 @@ void wndMain::PrintMult(std::int32_t kind) {
 }
 
 // Sizes the instructions canvas to the kind's picture, gives the board its
-// starting selection when the kind asks for one, and fills the instruction
-// lines from its table, starting at the first topic.
+// starting selection when the kind asks for one (selecting and listing only:
+// the instructions change no square), and fills the instruction lines from
+// its table, starting at the first topic.
 void wndMain::ShowKindHints(std::int32_t kind) {
   const Kind* k = shell::KindAt(kind);
   if (!k) return;
   const platform::Picture& picture = k->picture();
   CanvasInstruct->SetWidth(picture.Width());
   CanvasInstruct->SetHeight(picture.Height());
-  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->InitClick();
+  if (k->selectBeforeHints && k->playState->SelectedRow == records::SelectNone) k->ops->ReClick();
   for (auto& section : Lines)
     for (auto& row : section) row = "=";
   LinesIdx = 0;

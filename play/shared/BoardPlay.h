@@ -38,6 +38,7 @@
 //                                            keyboard-only one below
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/core/Threads.h"
@@ -167,8 +168,30 @@ struct BoardPlay {
 
   // Text typed into a square since the last undo step was recorded.
   static inline bool typedSinceStep = false;
-  // Records the board as a new step when it differs from the current one.
-  static void RecordStep() { Ring().Record(Kind::State.Puzzle, Selection()); }
+
+  // The clock and the finished state of the puzzle as they stood just
+  // before a Restart that became a step of the history, by that step's
+  // number: Undo from the restarted step gives them back, Redo onto it
+  // starts the clock afresh as Restart did.
+  struct ClockBefore {
+    std::int32_t elapsed = 0;
+    std::int8_t state = records::StatePlaying;
+    bool finished = false;
+  };
+  static inline std::map<std::int32_t, ClockBefore> restartSteps;
+  static ClockBefore ClockNow() { return ClockBefore{Kind::Info.Elapsed, Kind::Info.State, finished}; }
+
+  // Records the board as a new step when it differs from the current one;
+  // true when it did. The steps Redo could have reached are gone then, and
+  // so are their Restart marks.
+  static bool RecordStep() {
+    if (!Ring().Record(Kind::State.Puzzle, Selection())) return false;
+    restartSteps.erase(restartSteps.lower_bound(Kind::State.ThisSaveIdx), restartSteps.end());
+    // Undo never goes below the oldest step, so no Restart at or below it
+    // can be passed any more.
+    restartSteps.erase(restartSteps.begin(), restartSteps.upper_bound(Kind::State.MinSaveIdx));
+    return true;
+  }
   // The board as it stands becomes a step when it is not one yet (digits and
   // notes typed since the last step, a restarted board that keeps its
   // history), before an action that changes it as a whole (a mode switch,
@@ -188,12 +211,21 @@ struct BoardPlay {
   // it is finished when it comes revealed or already solved.
   static void InitSave() {
     finished = Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved());
+    startAfresh = false;
+    restartSteps.clear();
     if (Kind::Playable())
       Ring().Clear();
     else
       ResetIndexes(Indexes());
     IncSave();
   }
+
+  // The board comes from the program's defaults, not from the settings file
+  // (the first start, or settings the program could not use): the next
+  // re-selection, that of its first layout, gives it the starting selection
+  // of a new puzzle, marks included, and its history starts from there.
+  static inline bool startAfresh = false;
+  static void StartAfresh() { startAfresh = true; }
 
   // ---- completion ----------------------------------------------------
 
@@ -263,10 +295,12 @@ struct BoardPlay {
     // The representation of the mode in force is the only current one; a
     // press of that mode again has nothing to convert from, and converting
     // the stale other one would lose what was entered.
+    bool couldFill = false;
     if (Kind::Playable() && toKeyboard != Kind::State.KeyboardMode) {
       // Undo of the switch gives back the other mode with just this board.
       RecordAsItStands();
       const Area a = Kind::PlayArea();
+      couldFill = AnyEmpty<Squares>(Kind::State.Puzzle, a, Kind::State.KeyboardMode);
       if (toKeyboard)
         ConvertMarksToTexts<Squares>(Kind::State.Puzzle, a.lastRow, a.lastCol);
       else
@@ -274,6 +308,9 @@ struct BoardPlay {
     }
     Kind::State.KeyboardMode = toKeyboard;
     ReClick();
+    // A single note or mark becomes a digit: a switch that fills the last
+    // open square completes the board as filling it by hand does.
+    if (couldFill && !AnyEmpty<Squares>(Kind::State.Puzzle, Kind::PlayArea(), toKeyboard)) CheckFilled();
     View::RefreshCanvas();
   }
 
@@ -312,13 +349,19 @@ struct BoardPlay {
     // Restart gives back the board from just before it and Redo restarts
     // again. The others start their history afresh (InitSave).
     if (Kind::RestartKeepsHistory) RecordAsItStands();
+    const ClockBefore before = ClockNow();
     RestartBoard<Squares>(Kind::State.Puzzle, Kind::PlayArea(), Kind::RestartClearsGivens);
     InitClick();
-    if (Kind::RestartKeepsHistory)
-      RecordStep();
-    else
+    if (!Kind::RestartKeepsHistory)
       InitSave();
+    else if (RecordStep())
+      restartSteps[Kind::State.ThisSaveIdx] = before;
     View::RefreshCanvas();
+    StartClockAfresh();
+  }
+
+  // Play starts again: unfinished, Pause showing, the clock from zero.
+  static void StartClockAfresh() {
     Kind::Info.State = records::StatePlaying;
     finished = false;
     View::ClearClockText();
@@ -351,16 +394,27 @@ struct BoardPlay {
     // and Redo can bring it back, instead of losing it for good.
     if (typedSinceStep) RecordStep();
     typedSinceStep = false;
+    const std::int32_t from = Kind::State.ThisSaveIdx;
     Preferences::TSaveInfo restored;
     if (!Ring().Step(back, Kind::State.Puzzle, restored)) return;
+    // Passing a Restart changes the clock with the board: back over it the
+    // time and the finished state from just before it return, forward over
+    // it the clock starts afresh as Restart started it (and the time left
+    // behind is what a later Undo gives back).
+    if (back) {
+      if (const auto it = restartSteps.find(from); it != restartSteps.end()) GiveBackClock(it->second);
+    } else if (const auto it = restartSteps.find(Kind::State.ThisSaveIdx); it != restartSteps.end()) {
+      it->second = ClockNow();
+      StartClockAfresh();
+    }
     Kind::State.CheckMode = false;
     Kind::State.KeyboardMode = restored.KeyboardMode;
     Kind::State.SelectedRow = restored.SelectedRow;
     Kind::State.SelectedCol = restored.SelectedCol;
     if constexpr (kHalves) Kind::State.SelectedAcross = restored.SelectedAcross;
     CheckFilled();
-    // Stepping through the history never changes the state or the clock: a
-    // finished puzzle stays finished on any step.
+    // Apart from passing a Restart, stepping through the history never
+    // changes the state or the clock: a finished puzzle stays finished.
     if (Finished()) {
       View::StopTimer();
       View::ShowCompleted();
@@ -370,6 +424,20 @@ struct BoardPlay {
     // A field left showing with nothing selected (or a given selected) would
     // pass typing on to the wrong square: it goes away.
     if (Kind::State.SelectedRow < 0 || !Kind::State.KeyboardMode || !SelectionTypable()) View::KeyShow(false);
+  }
+
+  // The clock and the finished state as they were before a Restart.
+  static void GiveBackClock(const ClockBefore& before) {
+    Kind::Info.Elapsed = before.elapsed;
+    Kind::Info.State = before.state;
+    finished = before.finished;
+    View::ShowClockTime(before.elapsed);
+    if (finished) {
+      View::StopTimer();
+      View::ShowCompleted();
+    } else {
+      View::StartTimer();
+    }
   }
 
   // ---- key field -----------------------------------------------------
@@ -556,8 +624,14 @@ struct BoardPlay {
   static bool Restoring() { return restoring; }
 
   // Restores the selection by the kind's re-selection (Reselect), without
-  // changing the board.
+  // changing the board; a board from the defaults gets its starting
+  // selection instead (StartAfresh).
   static void ReClick() {
+    if (startAfresh) {
+      InitClick();
+      InitSave();
+      return;
+    }
     struct Restore {
       bool was = restoring;
       Restore() { restoring = true; }
@@ -599,6 +673,7 @@ struct BoardPlay {
         .IncSave = IncSave,
         .InitClick = InitClick,
         .ReClick = ReClick,
+        .StartAfresh = StartAfresh,
         .SetButtons = SetButtons,
         .Finished = Finished,
         .bnModeAction = kPossList ? WithList<bnModeAction> : bnModeAction,

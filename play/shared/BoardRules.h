@@ -85,6 +85,20 @@ FillCount CountEmpty(Board& b, Area a, bool keyboardMode) {
   return fc;
 }
 
+// Whether a square that counts is empty as the completion test counts it
+// (in keyboard mode a one-character text is that digit); changes nothing.
+template <class Squares, class Board>
+bool AnyEmpty(const Board& b, Area a, bool keyboardMode) {
+  for (int r = a.firstRow; r <= a.lastRow; ++r) {
+    for (int c = a.firstCol; c <= a.lastCol; ++c) {
+      const auto& sq = b[r][c];
+      if (Squares::Counts(sq) && sq.Value < 0 && !(keyboardMode && sq.ThisText.Length() == 1)) return true;
+    }
+    platform::Yield();
+  }
+  return false;
+}
+
 // A right press on digit d's cell of a square: its mark is set when clear
 // and cleared when set. A mark of any other value (a damaged file's) is set,
 // so that every mark stays one that the files take.

@@ -71,6 +71,7 @@ struct BoardView {
   // Pause hidden, " Solved" shown, the clock field disabled.
   static void ShowCompleted();
   static void ClearClockText();
+  static void ShowClockTime(int seconds);
 
   // Right-hand buttons: the pressed mode button with the highlight 2 pixels
   // left of it, and the enabled state of puzzle button index (0..5).

@@ -206,6 +206,10 @@ template <class Controls>
 void BoardView<Controls>::ClearClockText() {
   if (Frame* w = ViewState<Controls>::Win()) w->ClearClockText();
 }
+template <class Controls>
+void BoardView<Controls>::ShowClockTime(int seconds) {
+  if (Frame* w = ViewState<Controls>::Win()) w->ShowClockTime(seconds);
+}
 
 template <class Controls>
 void BoardView<Controls>::SetModeButtons(bool keyboardMode) {

@@ -30,6 +30,8 @@ class Frame {
   // Pause hidden, " Solved" shown, the clock field disabled.
   virtual bool ShowCompleted() = 0;
   virtual void ClearClockText() = 0;
+  // The clock field shows a time of the given seconds.
+  virtual void ShowClockTime(int seconds) = 0;
   // The pressed mode button, with its highlight 2 pixels left of it.
   virtual bool SetModeButtons(bool keyboardMode) = 0;
   // The enabled state of puzzle button index (0..5).

@@ -15,6 +15,9 @@ struct PlayOperations {
   // Starting selection, and restoring the selection by a simulated click.
   void (*InitClick)();
   void (*ReClick)();
+  // The board comes from the program's defaults: its first layout gives it
+  // the starting selection of a new puzzle and starts its history there.
+  void (*StartAfresh)();
   // Enabled and pressed states of the right-hand controls.
   void (*SetButtons)();
   // The puzzle is done with (revealed by Solve, or completed right by the

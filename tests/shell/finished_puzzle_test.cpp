@@ -242,7 +242,131 @@ TEST_P(FinishedPuzzle, LoadedFinishedPuzzleShowsItsTimeAtOnce) {
   EXPECT_EQ(ClockText(), "01:02:05");
 }
 
+// A mode switch that turns the last open square's single note or mark into
+// its digit fills the board as a press or a typed digit does: a board full
+// and right is finished at once.
+TEST_P(FinishedPuzzle, ASwitchThatFillsTheLastSquareFinishesThePuzzle) {
+  const struct Case {
+    const char* what;
+    bool toKeyboard;
+  } cases[] = {
+      {"keyboard to mouse: the note holds the digit twice", false},
+      {"mouse to keyboard: the square's one mark", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push(PuzzRestart);
+    w->AllbnMode[ModeKeyboard]->Push();
+    const int digit = FillKind(GetParam());
+    ASSERT_GE(digit, 1);
+    K().ops->InitClick();  // the only empty square is the first one now
+    const int row = K().playState->SelectedRow, col = K().playState->SelectedCol;
+    if (c.toKeyboard) {
+      Keys("Ctrl+K");
+      Keys("Ctrl+P");  // the marks leave the last square its digit alone
+      ASSERT_EQ(shelltest::MarksOf(GetParam(), row, col), std::to_string(digit));
+    } else {
+      // Pasted at once: a digit typed alone would fill the square.
+      w->Boards[K().index].key->SetText(std::to_string(digit * 11));
+    }
+    ASSERT_EQ(shelltest::ValueOf(GetParam(), row, col), records::ValueEmpty);
+    ASSERT_TRUE(Playing());
+
+    Keys("Ctrl+K");
+    ASSERT_EQ(K().playState->KeyboardMode, c.toKeyboard);
+    EXPECT_TRUE(SolvedShown());
+    EXPECT_EQ(shelltest::ValueOf(GetParam(), row, col), digit);
+    EXPECT_FALSE(w->AllbnPuzz[PuzzSolve]->Enabled());
+    EXPECT_EQ(*K().state, records::StatePlaying);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FinishedPuzzle,
                          ::testing::Values(KindSudoku, KindKakuro, KindFutoshiki, KindHexagon), shelltest::KindName);
+
+// Where Restart is a step of the history (Futoshiki, Kakuro, Hexagon), the
+// clock goes with it: Undo back over the Restart gives back the time and the
+// finished state from just before it, Redo over it starts the clock afresh
+// as Restart did, unfinished and from zero. The same when the Restart lies
+// further back in the history.
+using RestartStep = FinishedPuzzle;
+
+TEST_P(RestartStep, UndoGivesBackTheClockFromBeforeRestartAndRedoStartsItAfresh) {
+  const struct Case {
+    const char* what;
+    std::function<void()> play;  // from 11 seconds on the clock
+    bool finished;
+    int state;
+  } cases[] = {
+      {"revealed by Solve", [&] { Keys("Ctrl+S"); }, true, records::StateRevealed},
+      {"completed by the player", [&] { CompleteByThePlayer(); }, true, records::StatePlaying},
+      {"in play", [&] { Keys("Ctrl+P"); }, false, records::StatePlaying},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push(PuzzRestart);
+    w->AllbnMode[ModeMouse]->Push();
+    *K().elapsed = 11;
+    ASSERT_NO_FATAL_FAILURE(c.play());
+    ASSERT_EQ(SolvedShown(), c.finished);
+
+    // The time and state before Restart, and a clock that runs on from it
+    // when the puzzle was in play.
+    const auto expectBefore = [&] {
+      EXPECT_EQ(SolvedShown(), c.finished);
+      EXPECT_EQ(*K().state, c.state);
+      EXPECT_EQ(*K().elapsed, 11);
+      EXPECT_EQ(ClockText(), "00:00:11");
+      if (!c.finished) {
+        EXPECT_TRUE(Playing());
+        Tick();
+        Tick();
+        EXPECT_EQ(*K().elapsed, 12);
+        *K().elapsed = 11;
+      }
+    };
+    // Restarted: in play, the clock running from zero.
+    const auto expectRestarted = [&] {
+      EXPECT_TRUE(Playing());
+      EXPECT_EQ(*K().elapsed, 0);
+      Tick();
+      Tick();
+      EXPECT_EQ(*K().elapsed, 1);
+      EXPECT_EQ(ClockText(), "00:00:01");
+    };
+
+    Push(PuzzRestart);
+    for (int i = 0; i < 3; ++i) Tick();
+    const std::string restarted = shelltest::BoardOf(GetParam());
+    Push(PuzzUndo);
+    expectBefore();
+    Push(PuzzRedo);
+    EXPECT_EQ(shelltest::BoardOf(GetParam()), restarted);
+    expectRestarted();
+
+    // With a move after the Restart.
+    Keys("Ctrl+K");
+    const bool moved = K().playState->KeyboardMode;
+    Push(PuzzUndo);
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(*K().elapsed, 1) << "a step within the run after Restart leaves the clock";
+    Push(PuzzUndo);
+    expectBefore();
+    Push(PuzzRedo);
+    expectRestarted();
+    Push(PuzzRedo);
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(K().playState->KeyboardMode, moved);
+  }
+
+  // The next run starts as the last Redo left the puzzle: in play.
+  Startup::WriteSettingsAtClose();
+  wndMain::Release();
+  OpenWindow();
+  EXPECT_TRUE(Playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RestartStep, ::testing::Values(KindKakuro, KindFutoshiki, KindHexagon),
+                         shelltest::KindName);
 
 }  // namespace

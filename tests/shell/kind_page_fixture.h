@@ -121,16 +121,35 @@ std::string SquaresOf(const Board& board, bool keyboard) {
   return s;
 }
 
+// Calls f with the current board of a kind.
+template <class F>
+auto WithBoard(int kind, F&& f) {
+  switch (kind) {
+    case KindSudoku: return f(Sudoku::State.Puzzle);
+    case KindFutoshiki: return f(Futoshiki::State.Puzzle);
+    case KindKakuro: return f(Kakuro::State.Puzzle);
+    default: return f(Hexagon::State.Puzzle);
+  }
+}
+
 // The current board of a kind, in the mode in force.
 inline std::string BoardOf(int kind) {
   const bool keyboard = shell::KindAt(kind)->playState->KeyboardMode;
-  switch (kind) {
-    case KindSudoku: return SquaresOf(Sudoku::State.Puzzle, keyboard);
-    case KindFutoshiki: return SquaresOf(Futoshiki::State.Puzzle, keyboard);
-    case KindKakuro: return SquaresOf(Kakuro::State.Puzzle, keyboard);
-    case KindHexagon: return SquaresOf(Hexagon::State.Puzzle, keyboard);
-    default: return {};
-  }
+  return WithBoard(kind, [&](const auto& board) { return SquaresOf(board, keyboard); });
+}
+
+// The digit of square (row, col) of a kind's current board (-1: empty), and
+// its pencil marks ("13": marks 1 and 3 on).
+inline int ValueOf(int kind, int row, int col) {
+  return WithBoard(kind, [&](const auto& board) { return int{board[row][col].Value}; });
+}
+inline std::string MarksOf(int kind, int row, int col) {
+  return WithBoard(kind, [&](const auto& board) {
+    std::string marks;
+    for (int d = 1; d <= 9; ++d)
+      if (board[row][col].Small.Get(d) == records::MarkOn) marks += char('0' + d);
+    return marks;
+  });
 }
 
 // Names the instances of a suite over the four kinds by the kind.

@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "engines/sums/HexagonInfo.h"
+#include "engines/sums/KakuroInfo.h"
 #include "kind_page_fixture.h"
+#include "play/hexagon/HexagonGeometry.h"
+#include "play/kakuro/KakuroLayout.h"
 
 namespace {
 
@@ -36,6 +40,7 @@ class UndoHistory : public shelltest::KindPage {
     ASSERT_TRUE(Playing());
   }
   bool Keyboard() const { return K().playState->KeyboardMode; }
+  int ValueAt(int row, int col) const { return shelltest::ValueOf(GetParam(), row, col); }
   bool Enabled(int action) const { return w->AllbnPuzz[std::size_t(action)]->Enabled(); }
   platform::EditField* Key() const { return w->Boards[K().index].key; }
   // The selected square's text erased from the key field, key by key.
@@ -55,27 +60,41 @@ class UndoHistory : public shelltest::KindPage {
 
 // Digits typed since the last step are part of the board the switch takes
 // away from: Undo of the switch gives them back in the mode they were typed
-// in, and Redo the switched board.
+// in, and Redo the switched board. A note of one digit typed twice ("55")
+// becomes that digit in mouse mode; Undo gives back the note, and its square
+// empty again (else it would count as filled, for the completion and Check).
 TEST_P(UndoHistory, UndoOfAModeSwitchGivesBackTheDigitsTypedBeforeIt) {
-  FromTheStart();
-  Keys("Ctrl+K");
-  Keys("9");
-  Keys("Tab");
-  Keys("1");
-  const std::string typed = BoardOf(GetParam());
-  Keys("Ctrl+K");
-  ASSERT_FALSE(Keyboard());
-  const std::string switched = BoardOf(GetParam());
+  const struct Case {
+    const char* what;
+    std::vector<const char*> typing;
+  } cases[] = {
+      {"a digit in two squares", {"9", "Tab", "1"}},
+      {"a note of one digit twice", {"5", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FromTheStart();
+    Keys("Ctrl+K");
+    ASSERT_NO_FATAL_FAILURE(EraseKeyField());
+    const int row = K().playState->SelectedRow, col = K().playState->SelectedCol;
+    for (const char* key : c.typing) Keys(key);
+    const std::string typed = BoardOf(GetParam());
+    Keys("Ctrl+K");
+    ASSERT_FALSE(Keyboard());
+    const std::string switched = BoardOf(GetParam());
+    ASSERT_NE(switched, typed);
 
-  Keys("Ctrl+Z");
-  EXPECT_TRUE(Keyboard());
-  EXPECT_EQ(BoardOf(GetParam()), typed);
-  EXPECT_TRUE(Enabled(PuzzRedo));
-  Keys("Ctrl+Shift+Z");
-  EXPECT_FALSE(Keyboard());
-  EXPECT_EQ(BoardOf(GetParam()), switched);
-  Keys("Ctrl+Z");
-  EXPECT_EQ(BoardOf(GetParam()), typed);
+    Keys("Ctrl+Z");
+    EXPECT_TRUE(Keyboard());
+    EXPECT_EQ(BoardOf(GetParam()), typed);
+    EXPECT_EQ(ValueAt(row, col), c.typing.size() == 2 ? records::ValueEmpty : 9);
+    EXPECT_TRUE(Enabled(PuzzRedo));
+    Keys("Ctrl+Shift+Z");
+    EXPECT_FALSE(Keyboard());
+    EXPECT_EQ(BoardOf(GetParam()), switched);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(BoardOf(GetParam()), typed);
+  }
 }
 
 // Restart is a step where the history is kept (every kind but Sudoku): Undo
@@ -166,9 +185,76 @@ TEST_P(UndoHistory, ANewPuzzleStartsTheHistoryAfresh) {
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoHistory, ::testing::Values(KindSudoku, KindFutoshiki, KindKakuro, KindHexagon),
                          shelltest::KindName);
 
+// Futoshiki, Kakuro and Hexagon keep their history through Restart.
+using RestartInHistory = UndoHistory;
+
+// A Restart that leaves the board as the current step holds it records no
+// step, and text typed and erased before it changed nothing: Redo stays.
+TEST_P(RestartInHistory, ARestartThatChangesNothingKeepsRedo) {
+  FromTheStart();
+  Keys("Ctrl+K");
+  Push(PuzzRestart);  // the board of keyboard mode, every text empty
+  Keys("4");
+  PressKeySquare();
+  Keys("Ctrl+Z");
+  ASSERT_TRUE(Enabled(PuzzRedo));
+  const std::string untouched = BoardOf(GetParam());
+  Keys("5");
+  Keys("Backspace");
+  ASSERT_EQ(BoardOf(GetParam()), untouched);
+
+  Push(PuzzRestart);
+  EXPECT_EQ(BoardOf(GetParam()), untouched);
+  EXPECT_TRUE(Enabled(PuzzRedo));
+  Keys("Ctrl+Shift+Z");
+  EXPECT_NE(BoardOf(GetParam()), untouched) << "Redo gives the 4 back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RestartInHistory, ::testing::Values(KindFutoshiki, KindKakuro, KindHexagon),
+                         shelltest::KindName);
+
 // On Kakuro and Hexagon a press on a total marks its run. The program's own
 // presses that only restore the selection leave every square as it is.
-using SumSelection = UndoHistory;
+class SumSelection : public UndoHistory {
+ protected:
+  // The squares of the first total's run on the starter, with the marks a
+  // press on that total gives them: Kakuro's 4 in 2 and Hexagon's 6 in 2.
+  struct FirstRun {
+    int row, col1, col2;
+    const char* marks;
+  };
+  FirstRun First() const { return GetParam() == KindKakuro ? FirstRun{1, 2, 3, "13"} : FirstRun{1, 2, 4, "1245"}; }
+
+  // A press on digit d's cell of square (row, col), left or right, where the
+  // kind's own hit test puts that cell.
+  void PressDigit(int row, int col, int d, bool contextual) {
+    platform::Canvas* canvas = w->Boards[K().index].canvas;
+    const int width = canvas->Width(), height = canvas->Height();
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (DigitUnder(x, y, row, col) == d) {
+          canvas->SimulateMouseDown(x, y, contextual);
+          return;
+        }
+    FAIL() << "no cell of digit " << d << " in square " << row << "," << col;
+  }
+
+ private:
+  // The digit cell under (x, y) when the point is in square (row, col); else 0.
+  int DigitUnder(int x, int y, int row, int col) const {
+    if (GetParam() == KindKakuro) {
+      const auto& info = KakuroCreate::KakuroInfo;
+      const Kakuro::Hit hit =
+          Kakuro::HitTest(w->Boards[K().index].canvas->Width(), info.LastRow, info.LastCol, x, y);
+      return hit.onBoard && hit.row == row && hit.col == col ? hit.digit : 0;
+    }
+    const auto& info = HexagonCreate::HexagonInfo;
+    const auto& cell = Hexagon::State.Posns[row][col];
+    if (x < cell.BoxLeft - 1 || x > cell.BoxRight + 1) return 0;
+    const auto at = Hexagon::HexagonAt(Hexagon::State.Posns, info.LastRow, info.LastCol, {x, y});
+    return at && at->row == row && at->col == col ? Hexagon::DigitAt(cell, {x, y}) : 0;
+  }
+};
 
 // Notes that the selected total rules out survive the switch to mouse mode
 // and every restore of the selection after it: Undo and Redo of the switch,
@@ -235,6 +321,96 @@ TEST_P(SumSelection, TheFirstStepOfARunIsTheBoardItStartedWith) {
   Keys("Ctrl+Z");
   EXPECT_FALSE(Keyboard());
   EXPECT_EQ(BoardOf(GetParam()), closed);
+}
+
+// A run that starts from the program's defaults (no settings file, or one it
+// cannot use) starts as a new puzzle does: its first total selected and its
+// run marked. That board is the first step of the history, and a save of it
+// loads back as the same board.
+TEST_P(SumSelection, AFirstStartMarksTheFirstRunAsANewPuzzleDoes) {
+  const struct Case {
+    const char* what;
+    const char* settings;  // nullptr: no settings file
+  } cases[] = {
+      {"no settings file", nullptr},
+      {"a settings file the program cannot use", "not settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wndMain::Release();
+    const platform::FolderItem file = Preferences::SettingsFile();
+    std::remove(file.Path().c_str());
+    if (c.settings) {
+      ASSERT_TRUE(file.WriteReplacing(platform::Bytes(c.settings, c.settings + 10)));
+    }
+    OpenWindow();
+
+    const FirstRun run = First();
+    EXPECT_EQ(K().playState->SelectedRow, run.row);
+    EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks);
+    EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col2), run.marks);
+    const std::string started = BoardOf(GetParam());
+    EXPECT_FALSE(Enabled(PuzzUndo)) << "the marked board is the first step";
+
+    Save("first.dat");
+    Load("first.dat");
+    EXPECT_EQ(BoardOf(GetParam()), started);
+    Save("second.dat");
+    EXPECT_EQ(platform::FolderItem(dir_ + "/second.dat").ReadAll(), platform::FolderItem(dir_ + "/first.dat").ReadAll());
+
+    // Undo of Solve gives back the board as it was on screen.
+    Keys("Ctrl+S");
+    Keys("Ctrl+Z");
+    EXPECT_EQ(BoardOf(GetParam()), started);
+    EXPECT_FALSE(Enabled(PuzzUndo));
+  }
+}
+
+// The instructions select the first total when nothing is selected, to show
+// its list; like every selection the program makes by itself, that marks
+// nothing. A mark the player took off the first run stays off, and Undo and
+// Redo step between boards that were on screen.
+TEST_P(SumSelection, TheInstructionsSelectWithoutMarking) {
+  const FirstRun run = First();
+  const std::string started = BoardOf(GetParam());
+  const int d = run.marks[0] - '0';
+  ASSERT_NO_FATAL_FAILURE(PressDigit(run.row, run.col1, d, true));  // the player's right click: mark off
+  ASSERT_EQ(K().playState->SelectedRow, records::SelectNone);
+  const std::string played = BoardOf(GetParam());
+  ASSERT_NE(played, started);
+
+  Show(GetParam(), RowInstructions);
+  Show(GetParam(), RowSolve);
+  EXPECT_EQ(BoardOf(GetParam()), played);
+  EXPECT_NE(K().playState->SelectedRow, records::SelectNone) << "the first total is selected for its list";
+  Keys("Ctrl+Z");
+  EXPECT_EQ(BoardOf(GetParam()), started);
+  Keys("Ctrl+Shift+Z");
+  EXPECT_EQ(BoardOf(GetParam()), played);
+}
+
+// Pencilmarks weighs every total, then presses the selected one again as the
+// player would: its run is marked from what it allows, also a square that
+// the totals before left no digit because of a wrong entry.
+TEST_P(SumSelection, PencilmarksEndsByMarkingTheSelectedRun) {
+  FromTheStart();
+  const FirstRun run = First();
+  struct Press {
+    int row, col, digit;
+    bool right;  // a right click: the mark on or off
+  };
+  // Kakuro: with its marks taken off, (1, 2) gets only a 2 from its down
+  // run, where 7 stands in place of 8, and its across run (4 in 2) rules
+  // the 2 out. Hexagon: 2 in place of 1 beside 6 in 2 leaves (1, 2) only a
+  // 4, which its other total rules out.
+  const bool isKakuro = GetParam() == KindKakuro;
+  const std::vector<Press> presses =
+      isKakuro ? std::vector<Press>{{1, 2, 1, true}, {1, 2, 3, true}, {4, 2, 7, false}, {2, 2, 4, false}, {3, 2, 3, false}}
+               : std::vector<Press>{{1, 4, 2, false}};
+  for (const Press& p : presses) ASSERT_NO_FATAL_FAILURE(PressDigit(p.row, p.col, p.digit, p.right));
+  Keys("Ctrl+P");
+  EXPECT_EQ(K().playState->SelectedRow, run.row);
+  EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), isKakuro ? "13" : "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SumSelection, ::testing::Values(KindKakuro, KindHexagon), shelltest::KindName);

@@ -221,8 +221,11 @@ TEST_F(BoardPlayKind, TheCoreFollowsTheTrait) {
          EXPECT_EQ(g_state.ThisSaveIdx, 3) << "the restarted board is a step after the history kept";
          Play::bnPuzzAction(PuzzUndo);
          EXPECT_EQ(g_state.Puzzle[1][1].Value, 7) << "Undo gives back the board from before Restart";
-         EXPECT_EQ(g_info.Elapsed, 0);
+         EXPECT_EQ(g_info.Elapsed, 1234) << "and its time";
          EXPECT_EQ(g_info.State, records::StatePlaying);
+         Play::bnPuzzAction(PuzzRedo);
+         EXPECT_EQ(g_state.Puzzle[1][1].Value, -1);
+         EXPECT_EQ(g_info.Elapsed, 0) << "Redo restarts the clock as Restart did";
        }},
       {"The completion counts white squares only", [] { FillAllButLast(); },
        [] {
