@@ -2,7 +2,10 @@
 # Fails when a source file of the program includes a file of a layer above
 # its own. The layers, bottom up:
 #   platform/core -> records -> engines -> play -> dialogs and shell,
-# with platform/gui usable by play and above. It reads both forms of include:
+# with platform/gui usable by play and above. It reads the source files
+# (*.h, *.cpp, *.inc) git tracks and those it does not track yet, so that it
+# can run before a commit; a file the ignore rules leave out stays out, and a
+# tracked file no longer on disk is skipped. It reads both forms of include:
 # every "..." one, and every <...> one whose path starts with one of the
 # program's own top folders (platform, records, engines, play, dialogs, shell,
 # tests, tools, bench); the two forms meet the same rules, and the system's
@@ -12,17 +15,26 @@
 # refused everywhere. Also refused: an include from one kind's folder into
 # another kind's (play/sudoku into play/kakuro, dialogs/sudoku into
 # dialogs/kakuro, engines/latin into engines/sums; shared code lives in the
-# layer's shared folder), two folders of one layer that include each other
-# (shell and dialogs), a tool or benchmark that includes a test file, and an
-# engine's inside (engines/<family>/detail/) included from outside that
-# engine's folder and its tests. Tests may include anything else.
+# layer's shared folder), an include from a layer's shared part (whatever lies
+# outside its kinds' folders: engines/ beside latin and sums, play/shared,
+# dialogs/ itself) into one of its kinds' folders, two folders of one layer
+# that include each other (shell and dialogs), a tool or benchmark that
+# includes a test file, and an engine's inside (engines/<family>/detail/)
+# included from outside that engine's folder and its tests. Tests may include
+# anything else.
 # With a folder as its argument it checks the git tree there instead of this
 # repository (its own test does so).
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-git ls-files -z -- '*.h' '*.cpp' '*.inc' |
-  xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' /dev/null |
+git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
+  # A tracked file no longer on disk is skipped.
+  while IFS= read -r -d '' f; do
+    if [ -f "$f" ]; then printf '%s\0' "$f"; fi
+  done |
+  # No include in a batch of files (grep's status 1) is no fault; an
+  # unreadable file (its 2) is.
+  xargs -0 sh -c 'grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]" /dev/null "$@" || [ $? -eq 1 ]' sh |
   awk '
     # The folder of a kind within its layer, or "" for a shared folder.
     function kindDir(path) {
@@ -73,6 +85,13 @@ git ls-files -z -- '*.h' '*.cpp' '*.inc' |
       if (bad == "" && inc ~ /\//) {
         from = kindDir(file); to = kindDir(inc)
         if (from != "" && to != "" && from != to && topDir(from) == topDir(to)) bad = "reaches from " from " into " to
+        # The shared part of a layer serves all its kinds and includes none:
+        # engines_common lies below each family, and within play and dialogs
+        # (one library each) nothing but this check keeps it so.
+        if (from == "" && to != "" && topDir(file) == topDir(to)) {
+          dir = file; sub(/\/[^\/]*$/, "", dir)
+          bad = "reaches from " dir " into " to
+        }
         if (file ~ /^(tools|bench)\// && inc ~ /^tests\//) bad = "is a test file"
         if (inc ~ /^engines\/[^\/]+\/detail\//) {
           eng = inc; sub(/\/detail\/.*$/, "", eng)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers.sh on small git trees, one case each: the
 # program's own headers included in the <...> form meet the same rules as in
-# the "..." form, and the system's and Qt's headers stay allowed.
+# the "..." form, and the system's and Qt's headers stay allowed; a file not
+# yet added to git is read, one the ignore rules leave out is not, and a
+# tracked file gone from the work tree is skipped.
 # Arguments: the script, and the folder to make the trees in.
 set -euo pipefail
 # The trees are repositories of their own, whatever git run this one is in.
@@ -12,6 +14,8 @@ work=$(mktemp -d "$2/check-layers.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # verdict | what the script must say | file | its lines [| file | its lines]
+# A file is added to git unless its name starts with "?" (written after the
+# add, so left untracked) or "-" (added, then removed from the work tree).
 cases=(
   'refused|play/hexagon/HexView.cpp:1: include <play/kakuro/KakuroBoard.h> reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include <play/kakuro/KakuroBoard.h>'
   'refused|play/hexagon/HexView.cpp:1: include "play/kakuro/KakuroBoard.h" reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include "play/kakuro/KakuroBoard.h"'
@@ -23,7 +27,24 @@ cases=(
   'refused|shell and dialogs include each other: shell/Main.cpp:1|shell/Main.cpp|#include <dialogs/PrintDialog.h>|dialogs/PrintDialog.cpp|#include "shell/Kinds.h"'
   'allowed|Layers: no include climbs.|play/hexagon/HexView.cpp|#include <vector>\n#include <QString>\n#include <gtest/gtest.h>\n#include <sys/stat.h>|records/Board.h|#include <QtCore/QString>\n#include <string>'
   'allowed|Layers: no include climbs.|play/hexagon/HexView.cpp|#include <play/shared/BoardPlay.h>\n#include <engines/sums/SumRules.h>\n#include <platform/gui/Window.h>|engines/latin/detail/Steps.cpp|#include <engines/latin/detail/Steps.h>'
+  # Which files it reads.
+  'refused|play/hexagon/Extra.cpp:1: include "play/kakuro/Kakuro.h" reaches from play/hexagon into play/kakuro|?play/hexagon/Extra.cpp|#include "play/kakuro/Kakuro.h"|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  'allowed|Layers: no include climbs.|.gitignore|/play/hexagon/Scratch*.cpp\n*.local.h|?play/hexagon/Scratch1.cpp|#include "play/kakuro/Kakuro.h"|?records/Board.local.h|#include "shell/Kinds.h"|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  'allowed|Layers: no include climbs.|-play/hexagon/Gone.cpp|#include "play/shared/BoardPlay.h"|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  'allowed|Layers: no include climbs.|records/Board.h|#pragma once|-records/Gone.h|#include <vector>'
+  # A layer's shared part serves its kinds and does not include them.
+  'refused|engines/Attempts.cpp:1: include "engines/latin/LatinCommon.h" reaches from engines into engines/latin|engines/Attempts.cpp|#include "engines/latin/LatinCommon.h"'
+  'refused|engines/EngineHooks.h:2: include <engines/sums/SumEngine.h> reaches from engines into engines/sums|engines/EngineHooks.h|#include "engines/Attempts.h"\n#include <engines/sums/SumEngine.h>'
+  'refused|play/shared/X.h:1: include "play/kakuro/KakuroBoard.h" reaches from play/shared into play/kakuro|play/shared/X.h|#include "play/kakuro/KakuroBoard.h"'
+  'refused|dialogs/X.cpp:1: include "dialogs/sudoku/SudokuMaker.h" reaches from dialogs into dialogs/sudoku|dialogs/X.cpp|#include "dialogs/sudoku/SudokuMaker.h"'
+  'allowed|Layers: no include climbs.|play/shared/X.h|#include "engines/sums/SumRules.h"|shell/X.cpp|#include "play/kakuro/Kakuro.h"|play/kakuro/X.cpp|#include "play/shared/BoardPlay.h"|engines/latin/X.cpp|#include "engines/Attempts.h"|dialogs/sudoku/X.cpp|#include "dialogs/MakerParts.h"\n#include "play/sudoku/SudokuBoard.h"|tests/engines/X.cpp|#include "engines/latin/LatinCommon.h"\n#include "play/kakuro/Kakuro.h"'
 )
+
+# Writes a file of the current case's tree: its path, its lines.
+write() {
+  mkdir -p "$tree/$(dirname "$1")"
+  printf '%b\n' "$2" >"$tree/$1"
+}
 
 failures=0
 n=0
@@ -35,10 +56,18 @@ for row in "${cases[@]}"; do
   mkdir -p "$tree"
   git -C "$tree" init -q
   for ((i = 2; i < ${#field[@]}; i += 2)); do
-    mkdir -p "$tree/$(dirname "${field[i]}")"
-    printf '%b\n' "${field[i + 1]}" >"$tree/${field[i]}"
+    case ${field[i]} in
+      '?'*) ;;
+      *) write "${field[i]#-}" "${field[i + 1]}" ;;
+    esac
   done
   git -C "$tree" add -A
+  for ((i = 2; i < ${#field[@]}; i += 2)); do
+    case ${field[i]} in
+      '?'*) write "${field[i]#?}" "${field[i + 1]}" ;;
+      -*) rm "$tree/${field[i]#-}" ;;
+    esac
+  done
   status=0
   out=$(bash "$script" "$tree" 2>&1) || status=$?
   if [ "$verdict" = refused ]; then want=1; else want=0; fi
