@@ -109,6 +109,10 @@ int Main(int argc, char** argv) {
     status = app.Run();
     endSignal = g_endSignal;
     Finalize();
+    // One that came once the event loop had ended (as the end wrote the
+    // settings, say) was caught all the same, and the others taken since:
+    // the run ends by it.
+    if (endSignal == 0) endSignal = platform::FirstEndSignal();
   }
   OnTheWayOut(seams::WayOut::kApplicationGone);
   // The settings are written and the application object is gone: a run

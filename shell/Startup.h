@@ -6,10 +6,12 @@
 // quits: when the user closes the main window; when the system or the
 // session sends a quit (a log-out, a shut-down); on the signals SIGTERM,
 // SIGHUP and SIGINT; and when the event loop ends for any other reason. The
-// status is 0, except after a signal: once the settings are written and all
-// is released, the program ends by that signal (the first, when several
-// came: a later one ends nothing), as a program that does not catch it
-// ends, so that a shell or a service manager sees the end by the signal.
+// status is 0, except after a signal (also one that came while an end begun
+// otherwise was under way, as long as the program caught it): once the
+// settings are written and all is released, the program ends by that signal
+// (the first, when several came: a later one ends nothing), as a program
+// that does not catch it ends, so that a shell or a service manager sees the
+// end by the signal.
 // When the user closed the window, a failed write is told in a warning
 // message on the window, which then closes; an end asked for from outside
 // waits for nobody, and tells a failed write on standard error. When the
@@ -71,7 +73,8 @@ enum class WayOut {
   kApplicationGone,  // the application object is gone: next is the end by a signal
 };
 // Called at each step of the way out (a test's run of the program sends
-// signals there).
+// signals there; platform::seams::SetWhileEndSignalsGoBack reaches the
+// moment before kCatcherGone at which the signals get their actions back).
 void SetOnTheWayOut(std::function<void(WayOut)> hook);
 }  // namespace seams
 

@@ -83,6 +83,8 @@ void ReportLater(std::string what) {
 
 std::function<void(SystemRequest, int)> g_requestHandler;
 std::function<void()> g_aboutToQuitHandler;
+// Called while the end signals get their former actions back (see seams).
+std::function<void(int)> g_whileEndSignalsGoBack;
 // A request waiting for the handler, with the signal that brought it.
 struct Waiting {
   SystemRequest request;
@@ -153,12 +155,12 @@ void OnAboutToQuit() {
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // Read and changed by the handler, on whichever thread the system runs it:
 // atomics that need no lock are safe there.
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<int> g_signalPipeIn{-1};
 // Handlers that may still write into the pipe; it is closed only when none is.
 std::atomic<int> g_handlersWriting{0};
-// An end signal came while the catcher lived.
-std::atomic<bool> g_endSignalCame{false};
+// The first end signal that came while the catcher lived (0: none came).
+std::atomic<int> g_firstEndSignal{0};
 
 bool Ignored(const struct sigaction& action) {
   return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
@@ -180,7 +182,8 @@ struct sigaction g_beforeTakenLater[std::size(kEndSignals)] {};
 
 void OnEndSignal(int signal) {
   const int saved = errno;
-  g_endSignalCame = true;
+  int none = 0;
+  g_firstEndSignal.compare_exchange_strong(none, signal);
   ++g_handlersWriting;
   const int fd = g_signalPipeIn.load();
   const auto byte = static_cast<unsigned char>(signal);
@@ -202,7 +205,7 @@ bool MakeNonBlocking(int fd) {
 class EndSignalCatcher {
  public:
   EndSignalCatcher() {
-    g_endSignalCame = false;
+    g_firstEndSignal = 0;
     int fds[2];
     if (::pipe(fds) != 0) return;
     out_ = fds[0];
@@ -237,16 +240,24 @@ class EndSignalCatcher {
     }
   }
   ~EndSignalCatcher() {
-    const bool came = g_endSignalCame;
+    const bool came = g_firstEndSignal != 0;
+    bool oneBack = false;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
       if (!set_[i]) continue;
-      if (came)
+      if (came) {
         TakeLaterOnes(i);
-      else
-        ::sigaction(kEndSignals[i], &former_[i], nullptr);
+        continue;
+      }
+      ::sigaction(kEndSignals[i], &former_[i], nullptr);
+      // The first is back, the others not yet (a test sends signals here).
+      if (!oneBack && g_whileEndSignalsGoBack) {
+        const std::function<void(int)> hook = g_whileEndSignalsGoBack;
+        hook(kEndSignals[i]);
+      }
+      oneBack = true;
     }
     // One that came while the actions went back was caught all the same.
-    if (!came && g_endSignalCame)
+    if (!came && g_firstEndSignal != 0)
       for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
         if (set_[i]) TakeLaterOnes(i);
     // A handler that read the pipe's descriptor before it went writes into
@@ -475,6 +486,14 @@ void Application::ReportCurrentException() noexcept {
   }
 }
 
+int FirstEndSignal() {
+#if defined(Q_OS_UNIX)
+  return g_firstEndSignal;
+#else
+  return 0;
+#endif
+}
+
 void EndBySignal([[maybe_unused]] int signal) {
   // The end by a signal flushes nothing of its own.
   std::fflush(nullptr);
@@ -501,6 +520,7 @@ namespace seams {
 void SetUnhandledExceptionHandler(std::function<void(const std::string&)> h) { g_exceptionHandler = std::move(h); }
 void DeliverSessionCommitRequest(const std::string& sessionKey) { OnSessionCommitRequest(sessionKey); }
 void DeliverSessionSaveRequest(const std::string& sessionKey) { OnSessionSaveRequest(sessionKey); }
+void SetWhileEndSignalsGoBack(std::function<void(int signalBack)> hook) { g_whileEndSignalsGoBack = std::move(hook); }
 }  // namespace seams
 
 }  // namespace platform

@@ -30,6 +30,12 @@ enum class SystemRequest {
 // `signal`.
 void EndBySignal(int signal);
 
+// The first end signal that came while the request handler set last caught
+// them (see Application::SetSystemRequestHandler), also one that came after
+// the event loop had ended or as the handler went; 0 when none came. The
+// run is on its way out by it: EndBySignal ends it so.
+int FirstEndSignal();
+
 class Application {
  public:
   Application(int& argc, char** argv);
@@ -63,20 +69,21 @@ class Application {
   static void ReportCurrentException() noexcept;
 
   // Hands each request from outside to `handler` on the event loop, never
-  // inside a signal handler, with the number of the signal that brought it
-  // (0 when no signal did). While one is set, the signals SIGTERM, SIGHUP
-  // and SIGINT are caught (those that were ignored when the handler was set
-  // stay ignored) and a quit sent to the application closes no window by
-  // itself. nullptr gives them their former actions again, unless one of
-  // them came while they were caught: the run is then on its way out by it,
-  // and from then on a later one (or one that waited, held by a thread) is
-  // taken and ends nothing, so that none ends the program before it has
-  // ended by the first (EndBySignal); a handler set again catches them anew
-  // and gives them, as it goes, the actions they had before. A request that
-  // comes while the handler runs is handed over after it returns, once (a
-  // Quit with the first signal that asked for it). An exception from the
-  // handler is reported (ReportCurrentException) and later requests are
-  // handled as before.
+  // inside a signal handler, with the number of the signal that brought it (0
+  // when no signal did). While one is set, the signals SIGTERM, SIGHUP and
+  // SIGINT are caught (those that were ignored when the handler was set stay
+  // ignored) and a quit sent to the application closes no window by itself.
+  // nullptr gives them their former actions again, unless one of them came
+  // while they were caught (also one that came as they went back, while its
+  // own was not yet back): the run is then on its way out by it
+  // (FirstEndSignal), and from then on a later one (or one that waited, held
+  // by a thread) is taken and ends nothing, so that none ends the program
+  // before it has ended by the first (EndBySignal); a handler set again
+  // catches them anew and gives them, as it goes, the actions they had
+  // before. A request that comes while the handler runs is handed over after
+  // it returns, once (a Quit with the first signal that asked for it). An
+  // exception from the handler is reported (ReportCurrentException) and later
+  // requests are handled as before.
   void SetSystemRequestHandler(std::function<void(SystemRequest, int signal)> handler);
   // Calls `handler` each time the event loop is about to end, whatever ends
   // it, before Run() returns; nullptr removes it. An exception from it is
@@ -97,6 +104,11 @@ void SetUnhandledExceptionHandler(std::function<void(const std::string&)> h);
 // first, then the save request, both with the checkpoint's session key.
 void DeliverSessionCommitRequest(const std::string& sessionKey);
 void DeliverSessionSaveRequest(const std::string& sessionKey);
+// Called as the request handler goes after no end signal came, while the end
+// signals get their former actions back: once, as the first of them has its
+// former action again and before the others have theirs, with that signal's
+// number (a test sends signals there). The hook sets no request handler.
+void SetWhileEndSignalsGoBack(std::function<void(int signalBack)> hook);
 }  // namespace seams
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 // event loop, one at a time, with the signal that brought them, and close no
 // window by themselves; a quit waiting for the handler carries the first
 // signal that asked for it; the signals get their former actions back when
-// the handler goes, unless one of them came. A checkpoint of the session is one request to keep the
-// state, each checkpoint its own, and a fault of a handler is told and ends
-// nothing.
+// the handler goes, unless one of them came (also one that came as they went
+// back). A checkpoint of the session is one request to keep the state, each
+// checkpoint its own, and a fault of a handler is told and ends nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -173,6 +173,42 @@ TEST(SystemRequests, AfterAnEndSignalTheHandlerGoingLeavesNoEndSignalItsDefaultA
   sigset_t waiting;
   ASSERT_EQ(sigpending(&waiting), 0);
   EXPECT_FALSE(sigismember(&waiting, SIGHUP)) << "the SIGHUP let through still waits";
+  EXPECT_EQ(platform::FirstEndSignal(), SIGTERM) << "the later SIGHUP took the end from the first";
+  { Requests requests; }
+  for (int signal : kEndSignals) EXPECT_EQ(ActionOf(signal), SIG_DFL) << strsignal(signal);
+  EXPECT_EQ(platform::FirstEndSignal(), 0) << "none came while the new handler was set";
+}
+
+// An end signal that comes as the handler goes after none came, while the
+// signals get their former actions back, is caught by its own action, not
+// yet given back: the run is on its way out by it, as by one that came
+// before, and no end signal is left its default action.
+TEST(SystemRequests, AnEndSignalThatComesAsTheActionsGoBackIsOneThatCame) {
+  SignalActions defaults(SIG_DFL);
+  int back = 0, sent = 0;
+  std::vector<int> stillCaught;
+  platform::seams::SetWhileEndSignalsGoBack([&](int signalBack) {
+    back = signalBack;
+    for (int signal : kEndSignals)
+      if (ActionOf(signal) != SIG_DFL) stillCaught.push_back(signal);
+    // Only one still caught is sent: none reaches this process at its
+    // default action.
+    if (!stillCaught.empty()) {
+      sent = stillCaught.front();
+      std::raise(sent);
+    }
+  });
+  { Requests requests; }
+  platform::seams::SetWhileEndSignalsGoBack(nullptr);
+  ASSERT_NE(back, 0) << "the hook was not called";
+  std::vector<int> others;
+  for (int signal : kEndSignals)
+    if (signal != back) others.push_back(signal);
+  EXPECT_EQ(stillCaught, others) << "the first back, and only it, has its former action at the hook";
+  ASSERT_NE(sent, 0);
+  EXPECT_EQ(platform::FirstEndSignal(), sent);
+  for (int signal : kEndSignals) EXPECT_NE(ActionOf(signal), SIG_DFL) << strsignal(signal);
+  // A handler set again gives them their former actions back as it goes.
   { Requests requests; }
   for (int signal : kEndSignals) EXPECT_EQ(ActionOf(signal), SIG_DFL) << strsignal(signal);
 }

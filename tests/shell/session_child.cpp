@@ -34,17 +34,22 @@
 //                      sends it); while the end writes the settings, another
 //                      quit is sent, then SIGTERM comes and the events
 //                      waiting are handled;
-//   "second <point> <first> <second>"
-//                      the first signal comes (TERM, HUP or INT), and the
-//                      second is sent at a point of the way out: as the
-//                      end's write of the settings has returned
-//                      ("written"), once the signals are no longer handled
-//                      ("catcher-gone"), or once the application object is
-//                      gone ("application-gone"); with "pending" it is sent,
-//                      held, as the settings are written, and let through
-//                      once the application object is gone. Each step of the
-//                      way out is printed as "way out: <step>" after the
-//                      second signal has been sent there.
+//   "second <first-point> <first> <second-point> <second>"
+//                      two signals (TERM, HUP or INT) come, each at its
+//                      point. The first comes in the event loop ("loop"), or
+//                      the event loop is ended directly (as with "quit") and
+//                      the first comes at a point of its way out. The points
+//                      of the way out: as the end's write of the settings
+//                      has returned ("written"); while the signals get their
+//                      former actions back, once the first of them has its
+//                      own and before the others ("restoring"); once the
+//                      signals are no longer handled ("catcher-gone"); once
+//                      the application object is gone ("application-gone").
+//                      With "pending", the signal is sent, held, as the
+//                      settings are written, and let through once the
+//                      application object is gone. Each step of the way out
+//                      is printed as "way out: <step>" after the signals of
+//                      that step have been sent.
 #include <QCoreApplication>
 #include <QEvent>
 #include <pthread.h>
@@ -54,6 +59,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dialogs/CreationEngines.h"
 #include "dialogs/wndCreate.h"
@@ -118,34 +124,47 @@ int SignalNamed(const std::string& name) {
   return found == kSignals.end() ? 0 : found->second;
 }
 
-// Sends `second` to this process at `point` of the way out, and tells each
-// step.
-void SecondSignalAt(const std::string& point, int second) {
-  Startup::seams::SetOnTheWayOut([point, second](Startup::seams::WayOut step) {
-    using Step = Startup::seams::WayOut;
+// A signal to send to this process at a point of the way out.
+struct SentAt {
+  std::string point;
+  int signal;
+};
+
+// Sends this step's signals, in their order, and tells the step.
+void WayOutStep(const std::string& step, const std::vector<SentAt>& sent) {
+  for (const SentAt& s : sent) {
     sigset_t held;
     sigemptyset(&held);
-    sigaddset(&held, second);
-    const char* name = "";
+    sigaddset(&held, s.signal);
+    if (s.point == "pending") {
+      // Sent to this thread, which holds it: it waits, pending.
+      if (step == "written") {
+        pthread_sigmask(SIG_BLOCK, &held, nullptr);
+        std::raise(s.signal);
+      }
+      if (step == "application-gone") pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+    } else if (s.point == step) {
+      std::raise(s.signal);
+    }
+  }
+  Say("way out: " + step);
+}
+
+void SignalsOnTheWayOut(const std::vector<SentAt>& sent) {
+  platform::seams::SetWhileEndSignalsGoBack([sent](int) { WayOutStep("restoring", sent); });
+  Startup::seams::SetOnTheWayOut([sent](Startup::seams::WayOut step) {
+    using Step = Startup::seams::WayOut;
     switch (step) {
       case Step::kSettingsWritten:
-        name = "written";
-        if (point == "pending") {
-          // Sent to this thread, which holds it: it waits, pending.
-          pthread_sigmask(SIG_BLOCK, &held, nullptr);
-          std::raise(second);
-        }
+        WayOutStep("written", sent);
         break;
       case Step::kCatcherGone:
-        name = "catcher-gone";
+        WayOutStep("catcher-gone", sent);
         break;
       case Step::kApplicationGone:
-        name = "application-gone";
-        if (point == "pending") pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+        WayOutStep("application-gone", sent);
         break;
     }
-    if (point == name) std::raise(second);
-    Say(std::string("way out: ") + name);
   });
 }
 
@@ -194,7 +213,11 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string path = argc > 2 ? argv[2] : "";
   const int firstSignal = argc > 3 ? SignalNamed(argv[3]) : 0;
-  if (mode == "second" && argc > 4) SecondSignalAt(path, SignalNamed(argv[4]));
+  if (mode == "second" && argc > 5) {
+    std::vector<SentAt> sent{{argv[4], SignalNamed(argv[5])}};
+    if (path != "loop") sent.insert(sent.begin(), {path, firstSignal});
+    SignalsOnTheWayOut(sent);
+  }
   Startup::seams::SetSettingsWriterAtClose([mode](std::string& why) {
     ++g_writes;
     Say(std::string("settings written") +
@@ -242,7 +265,10 @@ int main(int argc, char** argv) {
       } else if (mode == "quit-at-end") {
         SendQuit();
       } else if (mode == "second") {
-        std::raise(firstSignal);
+        if (path == "loop")
+          std::raise(firstSignal);
+        else
+          platform::Application::Quit(0);
       }
     });
   });

@@ -1,7 +1,8 @@
 // A run ended from outside keeps its play: the program started as a child
 // process, a move played, then SIGTERM, SIGHUP or SIGINT: the program ends
 // by that signal once its settings file holds the move (a shell shows 128
-// plus the signal's number); of several signals, the first decides. A failed
+// plus the signal's number); of several signals, the first decides, also
+// one that comes once a run that ended by itself is on its way out. A failed
 // write then goes to standard error and nothing waits for anyone; a signal
 // that comes while a close waits on its message ends the run without writing
 // again. The event loop ending without a close writes too and exits with 0;
@@ -462,28 +463,38 @@ TEST(SessionEnd, TheFirstSignalThatAsksForTheEndDecidesIt) {
 // written, once the signals are no longer caught, once the application object
 // is gone), or held from the write on and let through at the last of them,
 // leaves the run to end by the first, through every step of its way out, with
-// the settings written once.
+// the settings written once. A first signal that comes once the event loop
+// has ended by itself (a quit), as the end writes the settings or while the
+// signals get their former actions back (SIGTERM has its own again, the
+// others not yet), is caught all the same: it decides the end, and a second
+// one after it neither decides nor ends the run.
 TEST(SessionEnd, ASecondSignalOnTheWayOutNeitherDecidesNorEndsTheRun) {
   struct Case {
-    const char* point;
+    const char* firstAt;  // "loop": while the event loop runs
     const char* first;
+    const char* secondAt;
     const char* second;
     int firstSignal;
   };
   const Case cases[] = {
-      {"written", "TERM", "HUP", SIGTERM},
-      {"catcher-gone", "TERM", "HUP", SIGTERM},
-      {"catcher-gone", "HUP", "INT", SIGHUP},
-      {"catcher-gone", "TERM", "TERM", SIGTERM},
-      {"application-gone", "TERM", "HUP", SIGTERM},
-      {"application-gone", "INT", "TERM", SIGINT},
-      {"pending", "TERM", "HUP", SIGTERM},
+      {"loop", "TERM", "written", "HUP", SIGTERM},
+      {"loop", "TERM", "catcher-gone", "HUP", SIGTERM},
+      {"loop", "HUP", "catcher-gone", "INT", SIGHUP},
+      {"loop", "TERM", "catcher-gone", "TERM", SIGTERM},
+      {"loop", "TERM", "application-gone", "HUP", SIGTERM},
+      {"loop", "INT", "application-gone", "TERM", SIGINT},
+      {"loop", "TERM", "pending", "HUP", SIGTERM},
+      {"written", "TERM", "catcher-gone", "HUP", SIGTERM},
+      {"restoring", "HUP", "catcher-gone", "TERM", SIGHUP},
+      {"restoring", "INT", "application-gone", "HUP", SIGINT},
   };
-  const std::string steps = "way out: written\nway out: catcher-gone\nway out: application-gone\n";
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.first) + " then " + c.second + " at " + c.point);
+    SCOPED_TRACE(std::string(c.first) + " at " + c.firstAt + ", then " + c.second + " at " + c.secondAt);
+    const std::string steps = std::string("way out: written\n") +
+                              (std::string(c.firstAt) == "restoring" ? "way out: restoring\n" : "") +
+                              "way out: catcher-gone\nway out: application-gone\n";
     const std::string home = NewHome();
-    ProgramRun run(VELMOR_SESSION_CHILD, {"second", c.point, c.first, c.second}, home);
+    ProgramRun run(VELMOR_SESSION_CHILD, {"second", c.firstAt, c.first, c.secondAt, c.second}, home);
     ASSERT_TRUE(run.Started());
     const Played played = WaitForTheMove(run);
     ASSERT_GE(played.row, 0);
