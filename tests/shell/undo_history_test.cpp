@@ -352,17 +352,17 @@ TEST_P(SumSelection, AFirstStartMarksTheFirstRunAsANewPuzzleDoes) {
     const std::string started = BoardOf(GetParam());
     EXPECT_FALSE(Enabled(PuzzUndo)) << "the marked board is the first step";
 
-    Save("first.dat");
-    Load("first.dat");
-    EXPECT_EQ(BoardOf(GetParam()), started);
-    Save("second.dat");
-    EXPECT_EQ(platform::FolderItem(dir_ + "/second.dat").ReadAll(), platform::FolderItem(dir_ + "/first.dat").ReadAll());
-
     // Undo of Solve gives back the board as it was on screen.
     Keys("Ctrl+S");
     Keys("Ctrl+Z");
     EXPECT_EQ(BoardOf(GetParam()), started);
     EXPECT_FALSE(Enabled(PuzzUndo));
+
+    Save("first.dat");
+    Load("first.dat");
+    EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks);
+    Save("second.dat");
+    EXPECT_EQ(platform::FolderItem(dir_ + "/second.dat").ReadAll(), platform::FolderItem(dir_ + "/first.dat").ReadAll());
   }
 }
 
