@@ -426,18 +426,14 @@ struct BoardPlay {
     if (Kind::State.SelectedRow < 0 || !Kind::State.KeyboardMode || !SelectionTypable()) View::KeyShow(false);
   }
 
-  // The clock and the finished state as they were before a Restart.
+  // The clock and the finished state as they were before a Restart; a
+  // finished puzzle's stopped clock and " Solved" follow in UndoRedo.
   static void GiveBackClock(const ClockBefore& before) {
     Kind::Info.Elapsed = before.elapsed;
     Kind::Info.State = before.state;
     finished = before.finished;
     View::ShowClockTime(before.elapsed);
-    if (finished) {
-      View::StopTimer();
-      View::ShowCompleted();
-    } else {
-      View::StartTimer();
-    }
+    if (!finished) View::StartTimer();
   }
 
   // ---- key field -----------------------------------------------------
