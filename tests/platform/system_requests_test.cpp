@@ -137,11 +137,13 @@ TEST(SystemRequests, TheSignalsGetTheirFormerActionsBackAndIgnoredOnesStayIgnore
   EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
 }
 
-// Once an end signal has come, the run is on its way out by it: when the
-// handler goes, the end signals do not get their default actions back, and
-// one that waited, held by this thread, ends nothing when it is let through;
-// none can end the program before it has ended by the first. A handler set
-// again gives them their former actions back when it goes after no signal.
+// Once an end signal has come, the run is on its way out by it: a later one
+// caught while the handler is still set reaches the handler as any does, but
+// the first stays the one the run ends by; when the handler goes, the end
+// signals do not get their default actions back, and one that waited, held
+// by this thread, ends nothing when it is let through; none can end the
+// program before it has ended by the first. A handler set again gives them
+// their former actions back when it goes after no signal.
 TEST(SystemRequests, AfterAnEndSignalTheHandlerGoingLeavesNoEndSignalItsDefaultAction) {
   SignalActions defaults(SIG_DFL);
   sigset_t held;
@@ -162,6 +164,10 @@ TEST(SystemRequests, AfterAnEndSignalTheHandlerGoingLeavesNoEndSignalItsDefaultA
     Requests requests;
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return !requests.seen.empty(); }), testenv::kLoopDone);
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_EQ(testenv::RunLoopUntil(host, [&] { return requests.seen.size() == 2; }), testenv::kLoopDone);
+    ASSERT_EQ(requests.byWhichSignal, (std::vector<int>{SIGTERM, SIGINT})) << "the SIGINT was not caught";
+    EXPECT_EQ(platform::FirstEndSignal(), SIGTERM) << "the later SIGINT took the end from the first";
     ASSERT_EQ(std::raise(SIGHUP), 0);
   }
   for (int signal : kEndSignals) {
@@ -173,7 +179,7 @@ TEST(SystemRequests, AfterAnEndSignalTheHandlerGoingLeavesNoEndSignalItsDefaultA
   sigset_t waiting;
   ASSERT_EQ(sigpending(&waiting), 0);
   EXPECT_FALSE(sigismember(&waiting, SIGHUP)) << "the SIGHUP let through still waits";
-  EXPECT_EQ(platform::FirstEndSignal(), SIGTERM) << "the later SIGHUP took the end from the first";
+  EXPECT_EQ(platform::FirstEndSignal(), SIGTERM) << "the run is no longer on its way out by the first";
   { Requests requests; }
   for (int signal : kEndSignals) EXPECT_EQ(ActionOf(signal), SIG_DFL) << strsignal(signal);
   EXPECT_EQ(platform::FirstEndSignal(), 0) << "none came while the new handler was set";

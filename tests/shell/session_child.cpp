@@ -36,7 +36,8 @@
 //                      waiting are handled;
 //   "second <first-point> <first> <second-point> <second>"
 //                      two signals (TERM, HUP or INT) come, each at its
-//                      point. The first comes in the event loop ("loop"), or
+//                      point (two at the same point come in their order).
+//                      The first comes in the event loop ("loop"), or
 //                      the event loop is ended directly (as with "quit") and
 //                      the first comes at a point of its way out. The points
 //                      of the way out: as the end's write of the settings

@@ -467,7 +467,8 @@ TEST(SessionEnd, TheFirstSignalThatAsksForTheEndDecidesIt) {
 // has ended by itself (a quit), as the end writes the settings or while the
 // signals get their former actions back (SIGTERM has its own again, the
 // others not yet), is caught all the same: it decides the end, and a second
-// one after it neither decides nor ends the run.
+// one after it neither decides nor ends the run, also one that comes at the
+// same point, while the signals are still caught.
 TEST(SessionEnd, ASecondSignalOnTheWayOutNeitherDecidesNorEndsTheRun) {
   struct Case {
     const char* firstAt;  // "loop": while the event loop runs
@@ -484,7 +485,9 @@ TEST(SessionEnd, ASecondSignalOnTheWayOutNeitherDecidesNorEndsTheRun) {
       {"loop", "TERM", "application-gone", "HUP", SIGTERM},
       {"loop", "INT", "application-gone", "TERM", SIGINT},
       {"loop", "TERM", "pending", "HUP", SIGTERM},
+      {"written", "TERM", "written", "HUP", SIGTERM},
       {"written", "TERM", "catcher-gone", "HUP", SIGTERM},
+      {"restoring", "HUP", "restoring", "INT", SIGHUP},
       {"restoring", "HUP", "catcher-gone", "TERM", SIGHUP},
       {"restoring", "INT", "application-gone", "HUP", SIGINT},
   };
