@@ -129,8 +129,12 @@ bool CheckWindow() {
 // part validates its header and squares with the kind's validator, the one
 // its puzzle-file reader uses too: a puzzle kept here is one the player can
 // save to a file and load back.
-constexpr play::SettingsPart kWindowPart{
-    &CommonSection<SettingsReader>, &CommonSection<SettingsWriter>, &CheckWindow, &InitializeWindow, nullptr};
+constexpr play::SettingsPart kWindowPart{&CommonSection<SettingsReader>,
+                                         &CommonSection<SettingsWriter>,
+                                         &CheckWindow,
+                                         &InitializeWindow,
+                                         nullptr,
+                                         nullptr};
 
 // The parts in the file's order: the window, then each kind in the order of
 // the kinds; the library usage flags follow the last part.
@@ -199,10 +203,12 @@ void ReadPreferencesFrom(const std::optional<platform::Bytes>& data) {
   } catch (const play::SizeOutOfBoard&) {
   }
   // Each part read whole that passes its validation is kept (and finished
-  // off as its kind needs); each other part takes its defaults.
+  // off as its kind needs); each other part takes its defaults. A part that
+  // holds just what its defaults give (a starter no run has shown) counts
+  // as from the defaults again, in this run and in every later one.
   for (std::size_t i = 0; i < kCount; ++i) {
     const play::SettingsPart& part = PartAt(i);
-    if (whole[i] && part.check()) {
+    if (whole[i] && part.check() && !(part.asDefaults && part.asDefaults())) {
       g_fromDefaults[i] = false;
       if (part.kept) part.kept();
     } else {

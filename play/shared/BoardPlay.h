@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/core/Threads.h"
@@ -180,16 +181,23 @@ struct BoardPlay {
   };
   static inline std::map<std::int32_t, ClockBefore> restartSteps;
   static ClockBefore ClockNow() { return ClockBefore{Kind::Info.Elapsed, Kind::Info.State, finished}; }
+  // The steps that Solve made, by number: Redo onto one reveals the puzzle
+  // again as Solve did, however the state changed on the way back to it.
+  static inline std::set<std::int32_t> solveSteps;
 
   // Records the board as a new step when it differs from the current one;
   // true when it did. The steps Redo could have reached are gone then, and
-  // so are their Restart marks.
+  // so are their marks.
   static bool RecordStep() {
     if (!Ring().Record(Kind::State.Puzzle, Selection())) return false;
-    restartSteps.erase(restartSteps.lower_bound(Kind::State.ThisSaveIdx), restartSteps.end());
-    // Undo never goes below the oldest step, so no Restart at or below it
-    // can be passed any more.
-    restartSteps.erase(restartSteps.begin(), restartSteps.upper_bound(Kind::State.MinSaveIdx));
+    const auto forget = [](auto& steps) {
+      steps.erase(steps.lower_bound(Kind::State.ThisSaveIdx), steps.end());
+      // Undo never goes below the oldest step, and Redo never onto it, so
+      // no mark at or below it can be passed any more.
+      steps.erase(steps.begin(), steps.upper_bound(Kind::State.MinSaveIdx));
+    };
+    forget(restartSteps);
+    forget(solveSteps);
     return true;
   }
   // The board as it stands becomes a step when it is not one yet (digits and
@@ -213,6 +221,7 @@ struct BoardPlay {
     finished = Kind::Playable() && (Kind::Info.State == records::StateRevealed || BoardSolved());
     startAfresh = false;
     restartSteps.clear();
+    solveSteps.clear();
     if (Kind::Playable())
       Ring().Clear();
     else
@@ -384,6 +393,9 @@ struct BoardPlay {
     View::StopTimer();
     View::ShowCompleted();
     View::RefreshCanvas();
+    // The revealed board is a step of its own, which Redo reveals again.
+    RecordStep();
+    solveSteps.insert(Kind::State.ThisSaveIdx);
   }
 
   // Undo (back) or Redo within the ring's bounds; beyond them nothing
@@ -400,12 +412,16 @@ struct BoardPlay {
     // Passing a Restart changes the clock with the board: back over it the
     // time and the finished state from just before it return, forward over
     // it the clock starts afresh as Restart started it (and the time left
-    // behind is what a later Undo gives back).
+    // behind is what a later Undo gives back). Forward onto the board Solve
+    // revealed, the puzzle is revealed again as Solve left it.
     if (back) {
       if (const auto it = restartSteps.find(from); it != restartSteps.end()) GiveBackClock(it->second);
     } else if (const auto it = restartSteps.find(Kind::State.ThisSaveIdx); it != restartSteps.end()) {
       it->second = ClockNow();
       StartClockAfresh();
+    } else if (solveSteps.contains(Kind::State.ThisSaveIdx)) {
+      Kind::Info.State = records::StateRevealed;
+      finished = true;
     }
     Kind::State.CheckMode = false;
     Kind::State.KeyboardMode = restored.KeyboardMode;
@@ -413,8 +429,9 @@ struct BoardPlay {
     Kind::State.SelectedCol = restored.SelectedCol;
     if constexpr (kHalves) Kind::State.SelectedAcross = restored.SelectedAcross;
     CheckFilled();
-    // Apart from passing a Restart, stepping through the history never
-    // changes the state or the clock: a finished puzzle stays finished.
+    // Apart from passing a Restart or redoing Solve, stepping through the
+    // history never changes the state or the clock: a finished puzzle stays
+    // finished.
     if (Finished()) {
       View::StopTimer();
       View::ShowCompleted();

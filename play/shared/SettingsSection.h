@@ -15,6 +15,7 @@
 #include "platform/core/Threads.h"
 #include "records/BoardSizes.h"
 #include "records/Records.h"
+#include "play/shared/PlayState.h"
 #include "play/shared/PuzzleFileCommon.h"
 #include "play/shared/Validation.h"
 
@@ -110,14 +111,16 @@ class SettingsWriter {
 };
 
 // A kind's part of the settings: its section read and written, its
-// validation, its defaults, and what follows once a section read from the
-// file was kept (nullptr: nothing).
+// validation, its defaults, what follows once a section read from the file
+// was kept (nullptr: nothing), and whether what was read is just what the
+// defaults give (nullptr: never).
 struct SettingsPart {
   void (*read)(SettingsReader&);
   void (*write)(SettingsWriter&);
   bool (*check)();
   void (*defaults)();
   void (*kept)();
+  bool (*asDefaults)();
 };
 
 // A square's text holds no more than a puzzle file carries.
@@ -177,8 +180,8 @@ struct NoSettingsExtras {
 // each square pass the validators the puzzle-file reader uses too, so a
 // puzzle kept here is one the player can save to a file and load back. The
 // defaults: the demo puzzle at Easy on the smallest board (the first print
-// size), a fresh clock, in play, unpaused, nothing selected, no check
-// showing.
+// size), a fresh clock, in play, in mouse mode, unpaused, nothing selected,
+// no check showing; the file counter stays as it is.
 template <class Layout, auto& State, auto& Info, auto& Sizes, auto GetDemo, class Extras = NoSettingsExtras>
 struct KindSettings {
   static constexpr bool kSized = requires { Info.LastRow; };
@@ -232,11 +235,37 @@ struct KindSettings {
     GetDemo(Info.Difficulty, State.Puzzle);
     Info.Elapsed = 0;
     Info.State = records::StatePlaying;
+    State.KeyboardMode = false;
     State.Fresh();
   }
 
+  // The section as it stands is the one the defaults give, but for the file
+  // counter: the starter that no run has shown yet (a shown one has its
+  // first layout's marks, entries, a clock or another mode). The section is
+  // left as it was.
+  static bool AsDefaults() {
+    SettingsWriter now;
+    Describe(now);
+    const auto board = State.Puzzle;
+    const auto info = Info;
+    const KindState kind = State;
+    Defaults();
+    State.FileSaveId = kind.FileSaveId;
+    SettingsWriter fresh;
+    Describe(fresh);
+    const bool same = now.Take() == fresh.Take();
+    State.Puzzle = board;
+    Info = info;
+    static_cast<KindState&>(State) = kind;
+    return same;
+  }
+
   static constexpr SettingsPart kPart{[](SettingsReader& r) { Describe(r); },
-                                      [](SettingsWriter& w) { Describe(w); }, &Check, &Defaults, &Extras::Kept};
+                                      [](SettingsWriter& w) { Describe(w); },
+                                      &Check,
+                                      &Defaults,
+                                      &Extras::Kept,
+                                      &AsDefaults};
 
  private:
   // A validator's answer, a flag or a read status, says yes.

@@ -7,6 +7,7 @@
 // puzzle or a loaded one plays again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -116,6 +117,20 @@ class FinishedPuzzle : public shelltest::KindPage {
       EXPECT_EQ(*K().state, state);
       EXPECT_EQ(*K().elapsed, elapsed);
     }
+  }
+
+  // The puzzle restarted in keyboard mode with every open square filled
+  // right but one (the last in reading order), which is selected: its digit
+  // (below 1 when the board has no open square) and its place.
+  struct OpenSquare {
+    int digit, row, col;
+  };
+  OpenSquare OneLeftOpen() {
+    Push(PuzzRestart);
+    w->AllbnMode[ModeKeyboard]->Push();
+    const int digit = FillKind(GetParam());
+    K().ops->InitClick();  // the only empty square is the first one now
+    return OpenSquare{digit, K().playState->SelectedRow, K().playState->SelectedCol};
   }
 
   // The player fills the board in keyboard mode, the last square by typing
@@ -249,22 +264,26 @@ TEST_P(FinishedPuzzle, ASwitchThatFillsTheLastSquareFinishesThePuzzle) {
   const struct Case {
     const char* what;
     bool toKeyboard;
+    bool leftover = false;  // the square keeps a one-character text of another digit
   } cases[] = {
       {"keyboard to mouse: the note holds the digit twice", false},
       {"mouse to keyboard: the square's one mark", true},
+      // Empty in mouse mode, though in keyboard mode the text alone would
+      // count as that digit: the board is judged as it stands before the
+      // switch.
+      {"mouse to keyboard: one mark, and a text left over", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Push(PuzzRestart);
-    w->AllbnMode[ModeKeyboard]->Push();
-    const int digit = FillKind(GetParam());
+    const OpenSquare open = OneLeftOpen();
+    const int digit = open.digit, row = open.row, col = open.col;
     ASSERT_GE(digit, 1);
-    K().ops->InitClick();  // the only empty square is the first one now
-    const int row = K().playState->SelectedRow, col = K().playState->SelectedCol;
     if (c.toKeyboard) {
       Keys("Ctrl+K");
       Keys("Ctrl+P");  // the marks leave the last square its digit alone
       ASSERT_EQ(shelltest::MarksOf(GetParam(), row, col), std::to_string(digit));
+      if (c.leftover)
+        shelltest::WithBoard(GetParam(), [&](auto& board) { board[row][col].ThisText.Set(std::to_string(digit % 9 + 1)); });
     } else {
       // Pasted at once: a digit typed alone would fill the square.
       w->Boards[K().index].key->SetText(std::to_string(digit * 11));
@@ -281,15 +300,62 @@ TEST_P(FinishedPuzzle, ASwitchThatFillsTheLastSquareFinishesThePuzzle) {
   }
 }
 
+// A switch on a board that was full before it checks nothing: the outlines
+// of a full board with a wrong digit stay off, and Check stays offered.
+TEST_P(FinishedPuzzle, ASwitchOnABoardAlreadyFullLeavesCheckOff) {
+  for (const bool toKeyboard : {true, false}) {
+    SCOPED_TRACE(toKeyboard ? "to keyboard mode" : "to mouse mode");
+    const OpenSquare open = OneLeftOpen();
+    const int digit = open.digit, row = open.row, col = open.col;
+    ASSERT_GE(digit, 1);
+    const int wrong = digit % 9 + 1;
+    shelltest::WithBoard(GetParam(), [&](auto& board) {
+      auto& sq = board[row][col];
+      sq.Value = static_cast<decltype(sq.Value)>(wrong);
+      sq.ThisText.Set(std::to_string(wrong));
+    });
+    if (toKeyboard) w->AllbnMode[ModeMouse]->Push();
+    K().playState->CheckMode = false;
+    K().ops->SetButtons();
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(w->AllbnPuzz[PuzzCheck]->Enabled());
+
+    Keys("Ctrl+K");
+    ASSERT_EQ(K().playState->KeyboardMode, toKeyboard);
+    EXPECT_FALSE(K().playState->CheckMode);
+    EXPECT_TRUE(w->AllbnPuzz[PuzzCheck]->Enabled());
+    EXPECT_TRUE(Playing());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FinishedPuzzle,
                          ::testing::Values(KindSudoku, KindKakuro, KindFutoshiki, KindHexagon), shelltest::KindName);
 
 // Where Restart is a step of the history (Futoshiki, Kakuro, Hexagon), the
 // clock goes with it: Undo back over the Restart gives back the time and the
-// finished state from just before it, Redo over it starts the clock afresh
-// as Restart did, unfinished and from zero. The same when the Restart lies
-// further back in the history.
-using RestartStep = FinishedPuzzle;
+// finished state the board before it was left with, Redo over it starts the
+// clock afresh as Restart did, unfinished and from zero. The same when the
+// Restart lies further back in the history.
+class RestartStep : public FinishedPuzzle {
+ protected:
+  // The clock field showing a time of so many seconds.
+  static std::string Shown(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+  }
+  // Restarted: in play, the clock field emptied at once and the clock
+  // running from zero.
+  void ExpectRestarted() {
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(*K().elapsed, 0);
+    EXPECT_EQ(ClockText(), "");
+    Tick();
+    Tick();
+    EXPECT_EQ(*K().elapsed, 1);
+    EXPECT_EQ(ClockText(), "00:00:01");
+  }
+};
 
 TEST_P(RestartStep, UndoGivesBackTheClockFromBeforeRestartAndRedoStartsItAfresh) {
   const struct Case {
@@ -310,41 +376,34 @@ TEST_P(RestartStep, UndoGivesBackTheClockFromBeforeRestartAndRedoStartsItAfresh)
     ASSERT_NO_FATAL_FAILURE(c.play());
     ASSERT_EQ(SolvedShown(), c.finished);
 
-    // The time and state before Restart, and a clock that runs on from it
-    // when the puzzle was in play.
+    // The time and state the board before Restart was left with, and a
+    // clock that runs on from it when the puzzle was in play.
+    int left = 11;
     const auto expectBefore = [&] {
       EXPECT_EQ(SolvedShown(), c.finished);
       EXPECT_EQ(*K().state, c.state);
-      EXPECT_EQ(*K().elapsed, 11);
-      EXPECT_EQ(ClockText(), "00:00:11");
+      EXPECT_EQ(*K().elapsed, left);
+      EXPECT_EQ(ClockText(), Shown(left));
       if (!c.finished) {
         EXPECT_TRUE(Playing());
         Tick();
         Tick();
-        EXPECT_EQ(*K().elapsed, 12);
-        *K().elapsed = 11;
+        EXPECT_EQ(*K().elapsed, left + 1);
+        left = *K().elapsed;
       }
-    };
-    // Restarted: in play, the clock running from zero.
-    const auto expectRestarted = [&] {
-      EXPECT_TRUE(Playing());
-      EXPECT_EQ(*K().elapsed, 0);
-      Tick();
-      Tick();
-      EXPECT_EQ(*K().elapsed, 1);
-      EXPECT_EQ(ClockText(), "00:00:01");
     };
 
     Push(PuzzRestart);
-    for (int i = 0; i < 3; ++i) Tick();
+    ExpectRestarted();
     const std::string restarted = shelltest::BoardOf(GetParam());
     Push(PuzzUndo);
     expectBefore();
     Push(PuzzRedo);
     EXPECT_EQ(shelltest::BoardOf(GetParam()), restarted);
-    expectRestarted();
+    ExpectRestarted();
 
-    // With a move after the Restart.
+    // With a move after the Restart; Undo back over the Restart gives the
+    // time the board was left at by the last Redo.
     Keys("Ctrl+K");
     const bool moved = K().playState->KeyboardMode;
     Push(PuzzUndo);
@@ -353,7 +412,7 @@ TEST_P(RestartStep, UndoGivesBackTheClockFromBeforeRestartAndRedoStartsItAfresh)
     Push(PuzzUndo);
     expectBefore();
     Push(PuzzRedo);
-    expectRestarted();
+    ExpectRestarted();
     Push(PuzzRedo);
     EXPECT_TRUE(Playing());
     EXPECT_EQ(K().playState->KeyboardMode, moved);
@@ -364,6 +423,104 @@ TEST_P(RestartStep, UndoGivesBackTheClockFromBeforeRestartAndRedoStartsItAfresh)
   wndMain::Release();
   OpenWindow();
   EXPECT_TRUE(Playing());
+}
+
+// Solve revealed the puzzle after a Restart; Undo back over the Restart
+// gives back the puzzle in play, Redo restarts it again, and Redo of Solve
+// reveals it again as Solve did. Undo from there leaves it revealed, and so
+// do a saved file and the next run.
+TEST_P(RestartStep, RedoOfSolvePastARestartRevealsThePuzzleAgain) {
+  Keys("Ctrl+P");
+  *K().elapsed = 7;
+  Push(PuzzRestart);
+  Keys("Ctrl+S");
+  ASSERT_TRUE(SolvedShown());
+  Keys("Ctrl+Z");
+  ASSERT_TRUE(SolvedShown());
+  Keys("Ctrl+Z");
+  ASSERT_TRUE(Playing());
+  ASSERT_EQ(*K().elapsed, 7);
+  Keys("Ctrl+Shift+Z");
+  ASSERT_NO_FATAL_FAILURE(ExpectRestarted());
+  Keys("Ctrl+Shift+Z");
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().state, records::StateRevealed);
+  Keys("Ctrl+Z");
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().state, records::StateRevealed);
+  EXPECT_EQ(*K().elapsed, 1);
+
+  Save("revealed.dat");
+  RunAgainOn(GetParam());
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().state, records::StateRevealed);
+  EXPECT_EQ(ClockText(), "00:00:01");
+  Push(PuzzRestart);
+  ASSERT_TRUE(Playing());
+  Load("revealed.dat");
+  EXPECT_TRUE(SolvedShown());
+  EXPECT_EQ(*K().state, records::StateRevealed);
+}
+
+// Longer ways through a Restart: Undo gives back the clock and the finished
+// state from just before it however the history led there, and steps that
+// do not pass it leave the clock alone. Each case starts from a puzzle
+// revealed at 11 seconds, in keyboard mode.
+TEST_P(RestartStep, OnlyAStepOverTheRestartChangesTheClock) {
+  const struct Case {
+    const char* what;
+    std::function<void()> play;  // after Solve; ends with the Undo under test
+    bool solved;                 // that Undo gives back the revealed puzzle
+  } cases[] = {
+      {"the Restart is the second step of a run",
+       [&] {
+         RunAgainOn(GetParam());
+         Push(PuzzRestart);
+         Keys("Ctrl+K");
+         Keys("Ctrl+Z");
+         Keys("Ctrl+Z");
+       },
+       true},
+      {"a Restart that changes nothing after another",
+       [&] {
+         Push(PuzzRestart);
+         for (int i = 0; i < 4; ++i) Tick();
+         Push(PuzzRestart);
+         Keys("Ctrl+Z");
+       },
+       true},
+      {"text typed after the Restart",
+       [&] {
+         Push(PuzzRestart);
+         Tick();
+         Tick();
+         const std::string restarted = shelltest::BoardOf(GetParam());
+         Keys("4");
+         ASSERT_NE(shelltest::BoardOf(GetParam()), restarted);
+         Keys("Ctrl+Z");
+         EXPECT_EQ(shelltest::BoardOf(GetParam()), restarted);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push(PuzzRestart);
+    w->AllbnMode[ModeKeyboard]->Push();
+    *K().elapsed = 11;
+    Keys("Ctrl+S");
+    ASSERT_TRUE(SolvedShown());
+    ASSERT_NO_FATAL_FAILURE(c.play());
+    if (c.solved) {
+      EXPECT_TRUE(SolvedShown());
+      EXPECT_EQ(*K().state, records::StateRevealed);
+      EXPECT_EQ(*K().elapsed, 11);
+      EXPECT_EQ(ClockText(), "00:00:11");
+    } else {
+      EXPECT_TRUE(Playing());
+      EXPECT_EQ(*K().elapsed, 1);
+      EXPECT_EQ(ClockText(), "00:00:01");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RestartStep, ::testing::Values(KindKakuro, KindFutoshiki, KindHexagon),

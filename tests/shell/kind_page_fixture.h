@@ -48,13 +48,23 @@ class KindPage : public ::testing::TestWithParam<int> {
 
   // Opens the main window (reading the settings file, if any) on the Solve
   // page of the test's kind.
-  void OpenWindow() {
+  void OpenWindow() { OpenWindowOn(GetParam()); }
+  // The same on the Solve page of the given kind; the other kinds' pages
+  // are not laid out.
+  void OpenWindowOn(int kind) {
     platform::seams::SetScreenAvailable({0, 0, 1920, 1080});
     Sudoku::State.Paused = Kakuro::State.Paused = Futoshiki::State.Paused = Hexagon::State.Paused = false;
     w = &wndMain::Instance();
     w->PuzzleTimer->Action = [] {};
     if (w->FirstTime) w->SimulateActivate();
-    Show(GetParam(), RowSolve);
+    Show(kind, RowSolve);
+  }
+  // Closes the window as the player does, its settings written, and starts
+  // the program again on the given kind's page.
+  void RunAgainOn(int kind) {
+    Startup::WriteSettingsAtClose();
+    wndMain::Release();
+    OpenWindowOn(kind);
   }
 
   const shell::Kind& K() const { return *shell::KindAt(GetParam()); }

@@ -99,6 +99,9 @@ TEST_F(PreferencesTest, DefaultsSizeTheWindowByTheMainScreen) {
   EXPECT_EQ(Preferences::FormLeft, 140);
 }
 
+// A part that fails its check takes its defaults, its input mode included;
+// the print options, the file numbers, the other parts' modes and the
+// library flags stay as the file holds them.
 TEST_F(PreferencesTest, DefaultsAfterAFailedCheckKeepTheFilesOptionsNumbersModesAndFlags) {
   Preferences::Initialize();
   SetRetainedFields(1);
@@ -119,8 +122,9 @@ TEST_F(PreferencesTest, DefaultsAfterAFailedCheckKeepTheFilesOptionsNumbersModes
   EXPECT_EQ(now.PrintPartial, written.PrintPartial);
   EXPECT_EQ((std::vector<int>{now.sudId, now.kakId, now.futId, now.hexId}),
             (std::vector<int>{written.sudId, written.kakId, written.futId, written.hexId}));
+  ASSERT_TRUE(written.sudKey);
   EXPECT_EQ((std::vector<bool>{now.sudKey, now.kakKey, now.futKey, now.hexKey}),
-            (std::vector<bool>{written.sudKey, written.kakKey, written.futKey, written.hexKey}));
+            (std::vector<bool>{false, written.kakKey, written.futKey, written.hexKey}));
   EXPECT_TRUE(now.kakInfo.Symmetric);
   EXPECT_TRUE(now.sudEasy == written.sudEasy && now.sudHard == written.sudHard && now.futEasy == written.futEasy &&
               now.futHard == written.futHard);

@@ -5,7 +5,10 @@
 // (after a switch, Undo, Redo, Resume or a new layout) changes no square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,26 +229,49 @@ class SumSelection : public UndoHistory {
   FirstRun First() const { return GetParam() == KindKakuro ? FirstRun{1, 2, 3, "13"} : FirstRun{1, 2, 4, "1245"}; }
 
   // A press on digit d's cell of square (row, col), left or right, where the
-  // kind's own hit test puts that cell.
-  void PressDigit(int row, int col, int d, bool contextual) {
-    platform::Canvas* canvas = w->Boards[K().index].canvas;
+  // kind's own hit test puts that cell; on the given sum kind's page, which
+  // is shown.
+  void PressDigit(int row, int col, int d, bool contextual) { PressDigit(GetParam(), row, col, d, contextual); }
+  void PressDigit(int kind, int row, int col, int d, bool contextual) {
+    platform::Canvas* canvas = w->Boards[shell::KindAt(kind)->index].canvas;
     const int width = canvas->Width(), height = canvas->Height();
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        if (DigitUnder(x, y, row, col) == d) {
+        if (DigitUnder(kind, x, y, row, col) == d) {
           canvas->SimulateMouseDown(x, y, contextual);
           return;
         }
     FAIL() << "no cell of digit " << d << " in square " << row << "," << col;
   }
 
+  // The kind's grid one row shorter.
+  void DropARow() const {
+    if (GetParam() == KindKakuro)
+      KakuroCreate::KakuroInfo.LastRow -= 1;
+    else
+      HexagonCreate::HexagonInfo.LastRow -= 1;
+  }
+
+  // Where the settings file of the defaults first differs once a change is
+  // made to them.
+  static std::size_t ByteOf(const std::function<void()>& change) {
+    Preferences::Initialize();
+    const platform::Bytes before = Preferences::EncodePreferences();
+    change();
+    const platform::Bytes after = Preferences::EncodePreferences();
+    Preferences::Initialize();
+    const auto at = std::size_t(std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
+    EXPECT_LT(at, before.size()) << "the change shows in the file";
+    return std::min(at, before.size() - 1);
+  }
+
  private:
   // The digit cell under (x, y) when the point is in square (row, col); else 0.
-  int DigitUnder(int x, int y, int row, int col) const {
-    if (GetParam() == KindKakuro) {
+  int DigitUnder(int kind, int x, int y, int row, int col) const {
+    if (kind == KindKakuro) {
       const auto& info = KakuroCreate::KakuroInfo;
       const Kakuro::Hit hit =
-          Kakuro::HitTest(w->Boards[K().index].canvas->Width(), info.LastRow, info.LastCol, x, y);
+          Kakuro::HitTest(w->Boards[shell::KindAt(kind)->index].canvas->Width(), info.LastRow, info.LastCol, x, y);
       return hit.onBoard && hit.row == row && hit.col == col ? hit.digit : 0;
     }
     const auto& info = HexagonCreate::HexagonInfo;
@@ -324,28 +350,47 @@ TEST_P(SumSelection, TheFirstStepOfARunIsTheBoardItStartedWith) {
 }
 
 // A run that starts from the program's defaults (no settings file, or one it
-// cannot use) starts as a new puzzle does: its first total selected and its
-// run marked. That board is the first step of the history, and a save of it
-// loads back as the same board.
+// cannot use) starts as a new puzzle does: in mouse mode, its first total
+// selected and its run marked. That board is the first step of the history,
+// and a save of it loads back as the same board.
 TEST_P(SumSelection, AFirstStartMarksTheFirstRunAsANewPuzzleDoes) {
+  using Settings = std::optional<platform::Bytes>;
   const struct Case {
     const char* what;
-    const char* settings;  // nullptr: no settings file
+    std::function<Settings()> settings;  // nullopt: no settings file
+    int only = -1;                        // the case is for this kind alone
   } cases[] = {
-      {"no settings file", nullptr},
-      {"a settings file the program cannot use", "not settings"},
+      {"no settings file", [] { return Settings(); }},
+      {"a settings file the program cannot use", [] { return Settings(platform::Bytes(10, 'x')); }},
+      // Kakuro's part of it is refused, in keyboard mode (Hexagon's is a
+      // usable board of 2 x 2).
+      {"every byte 1", [] { return Settings(platform::Bytes(7799, 0x01)); }, KindKakuro},
+      {"the kind's part in keyboard mode, its grid off the board",
+       [&] {
+         // The file the program writes, with the kind's mode byte and its
+         // row count changed where the defaults keep them.
+         Preferences::Initialize();
+         platform::Bytes bytes = Preferences::EncodePreferences();
+         const std::size_t mode = ByteOf([&] { K().playState->KeyboardMode = !K().playState->KeyboardMode; });
+         const std::size_t rows = ByteOf([&] { DropARow(); });
+         bytes[mode] = 1;
+         bytes[rows] = 60;
+         return Settings(bytes);
+       }},
   };
   for (const Case& c : cases) {
+    if (c.only >= 0 && c.only != GetParam()) continue;
     SCOPED_TRACE(c.what);
     wndMain::Release();
     const platform::FolderItem file = Preferences::SettingsFile();
     std::remove(file.Path().c_str());
-    if (c.settings) {
-      ASSERT_TRUE(file.WriteReplacing(platform::Bytes(c.settings, c.settings + 10)));
+    if (const Settings bytes = c.settings()) {
+      ASSERT_TRUE(file.WriteReplacing(*bytes));
     }
     OpenWindow();
 
     const FirstRun run = First();
+    EXPECT_FALSE(Keyboard());
     EXPECT_EQ(K().playState->SelectedRow, run.row);
     EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks);
     EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col2), run.marks);
@@ -366,25 +411,97 @@ TEST_P(SumSelection, AFirstStartMarksTheFirstRunAsANewPuzzleDoes) {
   }
 }
 
+// A starter that no run has shown yet is still the one the defaults give:
+// whenever it is first shown, however many runs later, it starts as at the
+// first start. One that was shown starts as it was closed, a mark the
+// player took off included.
+TEST_P(SumSelection, AStarterNeverShownStartsAsAtTheFirstStart) {
+  const FirstRun run = First();
+  const int other = GetParam() == KindKakuro ? KindHexagon : KindKakuro;
+  wndMain::Release();
+  std::remove(Preferences::SettingsFile().Path().c_str());
+  OpenWindowOn(KindSudoku);
+  RunAgainOn(other);
+  RunAgainOn(GetParam());
+  EXPECT_EQ(K().playState->SelectedRow, run.row);
+  EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks);
+  EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col2), run.marks);
+  EXPECT_FALSE(Enabled(PuzzUndo)) << "the marked board is the first step";
+
+  ASSERT_NO_FATAL_FAILURE(PressDigit(run.row, run.col1, run.marks[0] - '0', true));
+  const std::string closed = BoardOf(GetParam());
+  RunAgainOn(KindSudoku);
+  RunAgainOn(GetParam());
+  EXPECT_EQ(BoardOf(GetParam()), closed);
+  EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks + 1);
+}
+
+// A settings file damaged in one kind's part alone: that kind starts as at
+// the first start, every other kind as it was closed. The other sum kind
+// was closed with its first run's marks taken off, which its first start
+// would give back.
+TEST_P(SumSelection, ADamagedPartStartsAfreshAndTheOthersAsTheyWereClosed) {
+  const FirstRun run = First();
+  const int other = GetParam() == KindKakuro ? KindHexagon : KindKakuro;
+  Show(other, RowSolve);
+  const FirstRun otherRun = GetParam() == KindKakuro ? FirstRun{1, 2, 4, "1245"} : FirstRun{1, 2, 3, "13"};
+  for (const char* d = otherRun.marks; *d; ++d) {
+    ASSERT_NO_FATAL_FAILURE(PressDigit(other, otherRun.row, otherRun.col1, *d - '0', true));
+    ASSERT_NO_FATAL_FAILURE(PressDigit(other, otherRun.row, otherRun.col2, *d - '0', true));
+  }
+  Tick();
+  Tick();
+  ASSERT_EQ(*shell::KindAt(other)->elapsed, 1);
+  Show(KindSudoku, RowSolve);
+  Keys("Ctrl+P");
+  Show(KindFutoshiki, RowSolve);
+  Keys("Ctrl+K");
+  std::string closed[shell::kKindCount];
+  for (int kind = 0; kind < shell::kKindCount; ++kind) closed[kind] = BoardOf(kind);
+
+  Startup::WriteSettingsAtClose();
+  wndMain::Release();
+  // A state no puzzle has: the part is refused.
+  if (GetParam() == KindKakuro)
+    KakuroCreate::KakuroInfo.State = 9;
+  else
+    HexagonCreate::HexagonInfo.State = 9;
+  ASSERT_TRUE(Preferences::SettingsFile().WriteReplacing(Preferences::EncodePreferences()));
+  OpenWindowOn(KindSudoku);
+  for (const int kind : {KindSudoku, KindFutoshiki, other}) {
+    SCOPED_TRACE(shell::KindAt(kind)->name);
+    Show(kind, RowSolve);
+    EXPECT_EQ(BoardOf(kind), closed[kind]);
+  }
+  EXPECT_EQ(shelltest::MarksOf(other, otherRun.row, otherRun.col1), "");
+  Show(GetParam(), RowSolve);
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(K().playState->SelectedRow, run.row);
+  EXPECT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), run.marks);
+}
+
 // The instructions select the first total when nothing is selected, to show
 // its list; like every selection the program makes by itself, that marks
-// nothing. A mark the player took off the first run stays off, and Undo and
-// Redo step between boards that were on screen.
+// nothing. The marks the player took off the first run stay off (a press
+// on the total would give them back), and Undo and Redo step between boards
+// that were on screen.
 TEST_P(SumSelection, TheInstructionsSelectWithoutMarking) {
   const FirstRun run = First();
-  const std::string started = BoardOf(GetParam());
-  const int d = run.marks[0] - '0';
-  ASSERT_NO_FATAL_FAILURE(PressDigit(run.row, run.col1, d, true));  // the player's right click: mark off
+  std::string beforeLast;
+  for (const char* d = run.marks; *d; ++d) {  // the player's right clicks: marks off
+    beforeLast = BoardOf(GetParam());
+    ASSERT_NO_FATAL_FAILURE(PressDigit(run.row, run.col1, *d - '0', true));
+  }
+  ASSERT_EQ(shelltest::MarksOf(GetParam(), run.row, run.col1), "");
   ASSERT_EQ(K().playState->SelectedRow, records::SelectNone);
   const std::string played = BoardOf(GetParam());
-  ASSERT_NE(played, started);
 
   Show(GetParam(), RowInstructions);
   Show(GetParam(), RowSolve);
   EXPECT_EQ(BoardOf(GetParam()), played);
   EXPECT_NE(K().playState->SelectedRow, records::SelectNone) << "the first total is selected for its list";
   Keys("Ctrl+Z");
-  EXPECT_EQ(BoardOf(GetParam()), started);
+  EXPECT_EQ(BoardOf(GetParam()), beforeLast);
   Keys("Ctrl+Shift+Z");
   EXPECT_EQ(BoardOf(GetParam()), played);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -236,6 +237,8 @@ class Monkey {
     for (; done < steps; ++done) {
       std::string what;
       playStarted_ = -1;
+      historyMove_ = HistoryMove::None;
+      restarted_ = -1;
       try {
         what = Step();
         platform::Application::ProcessPendingEvents();
@@ -280,6 +283,7 @@ class Monkey {
       return fail("Futoshiki given, solution or sign changed at square " + std::to_string(at));
     if (const std::string why = ClockDisagrees(); !why.empty()) return fail(why);
     if (const std::string why = FinishedPuzzleChanged(); !why.empty()) return fail(why);
+    TrackRestarts();
     RememberClocks();
     return true;
   }
@@ -296,25 +300,56 @@ class Monkey {
     }
   }
 
-  // Each kind's finished flag, state and time after the last step.
+  // Each kind's finished flag, state, time and step of its history after the
+  // last step.
   struct KindClock {
     bool finished = false;
     std::int8_t state = 0;
     std::int32_t elapsed = 0;
+    std::int32_t step = 0;
   };
+  static std::int32_t StepOf(int kind) { return shell::KindAt(kind)->playState->ThisSaveIdx; }
   void RememberClocks() {
     for (int i = 0; i < shell::kKindCount; ++i) {
       const shell::Kind* k = shell::KindAt(i);
-      clocks_[std::size_t(i)] = {Playable(i) && k->ops->Finished(), *k->state, *k->elapsed};
+      clocks_[std::size_t(i)] = {Playable(i) && k->ops->Finished(), *k->state, *k->elapsed, StepOf(i)};
+    }
+  }
+
+  // Whether this step's Undo or Redo passed a Restart of the kind: Undo from
+  // a step that Restart made, Redo onto one (as the monkey noted them).
+  bool PassedRestart(int kind) const {
+    const std::set<std::int32_t>& restarts = restartSteps_[std::size_t(kind)];
+    const std::int32_t before = clocks_[std::size_t(kind)].step, after = StepOf(kind);
+    switch (historyMove_) {
+      case HistoryMove::One:
+        return after < before ? restarts.contains(before) : after > before && restarts.contains(after);
+      case HistoryMove::BackAndForth: return restarts.contains(before);
+      case HistoryMove::None: break;
+    }
+    return false;
+  }
+
+  // The monkey's own note of the steps that Restart made in each history: a
+  // step recorded anew (or a new history) drops the ones from its number on,
+  // which Redo can no longer reach, and a Restart that made a step adds it.
+  void TrackRestarts() {
+    for (int i = 0; i < shell::kKindCount; ++i) {
+      std::set<std::int32_t>& restarts = restartSteps_[std::size_t(i)];
+      const std::int32_t before = clocks_[std::size_t(i)].step, after = StepOf(i);
+      if (historyMove_ == HistoryMove::None && after != before)
+        restarts.erase(restarts.lower_bound(std::min(before + 1, after)), restarts.end());
+      if (i == restarted_ && after != before) restarts.insert(after);
     }
   }
 
   // A finished puzzle stays finished and its time stands still whatever
-  // happens, until Restart or a loaded puzzle plays it again.
+  // happens, until Restart or a loaded puzzle plays it again, or Undo or
+  // Redo passes a Restart.
   std::string FinishedPuzzleChanged() const {
     for (int i = 0; i < shell::kKindCount; ++i) {
       const KindClock& was = clocks_[std::size_t(i)];
-      if (!was.finished || i == playStarted_) continue;
+      if (!was.finished || i == playStarted_ || PassedRestart(i)) continue;
       const shell::Kind* k = shell::KindAt(i);
       std::string why;
       if (!k->ops->Finished()) why = "is no longer finished";
@@ -457,6 +492,8 @@ class Monkey {
       d << "action " << i << (Usable(w_->AllbnPuzz[std::size_t(i)]) ? "" : " (not offered)");
       if (Usable(w_->AllbnPuzz[std::size_t(i)])) {
         if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) PlayStartsOnThisPage();
+        if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) RestartsOnThisPage();
+        if (i == PuzzUndo || i == PuzzRedo) historyMove_ = HistoryMove::One;
         w_->AllbnPuzz_Action(i);
         // A Futoshiki Restart keeps the history and records nothing: the
         // current step still holds the board from before the restart.
@@ -469,6 +506,7 @@ class Monkey {
       static const char* const kShortcuts[] = {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+K", "Ctrl+C", "Ctrl+P", "Ctrl+S"};
       const char* s = kShortcuts[R(0, int(std::size(kShortcuts)) - 1)];
       d << "shortcut " << s;
+      if (std::string(s) == "Ctrl+Z" || std::string(s) == "Ctrl+Shift+Z") historyMove_ = HistoryMove::One;
       platform::seams::PressKeys(*w_, s);
       return d.str();
     }
@@ -565,6 +603,7 @@ class Monkey {
       }
       ++loadsAccepted;
       PlayStartsOnThisPage();
+      if (const shell::Kind* kind = shell::KindOfScreen(w_->ThisScreen)) restartSteps_[std::size_t(kind->index)].clear();
       if (w_->ThisScreen == ScreenFutoshiki) futRestartAt_ = {-1, -1};
       Remember();
       if (const std::string lost = SettingsKeepTheBoards(); !lost.empty()) stepFault_ = lost;
@@ -637,6 +676,9 @@ class Monkey {
   void PlayStartsOnThisPage() {
     if (const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen)) playStarted_ = k->index;
   }
+  void RestartsOnThisPage() {
+    if (const shell::Kind* k = shell::KindOfScreen(w_->ThisScreen)) restarted_ = k->index;
+  }
 
   std::string UndoThenRedo() {
     platform::PushButton* undo = w_->AllbnPuzz[PuzzUndo];
@@ -651,6 +693,7 @@ class Monkey {
       before = PlayState(Futoshiki::State.Puzzle, Futoshiki::BoardSize(), Futoshiki::State.KeyboardMode);
     else
       return "undo/redo: no board";
+    historyMove_ = HistoryMove::BackAndForth;
     w_->AllbnPuzz_Action(PuzzUndo);
     if (!Usable(w_->AllbnPuzz[PuzzRedo])) {
       stepFault_ = "Redo not offered right after Undo";
@@ -677,6 +720,12 @@ class Monkey {
   std::pair<std::int32_t, std::int32_t> futRestartAt_{-1, -1};
   std::array<KindClock, shell::kKindCount> clocks_{};
   int playStarted_ = -1;  // the kind whose play the step started again
+  // What the step did to the current kind's history: nothing the monkey
+  // asked for, one Undo or Redo, or an Undo and a Redo.
+  enum class HistoryMove { None, One, BackAndForth };
+  HistoryMove historyMove_ = HistoryMove::None;
+  int restarted_ = -1;  // the kind the step pressed Restart on
+  std::array<std::set<std::int32_t>, shell::kKindCount> restartSteps_;
 };
 
 }  // namespace monkey
