@@ -5,7 +5,9 @@
 # with platform/gui usable by play and above. It reads the source files
 # (*.h, *.cpp, *.inc) git tracks and those it does not track yet, so that it
 # can run before a commit; a file the ignore rules leave out stays out, and a
-# tracked file no longer on disk is skipped. It reads both forms of include:
+# tracked file no longer on disk is skipped. A file it cannot read (a link to
+# nothing or to a folder, a folder in a file's place, a name holding a line
+# break) fails the check. It reads both forms of include:
 # every "..." one, and every <...> one whose path starts with one of the
 # program's own top folders (platform, records, engines, play, dialogs, shell,
 # tests, tools, bench); the two forms meet the same rules, and the system's
@@ -27,14 +29,38 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
+# Each file goes on as a line of its own, "F" and its name (so a name holding
+# a line break cannot); the next step reads it by that name alone and hands
+# on its include lines numbered ("12:#include ..."), so that no character of
+# a name (a colon, say) is taken for part of a line. A file that cannot be
+# read is named where that is found, and a line "U" fails the check.
 git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
-  # A tracked file no longer on disk is skipped.
   while IFS= read -r -d '' f; do
-    if [ -f "$f" ]; then printf '%s\0' "$f"; fi
+    # A tracked file no longer on disk (not even as a link) is skipped.
+    if [ ! -e "$f" ] && [ ! -L "$f" ]; then continue; fi
+    if [[ $f == *$'\n'* ]]; then
+      printf '%s: cannot be read: its name holds a line break\n' "$f" >&2
+      echo U
+    elif [ ! -f "$f" ]; then
+      printf '%s: cannot be read: not a file (a folder, or a link to nothing or to a folder)\n' "$f" >&2
+      echo U
+    else
+      printf 'F%s\n' "$f"
+    fi
   done |
-  # No include in a batch of files (grep's status 1) is no fault; an
-  # unreadable file (its 2) is.
-  xargs -0 sh -c 'grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]" /dev/null "$@" || [ $? -eq 1 ]' sh |
+  # Hands on each file's "F" line, then its include lines.
+  awk '
+    $0 == "U" { print; next }
+    {
+      print
+      file = substr($0, 2); n = 0
+      while ((got = (getline text < file)) > 0) {
+        ++n
+        if (text ~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]/) print n ":" text
+      }
+      close(file)
+      if (got < 0) { printf "%s: cannot be read\n", file > "/dev/stderr"; print "U" }
+    }' |
   awk '
     # The folder of a kind within its layer, or "" for a shared folder.
     function kindDir(path) {
@@ -53,10 +79,21 @@ git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
       if (file ~ /^(dialogs|shell)\//) return "platform/core platform/gui records engines play dialogs shell"
       return ""
     }
+    # A path as one word for the shell, whatever it holds ($, `, quotes):
+    # in single quotes, each single quote of its own closed, escaped and
+    # opened again.
+    function Quoted(p,    q, n, bits, out, j) {
+      q = sprintf("%c", 39)
+      n = split(p, bits, q)
+      out = bits[1]
+      for (j = 2; j <= n; ++j) out = out q "\\" q q bits[j]
+      return q out q
+    }
+    /^F/ { file = substr($0, 2); next }
+    $0 == "U" { unread = 1; next }
     {
-      split($0, part, ":")
-      file = part[1]; line = part[2]
-      inc = substr($0, length(file) + length(line) + 3)
+      line = $0; sub(/:.*$/, "", line)
+      inc = substr($0, length(line) + 2)
       sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*/, "", inc)
       if (substr(inc, 1, 1) == "<") {
         # The angle form: only the headers of the program itself.
@@ -74,7 +111,7 @@ git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
       } else if (layers != "") {
         if (inc !~ /\//) {
           dir = file; sub(/\/[^\/]*$/, "", dir)
-          if (system("test -f \"" dir "/" inc "\"") != 0) bad = "names no file beside it"
+          if (system("test -f " Quoted(dir "/" inc)) != 0) bad = "names no file beside it"
         } else {
           ok = 0
           n = split(layers, list, " ")
@@ -108,6 +145,8 @@ git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
         printf "shell and dialogs include each other: %s and %s\n", uses["shell->dialogs"], uses["dialogs->shell"] > "/dev/stderr"
         status = 1
       }
-      if (status) { print "Includes climb a layer (see above)." > "/dev/stderr"; exit 1 }
+      if (unread) print "Source files cannot be read (see above)." > "/dev/stderr"
+      if (status) print "Includes climb a layer (see above)." > "/dev/stderr"
+      if (unread || status) exit 1
       print "Layers: no include climbs."
     }'

@@ -2,8 +2,10 @@
 # Runs scripts/check-layers.sh on small git trees, one case each: the
 # program's own headers included in the <...> form meet the same rules as in
 # the "..." form, and the system's and Qt's headers stay allowed; a file not
-# yet added to git is read, one the ignore rules leave out is not, and a
-# tracked file gone from the work tree is skipped.
+# yet added to git is read, one the ignore rules leave out is not, a tracked
+# file gone from the work tree is skipped, and one that cannot be read fails
+# the check; a colon in a name is part of the name, and no character of an
+# include's name is run.
 # Arguments: the script, and the folder to make the trees in.
 set -euo pipefail
 # The trees are repositories of their own, whatever git run this one is in.
@@ -15,7 +17,9 @@ trap 'rm -rf "$work"' EXIT
 
 # verdict | what the script must say | file | its lines [| file | its lines]
 # A file is added to git unless its name starts with "?" (written after the
-# add, so left untracked) or "-" (added, then removed from the work tree).
+# add, so left untracked) or "-" (added, then removed from the work tree); one
+# whose name starts with "@" is a link to the path given as its lines. Names
+# take printf's escapes ("\n" is a line break).
 cases=(
   'refused|play/hexagon/HexView.cpp:1: include <play/kakuro/KakuroBoard.h> reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include <play/kakuro/KakuroBoard.h>'
   'refused|play/hexagon/HexView.cpp:1: include "play/kakuro/KakuroBoard.h" reaches from play/hexagon into play/kakuro|play/hexagon/HexView.cpp|#include "play/kakuro/KakuroBoard.h"'
@@ -32,6 +36,21 @@ cases=(
   'allowed|Layers: no include climbs.|.gitignore|/play/hexagon/Scratch*.cpp\n*.local.h|?play/hexagon/Scratch1.cpp|#include "play/kakuro/Kakuro.h"|?records/Board.local.h|#include "shell/Kinds.h"|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
   'allowed|Layers: no include climbs.|-play/hexagon/Gone.cpp|#include "play/shared/BoardPlay.h"|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
   'allowed|Layers: no include climbs.|records/Board.h|#pragma once|-records/Gone.h|#include <vector>'
+  # A colon in a name is part of the name, not the end of it.
+  'allowed|Layers: no include climbs.|play/shared/Odd:1.h|#include <vector>\n#include "play/shared/BoardPlay.h"'
+  'refused|play/shared/Odd:1.h:2: include "shell/wndMain.h" is above the layer of play|play/shared/Odd:1.h|#include <vector>\n#include "shell/wndMain.h"'
+  # A file it cannot read fails the check, where a file gone is skipped.
+  'refused|play/shared/Link.h: cannot be read|@play/shared/Link.h|Gone.h|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  'refused|play/shared/Here.h: cannot be read|@play/shared/Here.h|.|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  'refused|Lines.h: cannot be read: its name holds a line break|play/shared/Two\nLines.h|#include <vector>|play/hexagon/HexView.cpp|#include "play/shared/BoardPlay.h"'
+  # An include beside its file names that file, whatever characters it
+  # holds: none of them is run.
+  'refused|play/shared/Y.h:1: include "$(echo X).h" names no file beside it|play/shared/X.h|#pragma once|play/shared/Y.h|#include "$(echo X).h"'
+  "allowed|Layers: no include climbs.|play/shared/It's.h|#pragma once|play/shared/Y.h|#include \"It's.h\""
+  # Only an include that starts its line (after blanks) counts: one behind
+  # "//" does not, one indented within "#if" does.
+  'allowed|Layers: no include climbs.|play/shared/X.h|// #include "shell/wndMain.h"'
+  'refused|play/shared/X.h:2: include "shell/wndMain.h" is above the layer of play|play/shared/X.h|#if 1\n  #include "shell/wndMain.h"\n#endif'
   # A layer's shared part serves its kinds and does not include them.
   'refused|engines/Attempts.cpp:1: include "engines/latin/LatinCommon.h" reaches from engines into engines/latin|engines/Attempts.cpp|#include "engines/latin/LatinCommon.h"'
   'refused|engines/EngineHooks.h:2: include <engines/sums/SumEngine.h> reaches from engines into engines/sums|engines/EngineHooks.h|#include "engines/Attempts.h"\n#include <engines/sums/SumEngine.h>'
@@ -40,10 +59,13 @@ cases=(
   'allowed|Layers: no include climbs.|play/shared/X.h|#include "engines/sums/SumRules.h"|shell/X.cpp|#include "play/kakuro/Kakuro.h"|play/kakuro/X.cpp|#include "play/shared/BoardPlay.h"|engines/latin/X.cpp|#include "engines/Attempts.h"|dialogs/sudoku/X.cpp|#include "dialogs/MakerParts.h"\n#include "play/sudoku/SudokuBoard.h"|tests/engines/X.cpp|#include "engines/latin/LatinCommon.h"\n#include "play/kakuro/Kakuro.h"'
 )
 
-# Writes a file of the current case's tree: its path, its lines.
+# The path in the current case's tree of a name from the table.
+path() { printf '%s/%b' "$tree" "$1"; }
+
+# Writes a file of the current case's tree: its name, its lines.
 write() {
-  mkdir -p "$tree/$(dirname "$1")"
-  printf '%b\n' "$2" >"$tree/$1"
+  mkdir -p "$(dirname "$(path "$1")")"
+  printf '%b\n' "$2" >"$(path "$1")"
 }
 
 failures=0
@@ -58,6 +80,10 @@ for row in "${cases[@]}"; do
   for ((i = 2; i < ${#field[@]}; i += 2)); do
     case ${field[i]} in
       '?'*) ;;
+      @*)
+        mkdir -p "$(dirname "$(path "${field[i]#@}")")"
+        ln -s "${field[i + 1]}" "$(path "${field[i]#@}")"
+        ;;
       *) write "${field[i]#-}" "${field[i + 1]}" ;;
     esac
   done
@@ -65,13 +91,15 @@ for row in "${cases[@]}"; do
   for ((i = 2; i < ${#field[@]}; i += 2)); do
     case ${field[i]} in
       '?'*) write "${field[i]#?}" "${field[i + 1]}" ;;
-      -*) rm "$tree/${field[i]#-}" ;;
+      -*) rm "$(path "${field[i]#-}")" ;;
     esac
   done
   status=0
   out=$(bash "$script" "$tree" 2>&1) || status=$?
   if [ "$verdict" = refused ]; then want=1; else want=0; fi
-  if [ "$status" -ne "$want" ] || [[ $out != *"$said"* ]]; then
+  # A refused tree must not be called clean besides.
+  if [ "$status" -ne "$want" ] || [[ $out != *"$said"* ]] ||
+    { [ "$verdict" = refused ] && [[ $out == *'no include climbs'* ]]; }; then
     printf 'case %d (%s, expected %s with "%s"): exit %d, said:\n%s\n\n' \
       "$n" "${field[2]}" "$verdict" "$said" "$status" "$out" >&2
     failures=$((failures + 1))
