@@ -33,9 +33,13 @@ cd "${1:-$(dirname "$0")/..}"
 # a line break cannot); the next step reads it by that name alone and hands
 # on its include lines numbered ("12:#include ..."), so that no character of
 # a name (a colon, say) is taken for part of a line. A file that cannot be
-# read is named where that is found, and a line "U" fails the check.
-git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
-  while IFS= read -r -d '' f; do
+# read is named where that is found, and a line "U" fails the check. The
+# list is taken whole first: when git cannot give it, the check stops there
+# with git's own message.
+list=$(mktemp)
+trap 'rm -f "$list"' EXIT
+git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' >"$list"
+while IFS= read -r -d '' f; do
     # A tracked file no longer on disk (not even as a link) is skipped.
     if [ ! -e "$f" ] && [ ! -L "$f" ]; then continue; fi
     if [[ $f == *$'\n'* ]]; then
@@ -47,7 +51,7 @@ git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' |
     else
       printf 'F%s\n' "$f"
     fi
-  done |
+  done <"$list" |
   # Hands on each file's "F" line, then its include lines.
   awk '
     $0 == "U" { print; next }

@@ -105,6 +105,17 @@ for row in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# A folder git gives no list of fails, and is not called clean.
+n=$((n + 1))
+mkdir -p "$work/no-git/play/shared"
+printf '#include "shell/wndMain.h"\n' >"$work/no-git/play/shared/X.h"
+status=0
+out=$(GIT_CEILING_DIRECTORIES=$work bash "$script" "$work/no-git" 2>&1) || status=$?
+if [ "$status" -eq 0 ] || [[ $out == *'no include climbs'* ]] || [[ $out != *'not a git repository'* ]]; then
+  printf 'case %d (no git tree, expected a failure with git'"'"'s message): exit %d, said:\n%s\n\n' "$n" "$status" "$out" >&2
+  failures=$((failures + 1))
+fi
+
 if ((failures)); then
   echo "$failures of $n cases went wrong." >&2
   exit 1
