@@ -40,18 +40,18 @@ list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' '*.inc' >"$list"
 while IFS= read -r -d '' f; do
-    # A tracked file no longer on disk (not even as a link) is skipped.
-    if [ ! -e "$f" ] && [ ! -L "$f" ]; then continue; fi
-    if [[ $f == *$'\n'* ]]; then
-      printf '%s: cannot be read: its name holds a line break\n' "$f" >&2
-      echo U
-    elif [ ! -f "$f" ]; then
-      printf '%s: cannot be read: not a file (a folder, or a link to nothing or to a folder)\n' "$f" >&2
-      echo U
-    else
-      printf 'F%s\n' "$f"
-    fi
-  done <"$list" |
+  # A tracked file no longer on disk (not even as a link) is skipped.
+  if [ ! -e "$f" ] && [ ! -L "$f" ]; then continue; fi
+  if [[ $f == *$'\n'* ]]; then
+    printf '%s: cannot be read: its name holds a line break\n' "$f" >&2
+    echo U
+  elif [ ! -f "$f" ]; then
+    printf '%s: cannot be read: not a file (a folder, or a link to nothing or to a folder)\n' "$f" >&2
+    echo U
+  else
+    printf 'F%s\n' "$f"
+  fi
+done <"$list" |
   # Hands on each file's "F" line, then its include lines.
   awk '
     $0 == "U" { print; next }

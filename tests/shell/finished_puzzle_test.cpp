@@ -119,30 +119,32 @@ class FinishedPuzzle : public shelltest::KindPage {
     }
   }
 
-  // The puzzle restarted in keyboard mode with every open square filled
-  // right but one (the last in reading order), which is selected: its digit
-  // (below 1 when the board has no open square) and its place.
+  // In keyboard mode, every open square filled right but one (the last in
+  // reading order), which is selected: its digit (below 1 when the board
+  // has no open square) and its place.
   struct OpenSquare {
     int digit, row, col;
   };
-  OpenSquare OneLeftOpen() {
-    Push(PuzzRestart);
+  OpenSquare AllButOneFilled() {
     w->AllbnMode[ModeKeyboard]->Push();
     const int digit = FillKind(GetParam());
     K().ops->InitClick();  // the only empty square is the first one now
     return OpenSquare{digit, K().playState->SelectedRow, K().playState->SelectedCol};
   }
+  // The same from the puzzle restarted.
+  OpenSquare OneLeftOpen() {
+    Push(PuzzRestart);
+    return AllButOneFilled();
+  }
 
   // The player fills the board in keyboard mode, the last square by typing
   // its digit into the key field.
   void CompleteByThePlayer() {
-    w->AllbnMode[ModeKeyboard]->Push();
-    const int digit = FillKind(GetParam());
-    ASSERT_GE(digit, 1);
-    K().ops->InitClick();  // the only empty square is the first one now
+    const OpenSquare open = AllButOneFilled();
+    ASSERT_GE(open.digit, 1);
     platform::EditField* key = w->Boards[K().index].key;
     ASSERT_TRUE(key->Visible());
-    key->SetText(std::to_string(digit));
+    key->SetText(std::to_string(open.digit));
     EXPECT_FALSE(key->Visible());
     ASSERT_TRUE(SolvedShown());
     EXPECT_EQ(*K().state, records::StatePlaying);

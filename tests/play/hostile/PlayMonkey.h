@@ -491,8 +491,10 @@ class Monkey {
       const int i = R(0, 5);
       d << "action " << i << (Usable(w_->AllbnPuzz[std::size_t(i)]) ? "" : " (not offered)");
       if (Usable(w_->AllbnPuzz[std::size_t(i)])) {
-        if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) PlayStartsOnThisPage();
-        if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) RestartsOnThisPage();
+        if (i == PuzzRestart && w_->ThisBtnIdx != RowInstructions) {
+          PlayStartsOnThisPage();
+          RestartsOnThisPage();
+        }
         if (i == PuzzUndo || i == PuzzRedo) historyMove_ = HistoryMove::One;
         w_->AllbnPuzz_Action(i);
         // A Futoshiki Restart keeps the history and records nothing: the
